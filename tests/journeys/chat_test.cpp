@@ -21,6 +21,7 @@
 #include "platform/native_bridge.h"
 #include "platform/utf8.h"
 #include "runtime/variable.h"
+#include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/chat.h"
 #include "standin/features/number.h"
@@ -501,6 +502,56 @@ TEST(ChatTicker, SystemNoticesPlayInTurnAndStayListed) {
     game.tap("chat_btn_layer/pnlChat");
     game.expectText("pop_chat/unitChat", "服务器维护");
     game.expectText("pop_chat/unitChat", "新服开启");
+}
+
+// A busy world of many players, each speaking within the world's pace, and a run of announcements: no more lines
+// fly at once than there are lanes and rows, and once the world is quiet the barrage and the marquee end within a few
+// flights, with the newest lines last, where they kept flying what had piled up long after.
+TEST(ChatBarrage, ABusyWorldFliesOnlyTheNewestFewLinesOfEachLane) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const auto flying = [](std::string_view kind) {
+        const Node* layer = viewMgr().getInfoLayer().getChildByName("chat_marquee_layer");
+        int lines = 0;
+        for (const Node* line : layer ? layer->getChildren() : std::vector<Node*>{}) {
+            if (line->getName().starts_with(kind)) ++lines;
+        }
+        return lines;
+    };
+    std::vector<standin::Player*> speakers;
+    game.serve([&] {
+        for (int n = 0; n < 60; ++n) {
+            speakers.push_back(
+                &service<standin::GameServer>().role(fmt::format("speaker{}", n), standin::kHomeServerId));
+        }
+    });
+    const double pace = chatCdOf(1, 0);
+    int mostFlying = 0;
+    for (int round = 0; round < 2; ++round) {
+        game.serve([&] {
+            for (standin::Player* speaker : speakers) {
+                standin::speak(*speaker,
+                               {.messageType = Channel::WORLD, .content = fmt::format("第{}轮，有人同去吗", round)});
+            }
+            for (int n = 0; n < 30; ++n) {
+                player.push(M_Chat::onMessageCast, {.messageType = Channel::MARQUEE,
+                                                    .sendTime = standin::now(),
+                                                    .sendRoleInfo = M_Chat::SenderCard{.nickname = "顾长风"},
+                                                    .maqueeId = 2,
+                                                    .maqueeData = {{.desc = "太虚观"}}});
+            }
+        });
+        for (double waited = 0; waited < pace; waited += 0.5) {
+            game.wait(0.5);
+            mostFlying = std::max(mostFlying, flying("barrage"));
+            ASSERT_LE(flying("marquee2"), 1);
+        }
+    }
+    EXPECT_EQ(mostFlying, 7);
+    for (const auto& [lane, queue] : model<ChatModel>().getCacheTip()) EXPECT_LE(queue.size(), 1 + MAX_WAITING) << lane;
+    // A line takes some 7 s to cross the screen and fade.
+    EXPECT_TRUE(game.waitUntil([&] { return flying("barrage") == 0 && flying("marquee") == 0; }, 8 * (1 + MAX_WAITING)))
+        << flying("barrage") << " barrage lines and " << flying("marquee") << " marquees still fly";
 }
 
 // A phone's voice service: it records for as long as the test says, and answers uploads when told.

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "game/base/relations.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_view_util.h"
+#include "game/social/chat/marquee.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/chat.h"
@@ -227,6 +230,67 @@ TEST(Chat, TheTickerTakesNothingFromTheSystemTab) {
     EXPECT_EQ(dropped, 3);
     EXPECT_TRUE(chat().getSysTicker().empty());
     EXPECT_EQ(chat().getMsgByChannel(Channel::SYSTEM).size(), 2u);
+}
+
+// Under a busy world each barrage lane keeps its flying line and the newest few behind it: the oldest waiting go,
+// and what is left flies in the order it came.
+TEST(Chat, ABarrageLaneKeepsAFewLinesWaitingBehindTheOneFlying) {
+    Game game;
+    game.enter("veteran");
+    ASSERT_TRUE(ChatModel::isSystemOpenbarrage());
+    std::map<int, std::vector<std::string>> landed;
+    for (int n = 0; n < 1000; ++n) {
+        ASSERT_EQ(chat().addMsg(Channel::WORLD, lineOf(Channel::WORLD, fmt::format("第{}句", n), kStranger, n)),
+                  Taken::KEPT);
+        const ChatMsg& kept = chat().getMsgByChannel(Channel::WORLD).back();
+        landed[static_cast<int>(kept.randomIndex)].push_back(*kept.content);
+    }
+    ASSERT_EQ(landed.size(), 7u);
+    std::map<int, int> shown;
+    Owner listener;
+    chat().EVENT_SHOW_BARRAGE.subscribe(listener.guard([&](int lane) { ++shown[lane]; }));
+    for (const auto& [lane, lines] : landed) {
+        SCOPED_TRACE(lane);
+        std::vector<std::string> expected{lines.front()};
+        expected.insert(expected.end(), lines.end() - static_cast<std::ptrdiff_t>(MAX_WAITING), lines.end());
+        std::vector<std::string> flown;
+        for (const ChatMsg& line : chat().getCacheTip().at(lane)) flown.push_back(*line.content);
+        fmt::print("lane {}: {} of its {} lines kept\n", lane, flown.size(), lines.size());
+        EXPECT_EQ(flown, expected);
+        for (size_t left = flown.size(); left > 0; --left) chat().clearMarqueeTip(lane);
+        EXPECT_TRUE(chat().getCacheTip().at(lane).empty());
+        EXPECT_EQ(shown[lane], static_cast<int>(flown.size()) - 1);
+    }
+}
+
+// The ticker past a full queue makes room by its oldest notice waiting, never the one playing; the marquees held
+// back for a city-defence battle are the newest few.
+TEST(Chat, WhatWaitsToBeShownKeepsTheOneShowingAndTheNewest) {
+    Game game;
+    game.enter("veteran");
+    for (size_t n = 0; n <= MAX_MSG_NUM; ++n) {
+        chat().addMsg(Channel::SYSTEM, {.messageType = Channel::SYSTEM, .content = fmt::format("公告{}", n)});
+    }
+    const ChatList& ticker = chat().getSysTicker();
+    ASSERT_EQ(ticker.size(), MAX_MSG_NUM);
+    EXPECT_EQ(*ticker.front().content, "公告0");
+    EXPECT_EQ(*ticker[1].content, "公告2");
+    EXPECT_EQ(*ticker.back().content, fmt::format("公告{}", MAX_MSG_NUM));
+
+    std::vector<std::string> shown;
+    Owner listener;
+    service<MarqueeFeed>().EVENT_ADD_MARQUEE.subscribe(
+        listener.guard([&](const MarqueeEntry& entry) { shown.push_back(entry.maqueeData.at(0).desc); }));
+    for (int n = 0; n < 10; ++n) {
+        chat().addMsg(Channel::MARQUEE, {.messageType = Channel::MARQUEE,
+                                         .sendTime = n,
+                                         .sendRoleInfo = M_Chat::SenderCard{.nickname = model<RoleModel>().getName()},
+                                         .maqueeId = 1,
+                                         .maqueeData = {{.desc = fmt::format("第{}波", n)}}});
+    }
+    EXPECT_TRUE(shown.empty());
+    chat().dequeueMarqueeData();
+    EXPECT_THAT(shown, testing::ElementsAre("第7波", "第8波", "第9波"));
 }
 
 // The private list's players: the server's card wins over what their lines tell; a player only written to is known by

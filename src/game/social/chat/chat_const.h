@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,17 @@ inline constexpr size_t MAX_MSG_NUM = 100;
 inline constexpr int MAX_EMOTION = 40;
 // The inputs of the chat window take this many characters.
 inline constexpr int MAX_UTF8_STR = 60;
+
+// A barrage lane and a marquee row keep this many lines waiting behind the one they show, so that a busy world leaves
+// memory flat and what flies current.
+inline constexpr size_t MAX_WAITING = 3;
+
+// Queues a line behind the one shown, the first of the queue, and drops the oldest waiting past MAX_WAITING.
+template <class Line>
+void queueBehindShown(std::deque<Line>& queue, Line line) {
+    queue.push_back(std::move(line));
+    if (queue.size() > 1 + MAX_WAITING) queue.erase(queue.begin() + 1);
+}
 
 inline constexpr int CHAT_FONT_SIZE = 21;
 inline constexpr int SYS_TEXT_FONT_SIZE = 22;

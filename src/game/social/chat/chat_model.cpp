@@ -121,7 +121,8 @@ Taken ChatModel::addMsg(int channel, ChatMsg msg) {
     if (list.size() >= MAX_MSG_NUM) list.pop_front();
     list.push_back(msg);
     if (channel == Channel::SYSTEM) {
-        if (_sysTicker.size() >= MAX_MSG_NUM) _sysTicker.pop_front();
+        // The first notice is the one playing: the oldest waiting makes room.
+        if (_sysTicker.size() >= MAX_MSG_NUM) _sysTicker.erase(_sysTicker.begin() + 1);
         _sysTicker.push_back(msg);
     }
 
@@ -457,7 +458,7 @@ void ChatModel::offerBarrage(ChatMsg& msg) {
     const int lane = static_cast<int>(rng().between(1, 7));
     msg.randomIndex = lane;
     std::deque<ChatMsg>& queue = _cacheTip[lane];
-    queue.push_back(msg);
+    queueBehindShown(queue, msg);
     if (queue.size() == 1) EVENT_SHOW_BARRAGE.fire(lane);
 }
 
@@ -469,7 +470,12 @@ void ChatModel::clearMarqueeTip(int lane) {
 }
 
 void ChatModel::showMarquee(const ChatMsg& msg) {
-    if (msg.maqueeId == 1 && *msg.sendRoleInfo->nickname == role().getName()) return _cacheMarqueeDatas.push_back(msg);
+    if (msg.maqueeId == 1 && *msg.sendRoleInfo->nickname == role().getName()) {
+        // No more are held than a marquee row lets wait: the oldest go.
+        _cacheMarqueeDatas.push_back(msg);
+        if (_cacheMarqueeDatas.size() > MAX_WAITING) _cacheMarqueeDatas.erase(_cacheMarqueeDatas.begin());
+        return;
+    }
     if (const MarqueeEntry entry = ChatViewUtil::marqueeEntryOf(msg); entry.infoConf) showGuildMarqueeTip(entry);
 }
 

@@ -1,5 +1,5 @@
 // The barrage and marquee layer above every window: chat lines fly across seven lanes, announcements along three
-// rows, each lane and row one line at a time.
+// rows, each lane and row one line at a time, with the newest few waiting behind it.
 #include <deque>
 #include <map>
 
@@ -63,7 +63,7 @@ private:
         if (!entry.infoConf || entry.infoConf->position < 1 || entry.infoConf->position > 3) return;
         if (entry.infoConf->id == 3 && entry.maqueeData.empty()) return;
         std::deque<MarqueeEntry>& row = _marquees[entry.infoConf->position];
-        row.push_back(entry);
+        ChatConst::queueBehindShown(row, entry);
         if (row.size() == 1) startMarquee(entry.infoConf->position);
     }
 
