@@ -11,10 +11,15 @@
 #include "net/net_proto.h"
 #include "pb/auth.h"
 #include "pb/chat.h"
+#include "pb/god_treasure.h"
 #include "pb/guild.h"
+#include "pb/homeland.h"
+#include "pb/relation.h"
+#include "pb/zwg.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "standin/feature.h"
+#include "standin/features/bag.h"
 #include "standin/features/guild.h"
 #include "standin/game_server.h"
 #include "standin/server.h"
@@ -47,9 +52,11 @@ protected:
 // Each request that tells another player something, sent by one role as fast as the server takes it: the peer hears
 // of it only as often as its bound allows, and once more after the client's cooldown, where it keeps one.
 TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
-    for (const char* account : {"veteran", "bo"}) server.player(account);
+    for (const char* account : {"veteran", "bo", "ann", "di"}) server.player(account);
     Wire chief(server, "veteran");
     Wire bo(server, "bo");
+    Wire ann(server, "ann");
+    Wire di(server, "di");
     // A role of bo's account on another server.
     Wire away(server, "bo", standin::kFirstServerId);
     ASSERT_TRUE(away.ask(M_Auth::createRole, {.gender = 1}).has_value());
@@ -59,9 +66,33 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
     }
     ASSERT_NE(awayRole, 0);
     const RoleId boId(server.player("bo").roleId());
-    // The veteran leads his alliance.
+    // The veteran leads his alliance, which di joins, and is bo's friend; he leads a team of the palace, and a
+    // disciple of his trains in a slot of his lotus that a friend may guide.
     standin::Player& veteran = server.player("veteran");
-    server.run([&] { standin::takeOverAlliance(veteran); });
+    server.run([&] {
+        standin::takeOverAlliance(veteran);
+        standin::joinAlliance(server.player("di"), standin::allianceIdOf(veteran));
+    });
+    ASSERT_TRUE(chief.ask(M_Relation::applicationFriend, {.roleId = boId}).has_value());
+    ASSERT_TRUE(bo.ask(M_Relation::agreeApplicationFriend, RoleId(veteran.roleId())).has_value());
+    const std::optional<M_GodTreasure::TreasureList> treasures = chief.ask(M_GodTreasure::reqGodTreasure);
+    ASSERT_TRUE(treasures && !treasures->list->empty());
+    const std::int64_t treasure = treasures->list->front().id;
+    ASSERT_TRUE(chief.ask(M_ZWG::createTeam, 1).has_value());
+    const std::vector<ItemId> disciples = server.run([&] {
+        std::vector<ItemId> found;
+        for (const Item* item : standin::allItems(veteran)) {
+            if (item->discipleData.has()) found.push_back(item->itemId);
+        }
+        return found;
+    });
+    bool training = false;
+    for (size_t n = 0; n < disciples.size() && !training; ++n) {
+        for (std::int64_t idx = 1; idx <= 6 && !training; ++idx) {
+            training = chief.ask(M_Homeland::train, {.discItemId = disciples[n], .idx = idx}).has_value();
+        }
+    }
+    ASSERT_TRUE(training);
 
     const M_Guild::InviteLink link{
         .content = "<font color='#fff'>太虚观</font><font color='#fff'>云中客</font>诚邀道友<font>[加入]</font>"};
@@ -83,6 +114,19 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
          [&] { chief.flood(M_Guild::inviteInGuild, boId, kFlood); }},
         {"alliance invitations to another server", away, M_Guild::onFriendInvite, 0, 0, 0,
          [&] { chief.flood(M_Guild::inviteInGuild, RoleId(awayRole), kFlood); }},
+        {"friend applications", bo, M_Relation::onApplicationFriend, 1, 60, 0,
+         [&] { ann.flood(M_Relation::applicationFriend, {.roleId = boId}, kFlood); }},
+        {"farm help invitations", bo, M_Homeland::onSynFarmBubble, 1, 60, 0,
+         [&] { chief.flood(M_Homeland::inviteHelpFarm, {.roleId = boId, .helpType = 2}, kFlood); }},
+        {"guidance invitations", bo, M_Homeland::onInviteDirect, 1, 60, 0,
+         [&] { chief.flood(M_Homeland::inviteDirect, boId, kFlood); }},
+        {"treasure invitations", di, M_GodTreasure::onFriendInvited, 1, 60, 1,
+         [&] {
+             chief.flood(M_GodTreasure::inviteFriend, {.friendId = server.player("di").roleId(), .id = treasure},
+                         kFlood);
+         }},
+        {"palace team invitations", bo, M_ZWG::onFriendInvited, 1, 30, 1,
+         [&] { chief.flood(M_ZWG::inviteFriend, boId.value(), kFlood); }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

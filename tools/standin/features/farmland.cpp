@@ -297,7 +297,8 @@ M_Homeland::FarmFriends farmFriends(Player& player) {
 void inviteHelpFarm(Player& player, const M_Homeland::FarmInvite& invite) {
     const std::int64_t friendId = invite.roleId->value();
     require(areFriends(player, friendId), HomelandError::farmDataChange);
-    player.state<FarmState>().invited.insert(friendId);
+    // A friend is asked once: the row shows him asked from then on.
+    if (!player.state<FarmState>().invited.insert(friendId).second) return;
     if (Player* them = findPlayer(friendId)) {
         const PlayerData inviter = playerDataOf(player);
         them->push(M_Homeland::onSynFarmBubble, {.nickname = inviter.nickname,

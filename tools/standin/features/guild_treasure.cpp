@@ -11,6 +11,7 @@
 #include "game/base/number_const.h"
 #include "game/base/res_type.h"
 #include "game/social/guild_treasure/guild_treasure_config.h"
+#include "game/social/guild_treasure/guild_treasure_model.h"
 #include "pb/errors/godtreasure.h"
 #include "pb/errors/guild.h"
 #include "pb/errors/number.h"
@@ -53,6 +54,11 @@ struct Treasures {
     std::map<std::int64_t, Treasure> byId;
     std::int64_t nextId = 5001;
     std::set<std::int64_t> seeded;
+};
+
+// When the role last invited each member of its alliance.
+struct TreasureInvites {
+    std::map<std::int64_t, std::int64_t> at;
 };
 
 struct Finds {
@@ -264,6 +270,10 @@ STANDIN_FEATURE(guild_treasure) {
         require(!holds(t, invite.friendId) && !heldElsewhere(t.guildId, invite.friendId, 0),
                 GodTreasureError::friendHadInTreasure);
         if (Player* friendly = findPlayer(invite.friendId)) {
+            // The client offers to invite a member again a while after it last did.
+            std::int64_t& invitedAt = player.state<TreasureInvites>().at[invite.friendId];
+            require(cooldownHasRun(invitedAt, kInviteSeconds), GodTreasureError::hadInviteFriend);
+            invitedAt = now();
             return friendly->push(M_GodTreasure::onFriendInvited, {.id = t.id});
         }
         const auto free = std::ranges::find(t.holders, 0);

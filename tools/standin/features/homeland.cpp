@@ -509,7 +509,8 @@ void inviteGuidance(Player& player, RoleId friendId) {
     require(std::ranges::any_of(*home.train.trainList,
                                 [](const auto& slot) { return occupied(slot) && slot.canDirect.orElse(false); }),
             HomelandError::canNotDirect);
-    player.state<HomelandState>().askedForGuidance.insert(friendId.value());
+    // A friend is asked once: the list shows him asked from then on.
+    if (!player.state<HomelandState>().askedForGuidance.insert(friendId.value()).second) return;
     if (Player* invited = findPlayer(friendId.value())) {
         invited->push(M_Homeland::onInviteDirect,
                       {.nickname = roleInfoOf(player.roleId()).nickname, .roleId = RoleId(player.roleId())});

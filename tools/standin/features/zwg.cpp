@@ -44,6 +44,8 @@ struct ZwgState {
     std::int64_t searchCount = 0;
     std::string teamUid;
     int turn = 0;
+    // When the role last invited each player: the client locks an invitation to the same player for a while.
+    std::map<std::int64_t, std::int64_t> invitedAt;
 };
 
 struct Team {
@@ -379,6 +381,9 @@ void invite(Player& player, std::int64_t roleId) {
     Player* friendOf = findPlayer(roleId);
     require(friendOf != nullptr, SystemError::argument);
     require(stateOf(*friendOf).teamUid.empty(), ZWGError::isHaveTeam);
+    std::int64_t& invitedAt = stateOf(player).invitedAt[roleId];
+    require(cooldownHasRun(invitedAt, ZiweiModel::kInviteLock), GameError::isInCoolDown);
+    invitedAt = now();
     const PlayerData data = playerDataOf(player);
     friendOf->push(M_ZWG::onFriendInvited, {.teamUid = team->uid,
                                             .confId = team->monsterId,
