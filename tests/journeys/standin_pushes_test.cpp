@@ -14,6 +14,7 @@
 #include "pb/god_treasure.h"
 #include "pb/guild.h"
 #include "pb/homeland.h"
+#include "pb/pvp.h"
 #include "pb/relation.h"
 #include "pb/zwg.h"
 #include "platform/clock.h"
@@ -93,6 +94,11 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
         }
     }
     ASSERT_TRUE(training);
+    // Ann and bo are matched for a game of the board.
+    ASSERT_TRUE(ann.ask(M_Pvp::jzqMatch).has_value());
+    ASSERT_TRUE(bo.ask(M_Pvp::jzqMatch).has_value());
+    clock.advance(10);
+    EXPECT_EQ(pushesOf(server, ann, M_Pvp::onMatch), 1);
 
     const M_Guild::InviteLink link{
         .content = "<font color='#fff'>太虚观</font><font color='#fff'>云中客</font>诚邀道友<font>[加入]</font>"};
@@ -108,6 +114,8 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
         std::function<void()> flood;
     };
     const std::vector<Case> cases{
+        {"entries into a game of the board", bo, M_Pvp::onEnter, 1, 0, 0,
+         [&] { ann.flood(M_Pvp::jzqEnter, {}, kFlood); }},
         {"recruit links", bo, M_Chat::onMessageCast, 1, 600, 1,
          [&] { chief.flood(M_Guild::sendInviteLink, link, kFlood); }},
         {"alliance invitations", bo, M_Guild::onFriendInvite, 1, 60, 0,

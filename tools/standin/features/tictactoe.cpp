@@ -512,7 +512,10 @@ M_Pvp::Game enter(Player& player) {
     const std::shared_ptr<Game> game = gameOf(player);
     if (!game) return {};
     const int side = sideOf(*game, player.roleId());
-    game->sides[static_cast<size_t>(side)].entered = true;
+    // The other side hears of an entry once, however often the client enters the game again.
+    bool& entered = game->sides[static_cast<size_t>(side)].entered;
+    if (entered) return viewOf(*game, side);
+    entered = true;
     toEach(*game, [&](Player& other, int otherSide) {
         if (otherSide != side) other.push(M_Pvp::onEnter, {.value = 1});
     });
