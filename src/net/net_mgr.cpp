@@ -29,7 +29,7 @@ void dispatch(const Packet& packet) {
 }  // namespace
 
 void NetMgr::init() {
-    _lastBeatReplyMs = service<Clock>().nowMs();
+    _lastBeatReplyMs = service<Clock>().sinceBootMs();
     _socket.CONNECTED.subscribe(guard([this] { onConnected(); }));
     _socket.CONNECT_FAILED.subscribe(guard([this](const std::string& error) {
         onEnded();
@@ -89,16 +89,17 @@ void NetMgr::receive(std::string_view bytes) {
     if (_stream.broken()) _socket.lose("receive:malformed packet");
 }
 
+// The silence counts the time the device slept: a night asleep is no short silence.
 void NetMgr::sendBeat() {
     if (++_missedBeats > MAX_LOSE_HEART_BEAT_TIMES) {
         cancelTimer("TICK_HEART");
-        HEART_TIMEOUT.fire((service<Clock>().nowMs() - _lastBeatReplyMs) / 1000);
+        HEART_TIMEOUT.fire((service<Clock>().sinceBootMs() - _lastBeatReplyMs) / 1000);
         return;
     }
     Call beat = makeCall<NoBody, NoBody>(M_Auth::heartbeat, {}, {}, {}, Spinner::Hidden);
     beat.onAnswered = guard([this] {
         _missedBeats = 0;
-        _lastBeatReplyMs = service<Clock>().nowMs();
+        _lastBeatReplyMs = service<Clock>().sinceBootMs();
     });
     service<NetMsg>().send(std::move(beat));
 }

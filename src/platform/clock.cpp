@@ -10,6 +10,12 @@ double Clock::nowMs() const {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
+double Clock::sinceBootMs() const {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1'000'000;
+}
+
 std::int64_t Clock::wallMs() const {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();

@@ -33,16 +33,18 @@ std::tm localFields(const Clock& clock, std::int64_t time) {
 
 }  // namespace
 
-Time::Time() : _clock(service<Clock>()), _recServerTime(_clock.wallMs() / 1000 * 1000), _recLocalTime(_clock.nowMs()) {}
+Time::Time()
+    : _clock(service<Clock>()), _recServerTime(_clock.wallMs() / 1000 * 1000), _recLocalTime(_clock.sinceBootMs()) {}
 
 void Time::setSystemTime(std::int64_t serverMs) {
     _recServerTime = serverMs;
-    _recLocalTime = _clock.nowMs();
+    _recLocalTime = _clock.sinceBootMs();
     ++_setCount;
 }
 
+// The server's clock runs on while the device sleeps.
 std::int64_t Time::getMilliTime() const {
-    return _recServerTime + std::llround(_clock.nowMs() - _recLocalTime);
+    return _recServerTime + std::llround(_clock.sinceBootMs() - _recLocalTime);
 }
 
 std::int64_t Time::getTime() const {

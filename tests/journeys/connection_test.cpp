@@ -19,6 +19,9 @@
 #include "pb/errors/system.h"
 #include "pb/mall.h"
 #include "pb/number.h"
+#include "runtime/day_turn.h"
+#include "runtime/model_base.h"
+#include "runtime/server_time.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/chat.h"
@@ -533,6 +536,39 @@ TEST_F(Connection, ShortSilenceReconnectsAndLongSilenceAsksForANewLogin) {
     game.expectText("pop_reconnect", "游戏已断开,请重新登录游戏。", 25);
     game.tap("pop_reconnect/@确  定");
     game.waitFor("sys_login");
+}
+
+// The machine sleeps through the night, its network gone: on waking, the link has been silent all night, and the
+// player is asked for a new login, as the server has long given the session up, where a reconnection was tried.
+TEST_F(Connection, ANightAsleepAsksForANewLoginOnTheNewDay) {
+    game.clock().advance(static_cast<double>(serverTime().getDayTime(23) - serverTime().getTime()));
+    game.wait(1);
+    server.setCutOff(true);
+    game.clock().sleep(9 * kSecondsPerHour);
+    game.expectText("pop_reconnect", "游戏已断开,请重新登录游戏。", 25);
+    EXPECT_EQ(server.count(M_Auth::reconnect), 0u);
+    server.setCutOff(false);
+    game.tap("pop_reconnect/@确  定");
+    game.waitFor("sys_login");
+    game.enter("veteran");
+    EXPECT_NEAR(serverTime().getTime(), game.clock().wallMs() / 1000, 1);
+    EXPECT_EQ(serverTime().getTimeStr("%H"), "08");
+}
+
+// A short sleep over midnight keeps the link, and the server's clock, which ran on through it, turns the day.
+TEST_F(Connection, AShortSleepOverMidnightKeepsTheLinkAndTurnsTheDay) {
+    game.clock().advance(static_cast<double>(serverTime().getDayTime(24) - serverTime().getTime() - 60));
+    game.wait(1);
+    ModelBase listener;
+    std::vector<std::int64_t> turns;
+    listener.addModelEvent(dayTurn().EVENT_DAY_TURNED, [&](std::int64_t day) { turns.push_back(day); });
+    const std::int64_t midnight = serverTime().getDayTime(24);
+    game.clock().sleep(150);
+    game.wait(30);
+    EXPECT_EQ(turns, std::vector{midnight});
+    EXPECT_NEAR(serverTime().getTime(), game.clock().wallMs() / 1000, 1);
+    EXPECT_FALSE(game.isShown("pop_reconnect"));
+    EXPECT_EQ(game.client().bootCount(), 1);
 }
 
 TEST_F(Connection, ARefusedReconnectionEndsInARestartAndTheRoleKeepsItsState) {

@@ -280,6 +280,14 @@ TEST_F(SessionTest, SilenceTimesOutAfterThreeBeatsAndAResetForgetsThem) {
     EXPECT_THAT(replies, IsEmpty());
 }
 
+// The night that the machine slept is silence too, though its steady clock stood.
+TEST_F(SessionTest, TheSilenceOfALinkCountsTheTimeTheMachineSlept) {
+    server.setSilent(true);
+    clock.sleep(8 * 3600);
+    pass(25);
+    EXPECT_THAT(events, ElementsAre("silent 28820"));
+}
+
 TEST_F(SessionTest, ABodyTooLongForItsHeadIsRefusedWithoutHarmingTheStream) {
     std::string noise;
     while (noise.size() < 70000) noise += static_cast<char>(rng().next());

@@ -102,6 +102,9 @@ TEST_F(Timing, TheServerClockRunsOnFromItsSynchronisation) {
     clock.setWallMs(0);
     clock.advance(1.5);
     EXPECT_EQ(serverTime().getTime(), 1'000'000'001);
+    // And on while the machine sleeps, though its steady clock stands.
+    clock.sleep(8 * kSecondsPerHour);
+    EXPECT_EQ(serverTime().getTime(), 1'000'000'001 + 8 * kSecondsPerHour);
 }
 
 TEST_F(Timing, TheDayTurnsAtTheFirstTickOfEachMidnightOnceHoweverManyItPassed) {
