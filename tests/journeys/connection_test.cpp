@@ -571,6 +571,20 @@ TEST_F(Connection, AShortSleepOverMidnightKeepsTheLinkAndTurnsTheDay) {
     EXPECT_EQ(game.client().bootCount(), 1);
 }
 
+// The player leaves the retry dialog for five minutes before 重 试: the server, which has not heard from the session
+// for longer than a client waits before it logs in anew, refuses to resume it, and the player starts anew.
+TEST_F(Connection, ARetryAfterMoreThanFiveMinutesDownStartsAnew) {
+    server.setCutOff(true);
+    game.expectText("pop_reconnect", "网络连接失败,请检查网络后重试", 40);
+    game.wait(300);
+    server.setCutOff(false);
+    game.tap("pop_reconnect/@重 试");
+    game.expectText("pop_reconnect", "网络连接失败,请检查网络后重试", 15);
+    game.tap("pop_reconnect/@确  定");
+    EXPECT_EQ(game.client().bootCount(), 2);
+    game.enter("veteran");
+}
+
 TEST_F(Connection, ARefusedReconnectionEndsInARestartAndTheRoleKeepsItsState) {
     buyOne();
     game.awaitReplies();

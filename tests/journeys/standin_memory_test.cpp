@@ -188,6 +188,21 @@ TEST_F(StandinMemory, ARoleAwayIsGivenAllItMissedOrItsReconnectionIsRefused) {
     EXPECT_TRUE(again.ask(M_Auth::heartbeat).has_value());
 }
 
+// A session not heard from for longer than a client stays silent before it logs in anew cannot be resumed, whatever the
+// client's clock made of the silence, as after a night in which its machine slept: its client starts anew.
+TEST_F(StandinMemory, ASessionSilentForLongerThanAClientWaitsIsNotResumed) {
+    makeRoles({"ann"});
+    for (const auto& [seconds, code] : {std::pair{290, SystemError::success}, {310, SystemError::failReConnect}}) {
+        SCOPED_TRACE(seconds);
+        Wire ann(server, "ann");
+        ann.leave();
+        clock.advance(seconds);
+        EXPECT_EQ(ann.comeBack(), code);
+    }
+    Wire again(server, "ann");
+    EXPECT_TRUE(again.ask(M_Auth::heartbeat).has_value());
+}
+
 TEST_F(StandinMemory, RolesAwayFromTheGameHaveNoPushesQueuedWithoutEnd) {
     makeRoles({"ann", "bo", "cy", "di"});
     unpaced("ann");

@@ -31,6 +31,9 @@ constexpr double kLoginWithinMs = 5000;
 // The refusal of a request sent again that was carried out once and whose answer is forgotten: it is never carried
 // out twice, and the client shows that its answer did not come in time.
 constexpr ErrorCode kAnswerForgotten = SystemError::timeout;
+// A client silent for longer asks its player for a new login; a session not heard from for as long is given up, so
+// that a client whose clock made less of the silence, as one that stood while its machine slept, starts anew too.
+constexpr double kLongestSilenceMs = 300'000;
 
 template <class Body>
 Body bodyOf(std::string_view bytes) {
@@ -221,7 +224,17 @@ void GameServer::setAway(bool away) {
     _listener.setListening(!away);
 }
 
+// What the clients sent meanwhile was lost on the way; a link that its client closed meanwhile is seen closed.
 void GameServer::setCutOff(bool cutOff) {
+    if (_cutOff && !cutOff) {
+        for (Connection& connection : _connections) {
+            std::string lost;
+            connection.socket.receive(lost);
+            connection.stream.append(lost);
+            while (connection.stream.nextFromClient()) {
+            }
+        }
+    }
     _cutOff = cutOff;
     _listener.setListening(!cutOff);
 }
@@ -261,6 +274,7 @@ void GameServer::attach(Connection& connection, Player& player) {
         if (other.player == &player && &other != &connection) other.socket.close();
     }
     connection.player = &player;
+    player._mailbox->heardMs = service<Clock>().sinceBootMs();
     player._mailbox->setLinked(true);
 }
 
@@ -272,6 +286,7 @@ std::optional<Mishap> GameServer::takeMishap(MessageId id, Mishap::Kind kind) {
 }
 
 void GameServer::serve(Connection& connection, const Packet& request) {
+    if (connection.player) connection.player->_mailbox->heardMs = service<Clock>().sinceBootMs();
     if (request.messageId == M_Auth::reqMissingPush.id) return sendMissingPushes(connection, request);
     if (repeatAnswer(connection, request)) return;
     Player* const player = connection.player;
@@ -387,12 +402,17 @@ std::string GameServer::logIn(Connection& connection, std::string_view body) {
     return encodeBody(M_Auth::LoginResponse{.roleId = player.roleId()});
 }
 
-// Only a role that has logged in goes on: a reconnection makes none, whatever account it names.
+// Only a role that has logged in goes on, and was heard from lately: a reconnection makes none, whatever account it
+// names.
 void GameServer::resume(Connection& connection, std::string_view body) {
     const auto login = bodyOf<M_Auth::LoginRequest>(body);
     checkServer(login.sid);
     Player* player = findPlayerOf(login.uid, login.sid);
     require(player && !login.token.empty() && login.token == player->_mailbox->token, SystemError::failReConnect);
+    if (service<Clock>().sinceBootMs() - player->_mailbox->heardMs > kLongestSilenceMs) {
+        endSession(*player);
+        refuse(SystemError::failReConnect);
+    }
     attach(connection, *player);
 }
 

@@ -107,6 +107,8 @@ struct Mailbox {
     // Whether a connection carries the pushes, and else since when none has.
     bool linked = false;
     std::uint64_t awaySince = 0;
+    // When the client of the session was last heard from, on the clock that counts the time its machine slept.
+    double heardMs = 0;
     // For each request, the pushes it caused and then its reply: a resent request gets the same again.
     std::deque<std::vector<Outgoing>> answers;
     // Which requests were carried out, also once their answers are forgotten.

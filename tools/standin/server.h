@@ -76,8 +76,8 @@ public:
     // While silent, it keeps its connections and answers nothing.
     void setSilent(bool silent);
     // While cut off, the network on the way loses everything: the game server keeps its connections and sends on them
-    // as ever, but nothing gets through either way, and no new connection is made. Once it is back, what the client
-    // sent on a link that it has since closed arrives, and then the close.
+    // as ever, but nothing gets through either way, and no new connection is made. Once it is back, the game server
+    // sees the links that their clients closed meanwhile closed.
     void setCutOff(bool cutOff);
     // Writes any bytes to every connection.
     void sendRaw(const std::string& bytes);
