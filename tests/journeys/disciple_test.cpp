@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/scroll_view.h"
 #include "game/roster/disciple/disciple_growth.h"
 #include "game/roster/disciple/disciple_model.h"
 #include "game/roster/disciple/disciple_pages.h"
@@ -307,11 +308,58 @@ TEST_F(DiscipleJourney, PillsAreTakenUpToTheLimitOfTheDiscipleShown) {
     game.wait(0.6);
     game.drag(page("vwDisciple"), {-25, 0});
     game.wait(1);
+    // The panel at rest ends at the page's foot: the rows below it are seen with the panel raised.
+    game.tap(page("btnMove"));
+    game.wait(0.6);
+    game.scrollUntilShown(page("pnlTableView"), page("pnlCell@龙力丹"));
     game.expectText(page("pnlCell@龙力丹"), "(5/5)");
+    game.tap(page("btnMove"));
+    game.wait(0.6);
     game.drag(page("vwDisciple"), {-60, 0});
+    game.tap(page("btnMove"));
+    game.wait(0.6);
+    game.scrollUntilShown(page("pnlTableView"), page("pnlCell@龙力丹"));
     game.expectText(page("pnlCell@龙力丹"), "(0/5)");
     game.tap(page("btnBackUI"));
     game.waitFor("sys_disciple");
+}
+
+// At rest, raised and at rest again, on every shape, the pills' panel shows whole down to the frame at its foot, and so
+// does its list's view, while at rest it leaves the disciple above it in sight, where at rest the panel ran on past
+// the page's foot and the list ended mid-row in a hard line without the panel's frame.
+TEST(DisciplePills, ThePillsPanelEndsInItsFrameAtRestAndRaised) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.enter("veteran");
+        game.tap("sys_main/btnShenJiang");
+        game.tap("sys_disciple/btnMore2");
+        game.wait(0.5);
+        game.tap("sys_disciple/btnCZ4");
+        const Node& panel = game.waitFor(page("pnlMain"));
+        const std::vector<Node*> inList = game.waitFor(page("pnlTableView")).getChildren();
+        const auto table =
+            std::ranges::find_if(inList, [](const Node* each) { return dynamic_cast<const ScrollView*>(each); });
+        ASSERT_NE(table, inList.end());
+        const Node& list = **table;
+        const Node& room = *game.find(page("pnlFigureRoom"));
+        game.wait(1);
+        const auto whole = [](const Node& node, std::string_view what, std::string_view state) {
+            const Rect box = node.getWorldBox().expanded(-1);
+            EXPECT_TRUE(node.isUnclippedAt(box.origin()) && node.isUnclippedAt({box.maxX(), box.minY()}))
+                << what << "'s foot is cut " << state;
+        };
+        for (const std::string_view state : {"at rest", "raised", "at rest again"}) {
+            if (state != "at rest") {
+                game.tap(page("btnMove"));
+                game.wait(1);
+            }
+            whole(panel, "the panel", state);
+            whole(list, "the list's view", state);
+            const float top = state == "raised" ? room.getWorldBox().maxY() : room.getWorldBox().minY();
+            EXPECT_NEAR(panel.getWorldBox().maxY(), top, 0.5) << state;
+        }
+    }
 }
 
 TEST_F(DiscipleJourney, EachPageThatTheArrowsReachShowsItsDisciple) {

@@ -21,6 +21,7 @@ std::string gainText(const AttrPair& attr, Amount count) {
 class UnitPillView : public GrowthPage {
     void initWidget() override {
         // At rest the panel leaves the disciple above it in sight.
+        _full = widget("pnlMain").getContentSize().height;
         _lowest = -widget("pnlFigureRoom").getContentSize().height;
         movePanel(_lowest);
         _pills.create(*this, {.parent = &widget("pnlTableView"), .cell = &widget("pnlCell"), .interval = kRowInterval},
@@ -76,9 +77,10 @@ class UnitPillView : public GrowthPage {
         playAnimation("showAddedTips");
     }
 
+    // The panel keeps its foot at the page's, its frame and the end of its list in sight: it rises by growing.
     void movePanel(float y) {
         _y = y;
-        widget("pnlMain").shiftFromPlace({0, y});
+        widget("pnlMain").setHeight(_full + y);
     }
 
     void turnHandle(bool raised) { widget("btnMove").setRotation(raised ? 180 : 360); }
@@ -103,6 +105,7 @@ class UnitPillView : public GrowthPage {
 
     ListOf<Pill> _pills;
     std::optional<GoodsAmount> _taking;
+    float _full = 0;
     float _lowest = 0;
     float _y = 0;
     float _fingerY = 0;
