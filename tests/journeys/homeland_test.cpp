@@ -12,6 +12,7 @@
 
 #include "engine/scene/stage.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
 #include "game/homeland/xuanjing/xuanjing_config.h"
 #include "game/homeland/xuanjing/xuanjing_const.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
@@ -155,6 +156,38 @@ TEST(HomelandScreen, NothingOfTheMapLiesUnderTheControlsOrAcrossTheWindowsEdge) 
             const std::string& name = node->getName();
             EXPECT_LE(place.maxY(), top + 1) << name << " reaches under the top bar";
             EXPECT_GE(place.minY(), bottom - 1) << name << " reaches under the bottom bar";
+        }
+    });
+}
+
+// Each tool of the left column says what it is under its own ring, within the column and clear of the next tool.
+TEST(HomelandScreen, EachToolsLabelStandsUnderItsOwnButtonClearOfTheNext) {
+    onEveryShape([](Game& game) {
+        const Widget& column = dynamic_cast<Widget&>(game.waitFor("sys_xuanjing/pnlTools"));
+        const Rect within = column.getWorldBox();
+        std::vector<const Node*> tools;
+        for (const auto& tool : column.ownedNodes()) {
+            if (tool->isVisible()) tools.push_back(tool.get());
+        }
+        ASSERT_EQ(tools.size(), 4U);
+        for (size_t at = 0; at < tools.size(); ++at) {
+            const Rect button = tools[at]->getWorldBox();
+            const Text* label = nullptr;
+            for (const auto& held : tools[at]->ownedNodes()) {
+                if (const auto* text = dynamic_cast<const Text*>(held.get())) label = text;
+            }
+            ASSERT_NE(label, nullptr) << tools[at]->getName();
+            const Rect words = label->getWorldBox();
+            const std::string name = label->getString();
+            EXPECT_TRUE(words.minX() >= within.minX() && words.maxX() <= within.maxX())
+                << name << " at x " << words.minX() << ".." << words.maxX() << " leaves its column at x "
+                << within.minX() << ".." << within.maxX();
+            EXPECT_LT(words.center().y, button.center().y) << name << " stands above the middle of its button";
+            if (at + 1 == tools.size()) continue;
+            const Rect next = tools[at + 1]->getWorldBox();
+            EXPECT_GE(words.minY(), next.maxY())
+                << name << " at y " << words.minY() << ".." << words.maxY() << " hangs over "
+                << tools[at + 1]->getName() << " at y " << next.minY() << ".." << next.maxY();
         }
     });
 }
