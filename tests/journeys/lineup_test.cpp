@@ -40,6 +40,34 @@ std::string fateMarkup(Game& game, std::string_view fateName) {
     return {};
 }
 
+// The side button of the god grid that serves the place shows the grid's glyph whole, its name plate under it within
+// the column of side buttons, for the leader and for a partner, on every shape.
+TEST(LineupJourney, TheGodGridsNamePlateLeavesItsGlyphWhole) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.enter("veteran");
+        game.tap("win_botton/btnZhenRong");
+        game.waitFor("sys_lineup/btnR8");
+        for (const char* place : {"the leader", "sys_lineup/imgRW2"}) {
+            if (place != std::string_view("the leader")) game.tap(place);
+            game.wait(1);
+            const Rect column = game.waitFor("sys_lineup/pnlRight").getWorldBox();
+            const Rect button = game.waitFor("sys_lineup/btnR8").getWorldBox();
+            const Rect glyph = game.waitFor("sys_lineup/imgR8").getWorldBox();
+            const Rect plate = game.waitFor("sys_lineup/imgR8Name").getWorldBox();
+            EXPECT_TRUE(plate.minX() >= column.minX() - 0.5F && plate.maxX() <= column.maxX() + 0.5F)
+                << place << ": the plate at x " << plate.minX() << ".." << plate.maxX() << " leaves the column at x "
+                << column.minX() << ".." << column.maxX();
+            EXPECT_TRUE(plate.minY() >= button.minY() - 2 && glyph.maxY() <= button.maxY())
+                << place << ": the plate or the glyph leaves the button";
+            EXPECT_LE(plate.maxY(), glyph.minY() + glyph.height / 4)
+                << place << ": the plate at y " << plate.minY() << ".." << plate.maxY() << " covers the glyph at y "
+                << glyph.minY() << ".." << glyph.maxY();
+        }
+    }
+}
+
 TEST(LineupJourney, APartnerFillsTheEmptyPlaceAndTurnsTheFateGreen) {
     Game game;
     game.enter("veteran");
