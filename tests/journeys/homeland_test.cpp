@@ -406,6 +406,23 @@ TEST(HomelandScreen, AFriendIsVisitedFromTheSidebarAndTheReturnButtonComesHome) 
     EXPECT_FALSE(homeland().getXjFriendTag());
 }
 
+// The open sidebar shows each friend's row whole, its frame within the list's view, on every shape.
+TEST(HomelandScreen, TheSidebarShowsEachFriendsRowWithinItsList) {
+    onEveryShape([](Game& game) {
+        game.tap("sys_xuanjing/btnHaoYou");
+        game.wait(1);
+        const Rect view = game.waitFor("sys_xuanjing/pnl_list").getWorldBox();
+        const std::vector<Node*> rows = game.findAll("sys_xuanjing/pnlTiao");
+        ASSERT_GE(rows.size(), 5U);
+        for (const Node* row : rows) {
+            const Rect frame = row->getWorldBox();
+            EXPECT_TRUE(frame.minX() >= view.minX() && frame.maxX() <= view.maxX())
+                << dynamic_cast<const Text&>(*row->findByName("txtName")).getString() << "'s row at x " << frame.minX()
+                << ".." << frame.maxX() << " leaves the list at x " << view.minX() << ".." << view.maxX();
+        }
+    });
+}
+
 TEST(HomelandScreen, LeavingAVisitByTheBottomBarShowsTheOwnHomelandAgain) {
     Game game;
     game.enter("veteran");
