@@ -4,11 +4,52 @@
 #include "game/homeland/xuanjing/homeland_peers.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_windows.h"
+#include "platform/fault.h"
 #include "runtime/variable.h"
 #include "support/game/campaign_steps.h"
 #include "tour/tour.h"
+#include "ui/display.h"
 
 namespace cloudstep {
+namespace {
+
+// The thieves' heads on the map of the homeland shown.
+std::vector<Node*> thiefHeads(Tour& tour) {
+    auto& scene = dynamic_cast<ScrollView&>(tour.waitFor("sys_xuanjing/vwScene"));
+    std::vector<Node*> heads;
+    for (Node* node : scene.getInnerContainer().findByName("pnlThief")->getChildren()) {
+        if (node->isVisible() && node->getName().starts_with("thiefHead")) heads.push_back(node);
+    }
+    return heads;
+}
+
+// Drags the scene, as a player would, until the thieves stand in the middle of the game's window, and says so if any
+// of them is then out of sight or does not take its own tap.
+void bringThievesIntoSight(Tour& tour) {
+    const std::vector<Node*> heads = thiefHeads(tour);
+    if (heads.empty()) return reportFault("the homeland shows no thief to stop at");
+    const auto span = [&heads] {
+        Rect box = heads.front()->getWorldBox();
+        for (const Node* head : heads) box = box.united(head->getWorldBox());
+        return box;
+    };
+    const Rect window = display().gameWindow();
+    for (int drags = 0; drags < 4 && std::abs(window.center().x - span().center().x) > 40; ++drags) {
+        tour.drag("sys_xuanjing/vwScene", {window.center().x - span().center().x, 0}, 1);
+        tour.wait(1);
+    }
+    for (Node* head : heads) {
+        const Rect place = head->getWorldBox();
+        if (!window.contains(place.origin()) || !window.contains({place.maxX(), place.maxY()})) {
+            reportFault(fmt::format("sys_xuanjing: {} lies out of sight at the thieves' stop", head->getName()));
+        } else if (stage().touchTargetAt(place.center()) != head) {
+            reportFault(
+                fmt::format("sys_xuanjing: {} does not take its own tap at the thieves' stop", head->getName()));
+        }
+    }
+}
+
+}  // namespace
 
 TOUR(homeland) {
     tour.enter("veteran");
@@ -18,8 +59,9 @@ TOUR(homeland) {
     tour.stop(sys_xuanjing, "scrolled");
     tour.drag("sys_xuanjing/vwScene", {1400, 0});
     tour.drag("sys_xuanjing/vwScene", {1400, 0});
+    tour.stop(sys_xuanjing, "west");
+    bringThievesIntoSight(tour);
     tour.stop(sys_xuanjing, "thieves");
-    tour.drag("sys_xuanjing/vwScene", {-1400, 0});
     tour.tap("sys_xuanjing/thiefHead2");
     tour.stop(pop_wanted);
     tour.tap("pop_wanted/btnDamp");
