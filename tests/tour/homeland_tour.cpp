@@ -71,6 +71,7 @@ TOUR(homeland) {
     tour.waitFor("sys_xuanjing/pnlUI", 30);
     tour.tap("sys_xuanjing/btnHaoYou");
     tour.wait(1);
+    tour.stop(sys_xuanjing, "friends");
     tour.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
     tour.waitFor("sys_xuanjing/pnlFriendUI");
     tour.stop(sys_xuanjing, "visit");

@@ -95,6 +95,10 @@ std::vector<Node*> Stage::touchTargetsAt(Vec2 position) {
     return nodes;
 }
 
+std::vector<Node*> Stage::touchNodesAt(Vec2 position) {
+    return _touches->nodesAt(position);
+}
+
 Node* Stage::touchTargetAt(Vec2 position) {
     const std::vector<Node*> nodes = _touches->nodesAt(position);
     return nodes.empty() ? nullptr : nodes.front();

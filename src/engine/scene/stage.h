@@ -45,6 +45,8 @@ public:
 
     // The nodes that a touch there would be offered to, topmost first, ending with the first that swallows.
     std::vector<Node*> touchTargetsAt(Vec2 position);
+    // All the nodes that take touches there, topmost first, those below the first that swallows too.
+    std::vector<Node*> touchNodesAt(Vec2 position);
     // The topmost of them, or null.
     Node* touchTargetAt(Vec2 position);
 

@@ -4,6 +4,7 @@
 #include "engine/layout/layouts.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
 #include "platform/files.h"
 #include "support/game/bubble_row.h"
 #include "support/game/game.h"
@@ -202,6 +203,32 @@ TEST_F(OverlayChecks, AWidgetThatItsOwnWindowCoversIsNoFault) {
     panel.setTouchEnabled(true);
     EXPECT_THAT(layerTapFaults(shown), testing::Not(testing::Contains(HasSubstr("of sys_overlay_layer/btnTab "))));
     panel.setTouchEnabled(false);
+    EXPECT_THAT(layerTapFaults(shown),
+                ElementsAre(HasSubstr("centre of sys_overlay_layer/btnTab goes to unit_overlay_page/btnPill")));
+}
+
+// A page raised over the screen lies over the tab, above a catcher of its own that covers the whole screen, as a
+// sidebar's that closes it: the catcher hides the tab, so that the page's button over it, which swallows the tap
+// before the catcher could, is no fault. Without the catcher the tap goes to the button.
+TEST_F(OverlayChecks, AWidgetUnderACatcherOfItsOwnWindowIsNoFaultBelowWhatSwallowsTheTap) {
+    ViewBase& screen = open(sys_overlay_layer);
+    Node& page = *seekChild(screen, "nodePage");
+    page.setVisible(true);
+    Node& part = *seekChild(screen, "pnlPage")->getParent();
+    auto& catcher = part.addChild(std::make_unique<Widget>(), -1);
+    catcher.setAnchorPoint({0, 0});
+    catcher.setContentSize(display().gameWindow().size());
+    catcher.setTouchEnabled(true);
+    const Node& tab = *game.find("sys_overlay_layer/btnTab");
+    Node& pill = *seekChild(screen, "btnPill");
+    page.setPosition(page.getPosition() + page.getParent()->convertToNodeSpace(tab.getWorldBox().center()) -
+                     page.getParent()->convertToNodeSpace(pill.getWorldBox().center()));
+    game.wait(0.2);
+    catcher.setPosition(part.convertToNodeSpace(display().gameWindow().origin()));
+    game.wait(0.2);
+    const std::vector<const Node*> shown{&screen};
+    EXPECT_THAT(layerTapFaults(shown), testing::Not(testing::Contains(HasSubstr("of sys_overlay_layer/btnTab "))));
+    catcher.setVisible(false);
     EXPECT_THAT(layerTapFaults(shown),
                 ElementsAre(HasSubstr("centre of sys_overlay_layer/btnTab goes to unit_overlay_page/btnPill")));
 }

@@ -71,14 +71,18 @@ bool heldByACover(const Node& node, const Tappable& tapped, const Rect& window) 
 }
 
 // The other layer's widget that a tap at the point reaches before the widget, if the widget would take the tap but
-// for it: where a panel of the widget's own window lies over the widget, the player neither sees nor taps it.
+// for it: where a panel of the widget's own window lies over the widget, the player neither sees nor taps it. That
+// panel may lie below what swallows the tap, as a catcher below a sidebar raised over the screen.
 const Node* takenAt(const Tappable& tapped, Vec2 point, const Rect& window) {
     const Node* taker = nullptr;
-    for (const Node* target : stage().touchTargetsAt(point)) {
+    const size_t reached = stage().touchTargetsAt(point).size();
+    const std::vector<Node*> under = stage().touchNodesAt(point);
+    for (size_t at = 0; at < under.size(); ++at) {
+        const Node* target = under[at];
         if (target->isWithin(*tapped.node)) return taker;
         if (tapped.node->isWithin(*target)) continue;
         if (heldByACover(*target, tapped, window)) return nullptr;
-        if (!taker && layerOf(*target) != tapped.layer && liesOver(*target, window)) taker = target;
+        if (at < reached && !taker && layerOf(*target) != tapped.layer && liesOver(*target, window)) taker = target;
     }
     return taker;
 }
