@@ -76,6 +76,33 @@ TEST(TradeRunJourney, TheFlameBurnsOnTheRunningPanelAloneWhileTheCaravanIsAway) 
     }
 }
 
+// While the next run waits, on every shape, both previews' titles and both lines of their cells lie within the panel
+// that holds them, where on the shorter screens the lower line hung below the panel's frame and the titles lay on the
+// road's frame above it.
+TEST(TradeRunJourney, ThePreviewsLieWithinTheirPanelOnEveryShape) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.enter("veteran");
+        openRun(game);
+        endRunSoon(game, 1);
+        game.tap(runAt("btnUnload"));
+        dismissRewards(game, "pop_tips_goods_list");
+        game.waitFor(runAt("pnlState1"));
+        game.wait(1);
+        const Node& previews = game.waitFor(runAt("pnlPreView"));
+        const Rect panel = previews.getParent()->getWorldBox();
+        for (const char* part : {"txtPre1", "rowPre1a", "rowPre1b", "txtPre2", "rowPre2a", "rowPre2b"}) {
+            for (const Node* shown : game.findAll(runAt(part))) {
+                const Rect box = shown->getWorldBox();
+                EXPECT_TRUE(panel.contains(box.origin()) && panel.contains({box.maxX(), box.maxY()}))
+                    << part << " runs out of its panel: " << box.minY() << ".." << box.maxY() << " in " << panel.minY()
+                    << ".." << panel.maxY();
+            }
+        }
+    }
+}
+
 TEST(TradeRunJourney, EventsShowOnTheirSecondAndAReturnedRunIsCollectedOnceThenCoolsDown) {
     Game game;
     game.enter("veteran");
