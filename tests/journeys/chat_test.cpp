@@ -13,6 +13,7 @@
 #include "game/social/chat/chat_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
+#include "game/stores/role/role_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "game/stores/role/vip.h"
 #include "pb/chat.h"
@@ -20,6 +21,7 @@
 #include "pb/relation.h"
 #include "platform/native_bridge.h"
 #include "platform/utf8.h"
+#include "runtime/server_time.h"
 #include "runtime/variable.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
@@ -127,6 +129,30 @@ TEST_F(Chat, TheServerKeepsTheWorldsAndTheAlliancesPace) {
         EXPECT_EQ(chat().isChatCdMiddle(channel), static_cast<std::int64_t>(std::ceil(lastTaken + cooldown - now())));
         refused(channel, "重登后一句");
     }
+}
+
+// The client's clock of the server is set from the start time that the role's detail gives in whole seconds, and so
+// lags the server's by what they leave out: a line typed as the countdown ends is taken whichever second the server
+// stamped the last one with.
+TEST_F(Chat, ALineSentAsItsCountdownEndsIsTaken) {
+    const auto serverMs = [&] { return game.server().run([] { return serverTime().getMilliTime(); }); };
+    const auto toPhase = [&](std::int64_t ms) {
+        game.clock().advance(static_cast<double>((ms - serverMs() % 1000 + 1000) % 1000) / 1000);
+    };
+    // The detail comes late in a second of the server's, as at a login then.
+    toPhase(700);
+    ctrl<RoleCtrl>().getDetailInfo({}, {});
+    game.awaitReplies();
+    game.tap("pop_chat/chatWorld");
+    // The first line reaches the server early in its second, which the client's clock still counts as the one before.
+    toPhase(50);
+    chat().sendChatMsg(Channel::WORLD, "第一句");
+    game.expectText("pop_chat/unitChat", "第一句");
+    game.type("pop_chat/editText", "第二句");
+    ASSERT_TRUE(game.waitUntil([] { return !chat().isChatCdMiddle(Channel::WORLD); }, 120));
+    game.tap("pop_chat/btnSend");
+    game.expectText("pop_chat/unitChat", "第二句");
+    EXPECT_EQ(game.toasts().find("发言过于频繁"), std::string::npos) << game.toasts();
 }
 
 // The team window of the Ziwei palace hands over a recruiting line, which the player cannot edit, with its link.

@@ -77,6 +77,26 @@ public:
         return std::nullopt;
     }
 
+    // The error code of the reply to a request; the pushes that came meanwhile wait for the next read().
+    template <class Body, class Reply>
+    std::optional<ErrorCode> answer(Request<Body, Reply> message, const std::type_identity_t<Body>& body = {}) {
+        send(message, body);
+        const int serial = _serial;
+        for (int round = 0; round < 1000; ++round) {
+            _server.poll();
+            std::optional<ErrorCode> code;
+            for (Packet& packet : read()) {
+                if (!code && packet.messageId == message.id && packet.serial == serial) {
+                    code = packet.errorCode;
+                } else {
+                    _early.push_back(std::move(packet));
+                }
+            }
+            if (code) return code;
+        }
+        return std::nullopt;
+    }
+
     // Sends the request again under the id that the last one had, as a client does whose link was lost, and gives the
     // error code of its reply.
     template <class Body, class Reply>

@@ -15,6 +15,7 @@
 #include "pb/errors/chat.h"
 #include "pb/errors/guild.h"
 #include "platform/utf8.h"
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
@@ -43,19 +44,23 @@ constexpr size_t kLongestFileId = 256;
 constexpr std::int64_t kTalkers[]{900001, 900002, 900004};
 
 struct ChatState {
-    // Of the last line accepted on each channel.
-    std::map<int, std::int64_t> lastChatTime;
+    // In milliseconds of the server's clock, of the last line accepted on each channel.
+    std::map<int, std::int64_t> lastSaidMs;
 };
 
+// What the client's clock of the server may lag it by: the client sets it from a start time in whole seconds.
+constexpr std::int64_t kClockLagMs = 1000;
+
 // The world and the alliance keep the pace that the client keeps: a line comes only once the role's cooldown, by its
-// level and VIP level, has run since its last accepted line there. A refused line starts none.
+// level and VIP level, has run since its last accepted line there, by a clock that may lag this one by a second.
+// Voice lines count as any other. A refused line starts none.
 void keepPace(Player& player, int channel) {
     if (channel != Channel::WORLD && channel != Channel::UNION) return;
-    const std::map<int, std::int64_t>& last = player.state<ChatState>().lastChatTime;
+    const std::map<int, std::int64_t>& last = player.state<ChatState>().lastSaidMs;
     const auto said = last.find(channel);
     if (said == last.end()) return;
-    const double since = static_cast<double>(now() - said->second);
-    require(since >= chatCdOf(levelOf(player), vipLevelOf(player)), ChatError::speakTooOfen);
+    const double sinceMs = static_cast<double>(serverTime().getMilliTime() - said->second + kClockLagMs);
+    require(sinceMs > chatCdOf(levelOf(player), vipLevelOf(player)) * 1000, ChatError::speakTooOfen);
 }
 
 // The two roles of a conversation, the lower id first.
@@ -364,7 +369,7 @@ void speak(Player& player, const M_Chat::Line& sent) {
     } else {
         keep(rooms().history[channel], line);
     }
-    player.state<ChatState>().lastChatTime[channel] = now();
+    player.state<ChatState>().lastSaidMs[channel] = serverTime().getMilliTime();
     relay(player, line);
 }
 
@@ -453,7 +458,7 @@ STANDIN_FEATURE(chat) {
     on(M_Chat::getRecentMsg, [](Player& player, std::int64_t channel) {
         require(channel == Channel::WORLD || channel == Channel::UNION || channel == Channel::HORN,
                 ChatError::channelNotExist);
-        M_Chat::RecentMsg reply{.lastChatTime = player.state<ChatState>().lastChatTime[static_cast<int>(channel)]};
+        M_Chat::RecentMsg reply{.lastChatTime = player.state<ChatState>().lastSaidMs[static_cast<int>(channel)] / 1000};
         if (channel != Channel::UNION || inAlliance(player)) {
             const auto& history = rooms().history[static_cast<int>(channel)];
             reply.messageList.assign(history.begin(), history.end());
