@@ -653,6 +653,28 @@ TEST_F(ChatVoice, AHeldButtonRecordsUploadsAndPlays) {
     EXPECT_THAT(icon(), testing::HasSubstr("chat/voice.png"));
 }
 
+// A voice line waits for the channel's countdown as a typed one does: pressed while it runs, the button says how long
+// is left and records nothing; pressed once it has run, the recording goes out and is taken.
+TEST_F(ChatVoice, APressWhileTheCountdownRunsSaysSoAndRecordsNothing) {
+    game.type("pop_chat/editText", "诸位道友好");
+    game.tap("pop_chat/btnSend");
+    game.expectText("pop_chat/unitChat", "诸位道友好");
+    game.wait(3);
+    voice->seconds = 5;
+    game.hold("pop_chat/btnVoice", 0.5);
+    game.expectToast("秒后可发言，提升等级或VIP可缩短发言时间");
+    EXPECT_TRUE(voice->uploaded.empty());
+    EXPECT_FALSE(game.isShown("pop_chat/pnlVoice"));
+
+    ASSERT_TRUE(game.waitUntil([] { return !model<ChatModel>().isChatCdMiddle(Channel::WORLD); }, 120));
+    game.hold("pop_chat/btnVoice", 0.5);
+    ASSERT_EQ(voice->uploaded.size(), 1u);
+    voice->report(fmt::format(R"({{"event":"upload","code":0,"path":"{}","fileId":"v1"}})", voice->uploaded[0]));
+    game.expectText("pop_chat/unitChat", "5''");
+    game.awaitReplies();
+    EXPECT_EQ(game.toasts().find("发言过于频繁"), std::string::npos) << game.toasts();
+}
+
 // The overlay tells each state of a recording: the microphone while it runs, the cancel mark while letting go would
 // cancel, a warning for one too short, which goes by itself; a finished one takes the overlay away at once.
 TEST_F(ChatVoice, TheOverlayTellsEachStateOfARecording) {

@@ -356,6 +356,18 @@ class PopChat : public View<ChatArgs> {
         }
         // The system tab speaks on the world channel, as its text does.
         const int channel = _channel == Channel::SYSTEM ? Channel::WORLD : _channel;
+        // A voice line waits for the channel's countdown as a typed one does, so the player is told before he records
+        // what the server would refuse after: a press while it runs records nothing until released.
+        if (touch.began()) {
+            if (const auto left = chat().isChatCdMiddle(channel)) {
+                _heldBack = true;
+                return viewMgr().showTip(fillText("$1秒后可发言，提升等级或VIP可缩短发言时间", *left));
+            }
+        }
+        if (_heldBack) {
+            if (touch.released()) _heldBack = false;
+            return;
+        }
         chat().sendVoiceMsg(phaseOf(touch), touch.position, channel);
     }
 
@@ -508,6 +520,8 @@ class PopChat : public View<ChatArgs> {
     int _channel = 0;
     std::optional<ZiweiRecruit> _recruit;
     bool _uploading = false;
+    // A press came while the channel's countdown ran.
+    bool _heldBack = false;
     bool _askedCards = false;
     bool _polling = false;
 
