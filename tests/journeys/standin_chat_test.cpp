@@ -1,18 +1,32 @@
-// When the stand-in takes a line: one that a client sends as its countdown ends is taken however its clock's seconds
-// fall against the server's.
+// Who hears a line through the stand-in, and when a line is taken. A line of the world, the horn or a recruit link
+// reaches the roles of its server alone, one of the alliance its members and a private line its receiver; whoever
+// keeps the sender on his blacklist hears none of them and gets none of his letters. A line that a client sends as
+// its countdown ends is taken however its clock's seconds fall against the server's.
 #include <gtest/gtest.h>
 
+#include <fmt/ranges.h>
+
 #include <cmath>
+#include <deque>
+#include <map>
+#include <set>
 
 #include "game/social/chat/chat_const.h"
 #include "game/stores/role/vip.h"
 #include "pb/auth.h"
 #include "pb/chat.h"
 #include "pb/errors/chat.h"
+#include "pb/guild.h"
+#include "pb/mail.h"
+#include "pb/relation.h"
 #include "pb/role.h"
 #include "platform/clock.h"
+#include "runtime/config.h"
 #include "runtime/server_time.h"
+#include "standin/features/bag.h"
+#include "standin/features/guild.h"
 #include "standin/features/role.h"
+#include "standin/game_server.h"
 #include "standin/server.h"
 #include "support/game/wire.h"
 
@@ -20,6 +34,9 @@ namespace cloudstep {
 namespace {
 
 using namespace ChatConst;
+
+constexpr std::int64_t kHome = standin::kHomeServerId;
+constexpr std::int64_t kNext = standin::kHomeServerId - 1;
 
 class StandinChat : public testing::Test {
 protected:
@@ -32,6 +49,143 @@ protected:
     ManualClock& clock = services.provide<Clock, ManualClock>();
     standin::Server server{{.keepsRequests = false}};
 };
+
+// What a role heard: a line by its text, or its file id for a voice line, "recruit" for a recruit link, and a letter
+// by its title.
+std::string labelOf(const M_Chat::Line& line) {
+    if (line.linkType == LinkType::GUILD) return fmt::format("recruit from {}", line.senderRoleId->value());
+    return line.fileId.has() && !line.fileId->empty() ? *line.fileId : *line.content;
+}
+
+std::set<std::string> heardBy(Wire& wire) {
+    std::set<std::string> heard;
+    for (const Packet& packet : wire.read()) {
+        const std::string body = packet.unpackBody().value_or("");
+        if (packet.messageId == M_Chat::onMessageCast.id) {
+            M_Chat::Line line;
+            EXPECT_TRUE(decodeBody(body, line));
+            EXPECT_TRUE(heard.insert(labelOf(line)).second) << "twice: " << labelOf(line);
+        } else if (packet.messageId == M_Mail::onRecvMail.id) {
+            M_Mail::Mail letter;
+            EXPECT_TRUE(decodeBody(body, letter));
+            heard.insert("letter " + *letter.title);
+        }
+    }
+    return heard;
+}
+
+// Roles on two servers, in alliances and not, some keeping another on their blacklist, one account with a role on
+// each server: each says a line on every channel that it may, a voice line and a private line to each other role of
+// its server, and the chief of one alliance posts a recruit link and writes to his members. Each role hears exactly
+// what the rules let it hear, whoever said it, and its channels' histories and its private cache hold nothing else.
+TEST_F(StandinChat, EachLineReachesThoseWhoMayHearItAndNoOneElse) {
+    struct Role {
+        const char* account;
+        std::int64_t serverId;
+        // By its place among its server's alliances, or none.
+        int alliance = -1;
+    };
+    const std::vector<Role> roles{{"ann", kHome, 0}, {"bo", kHome, 0},  {"cy", kHome, 1},  {"dee", kHome, 0},
+                                  {"eve", kHome},    {"ann", kNext, 0}, {"fay", kNext, 0}, {"gus", kNext}};
+    // Who keeps whom on his blacklist, by their places above.
+    const std::set<std::pair<size_t, size_t>> blocks{{3, 0}, {4, 1}, {6, 5}};
+    constexpr size_t kChief = 0;
+    std::vector<std::int64_t> roleIds;
+    std::vector<std::int64_t> allianceOf;
+    server.run([&] {
+        const auto horn = commonConfig<std::vector<std::int64_t>>("hornCost").at(0);
+        for (const Role& role : roles) {
+            standin::Player& player = service<standin::GameServer>().role(role.account, role.serverId);
+            standin::changeRole(player, {.level = 60, .vipLevel = 15, .fightPoint = 1'000'000'000});
+            ASSERT_EQ(chatCdOf(standin::levelOf(player), standin::vipLevelOf(player)), 0);
+            standin::grant(player, {{GoodsId(horn), 5}});
+            allianceOf.push_back(0);
+            if (role.alliance >= 0) {
+                allianceOf.back() = standin::allianceStandings(role.serverId).at(role.alliance).guildId;
+                standin::joinAlliance(player, allianceOf.back());
+            }
+            roleIds.push_back(player.roleId());
+        }
+        standin::takeOverAlliance(service<standin::GameServer>().role("ann", kHome));
+    });
+    std::deque<Wire> wires;
+    for (const Role& role : roles) wires.emplace_back(server, role.account, role.serverId);
+    for (const auto& [blocker, blocked] : blocks) {
+        ASSERT_TRUE(wires[blocker].ask(M_Relation::addEnemy, RoleId(roleIds[blocked])));
+    }
+    for (Wire& wire : wires) heardBy(wire);
+
+    // Each line that was said, by who said it, on which channel and to whom.
+    struct Said {
+        size_t sender;
+        int channel;
+        std::string label;
+        std::optional<size_t> receiver;
+    };
+    std::vector<Said> said;
+    const auto speak = [&](size_t sender, M_Chat::Line line, std::optional<size_t> receiver = {}) {
+        if (receiver) line.receiverId = RoleId(roleIds[*receiver]);
+        EXPECT_EQ(wires[sender].answer(M_Chat::sendMessage, line), 0) << labelOf(line);
+        said.push_back({sender, static_cast<int>(line.messageType), labelOf(line), receiver});
+    };
+    for (size_t sender = 0; sender < roles.size(); ++sender) {
+        const std::string who = fmt::format("{}@{}", roles[sender].account, roles[sender].serverId);
+        speak(sender, {.messageType = Channel::WORLD, .content = who + " to the world"});
+        speak(sender, {.messageType = Channel::WORLD, .fileId = who + " in voice", .recordTime = 3});
+        speak(sender, {.messageType = Channel::HORN, .content = who + " on the horn"});
+        if (allianceOf[sender] != 0)
+            speak(sender, {.messageType = Channel::UNION, .content = who + " to the alliance"});
+        for (size_t receiver = 0; receiver < roles.size(); ++receiver) {
+            if (receiver == sender || roles[receiver].serverId != roles[sender].serverId) continue;
+            speak(sender, {.messageType = Channel::P2P, .content = who + " to " + roles[receiver].account}, receiver);
+        }
+    }
+    const M_Guild::InviteLink link{
+        .content = "<font color='#fff'>太虚观</font><font color='#fff'>云中客</font>诚邀道友<font>[加入]</font>"};
+    EXPECT_EQ(wires[kChief].answer(M_Guild::sendInviteLink, link), 0);
+    said.push_back({kChief, Channel::WORLD, fmt::format("recruit from {}", roleIds[kChief])});
+    EXPECT_EQ(wires[kChief].answer(M_Guild::sendMessage, std::string("今夜集合")), 0);
+
+    const auto hears = [&](size_t reader, const Said& line) {
+        if (reader == line.sender) return true;
+        if (blocks.contains({reader, line.sender})) return false;
+        if (line.channel == Channel::P2P) return line.receiver == reader;
+        if (roles[reader].serverId != roles[line.sender].serverId) return false;
+        return line.channel != Channel::UNION || allianceOf[reader] == allianceOf[line.sender];
+    };
+    for (size_t reader = 0; reader < roles.size(); ++reader) {
+        SCOPED_TRACE(fmt::format("{}@{}", roles[reader].account, roles[reader].serverId));
+        std::set<std::string> expected;
+        for (const Said& line : said) {
+            if (hears(reader, line)) expected.insert(line.label);
+        }
+        const bool lettered = allianceOf[reader] == allianceOf[kChief] && !blocks.contains({reader, kChief});
+        if (lettered) expected.insert("letter 道盟传信");
+        const std::set<std::string> heard = heardBy(wires[reader]);
+        std::vector<std::string> strange, missing;
+        std::ranges::set_difference(heard, expected, std::back_inserter(strange));
+        std::ranges::set_difference(expected, heard, std::back_inserter(missing));
+        EXPECT_TRUE(strange.empty()) << "heard what it may not: " << fmt::format("{}", strange);
+        EXPECT_TRUE(missing.empty()) << "missed: " << fmt::format("{}", missing);
+
+        // Of the lines above, its channels' histories and its private cache give only what it heard.
+        std::vector<std::string> given;
+        const auto give = [&](const M_Chat::Line& line) {
+            if (std::ranges::count(roleIds, line.senderRoleId->value()) > 0) given.push_back(labelOf(line));
+        };
+        for (const int channel : {Channel::WORLD, Channel::HORN, Channel::UNION}) {
+            const std::optional<M_Chat::RecentMsg> history =
+                wires[reader].ask(M_Chat::getRecentMsg, static_cast<std::int64_t>(channel));
+            ASSERT_TRUE(history);
+            std::ranges::for_each(*history->messageList, give);
+        }
+        const std::optional<M_Chat::P2pMsgCache> cache = wires[reader].ask(M_Chat::getP2pMsgCache);
+        ASSERT_TRUE(cache);
+        for (const M_Chat::PeerCache& peer : *cache->list) std::ranges::for_each(*peer.messageList, give);
+        std::erase_if(given, [&](const std::string& label) { return expected.contains(label); });
+        EXPECT_TRUE(given.empty()) << "given what it may not: " << fmt::format("{}", given);
+    }
+}
 
 // Players log in at each moment of the server's second, and their clients set their clock of the server from the
 // start time that the role's detail gives in whole seconds, so that it lags the server's by up to a second. Each says

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <tuple>
 
 #include "game/base/goods/bag_config.h"
@@ -79,6 +80,8 @@ struct PrivateLine {
     std::uint64_t serial = 0;
     // As it travels.
     size_t bytes = 0;
+    // False where the receiver keeps the sender on his blacklist: only the sender's record of it shows it.
+    bool reachesReceiver = true;
 };
 
 // Each of its two roles has a record of it of its own: one that deletes it sees only what was said after.
@@ -100,13 +103,16 @@ struct SaidByAccount {
 };
 
 struct Rooms {
-    std::map<int, std::deque<M_Chat::Line>> history;
+    // The history of a channel where its lines are heard: the world's and the horn's of a server, the alliance's of an
+    // alliance.
+    std::map<std::pair<int, std::int64_t>, std::deque<M_Chat::Line>> history;
     // Each conversation keeps the lines that a channel shows, as a channel's history does, and the roles of one
     // account their last lines together. One that no line is left in goes.
     std::map<Pair, Conversation> conversations;
     std::map<std::string, SaidByAccount> saidBy;
     std::uint64_t lastSerial = 0;
-    bool seeded = false;
+    // The servers whose world the made-up players have spoken in.
+    std::set<std::int64_t> seeded;
 };
 
 // A made-up player's card: the head, frame and the rest as the server tells them everywhere else, beside the badges
@@ -164,14 +170,27 @@ Pair pairOf(std::int64_t one, std::int64_t other) {
 }
 
 Rooms& rooms() {
-    Rooms& rooms = service<Rooms>();
-    if (rooms.seeded) return rooms;
-    rooms.seeded = true;
-    keep(rooms.history[Channel::WORLD], said(kTalkers[0], Channel::WORLD, "今日的天梯谁去？#12#", 900));
-    keep(rooms.history[Channel::WORLD], said(kTalkers[1], Channel::WORLD, "刚出了一件红装，运气不错", 600));
-    keep(rooms.history[Channel::WORLD], said(kTalkers[2], Channel::WORLD, "求组队打百鬼洞#3#", 120));
-    keep(rooms.history[Channel::HORN], said(kTalkers[0], Channel::HORN, "太虚观招收弟子，欢迎各位道友！", 1800));
-    return rooms;
+    return service<Rooms>();
+}
+
+bool inAlliance(Player& player) {
+    return roleOf(player).guildId != 0;
+}
+
+// The history of the channel that the player hears, with what the made-up players of its server said before.
+std::deque<M_Chat::Line>& historyOf(Player& player, int channel) {
+    Rooms& all = rooms();
+    const std::int64_t serverId = player.serverId();
+    if (all.seeded.insert(serverId).second) {
+        std::deque<M_Chat::Line>& world = all.history[{Channel::WORLD, serverId}];
+        keep(world, said(kTalkers[0], Channel::WORLD, "今日的天梯谁去？#12#", 900));
+        keep(world, said(kTalkers[1], Channel::WORLD, "刚出了一件红装，运气不错", 600));
+        keep(world, said(kTalkers[2], Channel::WORLD, "求组队打百鬼洞#3#", 120));
+        keep(all.history[{Channel::HORN, serverId}],
+             said(kTalkers[0], Channel::HORN, "太虚观招收弟子，欢迎各位道友！", 1800));
+    }
+    const std::int64_t heardIn = channel == Channel::UNION ? *roleOf(player).guildId : serverId;
+    return all.history[{channel, heardIn}];
 }
 
 // Forgets that line of the conversation, which it holds, and the conversation once it holds none.
@@ -222,7 +241,7 @@ void forgetOldestOf(const std::string& account) {
     if (oldest) forget(oldest->first, oldest->second);
 }
 
-void keepPrivate(M_Chat::Line line) {
+void keepPrivate(M_Chat::Line line, bool reachesReceiver = true) {
     const Pair pair = pairOf(line.senderRoleId->value(), line.receiverId->value());
     const Player* sender = findPlayer(line.senderRoleId->value());
     const std::string account = sender ? sender->account() : std::string();
@@ -242,27 +261,23 @@ void keepPrivate(M_Chat::Line line) {
     }
     const std::uint64_t serial = ++rooms().lastSerial;
     (line.senderRoleId->value() == pair.first ? conversation.saidByFirst : conversation.saidBySecond) = serial;
-    lines.push_back({std::move(line), account, serial, bytes});
+    lines.push_back({std::move(line), account, serial, bytes, reachesReceiver});
 }
 
-bool inAlliance(Player& player) {
-    return roleOf(player).guildId != 0;
+// Whether another role hears the sender's line: a private line its receiver, a line of the alliance the members of
+// the sender's, any other the roles of the sender's server; never one who keeps the sender on his blacklist.
+bool hears(Player& reader, Player& sender, const M_Chat::Line& line) {
+    if (reader.roleId() == 0 || blacklists(reader, sender.roleId())) return false;
+    if (line.messageType == Channel::P2P) return reader.roleId() == line.receiverId->value();
+    if (reader.serverId() != sender.serverId()) return false;
+    return line.messageType != Channel::UNION || roleOf(reader).guildId == roleOf(sender).guildId;
 }
 
-bool mayRead(Player& reader, const M_Chat::Line& line) {
-    switch (static_cast<int>(line.messageType)) {
-        case Channel::UNION: return inAlliance(reader);
-        case Channel::P2P:
-            return reader.roleId() == line.senderRoleId->value() || reader.roleId() == line.receiverId->value();
-        default: return true;
-    }
-}
-
-// Pushed to each reader, the sender first.
+// Pushed to the sender and to each who hears it.
 void relay(Player& sender, const M_Chat::Line& line) {
     sender.push(M_Chat::onMessageCast, line);
     for (Player* other : players()) {
-        if (other != &sender && other->roleId() != 0 && mayRead(*other, line)) other->push(M_Chat::onMessageCast, line);
+        if (other != &sender && hears(*other, sender, line)) other->push(M_Chat::onMessageCast, line);
     }
 }
 
@@ -365,9 +380,9 @@ void speak(Player& player, const M_Chat::Line& sent) {
             line.receiverId = RoleId(receiver->roleId());
             line.receiverName = roleOf(*receiver).nickname;
         }
-        keepPrivate(line);
+        keepPrivate(line, !receiver || !blacklists(*receiver, player.roleId()));
     } else {
-        keep(rooms().history[channel], line);
+        keep(historyOf(player, channel), line);
     }
     player.state<ChatState>().lastSaidMs[channel] = serverTime().getMilliTime();
     relay(player, line);
@@ -378,7 +393,7 @@ void postLink(Player& player, M_Chat::Line line) {
     line.senderRoleId = RoleId(player.roleId());
     line.sendTime = now();
     line.sendRoleInfo = cardOf(player);
-    keep(rooms().history[channel], line);
+    keep(historyOf(player, channel), line);
     relay(player, line);
 }
 
@@ -408,7 +423,8 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
         const std::uint64_t said = first ? conversation.saidByFirst : conversation.saidBySecond;
         Record record{.peer = peer, .own = said > deleted || areFriends(player, peer)};
         for (const PrivateLine& line : recordOf(player.roleId(), pair, conversation) | std::views::reverse) {
-            record.lines.push_back(&line);
+            if (line.reachesReceiver || line.line.senderRoleId->value() == player.roleId())
+                record.lines.push_back(&line);
         }
         if (!record.lines.empty()) records.push_back(std::move(record));
     }
@@ -459,9 +475,11 @@ STANDIN_FEATURE(chat) {
         require(channel == Channel::WORLD || channel == Channel::UNION || channel == Channel::HORN,
                 ChatError::channelNotExist);
         M_Chat::RecentMsg reply{.lastChatTime = player.state<ChatState>().lastSaidMs[static_cast<int>(channel)] / 1000};
+        reply.messageList.edit();
         if (channel != Channel::UNION || inAlliance(player)) {
-            const auto& history = rooms().history[static_cast<int>(channel)];
-            reply.messageList.assign(history.begin(), history.end());
+            for (const M_Chat::Line& line : historyOf(player, static_cast<int>(channel))) {
+                if (!blacklists(player, line.senderRoleId->value())) reply.messageList.push_back(line);
+            }
         }
         return reply;
     });

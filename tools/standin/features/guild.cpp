@@ -615,7 +615,8 @@ void mailAll(Player& player, const std::string& text) {
     // The chief's words are a letter's plain text, never its markup.
     for (const Seat& seat : alliance.seats) {
         if (Player* member = findPlayer(seat.roleId)) {
-            sendLetter(*member, {.subType = LetterType::LEAGUE, .title = "道盟传信", .content = escapeText(text)});
+            sendLetterFrom(player, *member,
+                           {.subType = LetterType::LEAGUE, .title = "道盟传信", .content = escapeText(text)});
         }
     }
 }

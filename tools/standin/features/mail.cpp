@@ -9,6 +9,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/people.h"
+#include "standin/features/relation.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -106,6 +107,10 @@ void sendReward(Player& player, const std::string& title, const std::string& con
 void sendLetter(Player& player, M_Mail::Mail letter) {
     letter.mailType = MailType::LETTER;
     deliver(player, std::move(letter));
+}
+
+void sendLetterFrom(Player& writer, Player& player, M_Mail::Mail letter) {
+    if (!blacklists(player, writer.roleId())) sendLetter(player, std::move(letter));
 }
 
 STANDIN_FEATURE(mail) {

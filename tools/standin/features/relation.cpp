@@ -259,6 +259,10 @@ bool areFriends(const Player& player, std::int64_t other) {
     return has(player.state<RelationState>().friends, other);
 }
 
+bool blacklists(const Player& player, std::int64_t other) {
+    return has(player.state<RelationState>().black, other);
+}
+
 STANDIN_FEATURE(relation) {
     onVeteran(seedVeteran);
     addAidePlay(AideType::Zengsong, aideTakeLingqi);

@@ -1,4 +1,4 @@
-// The friends of a role, for the features that act between friends.
+// The friends and the blacklist of a role, for the features that act between players.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +10,7 @@ namespace cloudstep::standin {
 
 std::vector<std::int64_t> friendIdsOf(Player& player);
 bool areFriends(const Player& player, std::int64_t other);
+// Whether the player keeps the other on his blacklist, and so is to hear none of his lines and get none of his letters.
+bool blacklists(const Player& player, std::int64_t other);
 
 }  // namespace cloudstep::standin
