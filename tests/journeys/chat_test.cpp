@@ -925,6 +925,77 @@ TEST(ChatBetweenPlayers, WhatStrangersSayNeitherCrowdsOutAConversationNorFillsTh
     }
 }
 
+// A player with long conversations, 12 of 60 lines as long as a line may be, in which he spoke, is away while two
+// newcomers write to him, each a short line and then a voice line, as long as one may be. As he enters he is given
+// the newest line of every conversation, the newcomers' among them, and sees them in his private list.
+TEST(ChatBetweenPlayers, ANewcomersNewestLineReachesAPlayerWithLongConversations) {
+    constexpr size_t kConversations = 12;
+    constexpr size_t kLines = 60;
+    Game game;
+    standin::Server& server = game.server();
+    standin::Player& veteran = server.player("veteran");
+    std::uint32_t state = 54321;
+    // Characters that no compression shortens, as many as that.
+    const auto incompressible = [&](size_t length, char32_t first, char32_t count) {
+        std::u32string characters;
+        while (characters.size() < length) {
+            state = state * 1664525u + 1013904223u;
+            characters += first + (state >> 12) % count;
+        }
+        return utf8::encode(characters);
+    };
+    std::vector<standin::Player*> peers;
+    std::vector<standin::Player*> newcomers;
+    for (size_t n = 0; n < kConversations; ++n) peers.push_back(&server.player(fmt::format("companion{}", n)));
+    for (size_t n = 0; n < 2; ++n) newcomers.push_back(&server.player(fmt::format("newcomer{}", n)));
+    const auto line = [](standin::Player& to, const std::string& text) {
+        return M_Chat::Line{.messageType = Channel::P2P, .content = text, .receiverId = RoleId(to.roleId())};
+    };
+    // The newest line of each conversation, by the peer's role id.
+    std::map<std::int64_t, std::string> newest;
+    server.run([&] {
+        for (size_t said = 0; said < kLines; ++said) {
+            for (standin::Player* peer : peers) {
+                const std::string text = incompressible(MAX_UTF8_STR, 0x4e00, 0x5000);
+                if (said % 2 == 0) {
+                    standin::speak(*peer, line(veteran, text));
+                } else {
+                    standin::speak(veteran, line(*peer, text));
+                }
+                newest[peer->roleId()] = text;
+            }
+        }
+        for (size_t n = 0; n < newcomers.size(); ++n) {
+            standin::Player& newcomer = *newcomers[n];
+            standin::changeRole(newcomer, {.nickname = n == 0 ? "新客甲" : "新客乙"});
+            standin::speak(newcomer, line(veteran, "久仰道友大名"));
+            M_Chat::Line voice = line(veteran, incompressible(MAX_UTF8_STR, 0x4e00, 0x5000));
+            voice.fileId = incompressible(256, 'a', 26);
+            voice.recordTime = 15;
+            standin::speak(newcomer, voice);
+            newest[newcomer.roleId()] = *voice.content;
+        }
+    });
+
+    game.enter("veteran");
+    std::set<std::string> given;
+    for (const ChatMsg& msg : model<ChatModel>().getMsgByChannel(Channel::P2P)) given.insert(*msg.content);
+    size_t newcomersHeard = 0;
+    for (const standin::Player* newcomer : newcomers) newcomersHeard += given.contains(newest[newcomer->roleId()]);
+    fmt::print("{} of {} newcomers' newest lines came\n", newcomersHeard, newcomers.size());
+    for (const auto& [peer, text] : newest) EXPECT_TRUE(given.contains(text)) << "the newest line with " << peer;
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatPrivate");
+    for (standin::Player* newcomer : newcomers) {
+        const std::string row = "pop_chat/pnlPrivateList/pnlPeerRow@" + *standin::roleOf(*newcomer).nickname;
+        game.scrollUntilShown("pop_chat/pnlPrivateList", row);
+        game.tap(row + "/btnChat");
+        // The first characters of its newest line, which a row shows whole.
+        game.expectText("pop_chat/unitChat", newest[newcomer->roleId()].substr(0, 9));
+        game.tap("pop_chat/btnBack");
+    }
+}
+
 // A build that names a voice service on a machine without one: the player is told once, and the button says so again
 // when pressed, without recording anything.
 TEST(ChatWithoutVoiceService, TheButtonSaysThatVoiceIsUnavailable) {

@@ -403,9 +403,10 @@ namespace {
 // however much others say to it, its enter-game load stays far below that.
 constexpr size_t kMostBytesGiven = 128 << 10;
 
-// Each conversation gives its newest lines, a line of each in turn, the most recent conversation first, until the
-// bound is reached. The role's own conversations, those with its friends and those where it has spoken, take their
-// turns before the others, so that strangers never crowd them out.
+// Each conversation gives its newest line, and then its newest lines after it, a line of each in turn, the most
+// recent conversation first, until the bound is reached. The role's own conversations, those with its friends and
+// those where it has spoken, give theirs before the others, so that strangers never crowd them out; yet the newest
+// lines of the others come before the rest of the own, within half of the bound, so that the role learns who wrote.
 M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
     struct Record {
         std::int64_t peer;
@@ -431,19 +432,23 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
     std::ranges::sort(records, std::ranges::greater{},
                       [](const Record& record) { return std::pair(record.own, record.lines.front()->serial); });
     size_t bytes = 0;
-    for (const bool own : {true, false}) {
-        for (bool took = true; took;) {
-            took = false;
+    // Gives the records of that kind their lines up to the `last`th newest, in turns: each its next in a turn, as far
+    // as the bytes stay within `most`. One that a line did not fit gives no more.
+    const auto give = [&](bool own, size_t last, size_t most) {
+        for (size_t turn = 0; turn < last; ++turn) {
             for (Record& record : records) {
-                if (record.own != own || record.given == record.lines.size()) continue;
-                const size_t more = record.lines[record.given]->bytes;
-                if (bytes + more > kMostBytesGiven) continue;
+                if (record.own != own || record.given != turn || turn >= record.lines.size()) continue;
+                const size_t more = record.lines[turn]->bytes;
+                if (bytes + more > most) continue;
                 bytes += more;
                 ++record.given;
-                took = true;
             }
         }
-    }
+    };
+    give(true, 1, kMostBytesGiven);
+    give(false, 1, kMostBytesGiven / 2);
+    give(true, MAX_MSG_NUM, kMostBytesGiven);
+    give(false, MAX_MSG_NUM, kMostBytesGiven);
     std::ranges::sort(records, {}, &Record::peer);
     M_Chat::P2pMsgCache cache;
     for (const Record& record : records) {
