@@ -423,6 +423,32 @@ TEST(HomelandScreen, TheSidebarShowsEachFriendsRowWithinItsList) {
     });
 }
 
+// A friend's long name beside a god name ends before the visit button, cut short, rather than under it.
+TEST(HomelandScreen, ALongNameInTheSidebarEndsBeforeTheVisitButton) {
+    Game game;
+    game.enter("veteran");
+    game.server().run([] {
+        standin::on(M_Homeland::reqFriendList, [](standin::Player&) {
+            M_Homeland::FriendHomelands reply;
+            reply.list.push_back(
+                {.roleId = RoleId(9001),
+                 .roleInfo = M_Homeland::RoleInfo{
+                     .level = 60, .nickname = "醉卧沙场君莫笑", .quality = 5, .godNameLv = 3, .fightPoint = 90000}});
+            return reply;
+        });
+    });
+    openHomeland(game);
+    game.tap("sys_xuanjing/btnHaoYou");
+    game.wait(1);
+    const Node& row = game.waitFor("sys_xuanjing/pnlTiao");
+    ASSERT_TRUE(row.findByName("imgXiaming")->isVisible());
+    const Rect name = row.findByName("txtName")->getWorldBox();
+    const Rect visit = row.findByName("btn_see")->getWorldBox();
+    EXPECT_LE(name.maxX(), visit.minX()) << "the name at x " << name.minX() << ".." << name.maxX()
+                                         << " runs under the visit button at x " << visit.minX() << ".."
+                                         << visit.maxX();
+}
+
 TEST(HomelandScreen, LeavingAVisitByTheBottomBarShowsTheOwnHomelandAgain) {
     Game game;
     game.enter("veteran");
