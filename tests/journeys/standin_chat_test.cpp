@@ -74,10 +74,11 @@ std::set<std::string> heardBy(Wire& wire) {
     return heard;
 }
 
-// Roles on two servers, in alliances and not, some keeping another on their blacklist, one account with a role on
-// each server: each says a line on every channel that it may, a voice line and a private line to each other role of
-// its server, and the chief of one alliance posts a recruit link and writes to his members. Each role hears exactly
-// what the rules let it hear, whoever said it, and its channels' histories and its private cache hold nothing else.
+// Roles on two servers, in alliances and not, some keeping another on their blacklist, one account with a role of the
+// same name on each server: each says a line on every channel that it may, a voice line and a private line to each
+// other role of its server, by its id and by its name, and the chief of one alliance posts a recruit link and writes to
+// his members. Each role hears exactly what the rules let it hear, whoever said it, and its channels' histories and its
+// private cache hold nothing else.
 TEST_F(StandinChat, EachLineReachesThoseWhoMayHearItAndNoOneElse) {
     struct Role {
         const char* account;
@@ -96,7 +97,8 @@ TEST_F(StandinChat, EachLineReachesThoseWhoMayHearItAndNoOneElse) {
         const auto horn = commonConfig<std::vector<std::int64_t>>("hornCost").at(0);
         for (const Role& role : roles) {
             standin::Player& player = service<standin::GameServer>().role(role.account, role.serverId);
-            standin::changeRole(player, {.level = 60, .vipLevel = 15, .fightPoint = 1'000'000'000});
+            standin::changeRole(player,
+                                {.nickname = role.account, .level = 60, .vipLevel = 15, .fightPoint = 1'000'000'000});
             ASSERT_EQ(chatCdOf(standin::levelOf(player), standin::vipLevelOf(player)), 0);
             standin::grant(player, {{GoodsId(horn), 5}});
             allianceOf.push_back(0);
@@ -124,7 +126,7 @@ TEST_F(StandinChat, EachLineReachesThoseWhoMayHearItAndNoOneElse) {
     };
     std::vector<Said> said;
     const auto speak = [&](size_t sender, M_Chat::Line line, std::optional<size_t> receiver = {}) {
-        if (receiver) line.receiverId = RoleId(roleIds[*receiver]);
+        if (receiver && !line.receiverName.has()) line.receiverId = RoleId(roleIds[*receiver]);
         EXPECT_EQ(wires[sender].answer(M_Chat::sendMessage, line), 0) << labelOf(line);
         said.push_back({sender, static_cast<int>(line.messageType), labelOf(line), receiver});
     };
@@ -137,7 +139,11 @@ TEST_F(StandinChat, EachLineReachesThoseWhoMayHearItAndNoOneElse) {
             speak(sender, {.messageType = Channel::UNION, .content = who + " to the alliance"});
         for (size_t receiver = 0; receiver < roles.size(); ++receiver) {
             if (receiver == sender || roles[receiver].serverId != roles[sender].serverId) continue;
-            speak(sender, {.messageType = Channel::P2P, .content = who + " to " + roles[receiver].account}, receiver);
+            const std::string to = who + " to " + roles[receiver].account;
+            speak(sender, {.messageType = Channel::P2P, .content = to}, receiver);
+            speak(sender,
+                  {.messageType = Channel::P2P, .content = to + " by name", .receiverName = roles[receiver].account},
+                  receiver);
         }
     }
     const M_Guild::InviteLink link{

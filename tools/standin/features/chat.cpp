@@ -281,11 +281,12 @@ void relay(Player& sender, const M_Chat::Line& line) {
     }
 }
 
-// The receiver that the line names by its id, or else by the name that it gives.
-Player* receiverOf(const M_Chat::Line& line) {
+// The receiver that the line names by its id, or else by the name that it gives among the roles of the sender's
+// server, where a name is that of one role.
+Player* receiverOf(const Player& sender, const M_Chat::Line& line) {
     if (line.receiverId.has() && *line.receiverId != RoleId(0)) return findPlayer(line.receiverId->value());
     if (line.receiverName->empty()) return nullptr;
-    for (Player* other : players()) {
+    for (Player* other : playersOn(sender.serverId())) {
         if (*roleOf(*other).nickname == *line.receiverName) return other;
     }
     return nullptr;
@@ -372,7 +373,7 @@ void speak(Player& player, const M_Chat::Line& sent) {
     line.sendTime = now();
     line.sendRoleInfo = cardOf(player);
     if (channel == Channel::P2P) {
-        Player* receiver = receiverOf(line);
+        Player* receiver = receiverOf(player, line);
         const bool talker = line.receiverId.has() && std::ranges::count(kTalkers, line.receiverId->value()) > 0;
         require(receiver || talker, ChatError::targetnotExist);
         require(receiver != &player, ChatError::oneselfExist);
