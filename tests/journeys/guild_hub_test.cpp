@@ -5,6 +5,8 @@
 #include "game/common/bubbles/views/bubble_layer.h"
 #include "game/social/guild/guild_model.h"
 #include "game/stores/role/role_model.h"
+#include "pb/guild.h"
+#include "standin/feature.h"
 #include "support/game/bubble_row.h"
 #include "support/game/game.h"
 #include "support/game/tap_reach.h"
@@ -38,9 +40,19 @@ TEST(GuildHubJourney, TheDaysEventsAreCountedDownAndTheFigureSpeaksOnTheHorn) {
     game.waitForGone("sys_guild_info/img_chat2");
 }
 
+// What of a node is seen, within the clips around it.
+Rect seenBox(const Node& node) {
+    Rect box = node.getWorldBox();
+    for (const Node* holder = node.getParent(); holder; holder = holder->getParent()) {
+        if (holder->isClippingEnabled()) box = box.intersection(holder->getWorldBox());
+    }
+    return box;
+}
+
 // On every shape a full row of bubbles rests on the hub where it lies over none of its lines, frames and buttons: the
 // notice and its panel, the countdowns of the day's events, the buildings, the figure, the fold-out panel open or
-// shut and the log, where the row lay over the notice's frame and the countdowns and hid 后结束 and 东征.
+// shut and a log of thirty lines, which stays in its frame and opens at a tap, where the row lay over the
+// notice's frame and the countdowns and hid 后结束 and 东征, and a long log ran on past its frame.
 TEST(GuildHubJourney, AFullRowOfBubblesLiesOverNothingOfTheHub) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
@@ -52,12 +64,21 @@ TEST(GuildHubJourney, AFullRowOfBubblesLiesOverNothingOfTheHub) {
             return std::optional<EventWindow>({.start = now + 7500, .end = now + 9000});
         };
         hooks.bossCampaignToday = [now] { return std::optional<EventWindow>({.start = now - 60, .end = now + 3600}); };
+        game.serve([] {
+            standin::on(M_Guild::reqGuildDTS, [](standin::Player&) {
+                std::vector<std::string> lines;
+                for (int n = 1; n <= 30; ++n) lines.push_back(fmt::format("白无尘为道盟捐献了{}次", n));
+                return M_Guild::LogLines{.list = lines};
+            });
+        });
         auto& layer = dynamic_cast<BubbleLayer&>(*viewMgr().showPermanentView(pop_guild_red_pao));
         game.tap("sys_main/btnLianMeng");
         const Node& hub = game.waitFor("sys_guild_info");
         game.expectText("sys_guild_info/txtTime2", "后结束");
-        game.waitFor("sys_guild_info/lstDTS/txtItem");
+        const Node& log = game.waitFor("sys_guild_info/lstDTS/txtItem");
         game.wait(1);
+        const Rect frame = game.waitFor("sys_guild_info/lstDTS").getWorldBox();
+        EXPECT_GE(seenBox(log).minY(), frame.minY()) << "the log runs on past its frame";
         for (const bool open : {false, true}) {
             if (open) game.tap("sys_guild_info/img_extn1");
             game.wait(0.5);
@@ -66,13 +87,15 @@ TEST(GuildHubJourney, AFullRowOfBubblesLiesOverNothingOfTheHub) {
             under.push_back(game.waitFor("sys_guild_info/lbl_notice").getParent());
             for (const Node* each : under) {
                 const auto* text = dynamic_cast<const Text*>(each);
-                EXPECT_FALSE(row.intersects(each->getWorldBox())) << "the row lies over "
-                                                                  << (text                      ? text->getString()
-                                                                      : each->getName().empty() ? "the notice's panel"
-                                                                                                : each->getName())
-                                                                  << (open ? ", the panel open" : "");
+                EXPECT_FALSE(row.intersects(seenBox(*each))) << "the row lies over "
+                                                             << (text                      ? text->getString()
+                                                                 : each->getName().empty() ? "the notice's panel"
+                                                                                           : each->getName())
+                                                             << (open ? ", the panel open" : "");
             }
         }
+        game.tap("sys_guild_info/lstDTS");
+        game.waitFor("pop_guild_dts");
     }
 }
 
