@@ -66,6 +66,20 @@ TEST(Bubbles, IconsRaisedTogetherEndWhereTheyWouldOneAfterAnother) {
 }
 
 // Every tag that a feature raises, with its number and its picture.
+// A flood of private lines waits under its icon as the newest few, whose number the badge shows, and a tap lists those.
+TEST(Bubbles, ATagKeepsOnlyTheNewestFewWaiting) {
+    Game game;
+    game.enter("veteran");
+    for (int n = 0; n < 1000; ++n) addPao("siliao", {.txtDes = fmt::format("第{}句私聊", n)});
+    game.wait(2);
+    auto& layer = dynamic_cast<BubbleLayer&>(*viewMgr().findPermanentUI(kLayer));
+    EXPECT_EQ(layer.waiting(7), BubbleLayer::kMostWaiting);
+    game.expectText(icon(7) + "/txtAmount", std::to_string(BubbleLayer::kMostWaiting));
+    game.tap(icon(7));
+    game.expectText("pop_receive_invitation", fmt::format("第{}句私聊", 1000 - BubbleLayer::kMostWaiting));
+    EXPECT_FALSE(game.isShown(fmt::format("pop_receive_invitation/@第{}句私聊", 999 - BubbleLayer::kMostWaiting)));
+}
+
 TEST(Bubbles, EachTagDropsItsOwnPictureUnderItsOwnNumber) {
     struct Case {
         std::string_view tag;

@@ -95,6 +95,7 @@ void BubbleLayer::addPao(const BubbleTag& tag, BubbleEntry entry) {
     Slot& slot = _slots[static_cast<size_t>(tag.number)];
     slot.tag = tag;
     slot.entries->push_back(std::move(entry));
+    if (slot.entries->size() > kMostWaiting) slot.entries->erase(slot.entries->begin());
     if (slot.entries->size() == 1 || !slot.icon) {
         dropIcon(slot);
         return;
