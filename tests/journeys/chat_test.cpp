@@ -11,8 +11,10 @@
 #include "game/base/windows/chat_windows.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_model.h"
+#include "game/social/guild/guild_const.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
+#include "game/stores/role/role_config.h"
 #include "game/stores/role/role_ctrl.h"
 #include "game/stores/role/role_model.h"
 #include "game/stores/role/vip.h"
@@ -26,6 +28,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/chat.h"
+#include "standin/features/guild.h"
 #include "standin/features/number.h"
 #include "standin/features/role.h"
 #include "standin/game_server.h"
@@ -34,6 +37,7 @@
 #include "ui/components/chat_input_text_view.h"
 #include "ui/components/html_label.h"
 #include "ui/display.h"
+#include "ui/icon_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -967,7 +971,7 @@ TEST(ChatBetweenPlayers, ANewcomersNewestLineReachesAPlayerWithLongConversations
         }
         for (size_t n = 0; n < newcomers.size(); ++n) {
             standin::Player& newcomer = *newcomers[n];
-            standin::changeRole(newcomer, {.nickname = n == 0 ? "新客甲" : "新客乙"});
+            standin::changeRole(newcomer, {.nickname = n == 0 ? "新客甲" : "新客乙", .changeNameCount = 1});
             standin::speak(newcomer, line(veteran, "久仰道友大名"));
             M_Chat::Line voice = line(veteran, incompressible(MAX_UTF8_STR, 0x4e00, 0x5000));
             voice.fileId = incompressible(256, 'a', 26);
@@ -1074,6 +1078,43 @@ TEST(ChatBetweenPlayers, ASendersHeadStandsOnTheSameQualityInBothClients) {
     ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([&] { return ground(game, "pnlItem_1") != "none"; }); }));
     const std::string own = game.onPeer([&] { return ground(game, "pnlItem_1"); });
     EXPECT_EQ(own, getHeadBgQuality(quality));
+}
+
+// A role that never set a name speaks to everyone under the default name of its sex, and beside it others see the
+// title it wears and the badge of its post, where its lines went out under an empty name and without either.
+TEST(ChatBetweenPlayers, OthersSeeTheNameTitleAndPostOfWhoSpeaks) {
+    TwoClients game;
+    standin::Player& player = game.enter("veteran");
+    standin::Player& peer = game.server().player("veteran2");
+    game.server().run([&] {
+        standin::changeRole(peer, {.nickname = "", .changeNameCount = 0});
+        if (standin::allianceOfRole(peer.roleId()) == 0) standin::joinAlliance(peer, standin::allianceIdOf(player));
+        standin::takeOverAlliance(peer);
+    });
+    game.startPeer("veteran2");
+    EXPECT_EQ(game.onPeer([] { return model<RoleModel>().getName(); }), "神秘仙君");
+    const int title = game.onPeer([] {
+        for (const M_Title::Title& earned : model<RoleModel>().getTitleInfo().list) {
+            const TitleRow* row = config<TitleRow>().find(earned.titleId);
+            if (row && row->desc && row->showIcon) return row->id;
+        }
+        return 0;
+    });
+    ASSERT_NE(title, 0);
+    game.onPeer([title] { ctrl<RoleCtrl>().putOnTitle(title); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([] { return session().pendingCount() == 0; }); }));
+    game.onPeer([] { model<ChatModel>().sendChatMsg(Channel::WORLD, "初来乍到，请多指教"); });
+
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatWorld");
+    const std::string row = "pop_chat/unitChat/pnlItem_2@初来乍到，请多指教";
+    game.expectText(row + "/txtName", "神秘仙君");
+    const auto picture = [&](const std::string& name) {
+        const Node* shown = game.find(row + "/" + name);
+        return shown && shown->isVisible() ? static_cast<const Image*>(shown)->getTexturePath() : std::string("none");
+    };
+    EXPECT_EQ(picture("imgTitle"), iconMgr::getTitleIcon(config<TitleRow>().at(title).showIcon));
+    EXPECT_EQ(picture("imgPos"), *GuildConst::imgPosPath2(GuildConst::LEADER));
 }
 
 // "#@gm" opens the console only where the build lets the client handle console words itself.

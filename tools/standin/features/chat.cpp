@@ -12,6 +12,7 @@
 
 #include "game/base/goods/bag_config.h"
 #include "game/social/chat/chat_const.h"
+#include "game/social/guild/guild_const.h"
 #include "game/stores/role/vip.h"
 #include "pb/errors/chat.h"
 #include "pb/errors/guild.h"
@@ -20,11 +21,13 @@
 #include "runtime/text_format.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/guild.h"
 #include "standin/features/number.h"
 #include "standin/features/people.h"
 #include "standin/features/recharge.h"
 #include "standin/features/relation.h"
 #include "standin/features/role.h"
+#include "standin/features/title.h"
 #include "standin/features/zwg.h"
 
 namespace cloudstep::standin {
@@ -135,18 +138,23 @@ M_Chat::SenderCard cardOf(std::int64_t talker) {
     return card;
 }
 
+// A role as its lines show it to everyone: by the name it bears, with its worn title and its post, where it has them.
 M_Chat::SenderCard cardOf(Player& player) {
     const M_Role::roleDetailInfo& role = roleOf(player);
-    return {.nickname = role.nickname,
-            .level = role.level,
-            .quality = qualityOf(player),
-            .icon = role.icon,
-            .border = role.border,
-            .godNameLv = role.godNameLv,
-            .ranked = ladderRankOf(role.roleId->value()),
-            .fightPoint = role.fightPoint,
-            .guildName = role.guildName,
-            .vipLevel = role.vipLevel};
+    M_Chat::SenderCard card{.nickname = shownNameOf(player),
+                            .level = role.level,
+                            .quality = qualityOf(player),
+                            .icon = role.icon,
+                            .border = role.border,
+                            .godNameLv = role.godNameLv,
+                            .ranked = ladderRankOf(role.roleId->value()),
+                            .fightPoint = role.fightPoint,
+                            .guildName = role.guildName,
+                            .vipLevel = role.vipLevel};
+    if (const std::optional<std::int64_t> title = wornTitleOf(player)) card.titleId = *title;
+    // The members wear no badge.
+    if (const int post = postOf(player); post >= GuildConst::LEADER && post <= GuildConst::CAPTION) card.posType = post;
+    return card;
 }
 
 M_Chat::Line said(std::int64_t talker, int channel, const char* content, std::int64_t ago) {

@@ -790,6 +790,12 @@ std::int64_t allianceOfRole(std::int64_t roleId, std::int64_t serverId) {
     return 0;
 }
 
+int postOf(Player& player) {
+    Alliance* alliance = findAlliance(roleOf(player).guildId);
+    const Seat* seat = alliance ? seatOf(*alliance, player.roleId()) : nullptr;
+    return seat ? rankOf(*alliance, *seat) : 0;
+}
+
 std::int64_t allianceShopTenths(Player& player) {
     Alliance& alliance = ownAlliance(player);
     const auto found = alliance.technology.find(GuildConst::SHOPSET);

@@ -37,6 +37,8 @@ std::string allianceNameOf(std::int64_t guildId);
 // The role's alliance, or 0. A made-up player sits in one of the same name on every server: ask with the server.
 std::int64_t allianceOfRole(std::int64_t roleId);
 std::int64_t allianceOfRole(std::int64_t roleId, std::int64_t serverId);
+// The role's highest post in its alliance, by GuildConst's numbers from the leader's 1 to a member's 5; 0 outside one.
+int postOf(Player& player);
 
 // Makes the player the leader and chief of the alliance they sit in; the leader before them stays on as vice chief,
 // and those who wait for an answer keep waiting. Refused as below when the player has no alliance.

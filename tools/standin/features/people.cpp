@@ -8,6 +8,7 @@
 #include "game/base/goods/goods_info.h"
 #include "game/base/lineup_const.h"
 #include "game/stores/bag/disciple_goods.h"
+#include "game/stores/role/role_name.h"
 #include "pb/errors/relation.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
@@ -201,7 +202,7 @@ const Stranger* findStranger(std::int64_t roleId) {
 PlayerData playerDataOf(Player& player) {
     const M_Role::roleDetailInfo& role = roleOf(player);
     PlayerData data{.roleId = role.roleId,
-                    .nickname = role.nickname.empty() ? "无名散修" : *role.nickname,
+                    .nickname = shownNameOf(player),
                     .level = role.level,
                     .quality = qualityOf(player),
                     .icon = role.icon,
@@ -211,6 +212,11 @@ PlayerData playerDataOf(Player& player) {
                     .vipLevel = role.vipLevel};
     if (!role.guildName.empty()) data.guildName = role.guildName;
     return data;
+}
+
+std::string shownNameOf(Player& player) {
+    const M_Role::roleDetailInfo& role = roleOf(player);
+    return roleNameOf(role, static_cast<int>(role.gender));
 }
 
 std::int64_t qualityOf(Player& player) {

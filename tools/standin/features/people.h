@@ -24,6 +24,8 @@ const Stranger* findStranger(std::int64_t roleId);
 
 // As another player sees the role.
 PlayerData playerDataOf(Player& player);
+// The name others see the role by: its own once it has set one, until then the default name of its sex.
+std::string shownNameOf(Player& player);
 // The quality that names and heads show for the role: its leading disciple's, as its own client shows it.
 std::int64_t qualityOf(Player& player);
 // Either kind of player, or nothing for an id that no one has.

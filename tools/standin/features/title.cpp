@@ -1,5 +1,7 @@
 // Titles: each level of one is earned when a task counter reaches its condition. What the titles in force add to the
 // whole team goes to every disciple of the lineup.
+#include "standin/features/title.h"
+
 #include <map>
 
 #include "game/base/task_config.h"
@@ -85,6 +87,14 @@ AttrSums teamGains(Player& player) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> wornTitleOf(Player& player) {
+    const TitleState& state = player.state<TitleState>();
+    if (!state.worn.has()) return std::nullopt;
+    const auto worn = state.earned.find(*state.worn);
+    if (worn == state.earned.end() || isOverdue(worn->second)) return std::nullopt;
+    return worn->first;
+}
 
 STANDIN_FEATURE(title) {
     onCounted(awardTitles);

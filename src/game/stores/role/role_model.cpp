@@ -15,6 +15,7 @@
 #include "game/stores/role/role_config.h"
 #include "game/stores/role/role_ctrl.h"
 #include "game/stores/role/role_hooks.h"
+#include "game/stores/role/role_name.h"
 #include "game/stores/task/task_model.h"
 #include "platform/clock.h"
 #include "runtime/log.h"
@@ -150,8 +151,7 @@ int RoleModel::getSex() const {
 }
 
 std::string RoleModel::getName() const {
-    if (_detail.changeNameCount > 0 && !_detail.nickname.empty()) return _detail.nickname;
-    return getSex() == male ? "神秘仙君" : "神秘仙子";
+    return roleNameOf(_detail, getSex());
 }
 
 void RoleModel::setName(const std::string& name, Callback<> onNamed) {
