@@ -39,6 +39,44 @@ TEST(FriendPeers, TwoClientsSeeEachOthersRequestsAsTheyHappen) {
     EXPECT_FALSE(model<FriendModel>().isFriend(peer));
 }
 
+// A friend who closes his client shows as offline since that moment, and online again once he is back, where every
+// player showed online for ever.
+TEST(FriendPeers, AFriendWhoClosesHisClientShowsOfflineSinceHeLeft) {
+    TwoClients game;
+    game.enter("veteran");
+    game.startPeer("veteran2");
+    const RoleId peer = game.onPeer([] { return model<RoleModel>().getRoleId(); });
+    game.onPeer([me = model<RoleModel>().getRoleId()] { ctrl<FriendCtrl>().applicationFriend(me); });
+    ASSERT_TRUE(game.waitUntil([&] {
+        return std::ranges::any_of(model<FriendModel>().getApplyLst(),
+                                   [&](const auto& one) { return one.roleId == peer; });
+    }));
+    ctrl<FriendCtrl>().agreeApplicationFriend(peer);
+    game.awaitReplies();
+    ASSERT_TRUE(model<FriendModel>().isFriend(peer));
+    const auto status = [&] {
+        // The drawer of more buttons stays open from the last time.
+        if (!game.isShown("sys_main/btnHaoYou")) game.tap("sys_main/btnGengDuo");
+        game.tap("sys_main/btnHaoYou");
+        game.waitFor("sys_friend/pnlFriend");
+        // The newest friend is last: the list is swiped to them.
+        game.drag("sys_friend/pnlFriend", {0, 600});
+        const std::string shown = game.textOf("sys_friend/pnlTiao1@风吟子/txtZhuangTai");
+        game.tap("win_botton/btnShouYe");
+        game.waitForGone("sys_friend");
+        return shown;
+    };
+    EXPECT_EQ(status(), "在线");
+
+    game.stopPeer();
+    game.wait(1);
+    game.clock().advance(10 * 60);
+    EXPECT_EQ(status(), "离线10分钟");
+
+    game.startPeer("veteran2");
+    EXPECT_EQ(status(), "在线");
+}
+
 // The road a player takes to befriend someone met in chat: the head of their world line, their card, the search by
 // their name and the application, which reaches the other client. The card and the search show the same player.
 TEST(FriendPeers, APlayerMetInTheWorldChatIsFoundByTheCardAndAsked) {

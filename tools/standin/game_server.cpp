@@ -102,7 +102,7 @@ void GameServer::poll() {
         if (connection.player) unlinked.push_back(connection.player);
         return true;
     });
-    for (Player* player : unlinked) player->_mailbox->setLinked(isLinked(*player));
+    for (Player* player : unlinked) setLinked(*player, isLinked(*player));
     if (_silent) return;
     for (Connection& connection : _connections) flush(connection);
     closeThoseFarBehind();
@@ -184,6 +184,15 @@ Player* GameServer::findRole(std::int64_t roleId) {
     return nullptr;
 }
 
+bool GameServer::isOnline(const Player& player) {
+    return player._mailbox->linked && !player._mailbox->token.empty();
+}
+
+std::int64_t GameServer::lastLogoutTime(const Player& player) const {
+    const auto left = _lastLogouts.find(player.roleId());
+    return left == _lastLogouts.end() ? 0 : left->second;
+}
+
 bool GameServer::isIdle() const {
     if (_sentInPoll) return false;
     return std::ranges::none_of(_connections, [](const Connection& connection) {
@@ -194,7 +203,7 @@ bool GameServer::isIdle() const {
 
 void GameServer::cutLinks() {
     for (Connection& connection : _connections) {
-        if (connection.player) connection.player->_mailbox->setLinked(false);
+        if (connection.player) setLinked(*connection.player, false);
     }
     _connections.clear();
 }
@@ -216,6 +225,7 @@ void GameServer::endSession(Player& player) {
         // Nothing more that it sent is carried out.
         connection.stream = {};
     }
+    if (isOnline(player)) _lastLogouts[player.roleId()] = now();
     player._mailbox->restart({});
 }
 
@@ -275,7 +285,12 @@ void GameServer::attach(Connection& connection, Player& player) {
     }
     connection.player = &player;
     player._mailbox->heardMs = service<Clock>().sinceBootMs();
-    player._mailbox->setLinked(true);
+    setLinked(player, true);
+}
+
+void GameServer::setLinked(Player& player, bool linked) {
+    if (isOnline(player) && !linked) _lastLogouts[player.roleId()] = now();
+    player._mailbox->setLinked(linked);
 }
 
 std::optional<Mishap> GameServer::takeMishap(MessageId id, Mishap::Kind kind) {

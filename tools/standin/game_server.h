@@ -55,6 +55,10 @@ public:
     static size_t keptAnswerBytes(const Player& player) { return player._mailbox->account->answerBytes; }
     // The role of that id, on whichever server it is.
     Player* findRole(std::int64_t roleId);
+    // Online while a client is logged in to the role and linked; offline from its logout, the moment its last link
+    // went, which is 0 while none has gone.
+    static bool isOnline(const Player& player);
+    std::int64_t lastLogoutTime(const Player& player) const;
     // A push to the role is another player's doing while the server serves his request.
     Cause causeOf(const Player& player) const;
     // Nothing is waiting to be sent, and the last poll sent nothing.
@@ -83,6 +87,8 @@ private:
     Player& playerOf(const std::string& account, std::int64_t serverId);
     void makeRole(Player& player, std::int64_t gender);
     void attach(Connection& connection, Player& player);
+    // Whether a connection carries the role's pushes; the last one's going is the role's logout.
+    void setLinked(Player& player, bool linked);
     std::optional<Mishap> takeMishap(MessageId id, Mishap::Kind kind);
 
     void serve(Connection& connection, const Packet& request);
@@ -118,6 +124,8 @@ private:
     std::map<MessageId, std::vector<std::string>> _received;
     std::map<MessageId, size_t> _receivedCounts;
     std::int64_t _lastRoleId = 10000;
+    // By role id.
+    std::map<std::int64_t, std::int64_t> _lastLogouts;
     bool _silent = false;
     bool _cutOff = false;
     // The role whose request is being carried out.

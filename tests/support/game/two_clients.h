@@ -53,6 +53,13 @@ public:
             30));
     }
 
+    // Closes the peer's client, as its player does.
+    void stopPeer() {
+        if (!_peer) return;
+        const Services::Use inside(*_peerApp);
+        _peer.reset();
+    }
+
 protected:
     void stepClient() override {
         Game::stepClient();

@@ -17,6 +17,7 @@
 #include "standin/features/lineup.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
+#include "standin/game_server.h"
 
 namespace cloudstep::standin {
 namespace {
@@ -249,13 +250,18 @@ std::int64_t ladderRankOf(std::int64_t roleId) {
 }
 
 bool isOnline(std::int64_t roleId) {
-    const Stranger* stranger = findStranger(roleId);
-    return !stranger || stranger->online;
+    if (const Stranger* stranger = findStranger(roleId)) return stranger->online;
+    const Player* player = findPlayer(roleId);
+    return player && GameServer::isOnline(*player);
 }
 
+// A role that has never left since the server started counts as gone since it last came.
 std::int64_t lastLogoutOf(std::int64_t roleId) {
-    const Stranger* stranger = findStranger(roleId);
-    return stranger && !stranger->online ? now() - stranger->awaySeconds : 0;
+    if (const Stranger* stranger = findStranger(roleId)) return stranger->online ? 0 : now() - stranger->awaySeconds;
+    const Player* player = findPlayer(roleId);
+    if (!player || GameServer::isOnline(*player)) return 0;
+    const std::int64_t left = service<GameServer>().lastLogoutTime(*player);
+    return left != 0 ? left : player->summary.lastLoginTime;
 }
 
 M_Relation::LineupShow lineupShowOf(std::int64_t roleId) {
