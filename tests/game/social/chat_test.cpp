@@ -189,6 +189,27 @@ TEST(Chat, PrivateLinesBubbleAndMarkTheirPeer) {
     EXPECT_EQ(bubbles, 1);
 }
 
+// A sender whose private lines have all left the full list leaves no mark behind, which no row would show and no tap
+// clear, so that the private tab's dot goes once the peers still listed are read.
+TEST(Chat, ASenderPushedOutOfThePrivateListLeavesNoMark) {
+    Game game;
+    game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    chat().setCurrentChannelId(Channel::WORLD);
+    for (const RoleId sender : {kStranger, RoleId(900007)}) {
+        for (size_t n = 0; n < MAX_MSG_NUM; ++n) {
+            ChatMsg line = lineOf(Channel::P2P, "道友在吗", sender);
+            line.receiverId = self;
+            chat().addMsg(Channel::P2P, line);
+        }
+    }
+    EXPECT_TRUE(chat().getPrivateMsgById(kStranger).empty());
+    EXPECT_FALSE(chat().isP2pRedPoint(kStranger));
+    EXPECT_TRUE(chat().isP2pRedPoint(RoleId(900007)));
+    chat().readRoleP2pMsgCache(RoleId(900007));
+    EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
+}
+
 // The relay pushes the player's own line back, which starts the channel's cooldown.
 TEST(Chat, AWorldLineComesBackByPushAndCoolsTheChannel) {
     Game game;

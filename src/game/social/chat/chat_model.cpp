@@ -118,7 +118,13 @@ Taken ChatModel::addMsg(int channel, ChatMsg msg) {
     addPersionBubbleChat(channel, msg);
 
     ChatList& list = listOf(channel);
-    if (list.size() >= MAX_MSG_NUM) list.pop_front();
+    if (list.size() >= MAX_MSG_NUM) {
+        const std::optional<RoleId> sender =
+            list.front().senderRoleId.has() ? std::optional(*list.front().senderRoleId) : std::nullopt;
+        list.pop_front();
+        // No row shows a sender whose lines have all gone, so nothing would ever clear his mark.
+        if (channel == Channel::P2P && sender && getPrivateMsgById(*sender).empty()) _p2pRedPoint.erase(*sender);
+    }
     list.push_back(msg);
     if (channel == Channel::SYSTEM) {
         // The first notice is the one playing: the oldest waiting makes room.
