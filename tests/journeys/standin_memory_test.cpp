@@ -33,6 +33,7 @@
 #include "platform/tcp_socket.h"
 #include "platform/utf8.h"
 #include "runtime/settings.h"
+#include "standin/features/bag.h"
 #include "standin/features/chat.h"
 #include "standin/features/guild.h"
 #include "standin/features/people.h"
@@ -153,6 +154,43 @@ TEST_F(StandinMemory, AConversationKeepsTheLinesThatAChannelShows) {
     ASSERT_TRUE(cache && !cache->list->empty());
     EXPECT_EQ(cache->list->front().messageList->size(), MAX_MSG_NUM);
     EXPECT_EQ(*cache->list->front().messageList->back().content, *line(Channel::P2P).content);
+}
+
+// A player founds an alliance, fills its channel with long lines and leaves it, which ends it, again and again: what
+// its channel said goes with it, and the next alliance's channel begins empty.
+TEST_F(StandinMemory, AlliancesFoundedAndEndedKeepNoneOfTheirLines) {
+    constexpr int kAlliances = 200;
+    constexpr std::int64_t kFounding = 200;
+    makeRoles({"ann"});
+    unpaced("ann");
+    server.run([&] { standin::grant(server.player("ann"), {{GoodsId(100002), kFounding * (kAlliances + 1)}}); });
+    Wire ann(server, "ann");
+    const auto longLine = [](int said) {
+        std::string content;
+        for (int n = 0; n < MAX_UTF8_STR; ++n) utf8::append(content, U'\u4e00' + (said * MAX_UTF8_STR + n) % 20000);
+        return M_Chat::Line{.messageType = Channel::UNION, .content = content};
+    };
+    const auto foundAndEnd = [&](int n) {
+        ASSERT_TRUE(ann.ask(M_Guild::createGuild,
+                            {.guildName = fmt::format("道盟{}", n), .declaration = "同心同德", .icon = 1}));
+        ann.floodEach(M_Chat::sendMessage, longLine, MAX_MSG_NUM);
+        const std::optional<M_Chat::RecentMsg> history =
+            ann.ask(M_Chat::getRecentMsg, static_cast<std::int64_t>(Channel::UNION));
+        ASSERT_TRUE(history && !history->messageList->empty());
+        ASSERT_EQ(ann.answer(M_Guild::leaveGuild), 0);
+    };
+    foundAndEnd(0);
+    const double before = heapMiB();
+    for (int n = 1; n <= kAlliances; ++n) foundAndEnd(n);
+    const double after = heapMiB();
+    fmt::print("{} alliances founded and ended: {:.1f} MiB before, {:.1f} MiB after\n", kAlliances, before, after);
+    EXPECT_LT(after - before, kAFewMiB);
+
+    ASSERT_TRUE(ann.ask(M_Guild::createGuild, {.guildName = "新道盟", .declaration = "同心同德", .icon = 1}));
+    const std::optional<M_Chat::RecentMsg> fresh =
+        ann.ask(M_Chat::getRecentMsg, static_cast<std::int64_t>(Channel::UNION));
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->messageList->empty());
 }
 
 // Another player talks to a role whose link is down: once it is back, the role is given every line that it missed, in

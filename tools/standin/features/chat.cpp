@@ -198,7 +198,15 @@ std::deque<M_Chat::Line>& historyOf(Player& player, int channel) {
              said(kTalkers[0], Channel::HORN, "太虚观招收弟子，欢迎各位道友！", 1800));
     }
     const std::int64_t heardIn = channel == Channel::UNION ? *roleOf(player).guildId : serverId;
-    return all.history[{channel, heardIn}];
+    const std::pair<int, std::int64_t> room{channel, heardIn};
+    // An alliance that has ended takes what its channel said along, as no other alliance is given its id: the
+    // channels of those that ended go as a new one's begins.
+    if (channel == Channel::UNION && !all.history.contains(room)) {
+        std::erase_if(all.history, [](const auto& kept) {
+            return kept.first.first == Channel::UNION && allianceNameOf(kept.first.second).empty();
+        });
+    }
+    return all.history[room];
 }
 
 // Forgets that line of the conversation, which it holds, and the conversation once it holds none.
