@@ -193,6 +193,50 @@ TEST_F(StandinChat, EachLineReachesThoseWhoMayHearItAndNoOneElse) {
     }
 }
 
+// A player talks with another and then keeps him on his blacklist: what that one said before, beside what he says
+// meanwhile, is given in no conversation of the player's and lists him as no one the player talks with, until the
+// player takes him off; then what he said before comes again as it does in the channels' histories, and what he says
+// next is heard, while what he said meanwhile stays unheard.
+TEST_F(StandinChat, ABlacklistedSendersLinesAreGivenNowhereUntilHeIsTakenOff) {
+    for (const char* account : {"ann", "bo"}) server.player(account);
+    const RoleId annId(server.player("ann").roleId());
+    const RoleId boId(server.player("bo").roleId());
+    Wire ann(server, "ann");
+    Wire bo(server, "bo");
+    const auto say = [&](const char* content) {
+        EXPECT_EQ(
+            bo.answer(M_Chat::sendMessage, {.messageType = Channel::P2P, .content = content, .receiverId = annId}), 0);
+    };
+    // What ann is given of bo: his lines in her conversations, and him among those she talks with.
+    const auto given = [&] {
+        std::set<std::string> lines;
+        const std::optional<M_Chat::P2pMsgCache> cache = ann.ask(M_Chat::getP2pMsgCache);
+        EXPECT_TRUE(cache);
+        for (const M_Chat::PeerCache& peer : *cache->list) {
+            for (const M_Chat::Line& line : *peer.messageList) {
+                if (*line.senderRoleId == boId) lines.insert(*line.content);
+            }
+        }
+        const std::optional<M_Chat::PeerCards> peers = ann.ask(M_Chat::getP2pRoleInfo);
+        EXPECT_TRUE(peers);
+        if (std::ranges::count(*peers->list, boId, [](const M_Chat::PeerInfo& peer) { return *peer.friendRoleId; }))
+            lines.insert("listed");
+        return lines;
+    };
+    say("拉黑之前");
+    EXPECT_EQ(given(), (std::set<std::string>{"拉黑之前", "listed"}));
+    ASSERT_TRUE(ann.ask(M_Relation::addEnemy, boId));
+    say("拉黑之时");
+    EXPECT_EQ(heardBy(ann), std::set<std::string>{});
+    EXPECT_EQ(given(), std::set<std::string>{});
+
+    ASSERT_TRUE(ann.ask(M_Relation::delEnemy, boId));
+    EXPECT_EQ(given(), (std::set<std::string>{"拉黑之前", "listed"}));
+    say("解除之后");
+    EXPECT_EQ(heardBy(ann), std::set<std::string>{"解除之后"});
+    EXPECT_EQ(given(), (std::set<std::string>{"拉黑之前", "解除之后", "listed"}));
+}
+
 // Players log in at each moment of the server's second, and their clients set their clock of the server from the
 // start time that the role's detail gives in whole seconds, so that it lags the server's by up to a second. Each says
 // a world line, and another as his client's countdown, run on that clock, ends: every one of them is taken. A line

@@ -424,6 +424,7 @@ constexpr size_t kMostBytesGiven = 128 << 10;
 // recent conversation first, until the bound is reached. The role's own conversations, those with its friends and
 // those where it has spoken, give theirs before the others, so that strangers never crowd them out; yet the newest
 // lines of the others come before the rest of the own, within half of the bound, so that the role learns who wrote.
+// Of one that the role keeps on its blacklist, nothing is given, as the channels' histories give nothing of him.
 M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
     struct Record {
         std::int64_t peer;
@@ -441,7 +442,8 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
         const std::uint64_t said = first ? conversation.saidByFirst : conversation.saidBySecond;
         Record record{.peer = peer, .own = said > deleted || areFriends(player, peer)};
         for (const PrivateLine& line : recordOf(player.roleId(), pair, conversation) | std::views::reverse) {
-            if (line.reachesReceiver || line.line.senderRoleId->value() == player.roleId())
+            const std::int64_t sender = line.line.senderRoleId->value();
+            if (sender == player.roleId() || (line.reachesReceiver && !blacklists(player, sender)))
                 record.lines.push_back(&line);
         }
         if (!record.lines.empty()) records.push_back(std::move(record));
