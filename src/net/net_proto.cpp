@@ -85,6 +85,13 @@ std::string framePush(MessageId id, int pushId, std::string_view body) {
     return frameFromServer(id, pushId, std::nullopt, body);
 }
 
+void renumberPush(std::string& packet, int pushId) {
+    constexpr size_t kPushIdAt = 7;
+    std::string id;
+    appendHeadField(id, 2, static_cast<size_t>(pushId));
+    packet.replace(kPushIdAt, id.size(), id);
+}
+
 // What was read is let go, so that a burst leaves no buffer of its size behind on a link that goes on quietly.
 void PacketStream::append(std::string_view bytes) {
     if (_start == _buffer.size()) {

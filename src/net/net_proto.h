@@ -37,6 +37,8 @@ struct Packet {
 std::optional<std::string> frameRequest(MessageId id, int requestId, std::string_view body);
 std::string frameReply(MessageId id, int requestId, ErrorCode errorCode, std::string_view body);
 std::string framePush(MessageId id, int pushId, std::string_view body);
+// Gives a framed push another id.
+void renumberPush(std::string& packet, int pushId);
 
 // Cuts a stream into packets as its bytes come in.
 class PacketStream {

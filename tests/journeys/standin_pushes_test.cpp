@@ -4,10 +4,13 @@
 // player whose link is down a moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ranges>
 #include <string>
 #include <vector>
 
+#include "game/social/guild/guild_const.h"
 #include "net/net_proto.h"
 #include "pb/auth.h"
 #include "pb/chat.h"
@@ -39,6 +42,32 @@ int pushesOf(standin::Server& server, Wire& wire, const Message& push) {
         for (const Packet& packet : wire.read()) count += packet.messageId == push.id ? 1 : 0;
     }
     return count;
+}
+
+// All that the wire has been sent so far.
+std::vector<Packet> packetsTo(standin::Server& server, Wire& wire) {
+    std::vector<Packet> packets;
+    for (int round = 0; round < 50; ++round) {
+        server.poll();
+        for (Packet& packet : wire.read()) packets.push_back(std::move(packet));
+    }
+    return packets;
+}
+
+int countOf(const std::vector<Packet>& packets, const Message& push) {
+    return static_cast<int>(std::ranges::count(packets, push.id, &Packet::messageId));
+}
+
+// Sends that many requests as fast as the server takes them, reading the answers: the n-th as `send` makes it.
+void floodWith(standin::Server& server, Wire& wire, int times, const std::function<void(int)>& send) {
+    for (int sent = 0; sent < times; ++sent) {
+        send(sent);
+        if (sent % 64 != 63) continue;
+        server.poll();
+        wire.read();
+    }
+    server.poll();
+    wire.read();
 }
 
 class StandinPushes : public testing::Test {
@@ -155,6 +184,69 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
     Wire again(server, "bo");
     chief.flood(M_Guild::inviteInGuild, boId, kFlood);
     EXPECT_EQ(pushesOf(server, again, M_Guild::onFriendInvite), 1);
+}
+
+// A member who goes in and out of a treasure, a chief who hands a post to and fro, a player who joins a team and leaves
+// it again: each change is told to the others at once, but a member whose link is down is left only the newest state
+// of each thing waiting, and the changes since, so that he comes back to it whole and in order.
+TEST_F(StandinPushes, TogglesLeaveAnAwayPeerOnlyTheNewestStateOfEachThing) {
+    for (const char* account : {"veteran", "bo", "ann", "di"}) server.player(account);
+    standin::Player& veteran = server.player("veteran");
+    server.run([&] {
+        standin::takeOverAlliance(veteran);
+        for (const char* member : {"bo", "ann", "di"}) {
+            standin::joinAlliance(server.player(member), standin::allianceIdOf(veteran));
+        }
+    });
+    Wire chief(server, "veteran");
+    Wire ann(server, "ann");
+    Wire di(server, "di");
+    const RoleId boId(server.player("bo").roleId());
+    const RoleId diId(server.player("di").roleId());
+    const std::optional<M_GodTreasure::TreasureList> treasures = di.ask(M_GodTreasure::reqGodTreasure);
+    ASSERT_TRUE(treasures && !treasures->list->empty());
+    const std::int64_t treasure = treasures->list->front().id;
+    ASSERT_TRUE(di.ask(M_GodTreasure::enterTreasure, {.id = treasure}).has_value());
+    ASSERT_TRUE(di.ask(M_GodTreasure::leaveTreasure, treasure).has_value());
+    const std::optional<M_ZWG::Team> team = chief.ask(M_ZWG::createTeam, 1);
+    ASSERT_TRUE(team.has_value());
+    ASSERT_TRUE(ann.ask(M_ZWG::joinTeam, {.teamUid = *team->teamUid}).has_value());
+    packetsTo(server, ann);
+
+    ann.leave();
+    floodWith(server, di, kFlood, [&](int n) {
+        if (n % 2 == 0) return di.send(M_GodTreasure::enterTreasure, {.id = treasure});
+        di.send(M_GodTreasure::leaveTreasure, treasure);
+    });
+    floodWith(server, chief, kFlood, [&](int n) {
+        chief.send(M_Guild::appoint, {.memberId = n % 2 == 0 ? diId : boId, .posType = GuildConst::VICE_CHIEF});
+    });
+    floodWith(server, di, kFlood, [&](int n) {
+        if (n % 2 == 0) return di.send(M_ZWG::joinTeam, {.teamUid = *team->teamUid});
+        di.send(M_ZWG::leaveTeam, {});
+    });
+    ASSERT_EQ(ann.comeBack(), SystemError::success) << "the session goes on";
+    const std::vector<Packet> missed = packetsTo(server, ann);
+
+    EXPECT_EQ(countOf(missed, M_GodTreasure::onEnter) + countOf(missed, M_GodTreasure::onLeave), 1) << "treasure";
+    EXPECT_EQ(countOf(missed, M_Guild::onSynGuildData), 1) << "posts";
+    EXPECT_EQ(countOf(missed, M_ZWG::onOtherJoinTeam), 1) << "the team";
+    EXPECT_EQ(countOf(missed, M_ZWG::onMemberLeave), 1) << "a leave since";
+    // The ids follow one another, as the client checks them, and the newest state is the one waiting.
+    for (size_t n = 1; n < missed.size(); ++n) EXPECT_EQ(missed[n].serial, nextSerial(missed[n - 1].serial)) << n;
+    const auto posts = std::ranges::find(missed | std::views::reverse, M_Guild::onSynGuildData.id, &Packet::messageId);
+    ASSERT_NE(posts, (missed | std::views::reverse).end());
+    M_Guild::GuildDetails details;
+    ASSERT_TRUE(decodeBody(posts->unpackBody().value_or(""), details));
+    EXPECT_EQ(details.viceChief->value(), boId.value()) << "the last vice chief";
+
+    // A member online hears of each change as it is made.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(di.ask(M_GodTreasure::enterTreasure, {.id = treasure}).has_value());
+        EXPECT_EQ(countOf(packetsTo(server, ann), M_GodTreasure::onEnter), 1);
+        ASSERT_TRUE(di.ask(M_GodTreasure::leaveTreasure, treasure).has_value());
+        EXPECT_EQ(countOf(packetsTo(server, ann), M_GodTreasure::onLeave), 1);
+    }
 }
 
 }  // namespace

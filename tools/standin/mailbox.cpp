@@ -158,6 +158,7 @@ void Mailbox::restart(std::string newToken) {
     token = std::move(newToken);
     lastPushId = 0;
     forgottenUpTo = 0;
+    carriedUpTo = 0;
     answers.clear();
     handled.clear();
 }
@@ -181,6 +182,38 @@ void Mailbox::keepAnswer(int serial, std::vector<Outgoing> answer, size_t most) 
     keepAnswersWithin(*account);
 }
 
+void Mailbox::withdrawUncarried(std::string_view about) {
+    if (about.empty()) return;
+    // The pushes never carried are the newest of each cause, and their ids follow one another.
+    std::vector<Outgoing*> uncarried;
+    for (Pushes& each : pushes) {
+        for (auto push = each.kept.rbegin(); push != each.kept.rend() && push->stamp > carriedUpTo; ++push) {
+            uncarried.push_back(&*push);
+        }
+    }
+    if (std::ranges::none_of(uncarried, [about](const Outgoing* push) { return push->about == about; })) return;
+    std::ranges::sort(uncarried, std::less{}, &Outgoing::stamp);
+    // The id before them: none, before the first push of a login.
+    const int first = uncarried.front()->serial;
+    lastPushId = first > 1 ? first - 1 : carriedUpTo > 0 ? kLargestSerial : 0;
+    for (Outgoing* push : uncarried) {
+        if (push->about == about) continue;
+        push->serial = lastPushId = nextSerial(lastPushId);
+        renumberPush(push->packet, push->serial);
+    }
+    for (size_t cause = 0; cause < pushes.size(); ++cause) {
+        Pushes& each = pushes[cause];
+        const auto withdrawn = [&](const Outgoing& push) { return push.stamp > carriedUpTo && push.about == about; };
+        for (const Outgoing& push : each.kept) {
+            if (!withdrawn(push)) continue;
+            account->pushBytes[cause] -= push.packet.size();
+            --account->pushCount[cause];
+            --each.unsent;
+        }
+        std::erase_if(each.kept, withdrawn);
+    }
+}
+
 bool Mailbox::hasUnsent() const {
     return std::ranges::any_of(pushes, [](const Pushes& each) { return each.unsent > 0; });
 }
@@ -192,6 +225,7 @@ std::vector<Outgoing> Mailbox::takeUnsent() {
     std::vector<Outgoing> unsent;
     std::ranges::merge(unsentOf(pushes[0]), unsentOf(pushes[1]), std::back_inserter(unsent), std::less{},
                        &Outgoing::stamp, &Outgoing::stamp);
+    if (!unsent.empty()) carriedUpTo = std::max(carriedUpTo, unsent.back().stamp);
     for (size_t cause = 0; cause < pushes.size(); ++cause) {
         pushes[cause].unsent = 0;
         keepPushesWithin(*this, cause);

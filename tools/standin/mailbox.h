@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/message.h"
@@ -17,6 +18,8 @@ struct Outgoing {
     std::string packet;
     // The order in which the mailboxes of the account took it.
     std::uint64_t stamp = 0;
+    // The thing whose state it tells, if a later push of the whole state may take its place: empty for any other.
+    std::string about;
 };
 
 // Whose doing a push is: the role's own, as its requests and the server's grants cause them, or another player's, as
@@ -80,6 +83,9 @@ struct Mailbox {
     // forgotten unsent: past the bounds the oldest sent go first, a role away from the game counting as old as the
     // moment its link went down, and then its session ends, as it could no longer be given all that it missed.
     void keepPush(Outgoing push, Cause cause);
+    // Takes back the pushes about that thing that no link has carried yet, as a push of its whole state is to take
+    // their place: those made after them take their ids in turn, so that the client never misses an id.
+    void withdrawUncarried(std::string_view about);
     // The pushes that a request caused and then its reply; the request counts as handled.
     void keepAnswer(int serial, std::vector<Outgoing> answer, size_t most);
     bool hasUnsent() const;
@@ -104,6 +110,8 @@ struct Mailbox {
     std::array<Pushes, 2> pushes;
     // The stamp of the newest push forgotten: none from before it can be sent again with all that followed it.
     std::uint64_t forgottenUpTo = 0;
+    // The stamp of the newest push that was taken for a link: the ones after it were never on their way.
+    std::uint64_t carriedUpTo = 0;
     // Whether a connection carries the pushes, and else since when none has.
     bool linked = false;
     std::uint64_t awaySince = 0;

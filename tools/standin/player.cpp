@@ -13,10 +13,18 @@ Player::Player(std::string account, std::int64_t serverId, AccountMail& mail)
 Player::~Player() = default;
 
 void Player::pushRaw(const Message& message, std::string body) {
+    pushAbout(message, {}, std::move(body), false);
+}
+
+void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole) {
     Mailbox& mailbox = *_mailbox;
     if (mailbox.token.empty()) return;
+    if (whole) mailbox.withdrawUncarried(about);
     mailbox.lastPushId = nextSerial(mailbox.lastPushId);
-    mailbox.keepPush({message.id, mailbox.lastPushId, framePush(message.id, mailbox.lastPushId, body)},
+    mailbox.keepPush({.messageId = message.id,
+                      .serial = mailbox.lastPushId,
+                      .packet = framePush(message.id, mailbox.lastPushId, body),
+                      .about = std::string(about)},
                      service<GameServer>().causeOf(*this));
 }
 

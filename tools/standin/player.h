@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 
@@ -62,6 +63,19 @@ public:
     }
     void pushRaw(const Message& message, std::string body);
 
+    // A push that tells the whole present state of a thing that others change, as the posts of an alliance or the
+    // members of a team, named by `about`: it takes the place of the pushes about that thing that have not gone out
+    // yet, so that however often others change it, a player whose link is down is left one push about it waiting.
+    template <class Body>
+    void pushLatest(Push<Body> message, std::string_view about, const std::type_identity_t<Body>& body = {}) {
+        pushAbout(message, about, encodeBody(body), true);
+    }
+    // A push that tells a change of such a thing: a later push of its whole state takes its place too.
+    template <class Body>
+    void pushChange(Push<Body> message, std::string_view about, const std::type_identity_t<Body>& body = {}) {
+        pushAbout(message, about, encodeBody(body), false);
+    }
+
     // Runs `work` when that much of the server's time has passed.
     void after(double seconds, std::function<void(Player&)> work);
 
@@ -69,6 +83,7 @@ private:
     friend class GameServer;
 
     void* stateOf(const std::type_info& type, void* (*make)(), void (*destroy)(void*)) const;
+    void pushAbout(const Message& message, std::string_view about, std::string body, bool whole);
 
     std::string _account;
     std::int64_t _serverId;

@@ -271,11 +271,14 @@ M_Guild::Member memberOf(Alliance& alliance, const Seat& seat) {
 }
 
 // The members online, but the one whom the change concerns and who hears of it in his own reply, are told a change of
-// the alliance's details.
-void tellMembers(const Alliance& alliance, std::int64_t except, const M_Guild::GuildDetails& changes) {
+// the alliance's details. Each change gives the whole of its fields, which a later change of them makes old: a member
+// away is left only the newest waiting, however often they change.
+void tellMembers(const Alliance& alliance, std::int64_t except, const M_Guild::GuildDetails& changes,
+                 std::string_view fields) {
+    const std::string about = fmt::format("alliance {} {}", *alliance.details.guildId, fields);
     for (const Seat& each : alliance.seats) {
         Player* member = each.roleId == except ? nullptr : findPlayer(each.roleId);
-        if (member) member->push(M_Guild::onSynGuildData, changes);
+        if (member) member->pushLatest(M_Guild::onSynGuildData, about, changes);
     }
 }
 
@@ -287,7 +290,8 @@ void tellPosts(const Alliance& alliance, std::int64_t actor) {
                 {.chief = details.chief,
                  .viceChief = details.viceChief.has() ? *details.viceChief : RoleId(0),
                  .chiefName = details.chiefName,
-                 .leaderName = details.leaderName});
+                 .leaderName = details.leaderName},
+                "posts");
 }
 
 std::vector<std::int64_t>& appliedBy(Player& player) {
@@ -308,7 +312,7 @@ void seat(Alliance& alliance, std::int64_t roleId) {
     // The members already in are told the new counts.
     M_Guild::GuildDetails counts;
     addCounts(alliance, counts);
-    tellMembers(alliance, roleId, counts);
+    tellMembers(alliance, roleId, counts, "counts");
     const std::optional<PlayerData> who = anyoneById(roleId);
     alliance.log.push_back((who ? *who->nickname : std::string("新成员")) + "加入了道盟");
 }

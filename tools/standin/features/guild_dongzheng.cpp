@@ -186,11 +186,13 @@ bool inHours() {
     return since >= open && since <= close;
 }
 
+// The whole campaign as it stands, which makes one still waiting old.
 void tellOthers(std::int64_t guildId, std::int64_t except) {
     Campaign& campaign = campaignOf(guildId);
+    const std::string about = fmt::format("alliance {} campaign", guildId);
     for (Player* member : players()) {
         if (member->roleId() == except || allianceOfRole(member->roleId()) != guildId) continue;
-        member->push(M_GuildDzzg::syncDzzgData, campaignRecord(campaign));
+        member->pushLatest(M_GuildDzzg::syncDzzgData, about, campaignRecord(campaign));
     }
 }
 

@@ -159,10 +159,13 @@ Treasure* heldElsewhere(std::int64_t guildId, std::int64_t roleId, std::int64_t 
     return nullptr;
 }
 
+// Either push has the client look at the treasure's holes anew, so the newest takes the place of any still waiting:
+// however often one member goes in and out, another away is left one of them.
 void tellHolders(const Treasure& t, std::int64_t except, bool entered) {
+    const std::string about = fmt::format("treasure {} holes", t.id);
     for (Player* member : players()) {
         if (member->roleId() == except || allianceOfRole(member->roleId()) != t.guildId) continue;
-        member->push(entered ? M_GodTreasure::onEnter : M_GodTreasure::onLeave, t.id);
+        member->pushLatest(entered ? M_GodTreasure::onEnter : M_GodTreasure::onLeave, about, t.id);
     }
 }
 

@@ -138,6 +138,12 @@ M_ZWG::Palace palaceOf(Player& player) {
     return palace;
 }
 
+// A join tells the members the whole team, which the changes that a leave or a finish tell, still waiting, are a part
+// of: a member away is left the newest team and the changes since, however often others come and go.
+std::string aboutTeam(const Team& team) {
+    return "palace team " + team.uid;
+}
+
 void toOthers(const Team& team, std::int64_t except, const std::function<void(Player&)>& send) {
     for (const std::int64_t roleId : team.members) {
         if (roleId == except) continue;
@@ -156,7 +162,8 @@ void leave(Player& player) {
         return;
     }
     if (team->leader == player.roleId()) team->leader = team->members.front();
-    toOthers(*team, player.roleId(), [&](Player& other) { other.push(M_ZWG::onMemberLeave, player.roleId()); });
+    toOthers(*team, player.roleId(),
+             [&](Player& other) { other.pushChange(M_ZWG::onMemberLeave, aboutTeam(*team), player.roleId()); });
 }
 
 int tokensOf(const std::vector<M_ZWG::Xinwu>& board) {
@@ -216,7 +223,8 @@ M_ZWG::ChallengeReply challenge(Player& player) {
     }
     countTask(player, "zwgHunt");
     team->finished.push_back(player.roleId());
-    toOthers(*team, player.roleId(), [&](Player& other) { other.push(M_ZWG::onMemberFinish, player.roleId()); });
+    toOthers(*team, player.roleId(),
+             [&](Player& other) { other.pushChange(M_ZWG::onMemberFinish, aboutTeam(*team), player.roleId()); });
     stateOf(player).teamUid.clear();
     return reply;
 }
@@ -249,7 +257,8 @@ M_ZWG::Team join(Player& player, const M_ZWG::JoinRequest& request) {
     team.members.push_back(player.roleId());
     stateOf(player).teamUid = team.uid;
     const M_ZWG::Team record = teamRecord(team);
-    toOthers(team, player.roleId(), [&](Player& other) { other.push(M_ZWG::onOtherJoinTeam, record); });
+    toOthers(team, player.roleId(),
+             [&](Player& other) { other.pushLatest(M_ZWG::onOtherJoinTeam, aboutTeam(team), record); });
     return record;
 }
 
@@ -264,7 +273,7 @@ void kick(Player& player, std::int64_t roleId) {
         stateOf(*kicked).teamUid.clear();
         kicked->push(M_ZWG::onKickedTeam);
     }
-    toOthers(*team, 0, [&](Player& other) { other.push(M_ZWG::onMemberLeave, roleId); });
+    toOthers(*team, 0, [&](Player& other) { other.pushChange(M_ZWG::onMemberLeave, aboutTeam(*team), roleId); });
 }
 
 M_ZWG::Palace refresh(Player& player, const M_ZWG::RefreshRequest& request) {
@@ -421,7 +430,7 @@ void zwgAddMember(Player& leader, std::int64_t roleId) {
     Team* team = palaceTeamOf(leader);
     if (!team || team->members.size() >= kMostMembers) return;
     team->members.push_back(roleId);
-    leader.push(M_ZWG::onOtherJoinTeam, teamRecord(*team));
+    leader.pushLatest(M_ZWG::onOtherJoinTeam, aboutTeam(*team), teamRecord(*team));
 }
 
 void zwgOpenTeams(int count) {
