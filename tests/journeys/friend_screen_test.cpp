@@ -13,6 +13,8 @@
 #include "standin/feature.h"
 #include "standin/features/lineup.h"
 #include "standin/features/people.h"
+#include "standin/features/role.h"
+#include "standin/game_server.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -237,6 +239,24 @@ TEST(FriendScreen, AHostileNameIsShownAsWritten) {
     game.tap("pop_friend_msg/btnLaHei");
     // The tags are written out as text: no picture is drawn and no run is coloured.
     game.expectText("pop_two_btn", name);
+}
+
+// Friends are of one server: a player's search by the name of a role that plays on another finds no one.
+TEST(FriendScreen, ARoleOfAnotherServerIsNotFoundByItsName) {
+    Game game;
+    game.server().run([] {
+        standin::Player& far = service<standin::GameServer>().role("wanderer", standin::kFirstServerId);
+        standin::changeRole(far, {.nickname = "远方客"});
+    });
+    game.enter("veteran");
+    openFriends(game);
+    game.tap("sys_friend/btnTianJiaHaoYou");
+    game.type("pop_friend_find/imgInput", "远方客");
+    game.tap("pop_friend_find/btnAdd");
+    game.expectToast("上仙,该玩家不存在");
+    game.awaitReplies();
+    EXPECT_FALSE(game.isShown("pop_friend_msg_add"));
+    EXPECT_TRUE(game.isShown("pop_friend_find")) << "the name typed stays to be mended";
 }
 
 // Two accounts on one server, one after the other on this device: an application reaches the other's list, and the

@@ -25,6 +25,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/guild.h"
+#include "standin/features/role.h"
 #include "standin/game_server.h"
 #include "standin/server.h"
 #include "support/game/wire.h"
@@ -108,7 +109,8 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
     const std::optional<M_GodTreasure::TreasureList> treasures = chief.ask(M_GodTreasure::reqGodTreasure);
     ASSERT_TRUE(treasures && !treasures->list->empty());
     const std::int64_t treasure = treasures->list->front().id;
-    ASSERT_TRUE(chief.ask(M_ZWG::createTeam, 1).has_value());
+    const std::optional<M_ZWG::Team> team = chief.ask(M_ZWG::createTeam, 1);
+    ASSERT_TRUE(team.has_value());
     const std::vector<ItemId> disciples = server.run([&] {
         std::vector<ItemId> found;
         for (const Item* item : standin::allItems(veteran)) {
@@ -164,6 +166,13 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
          }},
         {"palace team invitations", bo, M_ZWG::onFriendInvited, 1, 30, 1,
          [&] { chief.flood(M_ZWG::inviteFriend, boId.value(), kFlood); }},
+        // Friends and teams are of one server.
+        {"friend applications to another server", away, M_Relation::onApplicationFriend, 0, 0, 0,
+         [&] { ann.flood(M_Relation::applicationFriend, {.roleId = RoleId(awayRole)}, kFlood); }},
+        {"palace team invitations to another server", away, M_ZWG::onFriendInvited, 0, 0, 0,
+         [&] { chief.flood(M_ZWG::inviteFriend, awayRole, kFlood); }},
+        {"palace team joins from another server", chief, M_ZWG::onOtherJoinTeam, 0, 0, 0,
+         [&] { away.flood(M_ZWG::joinTeam, {.teamUid = *team->teamUid}, kFlood); }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -184,6 +193,50 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
     Wire again(server, "bo");
     chief.flood(M_Guild::inviteInGuild, boId, kFlood);
     EXPECT_EQ(pushesOf(server, again, M_Guild::onFriendInvite), 1);
+}
+
+// A role of another server is found nowhere that friends and teams are made: not among the recommendations, nor by its
+// name, nor in the list of open teams or of those to invite into one.
+TEST_F(StandinPushes, FriendsAndTeamsAreFoundOnTheRolesOwnServer) {
+    for (const char* account : {"veteran", "ann"}) server.player(account);
+    Wire home(server, "veteran");
+    Wire away(server, "bo", standin::kFirstServerId);
+    ASSERT_TRUE(away.ask(M_Auth::createRole, {.gender = 1}).has_value());
+    std::int64_t awayRole = 0;
+    for (standin::Player* role : server.run([] { return standin::playersOn(standin::kFirstServerId); })) {
+        if (role->account() != "bo") continue;
+        awayRole = role->roleId();
+        server.run([role] { standin::changeRole(*role, {.nickname = "远方客"}); });
+    }
+    ASSERT_NE(awayRole, 0);
+    server.run([&] { standin::changeRole(server.player("ann"), {.nickname = "近邻客"}); });
+
+    EXPECT_FALSE(home.ask(M_Relation::searchRole, {.friendName = "远方客"}).has_value());
+    const std::optional<M_Relation::Friend> found = home.ask(M_Relation::searchRole, {.friendName = "近邻客"});
+    ASSERT_TRUE(found.has_value()) << "a role of the same server";
+    // The recommendations go round all there are to recommend.
+    int awayRecommended = 0;
+    int neighbourRecommended = 0;
+    for (int refresh = 0; refresh < 20; ++refresh) {
+        const std::optional<M_Relation::Recommended> recommended = home.ask(M_Relation::getRecommendedFriend);
+        ASSERT_TRUE(recommended.has_value());
+        for (const M_Relation::Friend& each : *recommended->friendList) {
+            awayRecommended += each.roleId->value() == awayRole ? 1 : 0;
+            neighbourRecommended += each.roleId->value() == found->roleId->value() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(awayRecommended, 0);
+    EXPECT_GT(neighbourRecommended, 0);
+
+    const std::optional<M_ZWG::Team> team = home.ask(M_ZWG::createTeam, 1);
+    ASSERT_TRUE(team.has_value());
+    const std::optional<M_ZWG::TeamList> teams = away.ask(M_ZWG::reqTeamList, {});
+    ASSERT_TRUE(teams.has_value());
+    for (const M_ZWG::ListEntry& each : *teams->list) EXPECT_NE(*each.teamUid, *team->teamUid) << "listed";
+    EXPECT_FALSE(away.ask(M_ZWG::reqTeamData, *team->teamUid).has_value());
+    const std::optional<M_ZWG::Candidates> candidates = home.ask(M_ZWG::reqInviteList);
+    ASSERT_TRUE(candidates.has_value());
+    for (const M_ZWG::Candidate& each : *candidates->list) EXPECT_NE(*each.roleId, awayRole) << "to invite";
 }
 
 // A member who goes in and out of a treasure, a chief who hands a post to and fro, a player who joins a team and leaves

@@ -14,7 +14,7 @@ TOUR(ziwei) {
     tour.server().run([&] {
         standin::setZwgBoard(player, {GoodsId(125001), GoodsId(125001), GoodsId(125002), GoodsId(125004),
                                       GoodsId(125005), GoodsId(125006)});
-        standin::zwgOpenTeams(17);
+        standin::zwgOpenTeams(player.serverId(), 17);
     });
     // A friend asks the player into a hunt: the bubble's list tells of the monster and the friend.
     tour.server().run([&] {

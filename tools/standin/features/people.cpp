@@ -186,6 +186,17 @@ M_Relation::LineupShow showOfPlayer(Player& player) {
     return show;
 }
 
+// One of the cast, or else one of those roles, of that name.
+std::optional<PlayerData> anyoneByNameAmong(const std::string& nickname, const std::vector<Player*>& roles) {
+    for (const Stranger& stranger : strangers()) {
+        if (*stranger.player.nickname == nickname) return stranger.player;
+    }
+    for (Player* player : roles) {
+        if (player->roleId() != 0 && *roleOf(*player).nickname == nickname) return playerDataOf(*player);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<Stranger>& strangers() {
@@ -236,13 +247,18 @@ std::optional<PlayerData> anyoneById(std::int64_t roleId) {
 }
 
 std::optional<PlayerData> anyoneByName(const std::string& nickname) {
-    for (const Stranger& stranger : strangers()) {
-        if (*stranger.player.nickname == nickname) return stranger.player;
-    }
-    for (Player* player : players()) {
-        if (player->roleId() != 0 && *roleOf(*player).nickname == nickname) return playerDataOf(*player);
-    }
+    return anyoneByNameAmong(nickname, players());
+}
+
+std::optional<PlayerData> anyoneOn(std::int64_t serverId, std::int64_t roleId) {
+    if (const Stranger* stranger = findStranger(roleId)) return stranger->player;
+    Player* player = findPlayer(roleId);
+    if (player && player->serverId() == serverId) return playerDataOf(*player);
     return std::nullopt;
+}
+
+std::optional<PlayerData> anyoneByName(const std::string& nickname, std::int64_t serverId) {
+    return anyoneByNameAmong(nickname, playersOn(serverId));
 }
 
 std::int64_t ladderRankOf(std::int64_t roleId) {

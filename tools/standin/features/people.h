@@ -31,6 +31,9 @@ std::int64_t qualityOf(Player& player);
 // Either kind of player, or nothing for an id that no one has.
 std::optional<PlayerData> anyoneById(std::int64_t roleId);
 std::optional<PlayerData> anyoneByName(const std::string& nickname);
+// The same as a role of that server finds them: one of the cast, who sits on every server, or a role of that server.
+std::optional<PlayerData> anyoneOn(std::int64_t serverId, std::int64_t roleId);
+std::optional<PlayerData> anyoneByName(const std::string& nickname, std::int64_t serverId);
 // The place on the server's ladder that the cards of friends and chat show alike.
 std::int64_t ladderRankOf(std::int64_t roleId);
 bool isOnline(std::int64_t roleId);

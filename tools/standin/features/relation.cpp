@@ -97,7 +97,8 @@ void apply(Player& player, const M_Relation::Application& application) {
     const std::int64_t target = application.roleId->value();
     RelationState& state = stateOf(player);
     require(target != player.roleId(), RelationError::canAddSelf);
-    require(anyoneById(target).has_value(), RelationError::notFindRole);
+    // Friends are of one server: a role of another is no one to be found here.
+    require(anyoneOn(player.serverId(), target).has_value(), RelationError::notFindRole);
     require(!has(state.friends, target), RelationError::isHasFriendRelation);
     require(!has(state.black, target), RelationError::otherInBlackList);
     require(!has(state.applicants, target), RelationError::doubleInApplicationList);
@@ -213,9 +214,7 @@ M_Relation::Recommended recommend(Player& player) {
     RelationState& state = stateOf(player);
     std::vector<std::int64_t> candidates;
     for (const Stranger& stranger : strangers()) candidates.push_back(stranger.player.roleId->value());
-    for (Player* other : players()) {
-        if (other->roleId() != 0) candidates.push_back(other->roleId());
-    }
+    for (Player* other : playersOn(player.serverId())) candidates.push_back(other->roleId());
     std::erase_if(candidates, [&](std::int64_t id) {
         return id == player.roleId() || has(state.friends, id) || has(state.black, id) || has(state.applicants, id);
     });
@@ -287,8 +286,8 @@ STANDIN_FEATURE(relation) {
         require(has(stateOf(player).black, roleId.value()), RelationError::notFindInenemyList);
         drop(stateOf(player).black, roleId.value());
     });
-    on(M_Relation::searchRole, [](Player&, const M_Relation::Search& search) {
-        const std::optional<PlayerData> found = anyoneByName(search.friendName);
+    on(M_Relation::searchRole, [](Player& player, const M_Relation::Search& search) {
+        const std::optional<PlayerData> found = anyoneByName(search.friendName, player.serverId());
         require(found.has_value(), RelationError::notFindRole);
         return entryOf(found->roleId->value());
     });

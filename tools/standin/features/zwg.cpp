@@ -9,6 +9,7 @@
 #include "game/base/unit_config.h"
 #include "game/challenges/ziwei/ziwei_model.h"
 #include "pb/errors/number.h"
+#include "pb/errors/relation.h"
 #include "pb/errors/zwg.h"
 #include "pb/zwg.h"
 #include "runtime/config.h"
@@ -48,8 +49,10 @@ struct ZwgState {
     std::map<std::int64_t, std::int64_t> invitedAt;
 };
 
+// A team is of one server: only its roles see it, join it and are invited into it.
 struct Team {
     std::string uid;
+    std::int64_t serverId = 0;
     std::int64_t monsterId = 0;
     std::int64_t refreshId = 0;
     int slot = 0;
@@ -236,6 +239,7 @@ M_ZWG::Team createTeam(Player& player, std::int64_t slot) {
     leave(player);
     const Slot& monster = state.slots[static_cast<std::size_t>(slot - 1)];
     Team team{.uid = fmt::format("zwg{}", ++teams().next),
+              .serverId = player.serverId(),
               .monsterId = monster.monsterId,
               .refreshId = monster.refreshId,
               .slot = static_cast<int>(slot),
@@ -247,7 +251,7 @@ M_ZWG::Team createTeam(Player& player, std::int64_t slot) {
 
 M_ZWG::Team join(Player& player, const M_ZWG::JoinRequest& request) {
     const auto found = teams().byUid.find(*request.teamUid);
-    require(found != teams().byUid.end(), ZWGError::teamNotExist);
+    require(found != teams().byUid.end() && found->second.serverId == player.serverId(), ZWGError::teamNotExist);
     Team& team = found->second;
     require(std::ranges::find(team.members, player.roleId()) == team.members.end(), ZWGError::hasInTeam);
     require(team.members.size() < kMostMembers, ZWGError::taemOverload);
@@ -339,6 +343,7 @@ void removeToken(Player& player, std::int64_t place) {
 M_ZWG::TeamList listOf(Player& player) {
     M_ZWG::TeamList reply;
     for (const auto& [uid, team] : teams().byUid) {
+        if (team.serverId != player.serverId()) continue;
         reply.list.edit().push_back({.teamUid = uid,
                                      .confId = team.monsterId,
                                      .memberCount = std::ssize(team.members),
@@ -352,8 +357,8 @@ M_ZWG::TeamList listOf(Player& player) {
 
 M_ZWG::Candidates candidatesOf(Player& player) {
     M_ZWG::Candidates reply;
-    for (Player* other : players()) {
-        if (other->roleId() == player.roleId() || other->roleId() == 0) continue;
+    for (Player* other : playersOn(player.serverId())) {
+        if (other->roleId() == player.roleId()) continue;
         const PlayerData data = playerDataOf(*other);
         M_ZWG::Candidate candidate{.roleId = other->roleId(),
                                    .nickname = *data.nickname,
@@ -388,7 +393,7 @@ void invite(Player& player, std::int64_t roleId) {
     require(team != nullptr, ZWGError::notInTeam);
     require(team->finished.empty(), ZWGError::cantInvite);
     Player* friendOf = findPlayer(roleId);
-    require(friendOf != nullptr, SystemError::argument);
+    require(friendOf != nullptr && friendOf->serverId() == player.serverId(), RelationError::notFindRole);
     require(stateOf(*friendOf).teamUid.empty(), ZWGError::isHaveTeam);
     std::int64_t& invitedAt = stateOf(player).invitedAt[roleId];
     require(cooldownHasRun(invitedAt, ZiweiModel::kInviteLock), GameError::isInCoolDown);
@@ -433,10 +438,11 @@ void zwgAddMember(Player& leader, std::int64_t roleId) {
     leader.pushLatest(M_ZWG::onOtherJoinTeam, aboutTeam(*team), teamRecord(*team));
 }
 
-void zwgOpenTeams(int count) {
+void zwgOpenTeams(std::int64_t serverId, int count) {
     const std::vector<Stranger>& cast = strangers();
     for (int made = 0; made < count && !cast.empty(); ++made) {
         Team team{.uid = fmt::format("zwg{}", ++teams().next),
+                  .serverId = serverId,
                   .monsterId = made % 2 == 0 ? kPlain[made % 3] : kOrange[made % 3],
                   .leader = cast[static_cast<std::size_t>(made) % cast.size()].player.roleId->value()};
         team.members.push_back(team.leader);
@@ -468,9 +474,9 @@ STANDIN_FEATURE(zwg) {
         require(palaceTeamOf(player) != nullptr, ZWGError::notInTeam);
         leave(player);
     });
-    on(M_ZWG::reqTeamData, [](Player&, const std::string& uid) {
+    on(M_ZWG::reqTeamData, [](Player& player, const std::string& uid) {
         const auto found = teams().byUid.find(uid);
-        require(found != teams().byUid.end(), ZWGError::teamNotExist);
+        require(found != teams().byUid.end() && found->second.serverId == player.serverId(), ZWGError::teamNotExist);
         return teamRecord(found->second);
     });
     on(M_ZWG::reqTeamList, [](Player& player, const M_ZWG::TeamListRequest&) { return listOf(player); });

@@ -1,6 +1,7 @@
 // The Ziwei palace on the stand-in: what a test needs to set a role's palace up the way it wants it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ void setZwgBoard(Player& player, const std::vector<GoodsId>& tokens);
 void zwgRefreshDue(Player& player);
 // Another player, of the cast or a role, joins the role's team; the role hears of it.
 void zwgAddMember(Player& leader, std::int64_t roleId);
-// Teams of the cast that the list of open teams shows.
-void zwgOpenTeams(int count);
+// Teams of the cast that the list of open teams of that server shows.
+void zwgOpenTeams(std::int64_t serverId, int count);
 // The role's team, empty for none.
 std::string zwgTeamOf(Player& player);
 // Whether a team of that uid is open: what a team link in chat must name.
