@@ -21,9 +21,11 @@
 #include "pb/relation.h"
 #include "pb/role.h"
 #include "platform/clock.h"
+#include "platform/utf8.h"
 #include "runtime/config.h"
 #include "runtime/server_time.h"
 #include "standin/features/bag.h"
+#include "standin/features/chat.h"
 #include "standin/features/guild.h"
 #include "standin/features/role.h"
 #include "standin/game_server.h"
@@ -235,6 +237,50 @@ TEST_F(StandinChat, ABlacklistedSendersLinesAreGivenNowhereUntilHeIsTakenOff) {
     say("解除之后");
     EXPECT_EQ(heardBy(ann), std::set<std::string>{"解除之后"});
     EXPECT_EQ(given(), (std::set<std::string>{"拉黑之前", "解除之后", "listed"}));
+}
+
+// A player who has written to many others, each a few of the longest voice lines that a channel takes, more than he
+// is given at his login: a newcomer's line to him comes with them all the same, and so does the newest of each of his.
+TEST_F(StandinChat, ANewcomersLineIsGivenToOneWhoHasWrittenToManyOthers) {
+    constexpr int kWrittenTo = 150;
+    constexpr int kLinesEach = 3;
+    const auto longest = [](int said) {
+        std::string content;
+        for (int n = 0; n < MAX_UTF8_STR; ++n) utf8::append(content, U'\u4e00' + (said * MAX_UTF8_STR + n) % 20000);
+        return M_Chat::Line{
+            .messageType = Channel::P2P, .content = content, .fileId = fmt::format("{:0>256}", said), .recordTime = 15};
+    };
+    standin::Player& ann = server.player("ann");
+    standin::Player& newcomer = server.player("newcomer");
+    std::vector<standin::Player*> others;
+    for (int n = 0; n < kWrittenTo; ++n) others.push_back(&server.player(fmt::format("other{}", n)));
+    std::set<std::string> newest;
+    server.run([&] {
+        for (int line = 0; line < kLinesEach; ++line) {
+            for (int n = 0; n < kWrittenTo; ++n) {
+                M_Chat::Line said = longest(line * kWrittenTo + n);
+                said.receiverId = RoleId(others[n]->roleId());
+                if (line == kLinesEach - 1) newest.insert(*said.content);
+                standin::speak(ann, said);
+            }
+        }
+        standin::speak(
+            newcomer, {.messageType = Channel::P2P, .content = "道友可还记得我？", .receiverId = RoleId(ann.roleId())});
+    });
+    Wire wire(server, "ann");
+    const std::optional<M_Chat::P2pMsgCache> cache = wire.ask(M_Chat::getP2pMsgCache);
+    ASSERT_TRUE(cache);
+    size_t own = 0;
+    bool newcomers = false;
+    for (const M_Chat::PeerCache& peer : *cache->list) {
+        const std::string& last = *peer.messageList->back().content;
+        own += newest.contains(last);
+        newcomers = newcomers || last == "道友可还记得我？";
+    }
+    fmt::print("the newest lines of {} of {} conversations given, the newcomer's {}, in {} bytes\n", own, kWrittenTo,
+               newcomers ? "too" : "not", encodeBody(*cache).size());
+    EXPECT_TRUE(newcomers);
+    EXPECT_EQ(own, kWrittenTo);
 }
 
 // Players log in at each moment of the server's second, and their clients set their clock of the server from the

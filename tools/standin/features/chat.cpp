@@ -423,7 +423,8 @@ constexpr size_t kMostBytesGiven = 128 << 10;
 // Each conversation gives its newest line, and then its newest lines after it, a line of each in turn, the most
 // recent conversation first, until the bound is reached. The role's own conversations, those with its friends and
 // those where it has spoken, give theirs before the others, so that strangers never crowd them out; yet the newest
-// lines of the others come before the rest of the own, within half of the bound, so that the role learns who wrote.
+// lines of the others come before the rest of the own, the own newest within half of the bound and the others' within
+// the other half, so that the role learns who wrote however many it has written to.
 // Of one that the role keeps on its blacklist, nothing is given, as the channels' histories give nothing of him.
 M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
     struct Record {
@@ -464,8 +465,8 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
             }
         }
     };
-    give(true, 1, kMostBytesGiven);
-    give(false, 1, kMostBytesGiven / 2);
+    give(true, 1, kMostBytesGiven / 2);
+    give(false, 1, bytes + kMostBytesGiven / 2);
     give(true, MAX_MSG_NUM, kMostBytesGiven);
     give(false, MAX_MSG_NUM, kMostBytesGiven);
     std::ranges::sort(records, {}, &Record::peer);
