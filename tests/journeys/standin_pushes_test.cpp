@@ -17,6 +17,7 @@
 #include "pb/god_treasure.h"
 #include "pb/guild.h"
 #include "pb/homeland.h"
+#include "pb/klsz.h"
 #include "pb/pvp.h"
 #include "pb/relation.h"
 #include "pb/zwg.h"
@@ -237,6 +238,26 @@ TEST_F(StandinPushes, FriendsAndTeamsAreFoundOnTheRolesOwnServer) {
     const std::optional<M_ZWG::Candidates> candidates = home.ask(M_ZWG::reqInviteList);
     ASSERT_TRUE(candidates.has_value());
     for (const M_ZWG::Candidate& each : *candidates->list) EXPECT_NE(*each.roleId, awayRole) << "to invite";
+}
+
+// The alliances of the puppet event fight the roles of their own server: one of another is no one to be found.
+TEST_F(StandinPushes, ThePuppetEventsFightsAreWithRolesOfTheOwnServer) {
+    for (const char* account : {"veteran", "ann"}) server.player(account);
+    Wire home(server, "veteran");
+    Wire away(server, "bo", standin::kFirstServerId);
+    ASSERT_TRUE(away.ask(M_Auth::createRole, {.gender = 1}).has_value());
+    std::int64_t awayRole = 0;
+    for (standin::Player* role : server.run([] { return standin::playersOn(standin::kFirstServerId); })) {
+        if (role->account() == "bo") awayRole = role->roleId();
+    }
+    ASSERT_NE(awayRole, 0);
+    // The event runs from 16:00.
+    clock.advance(4 * 3600 + 60);
+
+    EXPECT_TRUE(home.ask(M_KLSZ::chalPlayer, server.player("ann").roleId()).has_value()) << "one of the own";
+    // Once the cooldown after a fight has run.
+    clock.advance(30);
+    EXPECT_FALSE(home.ask(M_KLSZ::chalPlayer, awayRole).has_value()) << "a role of another server";
 }
 
 // A member who goes in and out of a treasure, a chief who hands a post to and fro, a player who joins a team and leaves

@@ -211,7 +211,8 @@ M_KLSZ::Challenge fightBoss(Player& player) {
 M_KLSZ::Challenge fightPlayer(Player& player, std::int64_t target) {
     allianceIdOf(player);
     require(running(), SystemOpenError::sysNotOpen);
-    require(anyoneById(target).has_value() && target != player.roleId(), SystemError::argument);
+    // Alliances meet those of their own server: a role of another is no one to fight.
+    require(anyoneOn(player.serverId(), target).has_value() && target != player.roleId(), SystemError::argument);
     require(allianceOfRole(target, player.serverId()) != allianceOfRole(player.roleId()), KLSZError::inSameGuild);
     Day& day = today_();
     require(!day.protects.contains(target) || day.protects[target] <= now(), KLSZError::inProtectTime);
