@@ -106,9 +106,10 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     }
 
     Bitmap shot;
-    if (const auto fault = coveringFault(together, [&] { shot = picture(_pictureScale); })) {
-        reportFault(fmt::format("{}: {}", name, *fault));
-    }
+    const PictureFaults look = lookAtPicture(
+        together, [&] { shot = picture(_pictureScale); }, _pixels.get());
+    if (look.covering) reportFault(fmt::format("{}: {}", name, *look.covering));
+    for (const std::string& fault : look.hiddenTexts) reportFault(fmt::format("{}: {}", name, fault));
     writePng(shot, fmt::format("{}/{}.png", _pictureFolder, name));
     pictures.push_back(name);
 }

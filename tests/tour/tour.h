@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/game/game.h"
+#include "support/screen/mirrored_pictures.h"
 
 namespace cloudstep {
 
@@ -62,6 +63,7 @@ private:
 
     std::string _pictureFolder;
     double _pictureScale;
+    std::unique_ptr<MirroredPictures> _pixels = std::make_unique<MirroredPictures>();
     int _faultPictures = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/scroll_view.h"
 #include "ui/components/html_label.h"
 #include "ui/display.h"
 
@@ -23,16 +24,76 @@ void appendTexts(const Node& node, std::string& texts) {
     }
 }
 
+// A box that cuts what is drawn inside it. A list's view lets its rows pass beyond it along the ways it scrolls, as far
+// as its content reaches: they come into sight as it scrolls.
+struct Clip {
+    Rect box;
+    const Node* node = nullptr;
+    bool alongX = false;
+    bool alongY = false;
+    Rect content;
+};
+
+bool scrolls(const ScrollView& list) {
+    return list.isScrollEnabled() && list.getDirection() != ScrollDirection::None;
+}
+
+Clip clipOf(const Node& node) {
+    Clip clip{.box = node.getWorldBox(), .node = &node};
+    if (const auto* list = dynamic_cast<const ScrollView*>(&node); list && scrolls(*list)) {
+        const ScrollDirection direction = list->getDirection();
+        clip.alongX = direction == ScrollDirection::Horizontal || direction == ScrollDirection::Both;
+        clip.alongY = direction == ScrollDirection::Vertical || direction == ScrollDirection::Both;
+        clip.content = list->getInnerContainer().getWorldBox().united(clip.box);
+    }
+    return clip;
+}
+
+// The name of the node or of its nearest named holder.
+std::string nameOf(const Node& node) {
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (!at->getName().empty()) return at->getName();
+    }
+    return "a nameless node";
+}
+
+// Where the letters of a text are: a label's lines, a rich text's runs, which need not fill its box.
+Rect lettersOf(const Node& node) {
+    if (const auto* label = dynamic_cast<const Text*>(&node)) return node.toWorld().apply(label->getTextBounds());
+    Rect letters;
+    if (const auto* rich = dynamic_cast<const HTMLLabel*>(&node)) {
+        for (const HTMLLabel::Line& line : rich->getElements()) {
+            for (const HTMLLabel::Element& run : line) {
+                if (!run.element) continue;
+                const Rect box = run.element->getWorldBox();
+                letters = letters.empty() ? box : letters.united(box);
+            }
+        }
+    }
+    return letters.empty() ? node.getWorldBox() : letters;
+}
+
+// Whether the node or what holds it, up to the clip, is on its way somewhere, as a line that runs across its strip
+// is: it is not at rest.
+bool moves(const Node& node, const Node& clip) {
+    for (const Node* at = &node; at && at != &clip; at = at->getParent()) {
+        if (at->getNumberOfRunningActions() > 0) return true;
+    }
+    return false;
+}
+
 class Inspection {
 public:
-    void visit(const Node& node, std::optional<Rect> clip) {
+    void visit(const Node& node, std::vector<Clip>& clips) {
         if (!node.isVisible() || node.getOpacity() == 0) return;
+        const std::optional<Rect> clip = shownPart(clips);
         if (dynamic_cast<const Button*>(&node) && !clip && !isOnScreen(node.getWorldBox())) {
             faults.push_back(fmt::format("the button {} is off the screen", node.getName()));
         }
-        if (const std::string text = ownText(node); !text.empty()) return visitText(node, text, clip);
-        if (node.isClippingEnabled()) clip = node.getWorldBox().intersection(clip.value_or(node.getWorldBox()));
-        for (const auto& child : node.ownedNodes()) visit(*child, clip);
+        if (const std::string text = ownText(node); !text.empty()) return visitText(node, text, clips);
+        if (node.isClippingEnabled()) clips.push_back(clipOf(node));
+        for (const auto& child : node.ownedNodes()) visit(*child, clips);
+        if (node.isClippingEnabled()) clips.pop_back();
     }
 
     std::vector<std::string> faults;
@@ -43,18 +104,49 @@ private:
         Rect box;
     };
 
+    static std::optional<Rect> shownPart(const std::vector<Clip>& clips) {
+        std::optional<Rect> shown;
+        for (const Clip& clip : clips) shown = clip.box.intersection(shown.value_or(clip.box));
+        return shown;
+    }
+
     static bool isOnScreen(const Rect& box) {
         const Rect window = display().gameWindow().expanded(kSlack);
         return window.contains(box.origin()) && window.contains({box.maxX(), box.maxY()});
     }
 
-    void visitText(const Node& node, const std::string& text, std::optional<Rect> clip) {
+    // The clip that cuts the letters at rest, the innermost first: beyond a list's view along the ways it scrolls,
+    // a row is cut only where no scrolling brings it, beyond the end of its content.
+    static const Clip* cutBy(const Node& node, Rect letters, const std::vector<Clip>& clips) {
+        for (auto clip = clips.rbegin(); clip != clips.rend(); ++clip) {
+            Rect within = clip->box.expanded(kSlack);
+            if (clip->alongX) {
+                within.x = clip->content.x - kSlack;
+                within.width = clip->content.width + 2 * kSlack;
+            }
+            if (clip->alongY) {
+                within.y = clip->content.y - kSlack;
+                within.height = clip->content.height + 2 * kSlack;
+            }
+            if (within.united(letters) != within && !moves(node, *clip->node)) return &*clip;
+            letters = letters.intersection(clip->box);
+            if (letters.empty()) return nullptr;
+        }
+        return nullptr;
+    }
+
+    void visitText(const Node& node, const std::string& text, const std::vector<Clip>& clips) {
         const auto* label = dynamic_cast<const Text*>(&node);
-        Rect box = label ? node.toWorld().apply(label->getTextBounds()) : node.getWorldBox();
+        const std::optional<Rect> clip = shownPart(clips);
+        const Rect letters = label ? node.toWorld().apply(label->getTextBounds()) : node.getWorldBox();
+        Rect box = letters;
         if (clip) box = box.intersection(*clip);
+        if (box.empty()) return;
+        const Clip* cut = cutBy(node, lettersOf(node), clips);
+        if (cut) faults.push_back(fmt::format("\"{}\" is cut by the clip of {}", text, nameOf(*cut->node)));
         box = box.expanded(-kSlack);
         if (box.empty()) return;
-        if ((label && label->isCutOff()) || (!clip && !isOnScreen(box))) {
+        if (!cut && ((label && label->isCutOff()) || (!clip && !isOnScreen(box)))) {
             faults.push_back(fmt::format("\"{}\" is cut off", text));
         }
         for (const Seen& other : _seen) {
@@ -83,7 +175,10 @@ std::string shownText(const Node& node) {
 
 std::vector<std::string> layoutFaults(const std::vector<const Node*>& windows) {
     Inspection inspection;
-    for (const Node* window : windows) inspection.visit(*window, std::nullopt);
+    for (const Node* window : windows) {
+        std::vector<Clip> clips;
+        inspection.visit(*window, clips);
+    }
     return inspection.faults;
 }
 

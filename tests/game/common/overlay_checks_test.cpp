@@ -4,12 +4,16 @@
 #include "engine/layout/layouts.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/widget.h"
 #include "platform/files.h"
 #include "support/game/bubble_row.h"
 #include "support/game/game.h"
 #include "support/game/layer_taps.h"
+#include "support/screen/covering.h"
+#include "support/screen/mirrored_pictures.h"
 #include "ui/display.h"
+#include "ui/drive/screen_text.h"
 #include "ui/lookup.h"
 #include "ui/view.h"
 #include "ui/view_mgr.h"
@@ -19,6 +23,7 @@ namespace cloudstep {
 inline constexpr Window<> sys_overlay_title{"sys_overlay_title"};
 inline constexpr Window<> sys_overlay_list{"sys_overlay_list"};
 inline constexpr Window<> sys_overlay_layer{"sys_overlay_layer"};
+inline constexpr Window<> sys_overlay_text{"sys_overlay_text"};
 inline constexpr Window<> unit_overlay_tab{"unit_overlay_tab"};
 inline constexpr Window<> unit_overlay_page{"unit_overlay_page"};
 
@@ -33,6 +38,7 @@ class OverlayLayer : public View<> {
 VIEW_CLASS(sys_overlay_title, View<>)
 VIEW_CLASS(sys_overlay_list, View<>)
 VIEW_CLASS(sys_overlay_layer, OverlayLayer)
+VIEW_CLASS(sys_overlay_text, View<>)
 VIEW_CLASS(unit_overlay_tab, View<>)
 VIEW_CLASS(unit_overlay_page, View<>)
 
@@ -41,11 +47,12 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class OverlayChecks : public testing::Test {
 protected:
     OverlayChecks() {
-        for (const char* file : {"overlay_title", "overlay_list", "overlay_layer"}) {
+        for (const char* file : {"overlay_title", "overlay_list", "overlay_layer", "overlay_text"}) {
             layouts().define(file, files().read(fmt::format("tests/data/layout/{}.xml", file)).value());
         }
         layouts().define("overlay_tab",
@@ -57,6 +64,7 @@ protected:
             addWindow<sys_overlay_title>({.file = "overlay_title", .wtype = VC::SYSTEM});
             addWindow<sys_overlay_list>({.file = "overlay_list", .wtype = VC::SYSTEM});
             addWindow<sys_overlay_layer>({.file = "overlay_layer", .wtype = VC::SYSTEM});
+            addWindow<sys_overlay_text>({.file = "overlay_text", .wtype = VC::SYSTEM});
             addWindow<unit_overlay_tab>({.file = "overlay_tab"});
             addWindow<unit_overlay_page>({.file = "overlay_page"});
         }
@@ -75,7 +83,15 @@ protected:
         home.setPosition(home.getParent()->convertToNodeSpace(world));
     }
 
+    // What the picture of the screen shows hidden.
+    std::vector<std::string> hiddenTexts(const ViewBase& screen) {
+        return lookAtPicture(
+                   {&screen}, [this] { game.picture(); }, &pixels)
+            .hiddenTexts;
+    }
+
     Game game;
+    MirroredPictures pixels;
 };
 
 // The row lies over the screen's title, which is no text of the frame's header but the heading at the top of the
@@ -231,6 +247,49 @@ TEST_F(OverlayChecks, AWidgetUnderACatcherOfItsOwnWindowIsNoFaultBelowWhatSwallo
     catcher.setVisible(false);
     EXPECT_THAT(layerTapFaults(shown),
                 ElementsAre(HasSubstr("centre of sys_overlay_layer/btnTab goes to unit_overlay_page/btnPill")));
+}
+
+// A page's heading that sticks out above its clip is cut at rest, where nothing brings it into sight; the last rows of
+// a list, which wait below its view until it is scrolled, are not, nor is its first row, which the view shows whole.
+TEST_F(OverlayChecks, ATextThatAClipCutsAtRestIsReported) {
+    ViewBase& screen = open(sys_overlay_text);
+    EXPECT_THAT(layoutFaults({&screen}), ElementsAre("\"秘境试炼\" is cut by the clip of pnlPage"));
+    // Let down into its page, it is whole; a row of the list lifted past the top of the content is cut there.
+    Node& heading = *seekChild(screen, "txtHeading");
+    heading.setPositionY(heading.getPositionY() - 40);
+    Node& first =
+        *dynamic_cast<ScrollView&>(*game.find("sys_overlay_text/lstFloors")).getInnerContainer().getChildren().at(0);
+    Node& floor = *first.getChildren().at(0);
+    floor.setPositionY(floor.getPositionY() + first.getContentSize().height / 2 + 12);
+    EXPECT_THAT(layoutFaults({&screen}), ElementsAre("\"第1层\" is cut by the clip of lstFloors"));
+}
+
+// A plate laid over the middle of the card's words hides them; a frame clear in its middle, laid over them too, does
+// not, nor does the card that they sit on, drawn before them.
+TEST_F(OverlayChecks, ATextThatAPictureOfItsWindowLiesOverIsReported) {
+    ViewBase& screen = open(sys_overlay_text);
+    EXPECT_THAT(hiddenTexts(screen), IsEmpty());
+    seekChild(screen, "imgFrame")->setVisible(true);
+    game.wait(0.2);
+    EXPECT_THAT(hiddenTexts(screen), IsEmpty());
+    const auto& keeper = dynamic_cast<const Text&>(*game.find("sys_overlay_text/txtKeeper"));
+    Node& plate = *seekChild(screen, "imgPlate");
+    plate.setPosition(plate.getParent()->convertToNodeSpace(keeper.toWorld().apply(keeper.getTextBounds()).center()));
+    plate.setVisible(true);
+    game.wait(0.2);
+    EXPECT_THAT(
+        hiddenTexts(screen),
+        ElementsAre(
+            "the text of sys_overlay_text/txtKeeper lies under imgPlate of sys_overlay_text [\"镇守秘境之人\"]"));
+}
+
+// A full row of bubbles over a text that takes no taps, no title and in no list, lies over it all the same.
+TEST_F(OverlayChecks, AFullRowOverAnyTextIsReported) {
+    ViewBase& screen = open(sys_overlay_text);
+    homeAt(screen, game.find("sys_overlay_text/txtKeeper")->getWorldBox().center());
+    EXPECT_THAT(bubbleRowFaults(),
+                ElementsAre(StartsWith(
+                    "a full row of bubbles lies over the text of sys_overlay_text/txtKeeper [\"镇守秘境之人\"; ")));
 }
 
 }  // namespace

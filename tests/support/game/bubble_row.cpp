@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
@@ -68,12 +70,23 @@ bool rowsOpen(const ScrollView& list) {
     return dynamic_cast<const TableViewMore*>(&list) && (list.findByName("btnMore") || list.findByName("btnMore2"));
 }
 
-// What the row must leave free: a widget that takes taps, or a list whose rows can come under it.
+// What the row must leave free: a widget that takes taps, a text that the player reads, or a list whose rows can come
+// under it.
 struct Covered {
     std::string name;
     Rect reach;
     bool list = false;
+    bool text = false;
+    std::string words;
 };
+
+// The name of the node or of its nearest named holder.
+const std::string& nearestName(const Node& node) {
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (!at->getName().empty()) return at->getName();
+    }
+    return node.getName();
+}
 
 // The list that the content is in, and where its rows can be brought.
 struct InList {
@@ -81,16 +94,22 @@ struct InList {
     ListReach reach;
 };
 
+// Where the letters of a text are: a label's lines, a rich text's runs.
+Rect inkBox(const Node& node);
+
 // What takes a tap where it is seen, but what lies under most of the window, as a screen's background or a map that
 // is dragged, and the lists themselves, whose rows are what is tapped; and the heads of friends' deeds on the
 // homeland's map, each of which stands where chance put it, anywhere on the map. A list's texts count as much as
-// what takes taps in it: wherever its rows can be brought, a row of bubbles would hide them.
+// what takes taps in it: wherever its rows can be brought, a row of bubbles would hide them. Every other text that is
+// seen counts too, but a button's own label, which its button stands for.
 void collect(const Node& node, const Rect& clip, const Rect& window, const std::string& owner,
-             const std::optional<InList>& list, std::vector<Covered>& found) {
+             const std::optional<InList>& list, bool inButton, std::vector<Covered>& found) {
     if (!node.isVisible() || node.getName() == "pnlFriendEventHead") return;
     const bool underAll = liesUnderMostOf(node, window);
     const auto* scrollView = dynamic_cast<const ScrollView*>(&node);
-    const bool shows = (node.isTouchEnabled() || (list && !ownText(node).empty())) && !underAll && !scrollView;
+    const std::string text = ownText(node);
+    const bool tappable = node.isTouchEnabled() && !underAll && !scrollView;
+    const bool shows = tappable || (list && !text.empty());
     if (shows && list) {
         if (const Rect reach = list->reach.of(node.getWorldBox()); !reach.empty()) {
             found.push_back({list->name, reach, true});
@@ -98,7 +117,13 @@ void collect(const Node& node, const Rect& clip, const Rect& window, const std::
     } else if (shows) {
         const Rect box = node.getWorldBox().intersection(clip);
         if (!box.empty()) found.push_back({fmt::format("{}/{}", owner, node.getName()), box});
+    } else if (!text.empty() && !inButton && node.getOpacity() > 0) {
+        const Rect box = inkBox(node).intersection(clip);
+        if (!box.empty()) found.push_back({fmt::format("{}/{}", owner, nearestName(node)), box, false, true, text});
     }
+    // A rich text's runs are its own.
+    if (!text.empty()) return;
+    inButton = inButton || tappable;
     std::optional<InList> inner = list;
     if (scrollView && (scrolls(*scrollView) || rowsOpen(*scrollView))) {
         const bool opens = rowsOpen(*scrollView);
@@ -119,7 +144,7 @@ void collect(const Node& node, const Rect& clip, const Rect& window, const std::
     const Rect innerClip = node.isClippingEnabled() ? node.getWorldBox().intersection(clip) : clip;
     if (innerClip.empty() && !inner) return;
     const size_t before = found.size();
-    for (const auto& child : node.ownedNodes()) collect(*child, innerClip, window, owner, inner, found);
+    for (const auto& child : node.ownedNodes()) collect(*child, innerClip, window, owner, inner, inButton, found);
     // A list that shows no row yet, as one whose rows are still to come, can bring them anywhere in its view.
     if (inner && !list && found.size() == before) found.push_back({inner->name, inner->reach.view, true});
 }
@@ -265,12 +290,17 @@ BubbleRowCover bubbleRowCover() {
     std::vector<Covered> leftFree;
     for (const ViewBase* view : viewMgr().shownWindows()) {
         if (view->row()->zOrder() < layer.row()->zOrder()) {
-            collect(*view, window, window, view->getUiName(), std::nullopt, leftFree);
+            collect(*view, window, window, view->getUiName(), std::nullopt, false, leftFree);
         }
     }
     BubbleRowCover cover{.row = layer.rowBox(kFullBubbleRow)};
     for (const Covered& each : leftFree) {
-        if (each.reach.intersects(cover.row)) (each.list ? cover.lists : cover.covered).push_back(each.name);
+        if (!each.reach.intersects(cover.row)) continue;
+        if (each.text) {
+            cover.texts.push_back({each.name, each.words});
+        } else {
+            (each.list ? cover.lists : cover.covered).push_back(each.name);
+        }
     }
     cover.leavesTheWindow = cover.row.minX() < window.minX() || cover.row.maxX() > window.maxX() ||
                             cover.row.minY() < window.minY() || cover.row.maxY() > window.maxY();
@@ -321,6 +351,17 @@ std::vector<std::string> bubbleRowFaults() {
     };
     for (const std::string& name : eachOnce(cover.covered)) {
         faults.push_back(fmt::format("a full row of bubbles takes the taps of {} [{}; {}]", name, where, elsewhere));
+    }
+    // A text is named by its widget, as what it says may count down; the words stand in the brackets.
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const BubbleRowCover::Text& text : cover.texts) {
+        if (std::ranges::find(cover.overTheTitle, text.words) == cover.overTheTitle.end()) {
+            texts[text.name].push_back(fmt::format("\"{}\"", text.words));
+        }
+    }
+    for (const auto& [name, words] : texts) {
+        faults.push_back(fmt::format("a full row of bubbles lies over the text of {} [{}; {}; {}]", name,
+                                     fmt::join(words, ", "), where, elsewhere));
     }
     for (const std::string& name : eachOnce(cover.lists)) {
         faults.push_back(fmt::format("a full row of bubbles lies where the rows of the list {} come [{}; {}]", name,

@@ -19,6 +19,13 @@ struct BubbleRowCover {
     Rect row;
     // The widgets that would take a tap under the row, as "window/name".
     std::vector<std::string> covered;
+    // The texts that the player reads under the row, but a button's label and a list's: each named "window/name" by
+    // the nearest name it or what holds it has, with what it says.
+    struct Text {
+        std::string name;
+        std::string words;
+    };
+    std::vector<Text> texts;
     // The lists whose texts or widgets that take taps can come under the row as they scroll or a row of them opens.
     std::vector<std::string> lists;
     // The fewest of both that a row anywhere in the band where bubbles may rest covers, and the first place where it
@@ -44,8 +51,9 @@ std::vector<TitleLine> titleLines(const Node& screen);
 // Makes the bubble layer if no bubble has yet.
 BubbleRowCover bubbleRowCover();
 
-// A full row at the home of the screen on top that leaves the game window, lies over the screen's title, covers a
-// widget that takes taps or lies where a list's rows come: a fault each, where the row stands in brackets.
+// A full row at the home of the screen on top that leaves the game window, lies over the screen's title or another of
+// its texts, covers a widget that takes taps or lies where a list's rows come: a fault each, where the row stands in
+// brackets.
 std::vector<std::string> bubbleRowFaults();
 
 }  // namespace cloudstep

@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
 #include "engine/render/atlas.h"
 #include "engine/render/canvas.h"
+#include "engine/skin/skin.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "platform/fault.h"
+#include "platform/files.h"
+#include "support/screen/mirrored_pictures.h"
 #include "ui/components/spine.h"
 #include "ui/display.h"
 #include "ui/node_picture.h"
+#include "ui/view.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -44,6 +52,18 @@ bool contains(const Quad& quad, Vec2 point) {
         sign = side;
     }
     return true;
+}
+
+Rect boundsOf(const Quad& quad) {
+    float left = quad.corners[0].position.x, right = left;
+    float bottom = quad.corners[0].position.y, top = bottom;
+    for (const Vertex& corner : quad.corners) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        bottom = std::min(bottom, corner.position.y);
+        top = std::max(top, corner.position.y);
+    }
+    return {left, bottom, right - left, top - bottom};
 }
 
 void collectTexts(const Node& node, std::vector<const void*>& texts) {
@@ -105,24 +125,281 @@ public:
     }
 
 private:
-    static Rect boundsOf(const Quad& quad) {
-        float left = quad.corners[0].position.x, right = left;
-        float bottom = quad.corners[0].position.y, top = bottom;
-        for (const Vertex& corner : quad.corners) {
-            left = std::min(left, corner.position.x);
-            right = std::max(right, corner.position.x);
-            bottom = std::min(bottom, corner.position.y);
-            top = std::max(top, corner.position.y);
-        }
-        return {left, bottom, right - left, top - bottom};
-    }
-
     Rect _window;
     int _columns;
     int _rows;
     std::vector<const void*> _top;
     std::vector<const void*> _texts;
     std::map<const void*, std::vector<int>> _textCells;
+};
+
+// Where a point of the quad lies along its first and its last side, from 0 to 1 inside it; the quads that nodes draw
+// are parallelograms.
+std::optional<Vec2> placeIn(const Quad& quad, Vec2 point) {
+    const Vec2 along = quad.corners[1].position - quad.corners[0].position;
+    const Vec2 up = quad.corners[3].position - quad.corners[0].position;
+    const Vec2 from = point - quad.corners[0].position;
+    const float area = along.x * up.y - along.y * up.x;
+    if (area == 0) return std::nullopt;
+    const Vec2 place{(from.x * up.y - from.y * up.x) / area, (along.x * from.y - along.y * from.x) / area};
+    if (place.x < 0 || place.x > 1 || place.y < 0 || place.y > 1) return std::nullopt;
+    return place;
+}
+
+Vec2 pointAt(const Quad& quad, Vec2 place, bool uv) {
+    const auto of = [uv](const Vertex& corner) { return uv ? corner.uv : corner.position; };
+    return of(quad.corners[0]) + (of(quad.corners[1]) - of(quad.corners[0])) * place.x +
+           (of(quad.corners[3]) - of(quad.corners[0])) * place.y;
+}
+
+// How much the quad shows at that place of it, from 0 to 255: its colour's alpha through its picture's.
+int alphaAt(const Quad& quad, Vec2 place, const DrawState& state, const MirroredPictures& pixels) {
+    const float colour =
+        (quad.corners[0].color.a + quad.corners[1].color.a + quad.corners[2].color.a + quad.corners[3].color.a) / 4.F;
+    return static_cast<int>(colour * pixels.alphaAt(state.texture, pointAt(quad, place, true)) / 255);
+}
+
+// The window on the stage that holds the node.
+const Node* windowOf(const Node& node) {
+    const Node* found = nullptr;
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (dynamic_cast<const ViewBase*>(at)) found = at;
+    }
+    return found;
+}
+
+// The words of a picture drawn by the skin with a caption, as a button's name plate or a letter on its icon: what a
+// player reads there as he reads a label. Real art has none that is known.
+std::string captionOf(const Node& node) {
+    const auto* image = dynamic_cast<const Image*>(&node);
+    const auto* button = dynamic_cast<const Button*>(&node);
+    const std::string& path = image ? image->getTexturePath() : button ? button->getTexturePath() : std::string();
+    if (path.empty() || files().exists(path)) return {};
+    std::optional<SkinEntry> entry;
+    contain("reading the skin", [&] { entry = skin().find(path); });
+    if (!entry) return {};
+    for (const SkinLayer& layer : entry->layers) {
+        if (layer.kind == SkinLayer::Kind::Caption)
+            return std::string(layer.subject.substr(0, layer.subject.find('"')));
+    }
+    return {};
+}
+
+void collectReadings(const Node& node, std::map<const void*, std::string>& found) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    if (const auto* text = dynamic_cast<const Text*>(&node)) {
+        found[&node] = text->getString();
+    } else if (std::string caption = captionOf(node); !caption.empty()) {
+        found[&node] = std::move(caption);
+    }
+    for (const auto& child : node.ownedNodes()) collectReadings(*child, found);
+}
+
+// The letters of each text of the windows, and of each picture with words on it, looked at in a few places of each
+// glyph where it has ink, and what of their own window is drawn over them later: a picture or a widget that hides most
+// of what is beneath it there. The panel that a text sits on is drawn before it, and its own button's picture is no
+// cover of its title. A line drawn through a text, as a price struck out, is meant; so is what lies behind a panel
+// that the window raises over most of itself with a mask, which the player does not read while it is up, a card
+// drawn smaller behind its twin, and a text that one drawing hides whole.
+class HiddenLetters {
+public:
+    struct Letters {
+        const Node* node = nullptr;
+        const Node* window = nullptr;
+        std::string words;
+        int inked = 0;
+        Rect ink;
+        // Where the hidden ink lies.
+        Rect hiddenInk;
+        std::map<const Node*, int> hiddenBy;
+        bool behind = false;
+    };
+
+    HiddenLetters(const Rect& window, const std::vector<const Node*>& windows, const MirroredPictures& pixels)
+        : _window(window),
+          _columns(static_cast<int>(std::ceil(window.width / kCell))),
+          _rows(static_cast<int>(std::ceil(window.height / kCell))),
+          _cells(static_cast<size_t>(_columns * _rows)),
+          _pixels(pixels) {
+        std::map<const void*, std::string> readings;
+        for (const Node* each : windows) collectReadings(*each, readings);
+        for (auto& [source, words] : readings) {
+            const auto& node = *static_cast<const Node*>(source);
+            _texts[source] = {.node = &node, .window = windowOf(node), .words = std::move(words)};
+        }
+    }
+
+    void add(const void* source, std::span<const Quad> quads, const DrawState& state) {
+        if (state.stencil != DrawState::Stencil::Test || !source) return;
+        if (const auto text = _texts.find(source); text != _texts.end()) addInk(text->second, quads, state);
+        const auto& drawing = *static_cast<const Node*>(source);
+        if (dynamic_cast<const Text*>(&drawing)) return;
+        const Node* window = windowOf(drawing);
+        const Rect box = drawing.getWorldBox();
+        for (const Quad& quad : quads) {
+            Rect bounds = boundsOf(quad).intersection(_window);
+            if (state.clip) bounds = bounds.intersection(*state.clip);
+            if (bounds.empty()) continue;
+            const bool flat =
+                std::ranges::all_of(quad.corners, [](const Vertex& corner) { return corner.uv == Atlas::kWhiteUv; });
+            const bool raised = bounds.width * bounds.height >= kMostOfTheWindow * _window.width * _window.height;
+            forCells(bounds, [&](std::vector<Ink>& cell) {
+                for (Ink& ink : cell) {
+                    Letters& text = *ink.text;
+                    if (ink.hidden || !bounds.contains(ink.at) || text.window != window || text.node == &drawing ||
+                        text.node->isWithin(drawing)) {
+                        continue;
+                    }
+                    const auto place = placeIn(quad, ink.at);
+                    if (!place) continue;
+                    if (raised) {
+                        text.behind = true;
+                        continue;
+                    }
+                    if (strikesThrough(box, text) || behindItsTwin(*text.node, drawing) ||
+                        alphaAt(quad, *place, state, _pixels) < (flat ? 255 : kOpaque)) {
+                        continue;
+                    }
+                    ink.hidden = true;
+                    grow(text.hiddenInk, ink.at, text.hiddenBy.empty());
+                    ++text.hiddenBy[&drawing];
+                }
+            });
+        }
+    }
+
+    // The words a real part of whose ink lies under a drawing, each with the drawing that hides the most of it: a
+    // share of it, or a band across most of a label's letters, as the foot of a ring over their tops.
+    std::vector<std::pair<const Letters*, const Node*>> hidden() const {
+        std::vector<std::pair<const Letters*, const Node*>> found;
+        for (const auto& [source, text] : _texts) {
+            int hidden = 0;
+            for (const auto& [drawing, count] : text.hiddenBy) hidden += count;
+            const bool band = dynamic_cast<const Text*>(text.node) && text.hiddenInk.width >= kBand * text.ink.width;
+            if (text.behind || hidden < kFewestHidden || (hidden < kHiddenShare * text.inked && !band)) continue;
+            const auto most = std::ranges::max_element(text.hiddenBy, {}, [](const auto& by) { return by.second; });
+            const Rect over = most->first->getWorldBox();
+            if (most->second >= kWhole * text.inked && over.united(text.ink) == over) continue;
+            found.emplace_back(&text, most->first);
+        }
+        std::ranges::sort(found, {}, [](const auto& each) { return each.first->words; });
+        return found;
+    }
+
+private:
+    // Each glyph, or picture, is looked at every so many points, at most so many times a side.
+    static constexpr float kLookEvery = 2;
+    static constexpr int kMostLooks = 16;
+    // A place with at least this much of a letter's alpha is ink.
+    static constexpr int kInk = 128;
+    // A text is hidden when this share of its ink is, and at least this many of its places.
+    static constexpr double kHiddenShare = 0.25;
+    static constexpr int kFewestHidden = 3;
+    // A text this much of whose ink one drawing hides, lying over all of it, is not seen at all: the player reads the
+    // drawing, as a panel raised over another or a plate laid over a name that it stands for.
+    static constexpr double kWhole = 0.95;
+    // Or when its hidden ink reaches across this share of a label's letters.
+    static constexpr float kBand = 0.6F;
+    // A line through a text is at most this share of its height, and reaches across most of it.
+    static constexpr float kStrikeHeight = 0.5F;
+    static constexpr float kStrikeWidth = 0.8F;
+    // A card this much smaller than another stands behind it.
+    static constexpr float kFarther = 0.95F;
+
+    struct Ink {
+        Vec2 at;
+        Letters* text;
+        bool hidden = false;
+    };
+
+    // The text is on a card drawn smaller behind a copy of it that the drawing is on, as the cards of a carousel on
+    // either side of the one in front: what holds each of them below what holds both has one name.
+    bool behindItsTwin(const Node& text, const Node& drawing) {
+        const auto [known, fresh] = _twins.try_emplace({&text, &drawing}, false);
+        if (!fresh) return known->second;
+        const Node* near = &drawing;
+        const Node* far = &text;
+        const auto branchOf = [](const Node* node, const Node& common) {
+            while (node->getParent() && node->getParent() != &common) node = node->getParent();
+            return node;
+        };
+        for (const Node* common = drawing.getParent(); common; common = common->getParent()) {
+            if (!text.isWithin(*common)) continue;
+            near = branchOf(&drawing, *common);
+            far = branchOf(&text, *common);
+            break;
+        }
+        const auto scaleOf = [](const Node& node) {
+            const Affine world = node.toWorld();
+            return std::hypot(world.a, world.b);
+        };
+        known->second = near != far && !near->getName().empty() && near->getName() == far->getName() &&
+                        scaleOf(*far) < kFarther * scaleOf(*near);
+        return known->second;
+    }
+
+    // The box that holds every point given, the first one making it.
+    static void grow(Rect& box, Vec2 at, bool first) {
+        if (first) {
+            box = {at, {}};
+            return;
+        }
+        const float left = std::min(box.minX(), at.x);
+        const float bottom = std::min(box.minY(), at.y);
+        box = {left, bottom, std::max(box.maxX(), at.x) - left, std::max(box.maxY(), at.y) - bottom};
+    }
+
+    static bool strikesThrough(const Rect& drawing, const Letters& text) {
+        return drawing.height <= kStrikeHeight * text.ink.height && drawing.width >= kStrikeWidth * text.ink.width;
+    }
+
+    // Every few points across the glyph, or the picture, and a few times at least.
+    static int looksAlong(Vec2 side) {
+        return std::clamp(static_cast<int>(std::hypot(side.x, side.y) / kLookEvery), 2, kMostLooks);
+    }
+
+    void addInk(Letters& text, std::span<const Quad> quads, const DrawState& state) {
+        for (const Quad& quad : quads) {
+            const int across = looksAlong(quad.corners[1].position - quad.corners[0].position);
+            const int up = looksAlong(quad.corners[3].position - quad.corners[0].position);
+            for (int row = 0; row < up; ++row) {
+                for (int column = 0; column < across; ++column) {
+                    const Vec2 place{(column + 0.5F) / across, (row + 0.5F) / up};
+                    const Vec2 at = pointAt(quad, place, false);
+                    if (!_window.contains(at) || (state.clip && !state.clip->contains(at))) continue;
+                    if (alphaAt(quad, place, state, _pixels) < kInk) continue;
+                    ++text.inked;
+                    grow(text.ink, at, text.inked == 1);
+                    _cells[cellOf(at)].push_back({at, &text});
+                }
+            }
+        }
+    }
+
+    size_t cellOf(Vec2 at) const {
+        const int column = std::clamp(static_cast<int>((at.x - _window.x) / kCell), 0, _columns - 1);
+        const int row = std::clamp(static_cast<int>((at.y - _window.y) / kCell), 0, _rows - 1);
+        return static_cast<size_t>(row * _columns + column);
+    }
+
+    template <class Visit>
+    void forCells(const Rect& bounds, Visit visit) {
+        const size_t first = cellOf(bounds.origin());
+        const size_t last = cellOf({bounds.maxX(), bounds.maxY()});
+        const auto columns = static_cast<size_t>(_columns);
+        for (size_t row = first / columns; row <= last / columns; ++row) {
+            for (size_t column = first % columns; column <= last % columns; ++column)
+                visit(_cells[row * columns + column]);
+        }
+    }
+
+    Rect _window;
+    int _columns;
+    int _rows;
+    std::vector<std::vector<Ink>> _cells;
+    std::map<const void*, Letters> _texts;
+    std::map<std::pair<const Node*, const Node*>, bool> _twins;
+    const MirroredPictures& _pixels;
 };
 
 // The effect it belongs to, or the nearest name, and the window it is in.
@@ -145,19 +422,38 @@ std::string describe(const Node& drawing) {
 }  // namespace
 
 std::optional<std::string> coveringFault(const std::vector<const Node*>& windows, const std::function<void()>& draw) {
+    return lookAtPicture(windows, draw, nullptr).covering;
+}
+
+PictureFaults lookAtPicture(const std::vector<const Node*>& windows, const std::function<void()>& draw,
+                            const MirroredPictures* pixels) {
     std::vector<const void*> texts;
     for (const Node* window : windows) collectTexts(*window, texts);
-    Coverage coverage(display().gameWindow(), std::move(texts));
+    const Rect window = display().gameWindow();
+    std::optional<HiddenLetters> letters;
+    if (pixels) letters.emplace(window, windows, *pixels);
+    Coverage coverage(window, std::move(texts));
     Canvas& canvas = pictureCanvas();
-    canvas.setTracer([&coverage](const void* source, std::span<const Quad> quads, const DrawState& state) {
+    canvas.setTracer([&](const void* source, std::span<const Quad> quads, const DrawState& state) {
         coverage.add(source, quads, state);
+        if (letters) letters->add(source, quads, state);
     });
     draw();
     canvas.setTracer({});
-    const void* drawing = coverage.coveringDrawing();
-    if (!drawing) return std::nullopt;
-    return fmt::format("the picture is mostly {}, which lies over the window and its texts",
-                       describe(*static_cast<const Node*>(drawing)));
+    PictureFaults faults;
+    if (const void* drawing = coverage.coveringDrawing()) {
+        faults.covering = fmt::format("the picture is mostly {}, which lies over the window and its texts",
+                                      describe(*static_cast<const Node*>(drawing)));
+    }
+    if (!letters) return faults;
+    for (const auto& [text, drawing] : letters->hidden()) {
+        const Node* named = text->node;
+        while (named->getName().empty() && named->getParent()) named = named->getParent();
+        faults.hiddenTexts.push_back(fmt::format("the text of {}/{} lies under {} [\"{}\"]",
+                                                 viewMgr().getViewNameByChild(*text->node), named->getName(),
+                                                 describe(*drawing), text->words));
+    }
+    return faults;
 }
 
 }  // namespace cloudstep

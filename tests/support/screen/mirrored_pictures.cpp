@@ -1,0 +1,74 @@
+#include "support/screen/mirrored_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/render/canvas.h"
+#include "platform/services.h"
+#include "ui/node_picture.h"
+
+namespace cloudstep {
+
+class MirroredPictures::Mirror : public Renderer {
+public:
+    explicit Mirror(std::unique_ptr<Renderer> inner) : _inner(std::move(inner)) {}
+
+    GpuTextureId createTexture(PixelSize size) override {
+        const GpuTextureId texture = _inner->createTexture(size);
+        _copies[texture] = Bitmap(size.width, size.height);
+        return texture;
+    }
+
+    void upload(GpuTextureId texture, int x, int y, const Bitmap& bitmap) override {
+        _inner->upload(texture, x, y, bitmap);
+        const auto copy = _copies.find(texture);
+        if (copy == _copies.end()) return;
+        Bitmap& into = copy->second;
+        const int width = std::min(bitmap.width, into.width - x);
+        for (int row = 0; row < bitmap.height && y + row < into.height; ++row) {
+            if (width <= 0 || x < 0 || y + row < 0) continue;
+            std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width, width,
+                        &into.at(x, y + row));
+        }
+    }
+
+    void destroyTexture(GpuTextureId texture) override {
+        _copies.erase(texture);
+        _inner->destroyTexture(texture);
+    }
+
+    void beginFrame(const FrameSetup& setup) override { _inner->beginFrame(setup); }
+    void draw(const DrawState& state, std::span<const Quad> quads) override { _inner->draw(state, quads); }
+    Bitmap readPixels() override { return _inner->readPixels(); }
+
+    int alphaAt(GpuTextureId texture, Vec2 uv) const {
+        const auto copy = _copies.find(texture);
+        if (copy == _copies.end() || copy->second.empty()) return 255;
+        const Bitmap& bitmap = copy->second;
+        const int x = std::clamp(static_cast<int>(std::floor(uv.x * bitmap.width)), 0, bitmap.width - 1);
+        const int y = std::clamp(static_cast<int>(std::floor(uv.y * bitmap.height)), 0, bitmap.height - 1);
+        return bitmap.at(x, y).a;
+    }
+
+private:
+    std::unique_ptr<Renderer> _inner;
+    std::unordered_map<GpuTextureId, Bitmap> _copies;
+};
+
+MirroredPictures::MirroredPictures() {
+    auto mirror = std::make_unique<Mirror>(makeOffscreenRenderer());
+    _mirror = mirror.get();
+    _canvas = std::make_unique<Canvas>(std::move(mirror));
+    service<PictureCanvas>().lend(_canvas.get());
+}
+
+MirroredPictures::~MirroredPictures() {
+    service<PictureCanvas>().lend(nullptr);
+}
+
+int MirroredPictures::alphaAt(GpuTextureId texture, Vec2 uv) const {
+    return _mirror->alphaAt(texture, uv);
+}
+
+}  // namespace cloudstep

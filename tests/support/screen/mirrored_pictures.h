@@ -1,0 +1,32 @@
+// Pictures drawn on a canvas that keeps a copy of every texture that it uploads, so that a check of the look can ask
+// how much of what a quad shows is seen where it lies: a ring is drawn on a square, a letter on its box.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/renderer.h"
+
+namespace cloudstep {
+
+class Canvas;
+
+// While it lives, the pictures of the machine are drawn on its canvas. It outlives nothing that it draws.
+class MirroredPictures {
+public:
+    MirroredPictures();
+    ~MirroredPictures();
+    MirroredPictures(const MirroredPictures&) = delete;
+    MirroredPictures& operator=(const MirroredPictures&) = delete;
+
+    // The alpha of the texture at the point given as a share of its width and height, from 0 to 255; a texture that
+    // it never saw counts as opaque.
+    int alphaAt(GpuTextureId texture, Vec2 uv) const;
+
+private:
+    class Mirror;
+
+    Mirror* _mirror;
+    std::unique_ptr<Canvas> _canvas;
+};
+
+}  // namespace cloudstep
