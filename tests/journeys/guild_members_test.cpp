@@ -17,6 +17,7 @@
 #include "support/game/campaign_steps.h"
 #include "support/game/guild_steps.h"
 #include "support/game/two_clients.h"
+#include "support/game/wire.h"
 
 namespace cloudstep {
 namespace {
@@ -394,6 +395,53 @@ TEST(GuildMembersPeers, AfterEachPostChangeAWatchingMemberHoldsThePostsOfTheServ
             << what << ": the peer holds " << testing::PrintToString(postsThePeerSees(game)) << ", the server "
             << testing::PrintToString(after);
     }
+}
+
+// A member whose link is down while the chief hands the vice chief's post to and fro a hundred times comes back to the
+// posts as they stand, and asks for the members once, where every change waited for him and had his client ask for
+// the members again, a hundred times over.
+TEST(GuildMembersJourney, AMemberAwayWhileAPostGoesToAndFroComesBackToItsLastHolder) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    const std::int64_t guildId = game.server().run([&] { return standin::allianceIdOf(player); });
+    std::map<std::string, RoleId> roles;
+    for (const char* account : {"zhang", "ann", "di"}) {
+        standin::Player& role = game.server().player(account);
+        roles[account] = RoleId(role.roleId());
+        game.server().run([&] { standin::joinAlliance(role, guildId); });
+    }
+    game.server().run([&] { standin::takeOverAlliance(game.server().player("zhang")); });
+    game.tap("sys_main/btnLianMeng");
+    game.tap("sys_guild_info/pnl_info");
+    game.tap("sys_guild_manage/imgBtn2");
+    game.awaitReplies();
+    const size_t asked = game.server().count(M_Guild::reqGuildMembers);
+
+    game.server().cutLink();
+    Wire chief(game.server(), "zhang");
+    chief.floodEach(
+        M_Guild::appoint,
+        [&](int n) {
+            return M_Guild::Appointment{.memberId = roles[n % 2 == 0 ? "ann" : "di"],
+                                        .posType = GuildConst::VICE_CHIEF};
+        },
+        100);
+    const std::map<std::int64_t, std::string> posts = postsOnTheServer(game, guildId);
+    EXPECT_EQ(posts.at(roles["di"].value()), "V");
+    const auto seen = [] {
+        std::map<std::int64_t, std::string> held;
+        for (const GuildMember& member : model<GuildModel>().getGMembers()) {
+            held[member.roleId->value()] =
+                fmt::format("{}{}{}{}", member.leader.orElse(false) ? "L" : "", member.chief.orElse(false) ? "C" : "",
+                            member.viceChief.orElse(false) ? "V" : "", member.captain.orElse(false) ? "T" : "");
+        }
+        return held;
+    };
+    EXPECT_TRUE(game.waitUntil([&] { return seen() == posts; }, 20))
+        << "the player holds " << testing::PrintToString(seen()) << ", the server " << testing::PrintToString(posts);
+    game.wait(3);
+    EXPECT_EQ(game.server().count(M_Guild::reqGuildMembers) - asked, 1u);
+    EXPECT_FALSE(game.isShown("pop_reconnect"));
 }
 
 // A member made captain of his hall while the chief's popup on him stands open is not moved to another hall from it:
