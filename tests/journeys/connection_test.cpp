@@ -8,6 +8,7 @@
 #include "game/inventory/bag/bag_ctrl.h"
 #include "game/social/chat/chat_const.h"
 #include "game/social/chat/chat_ctrl.h"
+#include "game/social/chat/chat_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_ctrl.h"
 #include "game/stores/role/role_model.h"
@@ -292,6 +293,79 @@ TEST_F(Connection, WhatCameWhileTheNetworkWasLostShowsOnceBackWithoutALaterPush)
     game.tap("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat");
     game.expectText("pop_chat/unitChat", "道友别来无恙");
     EXPECT_EQ(service<NetMsg>().lastPushId(), standin::Server::lastPushId(player));
+    EXPECT_EQ(game.client().bootCount(), 1);
+}
+
+// The link loses a private line and a pill, and then the asking for what it lost meets a mishap of its own: its answer
+// is lost, a second loss comes while it is answered, or the friend writes again while it is on its way. Each line and
+// each pill comes once, with no push missing and no new login.
+TEST_F(Connection, WhatALinkLostComesOnceWhateverBefallsTheAskingForIt) {
+    standin::Player& other = server.player("veteran2");
+    const RoleId self = model<RoleModel>().getRoleId();
+    int said = 0;
+    std::vector<std::string> lines;
+    const auto writeAndGrant = [&] {
+        lines.push_back(fmt::format("道友第{}问", ++said));
+        server.run([&] {
+            standin::speak(other,
+                           {.messageType = ChatConst::Channel::P2P, .content = lines.back(), .receiverId = self});
+            standin::grant(player, {{kStaminaPill, 1}});
+        });
+    };
+    // The network loses what either end sends meanwhile; once it is back, the client takes a new link.
+    const auto loseAWhile = [&] {
+        server.setCutOff(true);
+        writeAndGrant();
+        game.wait(1);
+        server.setCutOff(false);
+        ctrl<NetCtrl>().reconnect();
+    };
+    const auto untilAsked = [&] {
+        ASSERT_TRUE(game.waitUntil([&, asked = server.count(M_Auth::reqMissingPush)] {
+            return server.count(M_Auth::reqMissingPush) > asked;
+        }));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> befall;
+    } mishaps[] = {
+        {"its answer lost",
+         [&] {
+             server.drop(M_Auth::reqMissingPush);
+             loseAWhile();
+         }},
+        {"a second loss while it is answered",
+         [&] {
+             server.delay(M_Auth::reqMissingPush, 2);
+             loseAWhile();
+             untilAsked();
+             loseAWhile();
+         }},
+        {"a line while it is on its way",
+         [&] {
+             server.delay(M_Auth::reqMissingPush, 1);
+             loseAWhile();
+             untilAsked();
+             writeAndGrant();
+         }},
+    };
+    game.awaitReplies();
+    for (const auto& mishap : mishaps) {
+        SCOPED_TRACE(mishap.what);
+        const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+        const int before = said;
+        mishap.befall();
+        game.wait(8);
+        game.awaitReplies();
+
+        EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill), pills + (said - before));
+        const std::vector<ChatMsg> shown = model<ChatModel>().getPrivateMsgOf({});
+        for (const std::string& line : lines) {
+            EXPECT_EQ(std::ranges::count(shown, line, [](const ChatMsg& msg) { return *msg.content; }), 1) << line;
+        }
+        EXPECT_EQ(service<NetMsg>().lastPushId(), standin::Server::lastPushId(player));
+        EXPECT_FALSE(game.isShown("pop_reconnect"));
+    }
     EXPECT_EQ(game.client().bootCount(), 1);
 }
 
