@@ -19,6 +19,7 @@
 #include "game/stores/role/role_model.h"
 #include "game/stores/role/vip.h"
 #include "pb/chat.h"
+#include "pb/errors/chat.h"
 #include "pb/mall.h"
 #include "pb/relation.h"
 #include "platform/native_bridge.h"
@@ -32,6 +33,7 @@
 #include "standin/features/number.h"
 #include "standin/features/role.h"
 #include "standin/game_server.h"
+#include "standin/registry.h"
 #include "support/game/game.h"
 #include "support/game/two_clients.h"
 #include "ui/components/chat_input_text_view.h"
@@ -843,9 +845,10 @@ TEST(ChatBetweenPlayers, DeletingAConversationDeletesOnlyOnesOwnRecordOfIt) {
 }
 
 // Strangers send a player as much as every bound lets them, in the longest voice lines, while he is away: from two
-// accounts with a role on each of 12 servers, or from 60 players. As he enters, his conversation with a friend is
-// given whole and each stranger's its newest lines, and the answers that the server keeps of his enter-game load stay
-// far below what it keeps of an account's answers.
+// accounts with a role on each of 12 servers, of which those of other servers than his reach no one, or from 60
+// players. As he enters, his conversation with a friend is given whole and each stranger's of his server its newest
+// lines, and the answers that the server keeps of his enter-game load stay far below what it keeps of an account's
+// answers.
 TEST(ChatBetweenPlayers, WhatStrangersSayNeitherCrowdsOutAConversationNorFillsTheEnterGameLoad) {
     struct Flood {
         const char* what;
@@ -900,7 +903,12 @@ TEST(ChatBetweenPlayers, WhatStrangersSayNeitherCrowdsOutAConversationNorFillsTh
             for (const std::vector<standin::Player*>& roles : strangers) {
                 for (standin::Player* stranger : roles) {
                     for (size_t said = 0; said < MAX_MSG_NUM; ++said) {
-                        standin::speak(*stranger, longest(RoleId(veteran.roleId())));
+                        try {
+                            standin::speak(*stranger, longest(RoleId(veteran.roleId())));
+                        } catch (const standin::Refusal& refusal) {
+                            EXPECT_NE(stranger->serverId(), veteran.serverId());
+                            EXPECT_EQ(refusal.code, ChatError::targetnotExist);
+                        }
                     }
                 }
             }
@@ -919,7 +927,9 @@ TEST(ChatBetweenPlayers, WhatStrangersSayNeitherCrowdsOutAConversationNorFillsTh
         }
         EXPECT_EQ(withPeer, conversation);
         for (const std::vector<standin::Player*>& roles : strangers) {
-            for (const standin::Player* stranger : roles) EXPECT_TRUE(heard.contains(stranger->roleId()));
+            for (const standin::Player* stranger : roles) {
+                EXPECT_EQ(heard.contains(stranger->roleId()), stranger->serverId() == veteran.serverId());
+            }
         }
         game.tap("chat_btn_layer/pnlChat");
         game.tap("pop_chat/chatPrivate");

@@ -195,6 +195,29 @@ TEST_F(StandinChat, EachLineReachesThoseWhoMayHearItAndNoOneElse) {
     }
 }
 
+// A private line is of one server, as friends are: one to a role of another, by its id, is refused as one to no one,
+// and that role hears nothing of it and is given nothing of it, whether another account's or the sender's own.
+TEST_F(StandinChat, APrivateLineToARoleOfAnotherServerIsRefused) {
+    const auto roleOf = [&](const char* account, std::int64_t serverId) {
+        return server.run([&] { return service<standin::GameServer>().role(account, serverId).roleId(); });
+    };
+    for (const auto& [account, serverId] : {std::pair{"fay", kNext}, std::pair{"ann", kNext}}) {
+        SCOPED_TRACE(fmt::format("{}@{}", account, serverId));
+        const RoleId farId(roleOf(account, serverId));
+        Wire far(server, account, serverId);
+        Wire ann(server, "ann", kHome);
+        EXPECT_EQ(
+            ann.answer(M_Chat::sendMessage, {.messageType = Channel::P2P, .content = "隔服传音", .receiverId = farId}),
+            ChatError::targetnotExist);
+        EXPECT_EQ(heardBy(far), std::set<std::string>{});
+        const std::optional<M_Chat::P2pMsgCache> cache = far.ask(M_Chat::getP2pMsgCache);
+        ASSERT_TRUE(cache);
+        for (const M_Chat::PeerCache& peer : *cache->list) {
+            for (const M_Chat::Line& line : *peer.messageList) EXPECT_NE(*line.content, "隔服传音");
+        }
+    }
+}
+
 // A player talks with another and then keeps him on his blacklist: what that one said before, beside what he says
 // meanwhile, is given in no conversation of the player's and lists him as no one the player talks with, until the
 // player takes him off; then what he said before comes again as it does in the channels' histories, and what he says

@@ -297,10 +297,13 @@ void relay(Player& sender, const M_Chat::Line& line) {
     }
 }
 
-// The receiver that the line names by its id, or else by the name that it gives among the roles of the sender's
-// server, where a name is that of one role.
+// The receiver that the line names by its id, or else by the name that it gives, among the roles of the sender's
+// server, where a name is that of one role: a private line is of one server, as friends are.
 Player* receiverOf(const Player& sender, const M_Chat::Line& line) {
-    if (line.receiverId.has() && *line.receiverId != RoleId(0)) return findPlayer(line.receiverId->value());
+    if (line.receiverId.has() && *line.receiverId != RoleId(0)) {
+        Player* receiver = findPlayer(line.receiverId->value());
+        return receiver && receiver->serverId() == sender.serverId() ? receiver : nullptr;
+    }
     if (line.receiverName->empty()) return nullptr;
     for (Player* other : playersOn(sender.serverId())) {
         if (*roleOf(*other).nickname == *line.receiverName) return other;
