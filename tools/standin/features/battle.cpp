@@ -7,6 +7,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
+#include "standin/features/people.h"
 #include "standin/features/xinfa.h"
 
 namespace cloudstep::standin {
@@ -35,7 +36,7 @@ reportmaker::Fighter fighterOf(Player& player, const LineupGrid& grid, const Ite
 }  // namespace
 
 reportmaker::Team teamOf(Player& player) {
-    reportmaker::Team team{.name = player.summary.nickname};
+    reportmaker::Team team{.name = shownNameOf(player)};
     size_t index = 0;
     for (const M_Lineup::OrderEntry& entry : lineupOf(player).embtlOrder) {
         const bool isAid = numberAt<BattlePosition>(index++) == kAidPosition;

@@ -398,7 +398,7 @@ void speak(Player& player, const M_Chat::Line& sent) {
         require(receiver != &player, ChatError::oneselfExist);
         if (receiver) {
             line.receiverId = RoleId(receiver->roleId());
-            line.receiverName = roleOf(*receiver).nickname;
+            line.receiverName = shownNameOf(*receiver);
         }
         keepPrivate(line, !receiver || !blacklists(*receiver, player.roleId()));
     } else {
@@ -491,7 +491,7 @@ STANDIN_FEATURE(chat) {
                                                    std::tuple{kTalkers[1], "道友你好，可愿同游云海？", 300}}) {
             M_Chat::Line hello = said(talker, Channel::P2P, content, ago);
             hello.receiverId = RoleId(player.roleId());
-            hello.receiverName = roleOf(player).nickname;
+            hello.receiverName = shownNameOf(player);
             keepPrivate(hello);
         }
     });

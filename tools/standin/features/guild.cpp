@@ -381,9 +381,9 @@ M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) 
     alliance.details.exp = 0;
     alliance.details.freeNameCount = 1;
     alliance.details.chief = RoleId(player.roleId());
-    alliance.details.chiefName = roleOf(player).nickname;
-    alliance.details.leaderName = roleOf(player).nickname;
-    alliance.log = {*roleOf(player).nickname + "创建了道盟"};
+    alliance.details.chiefName = shownNameOf(player);
+    alliance.details.leaderName = shownNameOf(player);
+    alliance.log = {shownNameOf(player) + "创建了道盟"};
     enter(player, alliance);
     seatOf(alliance, player.roleId())->leader = true;
     // A minute later the made-up players who belong nowhere ask to join.
@@ -414,7 +414,7 @@ void leave(Player& player) {
     const bool led = own && own->leader;
     const bool heldPost = led || (own && holdsPost(alliance, *own));
     std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == player.roleId(); });
-    alliance.log.push_back(*roleOf(player).nickname + "离开了道盟");
+    alliance.log.push_back(shownNameOf(player) + "离开了道盟");
     if (alliance.seats.empty()) {
         alliances().all.erase(*alliance.details.guildId);
     } else if (heldPost) {
@@ -588,7 +588,7 @@ void raiseTechnology(Player& player, std::int64_t kind) {
     require(alliance.details.funds >= row->recNum, GuildError::guildMoneyNotEnough);
     alliance.details.funds = alliance.details.funds - row->recNum;
     ++level;
-    alliance.log.push_back(fmt::format("{}将鼎纹{}提升到了{}级", *roleOf(player).nickname, row->name, level));
+    alliance.log.push_back(fmt::format("{}将鼎纹{}提升到了{}级", shownNameOf(player), row->name, level));
 }
 
 // The chief renames: free while free renames are left, then for the price of row 1.
@@ -605,7 +605,7 @@ void rename(Player& player, const std::string& name) {
     for (const Seat& seat : alliance.seats) {
         if (Player* member = findPlayer(seat.roleId)) changeRole(*member, {.guildName = name});
     }
-    alliance.log.push_back(*roleOf(player).nickname + "将道盟更名为" + name);
+    alliance.log.push_back(shownNameOf(player) + "将道盟更名为" + name);
 }
 
 // The chief writes to every member for the price in the alliance's funds, which must exceed it.
@@ -642,7 +642,7 @@ std::string recruitLine(Player& player, const Alliance& alliance, const M_Guild:
                              : link.level > 0    ? fillText("需求等级:$1", *link.level)
                                                  : std::string();
     return recruitMarkup(*alliance.details.guildName, std::string(getQuality16Color(playerDataOf(player).quality)),
-                         *roleOf(player).nickname, words, static_cast<std::int64_t>(alliance.seats.size()),
+                         shownNameOf(player), words, static_cast<std::int64_t>(alliance.seats.size()),
                          memberCap(alliance), need);
 }
 
@@ -703,7 +703,7 @@ M_Guild::Donation donate(Player& player, std::int64_t count) {
         alliance.log.push_back("道盟升到了" + std::to_string(*alliance.details.level) + "级");
     }
     if (Seat* own = seatOf(alliance, player.roleId())) own->contribution += contribution;
-    alliance.log.push_back(*roleOf(player).nickname + "为道盟捐献了" + std::to_string(count) + "次");
+    alliance.log.push_back(shownNameOf(player) + "为道盟捐献了" + std::to_string(count) + "次");
     return reply;
 }
 
@@ -718,9 +718,9 @@ void takeOverAlliance(Player& player) {
         if (own) each.captain = false;
     }
     alliance.details.chief = RoleId(player.roleId());
-    alliance.details.chiefName = roleOf(player).nickname;
-    alliance.details.leaderName = roleOf(player).nickname;
-    alliance.log.push_back(*roleOf(player).nickname + "接任了盟主");
+    alliance.details.chiefName = shownNameOf(player);
+    alliance.details.leaderName = shownNameOf(player);
+    alliance.log.push_back(shownNameOf(player) + "接任了盟主");
 }
 
 void joinAlliance(Player& player, std::int64_t guildId) {
@@ -973,7 +973,7 @@ STANDIN_FEATURE(guild) {
                                                      .guildIcon = alliance.details.icon,
                                                      .memberCount = static_cast<std::int64_t>(alliance.seats.size()),
                                                      .quality = playerDataOf(player).quality,
-                                                     .friendName = roleOf(player).nickname});
+                                                     .friendName = shownNameOf(player)});
     });
     // What the alliance shows of itself and asks of those who join is the chief's to say.
     on(M_Guild::modProperties, [](Player& player, const M_Guild::Properties& changes) {

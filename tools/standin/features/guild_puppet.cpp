@@ -203,7 +203,7 @@ M_KLSZ::Challenge fightBoss(Player& player) {
     const std::int64_t gained = 150 + damage / 200;
     Day& day = today_();
     day.points[player.roleId()] += gained;
-    day.records.push_back({player.summary.nickname, qualityOf(player.roleId()), "邪灵", "6", std::to_string(gained)});
+    day.records.push_back({shownNameOf(player), qualityOf(player.roleId()), "邪灵", "6", std::to_string(gained)});
     mine.bossCooldown = now() + kBossCooldown;
     return replyOf(outcome, gained, damage);
 }
@@ -222,8 +222,8 @@ M_KLSZ::Challenge fightPlayer(Player& player, std::int64_t target) {
         {.attacker = teamOf(player), .waves = {teamOfAnyone(target)}, .battleType = BATTLE_TYPE::PUPPETGAMER});
     const std::int64_t gained = outcome.won ? 120 + pointsOf(day, target) / 10 : 0;
     day.points[player.roleId()] += gained;
-    day.records.push_back({player.summary.nickname, qualityOf(player.roleId()), nameOf(target), qualityOf(target),
-                           std::to_string(gained)});
+    day.records.push_back(
+        {shownNameOf(player), qualityOf(player.roleId()), nameOf(target), qualityOf(target), std::to_string(gained)});
     day.protects[target] = now() + kProtection;
     mine.playerCooldown = now() + kPlayerCooldown;
     std::erase(mine.enemies, target);

@@ -390,7 +390,7 @@ M_Lingfu::Loot loot(Player& player, std::int64_t id) {
     M_Lingfu::Loot reply{.ret = retOf(outcome), .report = recordOf(outcome)};
     reply.rewards = grant(player, {{ResType::GONGXIAN, outcome.won ? 200 : 50}});
     if (outcome.won) {
-        takeToken(token, own, *roleOf(player).nickname);
+        takeToken(token, own, shownNameOf(player));
         tellAlliance(own, token.id, player.roleId());
     }
     return reply;

@@ -197,7 +197,7 @@ M_KillStar::Challenge challenge(Player& player) {
     ++mine.times;
     mine.cooldownEnd = now() + kCooldown;
     const std::int64_t hpLeft = (boss->end - now()) * 10000 / (boss->end - boss->begin);
-    boss->records.push_back({player.summary.nickname, "5", std::to_string(hurt), std::to_string(hpLeft / 100)});
+    boss->records.push_back({shownNameOf(player), "5", std::to_string(hurt), std::to_string(hpLeft / 100)});
     const M_Homeland::KillStarPart record = bossRecordOf(player, *boss);
     M_KillStar::Challenge reply{.report = recordOf(outcome),
                                 .damage = hurt,

@@ -156,7 +156,7 @@ M_Relation::ShowEquip shownPiece(Player& player, const ItemId& itemId) {
 
 M_Relation::LineupShow showOfPlayer(Player& player) {
     const M_Role::roleDetailInfo& role = roleOf(player);
-    M_Relation::LineupShow show{.nickname = role.nickname, .godNameLv = role.godNameLv, .xianFaId = 0};
+    M_Relation::LineupShow show{.nickname = shownNameOf(player), .godNameLv = role.godNameLv, .xianFaId = 0};
     std::vector<M_Relation::ShowGrid> grids;
     for (const LineupGrid& grid : *lineupOf(player).gridList) {
         M_Relation::ShowGrid shown{.idx = grid.idx->value()};

@@ -81,7 +81,7 @@ M_ThreeLineup::Data dataOf(Player& player) {
 
 // A group's team: the fighters of the player's lineup whose grids sit in it, in seat order.
 reportmaker::Team groupTeam(Player& player, const Group& group) {
-    reportmaker::Team team{.name = player.summary.nickname};
+    reportmaker::Team team{.name = shownNameOf(player)};
     for (const M_ThreeLineup::Seat& seat : group) {
         for (const LineupGrid* grid : fightersOf(player)) {
             if (grid->idx->value() != *seat.idx) continue;
