@@ -89,6 +89,34 @@ bool peerSees(TwoClients& game, std::string_view ownButton, bool manageOnFounder
     });
 }
 
+// A member who never set a name is shown to the others of his alliance by the default name of his sex: his donation,
+// made by taps, in the alliance's log on the hub and in full, and his row among the members.
+TEST(GuildMembersPeers, AMemberWhoNeverSetANameIsShownToTheOthersByItsDefaultName) {
+    TwoClients game;
+    standin::Player& player = game.enter("veteran");
+    standin::Player& peer = game.server().player("veteran2");
+    game.server().run([&] {
+        standin::changeRole(peer, {.nickname = "", .changeNameCount = 0});
+        if (standin::allianceOfRole(peer.roleId()) == 0) standin::joinAlliance(peer, standin::allianceIdOf(player));
+    });
+    ASSERT_NO_FATAL_FAILURE(game.startPeer("veteran2"));
+    game.onPeer([&] {
+        game.tap("sys_main/btnLianMeng");
+        game.tap("sys_guild_info/btn_sys4");
+        game.tap("pop_guild_donate/btnUse");
+        game.waitFor("pop_tips_goods_list");
+    });
+
+    game.tap("sys_main/btnLianMeng");
+    game.expectText("sys_guild_info/lstDTS", "神秘仙君为道盟捐献了");
+    game.tap("sys_guild_info/lstDTS");
+    game.expectText("pop_guild_dts/pnlList", "神秘仙君为道盟捐献了");
+    game.tap("pop_guild_dts/btnClose");
+    game.tap("sys_guild_info/pnl_info");
+    game.tap("sys_guild_manage/imgBtn2");
+    game.waitFor("sys_guild_manage/pnlRow@神秘仙君");
+}
+
 // A member made vice chief, then put back among the members, then handed the chief's post hears of each change while
 // his management screen stands open, and his rows offer at once what his post allows, down to the popup they open.
 TEST(GuildMembersPeers, AMemberHandedAPostIsOfferedAtOnceWhatItAllows) {
