@@ -110,7 +110,8 @@ TEST(FriendPeers, APlayerMetInTheWorldChatIsFoundByTheCardAndAsked) {
 }
 
 // A friend without an alliance is asked in from their card on the friend list; they are told by a bubble whose row
-// names the alliance, and joining from it puts them in the player's alliance.
+// names the alliance, and joining from it puts them in the player's alliance. Refused, it may be sent again a minute
+// later.
 TEST(FriendPeers, AFriendWithoutAnAllianceIsInvitedFromTheirCardAndJoinsFromTheBubble) {
     TwoClients game;
     game.enter("veteran");
@@ -143,6 +144,17 @@ TEST(FriendPeers, AFriendWithoutAnAllianceIsInvitedFromTheirCardAndJoinsFromTheB
     EXPECT_EQ(game.server().count(M_Guild::inviteInGuild), 2u);
     game.wait(1);
     EXPECT_FALSE(game.onPeer([&] { return game.isShown("pop_guild_red_pao/pnlPao2/txtAmount"); })) << "one invitation";
+    // The friend refuses it, which only his client knows of; a while later the alliance may ask him again.
+    game.onPeer([&] { game.tap("pop_guild_red_pao/pnlPao2"); });
+    game.onPeer([&] { game.tap("pop_receive_invitation/pnlTiaoZiwei#1/btnNo"); });
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([&] { return !game.isShown("pop_receive_invitation"); }); }));
+    EXPECT_FALSE(game.onPeer([&] { return game.isShown("pop_guild_red_pao/pnlPao2"); })) << "nothing waits";
+    game.clock().advance(60);
+    ASSERT_TRUE(game.waitUntil([&] { return game.toasts().empty(); }));
+    game.tap("pop_friend_msg/btnYaoQing");
+    game.expectToast("你已成功邀请");
+    ASSERT_TRUE(game.waitUntil([&] { return game.onPeer([&] { return game.isShown("pop_guild_red_pao/pnlPao2"); }); }))
+        << "the friend's bubble again";
     game.onPeer([&] { game.tap("pop_guild_red_pao/pnlPao2"); });
     const std::string row = game.onPeer([&] { return game.textOf("pop_receive_invitation/pnlTiaoZiwei#1"); });
     EXPECT_NE(row.find(alliance), std::string::npos) << row;

@@ -150,7 +150,7 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
          [&] { ann.flood(M_Pvp::jzqEnter, {}, kFlood); }},
         {"recruit links", bo, M_Chat::onMessageCast, 1, 600, 1,
          [&] { chief.flood(M_Guild::sendInviteLink, link, kFlood); }},
-        {"alliance invitations", bo, M_Guild::onFriendInvite, 1, 60, 0,
+        {"alliance invitations", bo, M_Guild::onFriendInvite, 1, 60, 1,
          [&] { chief.flood(M_Guild::inviteInGuild, boId, kFlood); }},
         {"alliance invitations to another server", away, M_Guild::onFriendInvite, 0, 0, 0,
          [&] { chief.flood(M_Guild::inviteInGuild, RoleId(awayRole), kFlood); }},

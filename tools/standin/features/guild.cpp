@@ -43,6 +43,9 @@ namespace {
 constexpr size_t kApplicationCap = 5;
 constexpr std::int64_t kFirstGuild = 7001;
 constexpr double kStrangersApply = 60;
+// How long an alliance's invitation waits for the role before the alliance may send another: the pace at which the
+// client offers to invite a member to a treasure again.
+constexpr std::int64_t kInvitationWaits = 60;
 
 struct Seat {
     std::int64_t roleId = 0;
@@ -75,10 +78,10 @@ struct Links {
     std::int64_t next = 1;
 };
 
-// The alliances whose invitations wait for the role's answer: those that it was sent since it logged in, as its client
-// shows them.
+// The alliances whose invitations the role was sent since it logged in, as its client shows them, with when each last
+// sent one. A row that the role refuses is dropped by its client alone, so one may come again once the last has waited.
 struct Invitations {
-    std::set<std::int64_t> to;
+    std::map<std::int64_t, std::int64_t> to;
 };
 
 // Those of every server, by their ids, which no two servers share.
@@ -907,7 +910,7 @@ STANDIN_FEATURE(guild) {
         Alliance* alliance = allianceFor(player, guildId);
         require(alliance != nullptr, GuildError::guildNotExists);
         // A friend's invitation lets the player in where the alliance would ask for approval.
-        std::set<std::int64_t>& invited = player.state<Invitations>().to;
+        std::map<std::int64_t, std::int64_t>& invited = player.state<Invitations>().to;
         require(alliance->details.fastJoin || invited.contains(guildId), GuildError::cantFastJoin);
         invited.erase(guildId);
         requireMayJoin(player, *alliance);
@@ -964,9 +967,10 @@ STANDIN_FEATURE(guild) {
                 RelationError::notFindRole);
         if (!friendPlayer) return;
         require(roleOf(*friendPlayer).guildId == 0, GuildError::hasJoinedGuild);
-        // One invitation of an alliance waits for its answer, as one bubble of the player's, before it sends another.
-        require(friendPlayer->state<Invitations>().to.insert(*alliance.details.guildId).second,
-                GodTreasureError::hadInviteFriend);
+        // One invitation of an alliance waits for the player a while, as one bubble of his, before it sends another.
+        std::int64_t& sentAt = friendPlayer->state<Invitations>().to[*alliance.details.guildId];
+        require(cooldownHasRun(sentAt, kInvitationWaits), GodTreasureError::hadInviteFriend);
+        sentAt = now();
         friendPlayer->push(M_Guild::onFriendInvite, {.guildId = alliance.details.guildId,
                                                      .guildName = alliance.details.guildName,
                                                      .guildLv = alliance.details.level,
