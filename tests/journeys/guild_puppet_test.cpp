@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/list_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/social/guild_puppet/guild_puppet_ctrl.h"
 #include "game/stores/role/role_model.h"
@@ -229,6 +230,28 @@ TEST(GuildPuppetJourney, AClaimRefusedAfterTheEndSaysTheRewardsWereSentAndALogOf
     game.tap("pop_puppet_award/btn_get");
     game.expectToast("奖励已通过领奖中心发放");
     game.expectText("pop_puppet_award/lbl_gInt", "0");
+}
+
+// The log scrolls within its frame on every shape, the newest line whole in sight at its foot, where the list grew as
+// long as all its lines and ran past the frame above and below, its first and its newest lines cut by the frame.
+TEST(GuildPuppetJourney, TheLogScrollsWithinItsFrameWithTheNewestLineInSight) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.clock().setTimeOfDay(16, 3);
+        game.enter("veteran");
+        openScreen(game);
+        game.tap("sys_puppet_main/btn_type3");
+        const auto& list = dynamic_cast<const ListView&>(game.waitFor("sys_puppet_main/ScrollView_3"));
+        game.wait(0.5);
+        const Rect frame = list.getParent()->getWorldBox();
+        const Rect view = list.getWorldBox();
+        EXPECT_EQ(view.united(frame), frame) << "the list runs past its frame";
+        const std::vector<Widget*> lines = list.getItems();
+        ASSERT_GT(lines.size(), 4U);
+        const Rect newest = lines.back()->getWorldBox();
+        EXPECT_EQ(newest.united(view), view) << "the newest line is cut";
+    }
 }
 
 // A list that comes late, after its popup has closed or after the player has left the alliance, changes nothing.

@@ -263,7 +263,6 @@ class SysPuppetMain : public View<> {
                     RichTextParams{.text = logLine(record), .textWidth = 580, .fontSize = 22, .color = kLogText})
                 .setPosition(line.getContentSize().at({0.5F, 0.5F}));
         }
-        list.resetContentSize();
         if (list.getItemCount() > 0) list.jumpToLine(list.getItemCount());
     }
 
