@@ -28,6 +28,7 @@ namespace {
 
 constexpr std::string_view kTimeColor = "#53eae8";
 constexpr float kLineWidth = 590;
+constexpr float kLineMargin = 16;
 constexpr int kFirstStory = 40057;
 constexpr int kLastStory = 40058;
 
@@ -148,9 +149,12 @@ class UnitExchange : public View<> {
     }
 
     void appendLine(const TradeLog& entry) {
-        child<ListView>("listLog").pushBackCustomItem(
+        ListView& list = child<ListView>("listLog");
+        // No wider than the list, which would cut a line's ends on a narrow screen.
+        const float room = list.getContentSize().width - kLineMargin;
+        list.pushBackCustomItem(
             std::make_unique<HTMLLabel>(RichTextParams{.text = ExchangeModel::createLogText(entry, kTimeColor),
-                                                       .textWidth = kLineWidth,
+                                                       .textWidth = room > 0 ? std::min(kLineWidth, room) : kLineWidth,
                                                        .fontSize = 20,
                                                        .color = Color::hex(0xF3EAD3)}));
     }
