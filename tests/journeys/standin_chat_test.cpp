@@ -263,7 +263,8 @@ TEST_F(StandinChat, ABlacklistedSendersLinesAreGivenNowhereUntilHeIsTakenOff) {
 }
 
 // A player who has written to many others, each a few of the longest voice lines that a channel takes, more than he
-// is given at his login: a newcomer's line to him comes with them all the same, and so does the newest of each of his.
+// is given at his login: a newcomer's line to him comes with them all the same, and so does the newest of each of his,
+// all of it within the 128 KiB that a role is given.
 TEST_F(StandinChat, ANewcomersLineIsGivenToOneWhoHasWrittenToManyOthers) {
     constexpr int kWrittenTo = 150;
     constexpr int kLinesEach = 3;
@@ -304,6 +305,7 @@ TEST_F(StandinChat, ANewcomersLineIsGivenToOneWhoHasWrittenToManyOthers) {
                newcomers ? "too" : "not", encodeBody(*cache).size());
     EXPECT_TRUE(newcomers);
     EXPECT_EQ(own, kWrittenTo);
+    EXPECT_LE(encodeBody(*cache).size(), 128u << 10);
 }
 
 // Players log in at each moment of the server's second, and their clients set their clock of the server from the

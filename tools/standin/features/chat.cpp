@@ -422,6 +422,11 @@ namespace {
 // What a role is given of its conversations: a small part of what a server keeps of an account's answers, so that
 // however much others say to it, its enter-game load stays far below that.
 constexpr size_t kMostBytesGiven = 128 << 10;
+// What the answer holds beside its lines, as it travels: the length before each line in its conversation's list, the
+// slots and list length of each conversation and the length before it in the answer's list, and the answer's own.
+constexpr size_t kLineFrame = 4;
+constexpr size_t kConversationFrame = 2 + 2 + 4 + 4;
+constexpr size_t kAnswerFrame = 2 + 2 + 4;
 
 // Each conversation gives its newest line, and then its newest lines after it, a line of each in turn, the most
 // recent conversation first, until the bound is reached. The role's own conversations, those with its friends and
@@ -454,14 +459,14 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
     }
     std::ranges::sort(records, std::ranges::greater{},
                       [](const Record& record) { return std::pair(record.own, record.lines.front()->serial); });
-    size_t bytes = 0;
+    size_t bytes = kAnswerFrame;
     // Gives the records of that kind their lines up to the `last`th newest, in turns: each its next in a turn, as far
     // as the bytes stay within `most`. One that a line did not fit gives no more.
     const auto give = [&](bool own, size_t last, size_t most) {
         for (size_t turn = 0; turn < last; ++turn) {
             for (Record& record : records) {
                 if (record.own != own || record.given != turn || turn >= record.lines.size()) continue;
-                const size_t more = record.lines[turn]->bytes;
+                const size_t more = record.lines[turn]->bytes + kLineFrame + (turn == 0 ? kConversationFrame : 0);
                 if (bytes + more > most) continue;
                 bytes += more;
                 ++record.given;
