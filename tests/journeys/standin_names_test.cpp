@@ -14,6 +14,7 @@
 #include "pb/chat.h"
 #include "pb/guild.h"
 #include "pb/relation.h"
+#include "pb/role.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "standin/features/guild.h"
@@ -127,6 +128,32 @@ TEST(StandinNames, AnInvitationNamesANamelessInviterByTheNameItBears) {
     const std::vector<M_Guild::Invitation> invitations = pushesOf(server, invited, M_Guild::onFriendInvite);
     ASSERT_EQ(invitations.size(), 1u);
     EXPECT_EQ(*invitations[0].friendName, kDefaultName);
+}
+
+// The chief and the leader of an alliance who set a first name are named by it to its members from then on, in what
+// they ask and in what they are told, where the alliance went on naming them by the name they bore when they rose.
+TEST(StandinNames, AnAllianceNamesItsChiefAndLeaderByTheNameTheyBearNow) {
+    Services services;
+    services.provide<Clock, ManualClock>();
+    standin::Server server{{.keepsRequests = false}};
+    standin::Player& veteran = server.player("veteran");
+    standin::Player& nob = server.player("nob");
+    const std::int64_t guildId = server.run([&] {
+        const std::int64_t id = standin::allianceIdOf(veteran);
+        standin::joinAlliance(nob, id);
+        standin::takeOverAlliance(nob);
+        return id;
+    });
+    Wire peer(server, "veteran");
+    Wire named(server, "nob");
+    pushesOf(server, peer, M_Guild::onSynGuildData);
+    ASSERT_EQ(named.answer(M_Role::changeName, std::string("沈问天")), 0);
+    const std::vector<M_Guild::GuildDetails> told = pushesOf(server, peer, M_Guild::onSynGuildData);
+    EXPECT_EQ(told.empty() ? std::string("nothing told") : *told.back().chiefName, "沈问天");
+    EXPECT_EQ(told.empty() ? std::string("nothing told") : *told.back().leaderName, "沈问天");
+    const M_Guild::GuildDetails details = peer.ask(M_Guild::reqGuildDetail, guildId).value_or(M_Guild::GuildDetails{});
+    EXPECT_EQ(*details.chiefName, "沈问天");
+    EXPECT_EQ(*details.leaderName, "沈问天");
 }
 
 // The stand-in shows a role to others by the name it bears alone: the nickname of a role's own detail or of its

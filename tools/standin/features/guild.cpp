@@ -797,6 +797,16 @@ std::int64_t allianceOfRole(std::int64_t roleId, std::int64_t serverId) {
     return 0;
 }
 
+void nameChangedInAlliance(Player& player) {
+    Alliance* alliance = findAlliance(roleOf(player).guildId);
+    const Seat* seat = alliance ? seatOf(*alliance, player.roleId()) : nullptr;
+    if (!seat) return;
+    const bool chief = holds(alliance->details.chief, player.roleId());
+    if (chief) alliance->details.chiefName = shownNameOf(player);
+    if (seat->leader) alliance->details.leaderName = shownNameOf(player);
+    if (chief || seat->leader) tellPosts(*alliance, player.roleId());
+}
+
 int postOf(Player& player) {
     Alliance* alliance = findAlliance(roleOf(player).guildId);
     const Seat* seat = alliance ? seatOf(*alliance, player.roleId()) : nullptr;

@@ -37,6 +37,8 @@ std::string allianceNameOf(std::int64_t guildId);
 // The role's alliance, or 0. A made-up player sits in one of the same name on every server: ask with the server.
 std::int64_t allianceOfRole(std::int64_t roleId);
 std::int64_t allianceOfRole(std::int64_t roleId, std::int64_t serverId);
+// Once the role has a new name, its alliance names it by that as its chief and leader, and tells its members so.
+void nameChangedInAlliance(Player& player);
 // The role's highest post in its alliance, by GuildConst's numbers from the leader's 1 to a member's 5; 0 outside one.
 int postOf(Player& player);
 

@@ -13,6 +13,7 @@
 #include "platform/utf8.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/guild.h"
 #include "standin/features/mail.h"
 #include "standin/features/role.h"
 
@@ -91,6 +92,7 @@ void changeName(Player& player, const std::string& name) {
     changeRole(player, {.nickname = name,
                         .changeNameCount = role.changeNameCount + 1,
                         .freeNameCount = std::max<std::int64_t>(0, role.freeNameCount - 1)});
+    nameChangedInAlliance(player);
 }
 
 M_Auth::RetRandomName randomNames(Player&, const M_Auth::GetRandomName& wish) {
