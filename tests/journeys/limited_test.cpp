@@ -161,7 +161,7 @@ class LimitedRecharge : public LimitedLogin {
 protected:
     // In the store opened from the page, buys the product of one cell and comes back.
     void buyInStore(const std::string& cell) {
-        game.waitFor("sys_recharge");
+        game.scrollUntilShown("sys_recharge/pnlGoods", "sys_recharge/" + cell);
         game.tap("sys_recharge/" + cell);
         game.awaitReplies();
         game.tap("sys_recharge/btnClose");
@@ -332,7 +332,7 @@ TEST_F(LimitedRecharge, ASingleRechargeRowIsClaimedOnceForEachPurchaseUpToItsTim
 
     // A purchase of 68 yuan reaches the rows of 6 and 30 yuan; the 30 is used up already.
     game.tap(single("6元", "btnRecharge"));
-    buyInStore("pnlRow#3/pnlCell1");
+    buyInStore("pnlCell1@680元宝");
     game.tap(single("6元", "btn_get"));
     game.waitFor("pop_tips_goods_list");
     game.awaitReplies();
@@ -383,7 +383,7 @@ TEST_F(LimitedRecharge, TheDailyRechargeTakesTodaysRewardOnceTheDaysAmountIsPaid
 
     // Paid today: the day's reward is taken once, however fast the taps.
     game.tap(page + "/btnRecharge");
-    buyInStore("pnlRow#3/pnlCell1");
+    buyInStore("pnlCell1@680元宝");
     claimByDoubleTap(page + "/btnToGet");
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 3u);
     EXPECT_TRUE(taken(kDaily, 3));
@@ -1270,7 +1270,7 @@ TEST(LimitedBigPacks, ACumulativeTierShowsWhatIsMissingIsEarnedByARechargeAndIsC
     EXPECT_THAT(game.textOf("sys_equip_bigpacks/lblTime"), testing::StartsWith("活动截止时间: 03天 04:0"));
 
     game.tap("sys_equip_bigpacks/btnJump");
-    game.waitFor("sys_recharge");
+    game.scrollUntilShown("sys_recharge/pnlGoods", "sys_recharge/pnlCell2@1280元宝");
     // Two recharges of 128 yuan pass the tier's 198.
     for (int paid = 0; paid < 2; ++paid) {
         game.tap("sys_recharge/pnlCell2@1280元宝");

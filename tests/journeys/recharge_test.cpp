@@ -72,7 +72,8 @@ TEST_F(RechargeStore, AVipLevelReachedShowsItsRewardToClaim) {
     game.tap("sys_main/btnChongZhi");
     // 6480 yuanbao of experience: VIP 5 and 3520 short of VIP 6.
     game.serve([&] { standin::deliverCharge(*player, 5); });
-    game.tap("sys_recharge/pnlRow#3/pnlCell1");
+    game.scrollUntilShown("sys_recharge/pnlGoods", "sys_recharge/pnlCell1@680元宝");
+    game.tap("sys_recharge/pnlCell1@680元宝");
     game.expectText("sys_recharge/txtVipNow", "VIP6");
     // The new level's reward waits, and the way to it is badged.
     game.waitFor("sys_recharge/btnTop2/redDot");
