@@ -453,6 +453,26 @@ TEST(GuildXiqiJourney, DoubleTapsDragsAndTapsDuringTheSlideLeaveOnePopupAndATidy
     EXPECT_TRUE(game.isShown("sys_xiqi_main/imgDes1"));
 }
 
+// The drawer of further monsters opens over the city dimmed beneath it, whose monsters its edge would cut, and a tap
+// on the dimmed city closes it as 收起 does, where the drawer lay over the lowest monsters' names half hidden.
+TEST(GuildXiqiJourney, TheDrawerOfFurtherMonstersDimsTheCityAndATapOnTheCityClosesIt) {
+    Game game;
+    game.enter("veteran");
+    openCity(game);
+    game.tap("sys_xiqi_main/btnExpand1");
+    game.wait(0.6);
+    EXPECT_TRUE(game.isShown("sys_xiqi_main/pnlMiddle"));
+    EXPECT_TRUE(game.isShown("sys_xiqi_main/pnlDim")) << "the city lies dimmed under the drawer";
+    game.tap("sys_xiqi_main/pnlDim", 2);
+    game.wait(0.6);
+    EXPECT_FALSE(game.isShown("sys_xiqi_main/pnlMiddle"));
+    EXPECT_FALSE(game.isShown("sys_xiqi_main/pnlDim"));
+    EXPECT_TRUE(game.isShown("sys_xiqi_main/btnExpand1"));
+    game.tap("sys_xiqi_main/btnExpand1");
+    game.wait(0.6);
+    EXPECT_TRUE(game.isShown("sys_xiqi_main/pnlDim")) << "the drawer opens again after closing";
+}
+
 // With nine monsters the right arrow starts bright; the left one at the start only dims itself. A monster whose time
 // runs out leaves within a second, and the screen stops asking every 20 seconds.
 TEST(GuildXiqiJourney, ArrowsOfNineMonstersAndAMonsterWhoseTimeRunsOutLeavesAndStopsTheRefresh) {

@@ -41,7 +41,7 @@ std::string frameOf(int quality) {
 
 class SysXiQiMain : public View<> {
     void initWidget() override {
-        for (const char* hidden : {"btnExpand1", "pnlItem1", "pnlItem2", "pnlMiddle", "pnlTip"}) {
+        for (const char* hidden : {"btnExpand1", "pnlItem1", "pnlItem2", "pnlMiddle", "pnlDim", "pnlTip"}) {
             widget(hidden).setVisible(false);
         }
         _openAt = _pnlMiddle->getPosition();
@@ -56,6 +56,9 @@ class SysXiQiMain : public View<> {
         onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
         onClick("btnExpand1", [this] { expand(); });
         onClick("btnExpand2", [this] { collapse(); });
+        onClick("pnlDim", [this] {
+            if (_expanded) collapse();
+        });
         onClick("btnLeft", [this] { step(false); });
         onClick("btnRight", [this] { step(true); });
         XiQiModel& city = model<XiQiModel>();
@@ -180,6 +183,7 @@ class SysXiQiMain : public View<> {
     void setExpandState() {
         if (_count > kFixedSpots) {
             _pnlMiddle->setVisible(_expanded);
+            _pnlDim->setVisible(_expanded);
             _pnlMiddle->setPosition(_expanded ? _openAt : belowScreen());
             _btnExpand1->setVisible(!_expanded);
             _imgDes1->setVisible(!_expanded);
@@ -187,6 +191,7 @@ class SysXiQiMain : public View<> {
             _imgDes1->setVisible(true);
             _btnExpand1->setVisible(false);
             _pnlMiddle->setVisible(false);
+            _pnlDim->setVisible(false);
         }
     }
 
@@ -197,12 +202,14 @@ class SysXiQiMain : public View<> {
         _imgDes1->setVisible(false);
         _btnExpand1->setVisible(false);
         _pnlMiddle->setVisible(true);
+        _pnlDim->setVisible(true);
         _pnlMiddle->setPosition(belowScreen());
         _pnlMiddle->runAction(act::moveTo(kSlide, _openAt));
     }
 
     void collapse() {
         _expanded = false;
+        _pnlDim->setVisible(false);
         _pnlMiddle->runAction(act::sequence(act::moveTo(kSlide, belowScreen()), act::call(guard([this] {
                                                 _imgDes1->setVisible(true);
                                                 _btnExpand1->setVisible(true);
@@ -235,6 +242,7 @@ class SysXiQiMain : public View<> {
 
     Found<Widget> _pnlDown{this, "pnlDown"};
     Found<Widget> _pnlMiddle{this, "pnlMiddle"};
+    Found<Widget> _pnlDim{this, "pnlDim"};
     Found<ListView> _list{this, "listView"};
     Found<Widget> _pnlTip{this, "pnlTip"};
     Found<Widget> _imgDes1{this, "imgDes1"};
