@@ -90,9 +90,10 @@ class UnitXuanJingBoss : public View<> {
         drift.get<Text>("txtAcValue").setString(fillText("-$1", data[2]));
         const Size size = boss.getContentSize();
         // Two floats are in the air at a time: they take turns at either end of the span, so that they never meet.
+        // They rise from the boss's lower half, above its health bar, and end below the damage ranking beside it.
         const bool left = (_floated++ % 2) == 0;
         const Vec2 from{size.width * static_cast<float>(left ? rng().between(30, 34) : rng().between(76, 80)) / 100,
-                        static_cast<float>(rng().between(20, 50)) * size.height / 100};
+                        static_cast<float>(rng().between(10, 30)) * size.height / 100};
         drift.setPosition(from);
         drift.runAction(act::sequence(act::moveTo(1.2, from + Vec2{0, 45}), act::delay(0.2), act::removeSelf()));
     }
