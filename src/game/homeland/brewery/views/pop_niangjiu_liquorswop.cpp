@@ -72,6 +72,7 @@ class PopNiangjiuLiquorSwop : public View<> {
         auto& cell = child<ItemCell>(widget(fmt::format("btnItem{}", slot + 1)), "cell");
         cell.showGoods(goodsId);
         cell.setVisible(true);
+        widget(fmt::format("txtPlus{}", slot + 1)).setVisible(false);
         text(fmt::format("txtName{}", slot + 1)).setString(getGoodsName(goodsId));
     }
 
@@ -79,6 +80,7 @@ class PopNiangjiuLiquorSwop : public View<> {
         for (size_t slot = 0; slot < 2; ++slot) {
             _chosen[slot].reset();
             widget(widget(fmt::format("btnItem{}", slot + 1)), "cell").setVisible(false);
+            widget(fmt::format("txtPlus{}", slot + 1)).setVisible(true);
             text(fmt::format("txtName{}", slot + 1)).setString("点击选择道友");
         }
     }

@@ -103,6 +103,8 @@ class SysNiangjiuBanquet : public View<> {
         Text& name = text("txtName2");
         name.setString(*_guest->nickname);
         name.setTextColor(getColorByQuality(_guest->quality.orElse(1)));
+        // The guest's face takes the seat that asked for one.
+        widget("txtInvite").setVisible(false);
         auto& head = child<HeadCell>("head2");
         head.setVisible(true);
         head.updateData({.iconId = *_guest->icon, .frameId = *_guest->border, .quality = _guest->quality.orElse(1)});
