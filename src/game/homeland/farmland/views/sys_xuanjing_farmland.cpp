@@ -203,7 +203,9 @@ class SysFramLand : public View<FarmlandArgs> {
         Widget* land = _lands[idx - 1].get();
         if (!land) return;
         const bool reclaimed = model<FarmLandModel>().isLandReclaim(idx);
-        const std::string_view look = !reclaimed        ? (idx == kGodFarm ? "xjlingtian_0026" : "xjlingtian_0024")
+        // The land that the button to reclaim stands on goes without its own "待开垦", which the button would hide.
+        const std::string_view look = reclaimShown(idx) ? "xjlingtian_reclaim"
+                                      : !reclaimed      ? (idx == kGodFarm ? "xjlingtian_0026" : "xjlingtian_0024")
                                       : idx == kGodFarm ? "xjlingtian_0027"
                                                         : "xjlingtian_0025";
         dynamic_cast<Button&>(*land).loadTextureNormal(farmImage(look));
@@ -245,11 +247,15 @@ class SysFramLand : public View<FarmlandArgs> {
             panel.get("pnlName").setVisible(true);
             return;
         }
-        if (!farmland.isLandReclaim(idx) && idx != kGodFarm) {
-            const bool home = !visiting();
-            reclaim.setVisible(home && farmland.isShowReclaimNum(idx) && idx == farmland.getReclaimNum());
-            reclaim.setTouchEnabled(home);
-        }
+        reclaim.setVisible(reclaimShown(idx));
+        reclaim.setTouchEnabled(!visiting());
+    }
+
+    // Only the next land in turn shows the button to reclaim it, and only on the player's own farmland.
+    bool reclaimShown(int idx) const {
+        const FarmLandModel& farmland = model<FarmLandModel>();
+        return !farmland.isLandReclaim(idx) && idx != kGodFarm && !visiting() && farmland.isShowReclaimNum(idx) &&
+               idx == farmland.getReclaimNum();
     }
 
     std::optional<CircleLook> circleLook(int idx) const {
