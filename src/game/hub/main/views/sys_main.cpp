@@ -38,6 +38,7 @@ namespace {
 using OpenConst::KeyedButton;
 
 constexpr size_t kActivityRow = 0;
+constexpr size_t kFeatureRow = 1;
 constexpr size_t kMoreRow = 2;
 constexpr size_t kCultivationRow = 3;
 constexpr double kSlideSeconds = 0.2;
@@ -142,6 +143,13 @@ struct Drawer {
         panel->runAction(open ? slide : act::sequence(slide, act::hide()));
     }
 };
+
+// Where an open drawer stands in the dock, whatever its slide.
+Rect openBox(const Drawer& drawer) {
+    const Size size = drawer.panel->getContentSize();
+    const Vec2 anchor = drawer.panel->getAnchorPoint();
+    return {drawer.place - Vec2{anchor.x * size.width, anchor.y * size.height}, size};
+}
 
 Drawer closedDrawer(Widget& panel, Vec2 closedOffset) {
     const Drawer drawer{panel, panel.getPosition(), closedOffset};
@@ -332,6 +340,7 @@ private:
             if (row == kMoreRow) _more.panel->setHeight(std::max(245.F, heightForButtons(shown.size())));
             if (row == kCultivationRow) _cultivation.panel->setHeight(heightForButtons(shown.size()));
         }
+        clearUnderDrawers();
         _preview->setVisible(gating.isVisibleBtn(systemOf("btnXiaoShi", pop_xiao_shi)));
         widget(*_preview, "pnlXiaoShiMore").setVisible(gating.isVisibleBtn(systemOf("btnXiaoMore", pop_xiao_shi)));
         const std::string coming = model<OpenModel>().getProViewDes().value_or("");
@@ -347,11 +356,29 @@ private:
         arrow.setRotation(_more.open ? 0 : 180);
         arrow.runAction(act::rotateBy(kSlideSeconds, 180));
         if (_more.open && _cultivation.open) _cultivation.setOpen(false);
+        clearUnderDrawers();
     }
 
     void toggleCultivation() {
         _cultivation.setOpen(!_cultivation.open);
         if (_more.open) toggleMore();
+        clearUnderDrawers();
+    }
+
+    // An open drawer stands on clear ground: the dock's buttons that it would half hide, their captions peeking out at
+    // its edges and showing through it, step aside until it closes.
+    void clearUnderDrawers() {
+        const std::vector<std::string_view> shown = model<OpenModel>().getShownMainBtns(kFeatureRow);
+        for (const std::string_view key : OpenConst::UpBtnPos(kFeatureRow)) {
+            Widget& button = *_buttons.at(key);
+            Rect box = button.getBoundingBox();
+            for (const auto& part : button.ownedNodes())
+                box = box.united(button.toParent().apply(part->getBoundingBox()));
+            const bool covered = std::ranges::any_of(std::array{&_more, &_cultivation}, [&](const Drawer* drawer) {
+                return drawer->open && openBox(*drawer).intersects(box);
+            });
+            button.setVisible(std::ranges::count(shown, key) > 0 && !covered);
+        }
     }
 
     void initPreview() {
