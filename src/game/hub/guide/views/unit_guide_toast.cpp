@@ -85,18 +85,25 @@ class UnitGuideToast : public View<GuideToastArgs> {
         child<RichText>("txtToast")
             .setString(isMarkup ? toast.desc
                                 : fmt::format("<font size=20 color=#FFFFFF outline=#2f4567,2>{}</font>", toast.desc));
-        placeBubble(toast, target->getWorldBox());
+        placeBubble(toast, *target);
         model<GuideModel>().setGuideToastIsInShow(toast.time.value_or(kPause));
         if (toast.time) timerAfter(*toast.time, [this] { findNext(); });
     }
 
-    // Towards the middle of the screen from the widget, with its tail turned to it.
-    void placeBubble(const GuideToastRow& toast, const Rect& target) {
-        Vec2 point = target.center();
+    // Towards the middle of the screen from the widget, with its tail turned to it and touching the edge of what the
+    // widget shows, its caption among it, so that the bubble lies over none of the words it points at.
+    void placeBubble(const GuideToastRow& toast, const Node& aim) {
+        Rect target = aim.getWorldBox();
+        for (const auto& part : aim.ownedNodes()) {
+            if (part->isVisible()) target = target.united(part->getWorldBox());
+        }
+        Vec2 point = aim.getWorldBox().center();
         if (toast.offset.size() == 2) point += Vec2(toast.offset[0], toast.offset[1]);
         const bool below = point.y > display().cy;
         const bool rightwards = point.x < display().cx;
-        point += Vec2(rightwards ? -kTailInset : kTailInset, below ? -target.height : target.height);
+        const float reach =
+            (below ? point.y - target.minY() : target.maxY() - point.y) + image("pnlBg").getWorldBox().height / 2;
+        point += Vec2(rightwards ? -kTailInset : kTailInset, below ? -reach : reach);
         image("pnlBg").setFlippedY(!below);
         image("pnlBg").setFlippedX(!rightwards);
 
