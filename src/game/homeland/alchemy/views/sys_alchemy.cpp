@@ -71,7 +71,7 @@ class SysAlchemy : public View<> {
         widget("pnlAutoLianDanSwallow").setVisible(false);
         setBlock(false);
         widget("imgDial").setVisible(false);
-        widget("pnlFruits").setVisible(false);
+        showReels(false);
         image("imgTips").setOpacity(0);
         for (int k = 1; k <= kReels; ++k) widget(fmt::format("imgKind{}", k)).setVisible(false);
         playEffect(kFurnaceEffect, {.parent = &widget("nodeFurnace"), .loop = true});
@@ -309,7 +309,11 @@ class SysAlchemy : public View<> {
             count.setVisible(*entry.count > 1);
             count.setString(fmt::format("x{}", *entry.count));
         }
-        for (int i = 1; i <= kReels; ++i) widget(widget(fmt::format("pnlTableView{}", i)), "imgSign").setVisible(false);
+        for (int i = 1; i <= kReels; ++i) {
+            Widget& reel = widget(fmt::format("pnlTableView{}", i));
+            reel.get("imgSign").setVisible(false);
+            reel.get("pnlAnim").setVisible(true);
+        }
         widget("imgTurnColor").setVisible(false);
         widget("imgColor").setVisible(false);
     }
@@ -476,7 +480,7 @@ class SysAlchemy : public View<> {
                 if ((group >= 1 && group <= 3) || kindTimes >= 2) _tips.start(tip(2));
                 co_await result(gained.front().goodsId);
             }
-            if (reply.slagInfo->empty()) widget("pnlFruits").setVisible(false);
+            if (reply.slagInfo->empty()) showReels(false);
         }
         if (_quick) co_return sendQuickFinish(reply);
         std::vector<int> stops;
@@ -567,8 +571,7 @@ class SysAlchemy : public View<> {
         const std::array<int, kReels> symbols = *AlchemyGroupId(group);
         const std::optional<int> pair = EffectTurnplateID(group);
         timerAfter(0.2, [] { audio().playSound(kReelSound); });
-        Widget& frame = widget("pnlFruits");
-        frame.setVisible(true);
+        showReels(true);
         startArrows();
         Join stopped;
         for (int i = 1; i <= kReels; ++i) {
@@ -593,6 +596,12 @@ class SysAlchemy : public View<> {
                        {.parent = &widget("imgFruitsLight"), .animation = fmt::format("effect_{}", *pair)});
         }
         co_await played;
+    }
+
+    // The reels take the place of the herbs' row while they turn and until the slag is poured.
+    void showReels(bool shown) {
+        widget("pnlFruits").setVisible(shown);
+        widget("pnlHerbs").setVisible(!shown);
     }
 
     void startArrows() {
@@ -630,6 +639,7 @@ class SysAlchemy : public View<> {
             }
         };
         images(false);
+        strip.setVisible(true);
         strip.setPosition(at(1.1));
         const auto pass = act::sequence(act::moveTo(0.4, at(2.35)), act::place(at(1.1)));
         strip.runAction(act::sequence(act::repeat(pass, 1 + 2 * i), act::call(guard([this, images] {
@@ -637,6 +647,8 @@ class SysAlchemy : public View<> {
                                           images(true);
                                       })),
                                       pass, act::moveTo(0.4, at(stopOffset(symbol))), act::call(guard([&reel, stopped] {
+                                          // The symbol it rests on gives way to its sign.
+                                          reel.get("pnlAnim").setVisible(false);
                                           reel.get("imgSign").setVisible(true);
                                           stopped();
                                       }))));
@@ -654,8 +666,10 @@ class SysAlchemy : public View<> {
 
     void flash(int slot) {
         const GoodsId goods = _plateGoods[static_cast<size_t>(slot - 1)];
+        // Behind the icon, whose letter shows through the burst.
         playEffect(kFlashEffect, {.parent = &widget(fmt::format("btnItem{}", slot)),
-                                  .animation = fmt::format("effect_{}", EffectTurnpDial(goods))});
+                                  .animation = fmt::format("effect_{}", EffectTurnpDial(goods))})
+            .setLocalZOrder(-1);
         audio().playSound(kFlashSound);
     }
 
@@ -713,7 +727,7 @@ class SysAlchemy : public View<> {
         banner.setOpacity(0);
         banner.runAction(act::sequence(act::fadeIn(0.5), act::delay(1.5), act::fadeOut(0.5)));
         co_await delay(2.5);
-        if (t == 3) widget("pnlFruits").setVisible(false);
+        if (t == 3) showReels(false);
     }
 
     void resetPlate() {
@@ -724,7 +738,7 @@ class SysAlchemy : public View<> {
         widget("pnlTurning").setRotation(0);
         widget("imgTurnColor").setVisible(false);
         widget("imgColor").setVisible(false);
-        widget("pnlFruits").setVisible(false);
+        showReels(false);
     }
 
     std::array<Amount, kBowls> _bowls{};
