@@ -117,7 +117,9 @@ class PopTipsGoodList : public RewardPopup<TipsGoodsListArgs> {
         made->setName("cell");
         Widget& cell = slot.get("pnlHolder").addChild(std::move(made));
         cell.pinTo(anchor::center);
-        if (entry.mercenary) cell.add<Image>("res/csbimages/card/lk_0043.png").setPosition(30, 85);
+        // The mark of a dispatched disciple's goods takes the top-right corner where the 额外 tag holds the left.
+        if (entry.mercenary)
+            cell.add<Image>("res/csbimages/card/lk_0043.png").setPosition(entry.isExtra ? Vec2{82, 96} : Vec2{30, 85});
         Text& name = slot.get<Text>("txtName");
         name.setString(getGoodsName(entry.goodsId));
         if (row) name.setTextColor(getColorByQuality(row->quality));
