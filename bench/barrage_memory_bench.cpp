@@ -2,9 +2,7 @@
 // server each say a world line as often as the world's pace lets them, for three minutes. The client's resident memory
 // is sampled every 10 s; what it grew from the first sample to the last is the figure, which stays small only while
 // what others say waits in bounded queues.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include "budget.h"
 #include "game/social/chat/chat_const.h"
 #include "game/stores/role/vip.h"
+#include "launch.h"
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "platform/files.h"
@@ -35,21 +34,6 @@ constexpr int kSpeakers = 100;
 constexpr int kSpeakersLevel = 60;
 constexpr double kSeconds = 180;
 constexpr double kSampleEvery = 10;
-
-pid_t spawnQuietly(std::vector<std::string> command) {
-    std::vector<char*> arguments;
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int error = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) fail("cannot start {}", command[0]);
-    return child;
-}
 
 double residentMegabytes(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));

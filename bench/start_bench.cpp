@@ -1,6 +1,4 @@
 // The real client as a process of its own, from its start until it has drawn the login screen and quit.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <thread>
 
 #include "budget.h"
+#include "launch.h"
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "platform/files.h"
@@ -18,20 +17,6 @@ namespace cloudstep {
 namespace {
 
 using namespace std::chrono;
-
-pid_t spawnQuietly(std::vector<std::string> command) {
-    std::vector<char*> arguments;
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int error = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) fail("cannot start {}", command[0]);
-    return child;
-}
 
 // Every start is a first one, with an empty data folder.
 double millisecondsToLogin(standin::Server& server) {
@@ -44,7 +29,7 @@ double millisecondsToLogin(standin::Server& server) {
         command.insert(command.end(), {"--set", name + "=" + value});
 
     const auto start = steady_clock::now();
-    const pid_t child = spawnQuietly(command);
+    const pid_t child = spawnQuietly(command, /*keepErrors=*/true);
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
         server.poll();
