@@ -1095,12 +1095,8 @@ TEST(ChatBetweenPlayers, ASendersHeadStandsOnTheSameQualityInBothClients) {
 TEST(ChatBetweenPlayers, OthersSeeTheNameTitleAndPostOfWhoSpeaks) {
     TwoClients game;
     standin::Player& player = game.enter("veteran");
-    standin::Player& peer = game.server().player("veteran2");
-    game.server().run([&] {
-        standin::changeRole(peer, {.nickname = "", .changeNameCount = 0});
-        if (standin::allianceOfRole(peer.roleId()) == 0) standin::joinAlliance(peer, standin::allianceIdOf(player));
-        standin::takeOverAlliance(peer);
-    });
+    standin::Player& peer = game.namelessMember("veteran2", player);
+    game.server().run([&] { standin::takeOverAlliance(peer); });
     game.startPeer("veteran2");
     EXPECT_EQ(game.onPeer([] { return model<RoleModel>().getName(); }), "神秘仙君");
     const int title = game.onPeer([] {

@@ -94,11 +94,7 @@ bool peerSees(TwoClients& game, std::string_view ownButton, bool manageOnFounder
 TEST(GuildMembersPeers, AMemberWhoNeverSetANameIsShownToTheOthersByItsDefaultName) {
     TwoClients game;
     standin::Player& player = game.enter("veteran");
-    standin::Player& peer = game.server().player("veteran2");
-    game.server().run([&] {
-        standin::changeRole(peer, {.nickname = "", .changeNameCount = 0});
-        if (standin::allianceOfRole(peer.roleId()) == 0) standin::joinAlliance(peer, standin::allianceIdOf(player));
-    });
+    game.namelessMember("veteran2", player);
     ASSERT_NO_FATAL_FAILURE(game.startPeer("veteran2"));
     game.onPeer([&] {
         game.tap("sys_main/btnLianMeng");

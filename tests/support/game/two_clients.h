@@ -15,6 +15,8 @@
 #include "app/client.h"
 #include "game/account/login/login_ctrl.h"
 #include "net/session.h"
+#include "standin/features/guild.h"
+#include "standin/features/role.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -51,6 +53,18 @@ public:
         ASSERT_TRUE(waitUntil(
             [this] { return onPeer([] { return viewMgr().getEnterGameTag() && session().pendingCount() == 0; }); },
             30));
+    }
+
+    // Makes the role of `account` one that never set a name and a member of the alliance of `player`, before its
+    // client starts.
+    standin::Player& namelessMember(const std::string& account, standin::Player& player) {
+        standin::Player& member = server().player(account);
+        server().run([&] {
+            standin::changeRole(member, {.nickname = "", .changeNameCount = 0});
+            if (standin::allianceOfRole(member.roleId()) == 0)
+                standin::joinAlliance(member, standin::allianceIdOf(player));
+        });
+        return member;
     }
 
     // Closes the peer's client, as its player does.
