@@ -44,6 +44,22 @@ std::vector<Body> pushesOf(standin::Server& server, Wire& wire, Push<Body> messa
     return bodies;
 }
 
+// A stand-in on a clock of its own, with nob, who never set a name, a member of veteran's alliance.
+struct ManualTime {
+    ManualTime() { services.provide<Clock, ManualClock>(); }
+    Services services;
+};
+struct NamelessMember : ManualTime {
+    standin::Server server{{.keepsRequests = false}};
+    standin::Player& veteran = server.player("veteran");
+    standin::Player& nob = server.player("nob");
+    const std::int64_t guildId = server.run([&] {
+        const std::int64_t id = standin::allianceIdOf(veteran);
+        standin::joinAlliance(nob, id);
+        return id;
+    });
+};
+
 // A nameless male role does each thing that names it to others; a named member of its alliance reads the text that
 // names it, which begins with its default name.
 TEST(StandinNames, ANamelessRoleIsNamedToOthersByTheNameItBears) {
@@ -95,33 +111,20 @@ TEST(StandinNames, ANamelessRoleIsNamedToOthersByTheNameItBears) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        Services services;
-        services.provide<Clock, ManualClock>();
-        standin::Server server{{.keepsRequests = false}};
-        standin::Player& veteran = server.player("veteran");
-        standin::Player& nob = server.player("nob");
-        const std::int64_t guildId = server.run([&] {
-            const std::int64_t id = standin::allianceIdOf(veteran);
-            standin::joinAlliance(nob, id);
-            return id;
-        });
-        Wire peer(server, "veteran");
-        Wire nameless(server, "nob");
-        each.done(server, nameless);
-        const std::string read = each.read(server, peer, guildId, RoleId(nob.roleId()));
+        NamelessMember stage;
+        Wire peer(stage.server, "veteran");
+        Wire nameless(stage.server, "nob");
+        each.done(stage.server, nameless);
+        const std::string read = each.read(stage.server, peer, stage.guildId, RoleId(stage.nob.roleId()));
         EXPECT_TRUE(read.starts_with(kDefaultName)) << read;
     }
 }
 
 // An invitation to an alliance tells the invited player who asks him by the name the inviter bears.
 TEST(StandinNames, AnInvitationNamesANamelessInviterByTheNameItBears) {
-    Services services;
-    services.provide<Clock, ManualClock>();
-    standin::Server server{{.keepsRequests = false}};
-    standin::Player& veteran = server.player("veteran");
-    standin::Player& nob = server.player("nob");
+    NamelessMember stage;
+    standin::Server& server = stage.server;
     standin::Player& ann = server.player("ann");
-    server.run([&] { standin::joinAlliance(nob, standin::allianceIdOf(veteran)); });
     Wire invited(server, "ann");
     Wire nameless(server, "nob");
     ASSERT_EQ(nameless.answer(M_Guild::inviteInGuild, RoleId(ann.roleId())), 0);
@@ -133,17 +136,10 @@ TEST(StandinNames, AnInvitationNamesANamelessInviterByTheNameItBears) {
 // The chief and the leader of an alliance who set a first name are named by it to its members from then on, in what
 // they ask and in what they are told, where the alliance went on naming them by the name they bore when they rose.
 TEST(StandinNames, AnAllianceNamesItsChiefAndLeaderByTheNameTheyBearNow) {
-    Services services;
-    services.provide<Clock, ManualClock>();
-    standin::Server server{{.keepsRequests = false}};
-    standin::Player& veteran = server.player("veteran");
-    standin::Player& nob = server.player("nob");
-    const std::int64_t guildId = server.run([&] {
-        const std::int64_t id = standin::allianceIdOf(veteran);
-        standin::joinAlliance(nob, id);
-        standin::takeOverAlliance(nob);
-        return id;
-    });
+    NamelessMember stage;
+    standin::Server& server = stage.server;
+    const std::int64_t guildId = stage.guildId;
+    server.run([&] { standin::takeOverAlliance(stage.nob); });
     Wire peer(server, "veteran");
     Wire named(server, "nob");
     pushesOf(server, peer, M_Guild::onSynGuildData);
