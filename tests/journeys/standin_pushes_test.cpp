@@ -76,6 +76,16 @@ class StandinPushes : public testing::Test {
 protected:
     std::int64_t roleIdOf(const char* account) { return server.player(account).roleId(); }
 
+    // Creates a role of `account` on the first server through `away`, a wire to it, and gives that role, or null.
+    standin::Player* newRoleAway(Wire& away, const std::string& account) {
+        EXPECT_TRUE(away.ask(M_Auth::createRole, {.gender = 1}).has_value()) << "a role of another server";
+        standin::Player* found = nullptr;
+        for (standin::Player* role : server.run([] { return standin::playersOn(standin::kFirstServerId); })) {
+            if (role->account() == account) found = role;
+        }
+        return found;
+    }
+
     Services services;
     ManualClock& clock = services.provide<Clock, ManualClock>();
     standin::Server server{{.keepsRequests = false}};
@@ -91,12 +101,9 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
     Wire di(server, "di");
     // A role of bo's account on another server.
     Wire away(server, "bo", standin::kFirstServerId);
-    ASSERT_TRUE(away.ask(M_Auth::createRole, {.gender = 1}).has_value());
-    std::int64_t awayRole = 0;
-    for (standin::Player* role : server.run([] { return standin::playersOn(standin::kFirstServerId); })) {
-        if (role->account() == "bo") awayRole = role->roleId();
-    }
-    ASSERT_NE(awayRole, 0);
+    standin::Player* const awayPlayer = newRoleAway(away, "bo");
+    ASSERT_NE(awayPlayer, nullptr);
+    const std::int64_t awayRole = awayPlayer->roleId();
     const RoleId boId(server.player("bo").roleId());
     // The veteran leads his alliance, which di joins, and is bo's friend; he leads a team of the palace, and a
     // disciple of his trains in a slot of his lotus that a friend may guide.
@@ -202,14 +209,10 @@ TEST_F(StandinPushes, FriendsAndTeamsAreFoundOnTheRolesOwnServer) {
     for (const char* account : {"veteran", "ann"}) server.player(account);
     Wire home(server, "veteran");
     Wire away(server, "bo", standin::kFirstServerId);
-    ASSERT_TRUE(away.ask(M_Auth::createRole, {.gender = 1}).has_value());
-    std::int64_t awayRole = 0;
-    for (standin::Player* role : server.run([] { return standin::playersOn(standin::kFirstServerId); })) {
-        if (role->account() != "bo") continue;
-        awayRole = role->roleId();
-        server.run([role] { standin::changeRole(*role, {.nickname = "远方客"}); });
-    }
-    ASSERT_NE(awayRole, 0);
+    standin::Player* const awayPlayer = newRoleAway(away, "bo");
+    ASSERT_NE(awayPlayer, nullptr);
+    const std::int64_t awayRole = awayPlayer->roleId();
+    server.run([awayPlayer] { standin::changeRole(*awayPlayer, {.nickname = "远方客"}); });
     server.run([&] { standin::changeRole(server.player("ann"), {.nickname = "近邻客"}); });
 
     EXPECT_FALSE(home.ask(M_Relation::searchRole, {.friendName = "远方客"}).has_value());
@@ -245,12 +248,9 @@ TEST_F(StandinPushes, ThePuppetEventsFightsAreWithRolesOfTheOwnServer) {
     for (const char* account : {"veteran", "ann"}) server.player(account);
     Wire home(server, "veteran");
     Wire away(server, "bo", standin::kFirstServerId);
-    ASSERT_TRUE(away.ask(M_Auth::createRole, {.gender = 1}).has_value());
-    std::int64_t awayRole = 0;
-    for (standin::Player* role : server.run([] { return standin::playersOn(standin::kFirstServerId); })) {
-        if (role->account() == "bo") awayRole = role->roleId();
-    }
-    ASSERT_NE(awayRole, 0);
+    standin::Player* const awayPlayer = newRoleAway(away, "bo");
+    ASSERT_NE(awayPlayer, nullptr);
+    const std::int64_t awayRole = awayPlayer->roleId();
     // The event runs from 16:00.
     clock.advance(4 * 3600 + 60);
 
