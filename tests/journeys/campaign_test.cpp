@@ -26,6 +26,7 @@
 #include "standin/server.h"
 #include "support/game/bubble_row.h"
 #include "support/game/campaign_steps.h"
+#include "support/game/shapes.h"
 #include "ui/lookup.h"
 
 namespace cloudstep {
@@ -389,9 +390,7 @@ TEST(Campaign, AResetThatCannotBeBoughtEndsInAPrompt) {
 // Every chapter of the tables, with all of its levels won, its boxes and little stages out and a spirit on a level: on
 // every shape a full row of bubbles at the stage map's home lies over none of them, nor over the title or a button.
 TEST(Campaign, AFullRowOfBubblesLeavesEveryChaptersMapFree) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         standin::Player& player = game.enter("veteran");
         const LevelRow& last = *std::ranges::max_element(
             config<LevelRow>(), [](const LevelRow& one, const LevelRow& other) { return one.index < other.index; });
@@ -408,7 +407,7 @@ TEST(Campaign, AFullRowOfBubblesLeavesEveryChaptersMapFree) {
             viewMgr().closeUI(sys_fuben_info.name);
             game.waitForGone("sys_fuben_info");
         }
-    }
+    });
 }
 
 TEST(Campaign, LosesReplaysFollowsTheAdviceAndFightsAgain) {

@@ -14,6 +14,7 @@
 #include "standin/features/role.h"
 #include "standin/features/task.h"
 #include "support/game/game.h"
+#include "support/game/shapes.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -328,9 +329,7 @@ TEST_F(DiscipleJourney, PillsAreTakenUpToTheLimitOfTheDiscipleShown) {
 // does its list's view, while at rest it leaves the disciple above it in sight, where at rest the panel ran on past
 // the page's foot and the list ended mid-row in a hard line without the panel's frame.
 TEST(DisciplePills, ThePillsPanelEndsInItsFrameAtRestAndRaised) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         game.enter("veteran");
         game.tap("sys_main/btnShenJiang");
         game.tap("sys_disciple/btnMore2");
@@ -359,7 +358,7 @@ TEST(DisciplePills, ThePillsPanelEndsInItsFrameAtRestAndRaised) {
             const float top = state == "raised" ? room.getWorldBox().maxY() : room.getWorldBox().minY();
             EXPECT_NEAR(panel.getWorldBox().maxY(), top, 0.5) << state;
         }
-    }
+    });
 }
 
 TEST_F(DiscipleJourney, EachPageThatTheArrowsReachShowsItsDisciple) {

@@ -8,6 +8,7 @@
 #include "game/campaign/fuben/fuben_model.h"
 #include "standin/features/campaign.h"
 #include "support/game/campaign_steps.h"
+#include "support/game/shapes.h"
 #include "support/game/tap_reach.h"
 #include "ui/display.h"
 
@@ -46,9 +47,7 @@ TEST(Evil, APushedSpiritIsFoundFoughtAndGone) {
 // A chapter with a spirit shows its lair, twice as wide as a chapter's picture: at either place of the zig-zag all of
 // it lies on the map, and no tap on it goes to the chat button that rests at the left edge, on every shape.
 TEST(Evil, AnEvilChaptersLairLiesOnTheMapClearOfTheChatButton) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         standin::Player& player = game.enter("veteran");
         game.serve([&] {
             standin::placeDevil(player, LevelId(1002), 2);
@@ -68,7 +67,7 @@ TEST(Evil, AnEvilChaptersLairLiesOnTheMapClearOfTheChatButton) {
             EXPECT_LE(box.maxX(), map.maxX());
             EXPECT_EQ(tapTakenAbove(lair, {"chat_btn_layer"}), std::nullopt);
         }
-    }
+    });
 }
 
 TEST(Evil, TheListEmptiesWhenTheWaveLeavesAndCountsDownToTheNext) {

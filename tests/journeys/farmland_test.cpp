@@ -8,6 +8,7 @@
 #include "standin/features/homeland.h"
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
+#include "support/game/shapes.h"
 
 namespace cloudstep {
 namespace {
@@ -124,14 +125,12 @@ void expectCirclesClear(Game& game) {
 // The circles over the plots, the pulsing ones too at their largest, leave the names and countdowns of the other
 // plots readable, on every shape of screen.
 TEST(FarmlandJourney, NoCircleCoversTheNameOrCountdownOfAnotherPlot) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         game.enter("veteran");
         openFarmland(game);
         game.wait(1);
         expectCirclesClear(game);
-    }
+    });
 }
 
 TEST(FarmlandJourney, ARefusedOrUnsentHarvestStillShowsWhatTheOthersBrought) {

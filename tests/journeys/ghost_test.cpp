@@ -15,6 +15,7 @@
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 #include "support/game/layer_taps.h"
+#include "support/game/shapes.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -115,9 +116,7 @@ std::vector<std::string> takenByTheCountdown() {
 // Where it rests the countdown lies over none of the main screen's buttons, on any shape, and with either drawer of
 // the dock open.
 TEST(GhostJourney, TheCountdownRestsClearOfTheMainScreensButtonsOnEveryShape) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         at(game, 20.1);
         game.enter("veteran");
         game.waitFor("pop_ghost_countdown/btn");
@@ -131,7 +130,7 @@ TEST(GhostJourney, TheCountdownRestsClearOfTheMainScreensButtonsOnEveryShape) {
         game.wait(0.5);
         ASSERT_TRUE(game.isShown("sys_main/pnlYangcheng"));
         EXPECT_THAT(takenByTheCountdown(), testing::IsEmpty()) << "with the cultivation panel open";
-    }
+    });
 }
 
 TEST(GhostJourney, ADrivenOffGhostOnlySaysSo) {

@@ -9,6 +9,7 @@
 #include "standin/feature.h"
 #include "support/game/bubble_row.h"
 #include "support/game/game.h"
+#include "support/game/shapes.h"
 #include "support/game/tap_reach.h"
 #include "ui/view_mgr.h"
 
@@ -54,9 +55,7 @@ Rect seenBox(const Node& node) {
 // shut and a log of thirty lines, which stays in its frame and opens at a tap, where the row lay over the
 // notice's frame and the countdowns and hid 后结束 and 东征, and a long log ran on past its frame.
 TEST(GuildHubJourney, AFullRowOfBubblesLiesOverNothingOfTheHub) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         game.enter("veteran");
         const std::int64_t now = model<RoleModel>().getServerTime();
         GuildHooks& hooks = service<GuildHooks>();
@@ -96,7 +95,7 @@ TEST(GuildHubJourney, AFullRowOfBubblesLiesOverNothingOfTheHub) {
         }
         game.tap("sys_guild_info/lstDTS");
         game.waitFor("pop_guild_dts");
-    }
+    });
 }
 
 // A building whose system opens with a higher alliance level says so and opens nothing; an open one opens.

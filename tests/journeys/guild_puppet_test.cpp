@@ -12,6 +12,7 @@
 #include "standin/features/role.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/game/shapes.h"
 
 namespace cloudstep {
 namespace {
@@ -235,9 +236,7 @@ TEST(GuildPuppetJourney, AClaimRefusedAfterTheEndSaysTheRewardsWereSentAndALogOf
 // The log scrolls within its frame on every shape, the newest line whole in sight at its foot, where the list grew as
 // long as all its lines and ran past the frame above and below, its first and its newest lines cut by the frame.
 TEST(GuildPuppetJourney, TheLogScrollsWithinItsFrameWithTheNewestLineInSight) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         game.clock().setTimeOfDay(16, 3);
         game.enter("veteran");
         openScreen(game);
@@ -251,7 +250,7 @@ TEST(GuildPuppetJourney, TheLogScrollsWithinItsFrameWithTheNewestLineInSight) {
         ASSERT_GT(lines.size(), 4U);
         const Rect newest = lines.back()->getWorldBox();
         EXPECT_EQ(newest.united(view), view) << "the newest line is cut";
-    }
+    });
 }
 
 // A list that comes late, after its popup has closed or after the player has left the alliance, changes nothing.

@@ -27,6 +27,7 @@
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
 #include "support/game/layer_taps.h"
+#include "support/game/shapes.h"
 #include "ui/components/effect.h"
 #include "ui/display.h"
 #include "ui/view_mgr.h"
@@ -80,9 +81,7 @@ TEST(HomelandScreen, TheBottomBarOpensTheOwnHomelandAndItsIconsPinToTheEdge) {
 
 // Once the map has settled from its swell, on every shape of screen.
 TEST(HomelandScreen, TheMapsIconsStandOverTheirBuildingsOrWaitAtTheEdgesOfTheGamesWindow) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         game.enter("veteran");
         openHomeland(game);
         game.wait(1.5);
@@ -98,7 +97,7 @@ TEST(HomelandScreen, TheMapsIconsStandOverTheirBuildingsOrWaitAtTheEdgesOfTheGam
         EXPECT_LE(box("pnlIconLingtian").maxX(), window.maxX() + 1);
         EXPECT_LT(box("pnlIconGuanyin").center().x, window.minX() + 84);
         EXPECT_GE(box("pnlIconGuanyin").minX(), window.minX() - 1);
-    }
+    });
 }
 
 // The map is drawn at its own size on every screen as tall as it, and its land runs under the bars, but as the screen
@@ -321,9 +320,7 @@ TEST(HomelandThieves, AFriendsThievesAndRelicsStandOnTheMapAndAreTapped) {
 // The homeland's opening, a step of the guide for each of its stages: the farmland at the map's east end, then the
 // exploration and the pill pavilion, each lit where it stands once the scene has come to rest, then the Guanyin hall.
 TEST(HomelandScreen, TheOpeningLightsEachBuildingWhereItStandsOnTheScreen) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         std::ifstream rows("tests/data/guide/homeland_opening.json");
         dbMgr().replaceTable("guide_conf", std::string(std::istreambuf_iterator<char>(rows), {}));
         game.enter("veteran");
@@ -376,7 +373,7 @@ TEST(HomelandScreen, TheOpeningLightsEachBuildingWhereItStandsOnTheScreen) {
             game.waitUntil([&] { return newLight() == nullptr; }, 4);
             game.wait(0.5);
         }
-    }
+    });
 }
 
 TEST(HomelandScreen, AFriendIsVisitedFromTheSidebarAndTheReturnButtonComesHome) {

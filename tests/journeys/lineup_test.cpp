@@ -14,6 +14,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/lineup.h"
 #include "support/game/game.h"
+#include "support/game/shapes.h"
 #include "ui/components/armature.h"
 #include "ui/components/html_label.h"
 #include "ui/view.h"
@@ -43,9 +44,7 @@ std::string fateMarkup(Game& game, std::string_view fateName) {
 // The side button of the god grid that serves the place shows the grid's glyph whole, its name plate under it within
 // the column of side buttons, for the leader and for a partner, on every shape.
 TEST(LineupJourney, TheGodGridsNamePlateLeavesItsGlyphWhole) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         game.enter("veteran");
         game.tap("win_botton/btnZhenRong");
         game.waitFor("sys_lineup/btnR8");
@@ -65,7 +64,7 @@ TEST(LineupJourney, TheGodGridsNamePlateLeavesItsGlyphWhole) {
                 << place << ": the plate at y " << plate.minY() << ".." << plate.maxY() << " covers the glyph at y "
                 << glyph.minY() << ".." << glyph.maxY();
         }
-    }
+    });
 }
 
 TEST(LineupJourney, APartnerFillsTheEmptyPlaceAndTurnsTheFateGreen) {

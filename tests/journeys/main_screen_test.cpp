@@ -16,6 +16,7 @@
 #include "support/game/bubble_row.h"
 #include "support/game/game.h"
 #include "support/game/layer_taps.h"
+#include "support/game/shapes.h"
 #include "ui/components/effect.h"
 #include "ui/display.h"
 #include "ui/drive/screen_text.h"
@@ -205,12 +206,12 @@ TEST(MainScreenCrowded, TheCountdownsThePreviewAndTheBubblesLieOverNoButtonOfAFu
         int minute;
         bool alsoKillstar;
     };
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+    for (const FrameShape& shape : kShapes) {
         for (const Evening& evening :
              {Evening{"the kill-star countdown", 19, 5, false}, Evening{"the ghosts' countdown", 20, 6, false},
               Evening{"both countdowns", 20, 6, true}}) {
-            SCOPED_TRACE(fmt::format("{}x{}, {}", width, height, evening.name));
-            Game game({.device = {.frameWidth = width, .frameHeight = height}});
+            SCOPED_TRACE(fmt::format("{}, {}", shape.name(), evening.name));
+            Game game(shape.options());
             game.clock().setTimeOfDay(evening.hour, evening.minute);
             game.enter("veteran");
             if (evening.alsoKillstar) {

@@ -2,6 +2,7 @@
 
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/game/shapes.h"
 #include "support/game/tap_reach.h"
 #include "ui/view_mgr.h"
 
@@ -14,9 +15,7 @@ namespace {
 // corner of the one that reclaiming opens among them, beside which the tab's handle waited, none of the main hall's
 // figures, the one at the back on the right among them, and none of the mercenary hall's buildings.
 TEST(SideButtons, TakeNoTapOfTheMainScreenTheDisciplesTheFarmlandTheMainHallNorTheMercenaryHall) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         game.enter("veteran");
         game.waitFor("chat_btn_layer/pnlChat");
         game.wait(2);
@@ -63,7 +62,7 @@ TEST(SideButtons, TakeNoTapOfTheMainScreenTheDisciplesTheFarmlandTheMainHallNorT
         game.waitFor("sys_juxian_main/btnJuXian4");
         game.wait(1);
         expectNoneTaken("sys_juxian_main");
-    }
+    });
 }
 
 }  // namespace

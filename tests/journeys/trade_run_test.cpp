@@ -9,6 +9,7 @@
 #include "standin/features/trade_run.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
+#include "support/game/shapes.h"
 #include "ui/components/effect.h"
 
 namespace cloudstep {
@@ -48,9 +49,7 @@ std::vector<const Effect*> flamesShown(Game& game) {
 // of the events above; once it is home, and while the next run waits with its previews, no flame burns, on every
 // shape, where the flame burned over the events and the previews whatever the run's state.
 TEST(TradeRunJourney, TheFlameBurnsOnTheRunningPanelAloneWhileTheCaravanIsAway) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         game.enter("veteran");
         openRun(game);
         game.wait(1);
@@ -73,16 +72,14 @@ TEST(TradeRunJourney, TheFlameBurnsOnTheRunningPanelAloneWhileTheCaravanIsAway) 
         game.waitFor(runAt("pnlState1"));
         game.wait(1);
         EXPECT_TRUE(flamesShown(game).empty()) << "a flame burns over the previews";
-    }
+    });
 }
 
 // While the next run waits, on every shape, both previews' titles and both lines of their cells lie within the panel
 // that holds them, where on the shorter screens the lower line hung below the panel's frame and the titles lay on the
 // road's frame above it.
 TEST(TradeRunJourney, ThePreviewsLieWithinTheirPanelOnEveryShape) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         game.enter("veteran");
         openRun(game);
         endRunSoon(game, 1);
@@ -100,7 +97,7 @@ TEST(TradeRunJourney, ThePreviewsLieWithinTheirPanelOnEveryShape) {
                     << ".." << panel.maxY();
             }
         }
-    }
+    });
 }
 
 TEST(TradeRunJourney, EventsShowOnTheirSecondAndAReturnedRunIsCollectedOnceThenCoolsDown) {

@@ -12,6 +12,7 @@
 #include "standin/features/recharge.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
+#include "support/game/shapes.h"
 #include "support/game/window_spy.h"
 #include "ui/view_mgr.h"
 
@@ -78,9 +79,7 @@ TEST_F(Welfare, AVipPackIsBoughtOnceAndTheNextLevelsMoveUp) {
 // On every shape the VIP page's greeting reads whole within the page, and 提升VIP stands above the first pack and
 // leads to the store, where the greeting's first line was cut by the page's edge and the button lay on the first pack.
 TEST(WelfareShapes, TheVipPagesGreetingReadsWholeAndItsButtonStandsAboveTheFirstPack) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         game.enter("veteran");
         game.tap("sys_main/btnRiCang");
         game.tap("sys_daily_main/model10005");
@@ -97,7 +96,7 @@ TEST(WelfareShapes, TheVipPagesGreetingReadsWholeAndItsButtonStandsAboveTheFirst
         EXPECT_FALSE(button.intersects(greeting.getWorldBox())) << "提升VIP lies on the greeting";
         game.tap("sys_daily_main/btnVip");
         game.waitFor("sys_recharge");
-    }
+    });
 }
 
 // Bought or taken on another device, a pack or today's welfare is still offered here until the server's refusal.

@@ -14,6 +14,7 @@
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
+#include "support/game/shapes.h"
 #include "support/game/tap_reach.h"
 #include "ui/components/table_view_more.h"
 #include "ui/display.h"
@@ -144,9 +145,7 @@ std::vector<const Node*> buttonsShown() {
 // pages of its buildings, each of which names where the row rests on it, and it follows the page on top, where the
 // layer says that a full row would lie.
 TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         game.enter("veteran");
         // Straight onto the layer: the row's place is in question, not the gates, of which the city's defence asks
         // for an older alliance than the veteran's.
@@ -202,7 +201,7 @@ TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
         }
         game.wait(1);
         EXPECT_EQ(rowShown(), onMain) << "back on the main screen, the row rests where it landed";
-    }
+    });
 }
 
 // The veteran in the game at 14:10, under a full row of bubbles.
@@ -255,9 +254,7 @@ ScrollView& listIn(Game& game, std::string_view panel) {
 // mercenary hall's skills and the eastern campaign's front and map, on every shape. A tap at the centre or a corner of
 // any widget there reaches it, never a bubble.
 TEST(Bubbles, AFullRowLiesOverNothingOfAListOrAPageUnderItsHome) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         enterUnderAFullRow(game);
         UnderTheRow under;
 
@@ -322,16 +319,14 @@ TEST(Bubbles, AFullRowLiesOverNothingOfAListOrAPageUnderItsHome) {
         game.waitFor("sys_guild_dongzheng/pnlStage");
         game.wait(1);
         under.look(campaign, "on the eastern campaign's map");
-    }
+    });
 }
 
 // Under a full row of bubbles a player opens the second disciple's row and taps its 丹药, then comes home from a trade
 // run and taps 收货, on every shape: each tap reaches the button and opens what it says, where the row lay over 丹药
 // and took its tap for a bubble's reminder, and over a third of 收货.
 TEST(Bubbles, UnderAFullRowATapOnAnOpenRowsPillsOrOnTheRunsCollectReachesIt) {
-    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", width, height));
-        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+    forEachShape([&](Game& game) {
         enterUnderAFullRow(game);
         // A finger on the upper part of the button, where the row lay.
         const auto tapNearTop = [&game](const Node& button) {
@@ -367,7 +362,7 @@ TEST(Bubbles, UnderAFullRowATapOnAnOpenRowsPillsOrOnTheRunsCollectReachesIt) {
         tapNearTop(game.waitFor("sys_exchange_main/unit_paoshang/btnUnload"));
         dismissRewards(game, "pop_tips_goods_list");
         game.waitFor("sys_exchange_main/unit_paoshang/pnlState1");
-    }
+    });
 }
 
 // Icons that the player dragged aside stay where he put them as the row follows the pages, one still dropping lands
