@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -203,16 +204,30 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
     EXPECT_EQ(pushesOf(server, again, M_Guild::onFriendInvite), 1);
 }
 
+// The veteran and ann at home, the veteran on a wire, and bo on a wire to the first server, where he made a role.
+class StandinPushesAway : public StandinPushes {
+protected:
+    void SetUp() override {
+        for (const char* account : {"veteran", "ann"}) server.player(account);
+        homeWire.emplace(server, "veteran");
+        awayWire.emplace(server, "bo", standin::kFirstServerId);
+        awayPlayer = newRoleAway(*awayWire, "bo");
+        ASSERT_NE(awayPlayer, nullptr);
+        awayRole = awayPlayer->roleId();
+    }
+
+    std::optional<Wire> homeWire;
+    std::optional<Wire> awayWire;
+    standin::Player* awayPlayer = nullptr;
+    std::int64_t awayRole = 0;
+};
+
 // A role of another server is found nowhere that friends and teams are made: not among the recommendations, nor by its
 // name, nor in the list of open teams or of those to invite into one.
-TEST_F(StandinPushes, FriendsAndTeamsAreFoundOnTheRolesOwnServer) {
-    for (const char* account : {"veteran", "ann"}) server.player(account);
-    Wire home(server, "veteran");
-    Wire away(server, "bo", standin::kFirstServerId);
-    standin::Player* const awayPlayer = newRoleAway(away, "bo");
-    ASSERT_NE(awayPlayer, nullptr);
-    const std::int64_t awayRole = awayPlayer->roleId();
-    server.run([awayPlayer] { standin::changeRole(*awayPlayer, {.nickname = "远方客"}); });
+TEST_F(StandinPushesAway, FriendsAndTeamsAreFoundOnTheRolesOwnServer) {
+    Wire& home = *homeWire;
+    Wire& away = *awayWire;
+    server.run([this] { standin::changeRole(*awayPlayer, {.nickname = "远方客"}); });
     server.run([&] { standin::changeRole(server.player("ann"), {.nickname = "近邻客"}); });
 
     EXPECT_FALSE(home.ask(M_Relation::searchRole, {.friendName = "远方客"}).has_value());
@@ -244,13 +259,8 @@ TEST_F(StandinPushes, FriendsAndTeamsAreFoundOnTheRolesOwnServer) {
 }
 
 // The alliances of the puppet event fight the roles of their own server: one of another is no one to be found.
-TEST_F(StandinPushes, ThePuppetEventsFightsAreWithRolesOfTheOwnServer) {
-    for (const char* account : {"veteran", "ann"}) server.player(account);
-    Wire home(server, "veteran");
-    Wire away(server, "bo", standin::kFirstServerId);
-    standin::Player* const awayPlayer = newRoleAway(away, "bo");
-    ASSERT_NE(awayPlayer, nullptr);
-    const std::int64_t awayRole = awayPlayer->roleId();
+TEST_F(StandinPushesAway, ThePuppetEventsFightsAreWithRolesOfTheOwnServer) {
+    Wire& home = *homeWire;
     // The event runs from 16:00.
     clock.advance(4 * 3600 + 60);
 
