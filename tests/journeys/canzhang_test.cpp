@@ -177,6 +177,73 @@ TEST(CanZhangJourney, ASwipeSlidesTheNextDaofaInAndAnArrowTurnsBackWithTheRing) 
     EXPECT_EQ(pages(game).getCurrentPageIndex(), 2);
 }
 
+std::string shown(const Rect& box) {
+    return fmt::format("[{}, {} .. {}, {}]", box.minX(), box.minY(), box.maxX(), box.maxY());
+}
+
+// Within a hair, which the scaling of a box may add.
+bool within(const Rect& box, const Rect& frame) {
+    const Rect loose = frame.expanded(0.5F);
+    return box.minX() >= loose.minX() && box.maxX() <= loose.maxX() && box.minY() >= loose.minY() &&
+           box.maxY() <= loose.maxY();
+}
+
+// The ring of the page in view, after checking that its fragments stand whole on it, each with its count beneath it,
+// clear of the daofa's name and of the arrows.
+Rect fittedRing(Game& game) {
+    const Rect view = pages(game).getWorldBox();
+    const Rect ring = game.waitFor(onPage(game, "pnlRing")).getWorldBox();
+    const Rect name = game.waitFor(onPage(game, "txtDFName")).getWorldBox();
+    std::vector<Rect> arrows;
+    for (const std::string_view arrow : {"btnGoL", "btnGoR"}) {
+        if (game.isShown(at(arrow))) arrows.push_back(game.waitFor(at(arrow)).getWorldBox());
+    }
+    EXPECT_FALSE(arrows.empty());
+    int slots = 0;
+    for (int number = 1; number <= 6; ++number) {
+        const std::string slot = onPage(game, fmt::format("pnlCanZhang{}", number));
+        if (!game.isShown(slot)) continue;
+        ++slots;
+        SCOPED_TRACE(slot);
+        const Rect box = game.waitFor(slot).getWorldBox();
+        const Rect count = game.waitFor(slot + "/txtCount").getWorldBox();
+        EXPECT_TRUE(within(box, ring)) << "the slot " << shown(box) << " runs past its ring " << shown(ring);
+        EXPECT_TRUE(within(box, view)) << "the slot " << shown(box) << " is cut by the page " << shown(view);
+        EXPECT_TRUE(within(count, view)) << "its count " << shown(count) << " is cut by the page";
+        EXPECT_FALSE(box.intersects(name)) << "the name " << shown(name) << " lies over the slot " << shown(box);
+        for (const Rect& arrow : arrows) {
+            EXPECT_FALSE(box.intersects(arrow)) << "an arrow " << shown(arrow) << " lies over the slot " << shown(box);
+        }
+    }
+    EXPECT_GE(slots, 4);
+    return ring;
+}
+
+// On every shape the fragments stand whole on their ring, clear of the name and the arrows, and the ring takes the
+// same room again once a compounded daofa's taller buttons are gone, where the ring was as large on a short screen as
+// on a tall one: the name lay over the top slot, the arrows over the side ones, and the bottom slot was cut off at the
+// foot of the page.
+TEST(CanZhangJourney, TheRingOfFragmentsFitsItsRoomOnEveryShape) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Game game({.device = {.frameWidth = width, .frameHeight = height}});
+        game.enter("veteran");
+        openRaids(game);
+        fittedRing(game);
+        const GoodsId first = model<CanZhangModel>().getTab().front().daofaId;
+        game.tap(at(fmt::format("pnlItem_{}", kThunder.value())));
+        game.wait(1.5);
+        const Rect ring = fittedRing(game);
+        game.tap(at(fmt::format("pnlItem_{}", first.value())));
+        game.wait(1.5);
+        game.tap(at("btnGet"));
+        game.waitFor(at("pnlReset"), 4);
+        game.tap(at(fmt::format("pnlItem_{}", kThunder.value())));
+        game.wait(1.5);
+        EXPECT_EQ(fittedRing(game), ring) << "the ring kept the room of the taller buttons";
+    }
+}
+
 TEST(CanZhangJourney, AHeldFragmentShowsItsDetailsAndTheDaofasSources) {
     Game game;
     game.enter("veteran");

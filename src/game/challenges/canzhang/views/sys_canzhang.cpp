@@ -28,6 +28,8 @@ namespace {
 
 constexpr float kRingRadius = 210;
 constexpr float kArrowSlide = 20;
+// Between the ring and the name above it, the arrows at its sides and the foot of its page.
+constexpr float kRingGap = 4;
 constexpr int kFullRingEffect = 5017;
 constexpr int kFullButtonEffect = 5016;
 constexpr int kCompoundEffect = 5018;
@@ -42,6 +44,10 @@ std::string frameOf(int quality) {
 
 class SysCanZhang : public View<> {
     void initWidget() override {
+        // How far into the pages the arrows reach where they rest.
+        const Rect pages = _pages->getBoundingBox();
+        _arrowReach =
+            std::max(_btnGoL->getBoundingBox().maxX() - pages.minX(), pages.maxX() - _btnGoR->getBoundingBox().minX());
         // The arrows wait inward, hidden, for the opening to bring them out.
         _btnGoL->setPositionX(_btnGoL->getPositionX() + kArrowSlide);
         _btnGoR->setPositionX(_btnGoR->getPositionX() - kArrowSlide);
@@ -156,6 +162,27 @@ class SysCanZhang : public View<> {
         shown.get<Image>("imgQuality").loadTexture(frameOf(quality));
     }
 
+    // The room changes with the buttons below the pages: a row that waits to be taken has taller ones.
+    void fitRings() {
+        for (int number = 1; number <= _pages->getItemCount(); ++number) {
+            Widget& ring = page(number)->get("pnlRing");
+            if (ring.getNumberOfRunningActions() == 0) ring.setScale(ringFit(*page(number)));
+        }
+    }
+
+    // The ring with its slots is as large as it is drawn, or smaller where the room below the name and between the
+    // arrows is less.
+    float ringFit(Widget& shown) const {
+        const Widget& ring = shown.get("pnlRing");
+        const Vec2 centre = ring.getBoundingBox().center();
+        const Size half = ring.getContentSize() * 0.5F;
+        const float top = shown.get("txtDFName").getBoundingBox().minY() - kRingGap;
+        const float width = shown.getContentSize().width;
+        const float high = std::min(top - centre.y, centre.y - kRingGap);
+        const float wide = std::min(centre.x, width - centre.x) - _arrowReach - kRingGap;
+        return std::clamp(std::min(high / half.height, wide / half.width), 0.1F, 1.F);
+    }
+
     void choose(int number, bool jump) {
         if (number < 1 || number > std::ssize(_rows)) return;
         if (number == _chosen && _choseInBuild) return;
@@ -187,6 +214,7 @@ class SysCanZhang : public View<> {
         }
         layOut(number, row, jump);
         setUpButtons(row);
+        fitRings();
     }
 
     // The fragments of row k on the ring of its page: placed at once when the page holds their panels already, else
@@ -249,9 +277,11 @@ class SysCanZhang : public View<> {
         Widget& ring = shown.get("pnlRing");
         shown.get("imgCloud").runAction(act::fadeTo(0.1, 255));
         ring.setScale(0.01F);
-        ring.runAction(act::sequence(act::delay(0.1), act::easeOut(act::scaleTo(0.2, 1), 4),
-                                     act::call(guard([weak = Weak<Widget>(shown)] {
-                                         if (weak) weak->get("imgRing").setVisible(true);
+        ring.runAction(act::sequence(act::delay(0.1), act::easeOut(act::scaleTo(0.2, ringFit(shown)), 4),
+                                     act::call(guard([this, weak = Weak<Widget>(shown)] {
+                                         if (!weak) return;
+                                         weak->get("imgRing").setVisible(true);
+                                         weak->get("pnlRing").setScale(ringFit(*weak));
                                      }))));
         Text& name = shown.get<Text>("txtDFName");
         name.setOpacity(0);
@@ -393,6 +423,7 @@ class SysCanZhang : public View<> {
     int _chosen = 0;
     bool _choseInBuild = false;
     bool _opened = false;
+    float _arrowReach = 0;
     std::optional<std::int64_t> _flagId;
     GoodsId _daofaId;
     Found<Widget> _pnlList{this, "pnlList"};
