@@ -49,10 +49,11 @@ BattleTeam demons(Ledger& ledger) {
     return team;
 }
 
-// A speech bubble opens to the right, so a defender steps forward to speak.
+// A speech bubble opens to the right, so a defender steps forward to speak: a short step, which leaves his name and
+// bars clear of those of the hero who faces him.
 ReportAction stepForward(UnitId defender) {
     return script({{ScriptCodeRole{.action = "play", .uid = defender, .id = "walk_forward", .loop = true}},
-                   {ScriptCodeRole{.action = "moveby", .uid = defender, .point = {-170, 0}, .time = 0.4}},
+                   {ScriptCodeRole{.action = "moveby", .uid = defender, .point = {-80, 0}, .time = 0.4}},
                    {ScriptCodeRole{.action = "play", .uid = defender, .id = "stand", .loop = true}}});
 }
 
