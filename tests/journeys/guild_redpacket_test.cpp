@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/common/bubbles/bubbles.h"
 #include "game/social/guild_donate/guild_donate_ctrl.h"
 #include "game/social/guild_redpacket/guild_redpacket_ctrl.h"
 #include "game/stores/reddot/reddot_model.h"
@@ -78,6 +79,25 @@ TEST(GuildRedPacketJourney, AMembersPacketDropsABubbleWhoseListTakesItAndGathers
     EXPECT_FALSE(model<RedPacketModel>().isOpenRedPackPop());
     sends(game, me, 1);
     game.waitFor("pop_guild_red_pao/pnlPao1");
+}
+
+// A busy alliance's packets, none taken, wait under the bubble as the newest few, and its list takes those: the client
+// keeps no packet for the bubble beyond them, where it kept every one for as long as it ran.
+TEST(GuildRedPacketJourney, AFloodOfPacketsKeepsUnderTheBubbleOnlyTheNewestFew) {
+    Game game;
+    const std::int64_t me = game.enter("veteran").roleId();
+    constexpr int kPackets = 1000;
+    std::vector<std::string> sent;
+    for (int n = 0; n < kPackets; ++n) sent.push_back(std::to_string(sends(game, me, 1 + n % 4)));
+    game.waitFor("pop_guild_red_pao/pnlPao1");
+    game.wait(1);
+    const size_t kept = kMostBubblesWaiting;
+    game.expectText("pop_guild_red_pao/pnlPao1/txtAmount", std::to_string(kept));
+    game.tap("pop_guild_red_pao/pnlPao1");
+    game.waitFor("pop_daomeng_red/pnlRow");
+    const std::vector<RedPacket> left = model<RedPacketModel>().takeBubbled(sent);
+    fmt::print("{} of {} packets still kept for the bubble after its list took {}\n", left.size(), kPackets, kept);
+    EXPECT_TRUE(left.empty());
 }
 
 TEST(GuildRedPacketJourney, TheScreenTakesTheLastShareLooksAtAClosedPacketAndSendsTheRolesOwn) {

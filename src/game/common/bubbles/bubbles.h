@@ -7,6 +7,7 @@
 //     addPao("siliao", {.txtDes = "上仙，您有新的私聊信息", .accept = [id] { ... }});
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -69,6 +70,10 @@ public:
 private:
     std::map<std::string, BubbleTag, std::less<>> _tags;
 };
+
+// What others raise waits under a tag as the newest so many, the oldest dropped, so that a flood of them leaves memory
+// flat; a feature that keeps a record for each entry keeps no more.
+inline constexpr size_t kMostBubblesWaiting = 30;
 
 // Drops a bubble under the tag, on the layer that the window manager keeps. A tag that no feature registered, or
 // whose gate is closed now, drops nothing.

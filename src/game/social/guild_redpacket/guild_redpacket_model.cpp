@@ -4,6 +4,7 @@
 #include <charconv>
 #include <tuple>
 
+#include "game/common/bubbles/bubbles.h"
 #include "runtime/log.h"
 
 namespace cloudstep {
@@ -131,6 +132,8 @@ void RedPacketModel::addPopRedPacket(const RedPacket& packet) {
 
 void RedPacketModel::keepBubbled(const RedPacket& packet) {
     _bubbled.push_back(packet);
+    // The bubble keeps the newest few entries, and a packet whose entry it dropped would never be taken.
+    if (_bubbled.size() > kMostBubblesWaiting) _bubbled.erase(_bubbled.begin());
 }
 
 std::vector<RedPacket> RedPacketModel::takeBubbled(const std::vector<std::string>& packetIds) {

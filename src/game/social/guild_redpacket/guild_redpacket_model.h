@@ -73,7 +73,7 @@ public:
     void setRedPackPopStatus(bool open) { _redPackPopStatus = open; }
     bool isOpenRedPackPop() const { return _redPackPopStatus; }
 
-    // A packet raised under the bubble, kept until the bubble is tapped.
+    // A packet raised under the bubble, kept until the bubble is tapped, with the newest few others.
     void keepBubbled(const RedPacket& packet);
     // The kept packets of those ids, in the order given; they are forgotten.
     std::vector<RedPacket> takeBubbled(const std::vector<std::string>& packetIds);

@@ -18,9 +18,7 @@ public:
     // A dragged icon stays this far above the screen's bottom and below its top, clear of the bars.
     static constexpr float kBottomRoom = 95;
     static constexpr float kTopRoom = 135;
-    // What others raise waits under a tag as the newest so many, the oldest dropped, so that a flood of them leaves
-    // memory flat.
-    static constexpr size_t kMostWaiting = 30;
+    static constexpr size_t kMostWaiting = kMostBubblesWaiting;
 
     void addPao(const BubbleTag& tag, BubbleEntry entry);
     // The entries waiting under a tag's number.
