@@ -1,5 +1,6 @@
 #include "engine/text/text_block.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -89,6 +90,26 @@ TEST(Fonts, RenderTheSameOnSeveralThreadsAtOnce) {
         for (size_t i = 0; i < alone.size(); ++i) EXPECT_EQ(images[i].pixels, alone[i].pixels) << i;
     }
     EXPECT_TRUE(font.render(U'🎒', {.size = 30}).colored);
+}
+
+// Others' lines of a busy world show, in time, every emoji there is: the pictures decoded for them are those drawn
+// lately, where each stayed decoded for as long as the client ran, some 70 KB apiece.
+TEST(Fonts, KeepDecodedOnlyTheEmojiDrawnLately) {
+    Services services;
+    Fonts& fonts = service<Fonts>();
+    Font& font = fonts.font();
+    int drawn = 0;
+    for (char32_t character = 0x2000; character < 0x20000; ++character) {
+        if (!fonts.emojiPainter(character) || !font.render(character, {.size = 24}).colored) continue;
+        ++drawn;
+    }
+    fmt::print("{} emoji drawn, {:.1f} MB of their pictures kept\n", drawn, fonts.emojiBytesKept() / 1e6);
+    ASSERT_GT(drawn, 1000);
+    EXPECT_LE(fonts.emojiBytesKept(), 8'000'000u);
+    // What is drawn again is decoded again, the same.
+    const Bitmap first = font.render(U'🎒', {.size = 30}).pixels;
+    for (char32_t character = 0x1F600; character < 0x1F650; ++character) font.render(character, {.size = 24});
+    EXPECT_EQ(font.render(U'🎒', {.size = 30}).pixels.pixels, first.pixels);
 }
 
 }  // namespace

@@ -182,7 +182,10 @@ GlyphImage Font::renderPlain(char32_t character, const GlyphLook& look) {
 std::shared_ptr<const Bitmap> Font::strikeOf(char32_t character) {
     {
         const std::scoped_lock lock(_cacheLock);
-        if (const auto known = _strikes.find(character); known != _strikes.end()) return known->second;
+        if (const auto known = _strikes.find(character); known != _strikes.end()) {
+            _strikeUses.splice(_strikeUses.end(), _strikeUses, known->second.use);
+            return known->second.picture;
+        }
     }
     auto strike = std::make_shared<Bitmap>();
     if (hasStrikes()) {
@@ -193,7 +196,23 @@ std::shared_ptr<const Bitmap> Font::strikeOf(char32_t character) {
     }
     const std::scoped_lock lock(_cacheLock);
     // Another thread may have decoded it meanwhile; both are the same.
-    return _strikes.try_emplace(character, std::move(strike)).first->second;
+    const auto [kept, added] = _strikes.try_emplace(character, Strike{std::move(strike)});
+    const std::shared_ptr<const Bitmap> picture = kept->second.picture;
+    if (added) {
+        kept->second.use = _strikeUses.insert(_strikeUses.end(), character);
+        if (_strikes.size() > kStrikesKept) {
+            _strikes.erase(_strikeUses.front());
+            _strikeUses.pop_front();
+        }
+    }
+    return picture;
+}
+
+size_t Font::strikeBytesKept() {
+    const std::scoped_lock lock(_cacheLock);
+    size_t bytes = 0;
+    for (const auto& [character, strike] : _strikes) bytes += strike.picture->pixels.size() * sizeof(Pixel);
+    return bytes;
 }
 
 GlyphImage Font::renderEmoji(char32_t character, float size) {
@@ -249,6 +268,10 @@ std::function<Bitmap(int side)> Fonts::emojiPainter(char32_t character) {
             resized(*strike, pixelSize(Size(strike->width, strike->height), size * kEmojiAdvance / strike->width)),
             side);
     };
+}
+
+size_t Fonts::emojiBytesKept() const {
+    return _emoji ? _emoji->strikeBytesKept() : 0;
 }
 
 std::shared_ptr<Font> Fonts::open(const std::string& fullPath, std::shared_ptr<Font> fallback) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,8 +60,11 @@ public:
     // As a fraction of the font size.
     float advance(char32_t character);
     GlyphImage render(char32_t character, const GlyphLook& look);
-    // A colour emoji at the one size that the font has it, decoded once; empty when it has no such picture.
+    // A colour emoji at the one size that the font has it, decoded anew unless it was drawn lately; empty when it has
+    // no such picture.
     std::shared_ptr<const Bitmap> strikeOf(char32_t character);
+    // The bytes of the emoji pictures that it holds decoded.
+    size_t strikeBytesKept();
     // On the game thread only, which owns the atlas. A new glyph is rendered on another thread, unless the frame is
     // patient or the caller `waits`, and is null until it is done.
     const AtlasGlyph* glyph(char32_t character, const GlyphLook& look, Atlas& atlas, bool waits = false);
@@ -94,7 +98,15 @@ private:
     // Guards the advances and strikes, so that a look-up need not wait for a rendering.
     std::mutex _cacheLock;
     std::unordered_map<char32_t, float> _advances;
-    std::unordered_map<char32_t, std::shared_ptr<const Bitmap>> _strikes;
+    // The emoji pictures decoded lately, the last drawn at the back of the uses: others' lines may in time show every
+    // emoji there is, and a picture takes some 70 KB.
+    static constexpr size_t kStrikesKept = 64;
+    struct Strike {
+        std::shared_ptr<const Bitmap> picture;
+        std::list<char32_t>::iterator use;
+    };
+    std::unordered_map<char32_t, Strike> _strikes;
+    std::list<char32_t> _strikeUses;
     // The game thread's.
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
 };
@@ -111,9 +123,11 @@ public:
     std::shared_ptr<Font> share(std::string_view file = {});
     // A square picture of a colour emoji, or of the plain character when there is no such emoji.
     Bitmap emoji(char32_t character, int side);
-    // Paints the same on any thread, from a picture that the font decodes once, on the first painting. Null when
-    // the font has no colour emoji for the character.
+    // Paints the same on any thread, from a picture that the font decodes when it paints, unless it was drawn lately.
+    // Null when the font has no colour emoji for the character.
     std::function<Bitmap(int side)> emojiPainter(char32_t character);
+    // The bytes of the emoji pictures held decoded.
+    size_t emojiBytesKept() const;
 
 private:
     std::shared_ptr<Font> open(const std::string& fullPath, std::shared_ptr<Font> fallback);
