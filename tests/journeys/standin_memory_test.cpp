@@ -193,19 +193,30 @@ TEST_F(StandinMemory, AlliancesFoundedAndEndedKeepNoneOfTheirLines) {
     EXPECT_TRUE(fresh->messageList->empty());
 }
 
-// Another player talks to a role whose link is down: once it is back, the role is given every line that it missed, in
+// Other players talk to a role whose link is down: once it is back, the role is given every line that it missed, in
 // order, unless there were more than it keeps; then its session has ended, and its reconnection is refused, so
-// that its client logs in anew in place of waiting for ever for what nobody can give it.
+// that its client logs in anew in place of waiting for ever for what nobody can give it. Each of them leaves it no more
+// than the newest lines that their conversation keeps, so that it takes many.
 TEST_F(StandinMemory, ARoleAwayIsGivenAllItMissedOrItsReconnectionIsRefused) {
-    makeRoles({"ann", "bo"});
+    makeRoles({"ann"});
+    std::vector<standin::Player*> talkers;
+    for (size_t n = 0; n <= standin::Mailbox::kept / MAX_MSG_NUM; ++n) {
+        talkers.push_back(&server.player(fmt::format("talker{}", n)));
+    }
     Wire ann(server, "ann");
-    Wire bo(server, "bo");
     const M_Chat::Line toAnn{
         .messageType = Channel::P2P, .content = "道友可在？", .receiverId = RoleId(server.player("ann").roleId())};
+    // Each talker says as many as a conversation keeps before the next begins.
+    const auto talk = [&](int lines) {
+        server.run([&] {
+            for (int said = 0; said < lines; ++said)
+                standin::speak(*talkers[static_cast<size_t>(said) / MAX_MSG_NUM], toAnn);
+        });
+    };
     for (const int lines : {100, static_cast<int>(standin::Mailbox::kept)}) {
         SCOPED_TRACE(lines);
         ann.leave();
-        bo.flood(M_Chat::sendMessage, toAnn, lines);
+        talk(lines);
         const int missed = standin::Server::lastPushId(server.player("ann"));
         EXPECT_EQ(ann.comeBack(), SystemError::success);
         std::vector<int> serials;
@@ -220,7 +231,7 @@ TEST_F(StandinMemory, ARoleAwayIsGivenAllItMissedOrItsReconnectionIsRefused) {
         EXPECT_TRUE(std::ranges::adjacent_find(serials, [](int a, int b) { return b != a + 1; }) == serials.end());
     }
     ann.leave();
-    bo.flood(M_Chat::sendMessage, toAnn, static_cast<int>(standin::Mailbox::kept) + 1);
+    talk(static_cast<int>(standin::Mailbox::kept) + 1);
     EXPECT_EQ(ann.comeBack(), SystemError::failReConnect);
     Wire again(server, "ann");
     EXPECT_TRUE(again.ask(M_Auth::heartbeat).has_value());

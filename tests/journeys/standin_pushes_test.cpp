@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ranges>
 #include <string>
 #include <vector>
 
+#include "game/social/chat/chat_const.h"
 #include "game/social/guild/guild_const.h"
+#include "game/stores/role/vip.h"
 #include "net/net_proto.h"
 #include "pb/auth.h"
 #include "pb/chat.h"
@@ -24,6 +27,7 @@
 #include "pb/zwg.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "runtime/config.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/guild.h"
@@ -202,6 +206,85 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
     Wire again(server, "bo");
     chief.flood(M_Guild::inviteInGuild, boId, kFlood);
     EXPECT_EQ(pushesOf(server, again, M_Guild::onFriendInvite), 1);
+}
+
+// A role whose level and VIP level leave it no cooldown says as many lines as it likes on every channel, to the world,
+// the alliance and by the horn, and to one player whose link is down: however many, that player is left the newest
+// of each channel that its history keeps, and his session goes on. A player whose link is up hears every one.
+TEST_F(StandinPushes, ALinesFloodFromOneRoleLeavesAPeerAwayItsNewestAndHisSession) {
+    using namespace ChatConst;
+    constexpr int kLines = 1100;
+    constexpr int kLive = 300;
+    for (const char* account : {"veteran", "bo", "cy"}) server.player(account);
+    standin::Player& veteran = server.player("veteran");
+    server.run([&] {
+        standin::changeRole(veteran, {.level = 60, .vipLevel = 15});
+        EXPECT_EQ(chatCdOf(standin::levelOf(veteran), standin::vipLevelOf(veteran)), 0);
+        standin::grant(veteran, {{GoodsId(commonConfig<std::vector<std::int64_t>>("hornCost").at(0)), 2 * kLines}});
+        for (const char* member : {"bo", "cy"}) {
+            standin::joinAlliance(server.player(member), standin::allianceIdOf(veteran));
+        }
+    });
+    const RoleId boId(server.player("bo").roleId());
+    Wire talker(server, "veteran");
+    Wire bo(server, "bo");
+    Wire cy(server, "cy");
+    packetsTo(server, bo);
+    packetsTo(server, cy);
+    const auto lineOf = [&](int channel) {
+        return [channel, boId](int said) {
+            M_Chat::Line line{.messageType = channel, .content = fmt::format("第{}句", said)};
+            if (channel == Channel::P2P) line.receiverId = boId;
+            return line;
+        };
+    };
+    struct Kept {
+        int channel;
+        size_t newest;
+    };
+    const std::vector<Kept> channels{
+        {Channel::WORLD, 50}, {Channel::UNION, 50}, {Channel::HORN, 50}, {Channel::P2P, MAX_MSG_NUM}};
+    // What a live link hears of a line's content, by channel.
+    const auto linesIn = [](const std::vector<Packet>& packets) {
+        std::map<int, std::vector<std::string>> heard;
+        for (const Packet& packet : packets) {
+            if (packet.messageId != M_Chat::onMessageCast.id) continue;
+            M_Chat::Line line;
+            EXPECT_TRUE(decodeBody(packet.unpackBody().value_or(""), line));
+            heard[static_cast<int>(line.messageType)].push_back(*line.content);
+        }
+        return heard;
+    };
+
+    bo.leave();
+    for (const Kept& each : channels) talker.floodEach(M_Chat::sendMessage, lineOf(each.channel), kLines);
+    const std::vector<Packet> live = packetsTo(server, cy);
+    ASSERT_EQ(bo.comeBack(), SystemError::success) << "the session goes on";
+    const std::vector<Packet> missed = packetsTo(server, bo);
+
+    const std::map<int, std::vector<std::string>> heard = linesIn(missed);
+    for (const Kept& each : channels) {
+        SCOPED_TRACE(each.channel);
+        const auto found = heard.find(each.channel);
+        ASSERT_NE(found, heard.end());
+        std::vector<std::string> newest;
+        for (int said = kLines - static_cast<int>(each.newest); said < kLines; ++said) {
+            newest.push_back(fmt::format("第{}句", said));
+        }
+        EXPECT_EQ(found->second, newest);
+    }
+    for (size_t n = 1; n < missed.size(); ++n) EXPECT_EQ(missed[n].serial, nextSerial(missed[n - 1].serial)) << n;
+    // Cy was in the game all along, and heard every line said where he hears.
+    const std::map<int, std::vector<std::string>> heardLive = linesIn(live);
+    for (const int channel : {Channel::WORLD, Channel::UNION, Channel::HORN}) {
+        const auto found = heardLive.find(channel);
+        ASSERT_NE(found, heardLive.end()) << channel;
+        EXPECT_EQ(found->second.size(), static_cast<size_t>(kLines)) << channel;
+    }
+
+    // Back in the game, he hears each line as it is said, however fast.
+    talker.floodEach(M_Chat::sendMessage, lineOf(Channel::P2P), kLive);
+    EXPECT_EQ(linesIn(packetsTo(server, bo))[Channel::P2P].size(), static_cast<size_t>(kLive));
 }
 
 // The veteran and ann at home, the veteran on a wire, and bo on a wire to the first server, where he made a role.

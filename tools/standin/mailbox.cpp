@@ -182,7 +182,7 @@ void Mailbox::keepAnswer(int serial, std::vector<Outgoing> answer, size_t most) 
     keepAnswersWithin(*account);
 }
 
-void Mailbox::withdrawUncarried(std::string_view about) {
+void Mailbox::withdrawUncarried(std::string_view about, size_t keep) {
     if (about.empty()) return;
     // The pushes never carried are the newest of each cause, and their ids follow one another.
     std::vector<Outgoing*> uncarried;
@@ -191,19 +191,28 @@ void Mailbox::withdrawUncarried(std::string_view about) {
             uncarried.push_back(&*push);
         }
     }
-    if (std::ranges::none_of(uncarried, [about](const Outgoing* push) { return push->about == about; })) return;
+    std::vector<std::uint64_t> stamps;
+    for (const Outgoing* push : uncarried) {
+        if (push->about == about) stamps.push_back(push->stamp);
+    }
+    if (stamps.size() <= keep) return;
     std::ranges::sort(uncarried, std::less{}, &Outgoing::stamp);
+    // Those about it up to this stamp go: all but the newest `keep`.
+    std::ranges::sort(stamps);
+    const std::uint64_t upTo = stamps[stamps.size() - keep - 1];
+    const auto withdrawn = [&](const Outgoing& push) {
+        return push.stamp > carriedUpTo && push.stamp <= upTo && push.about == about;
+    };
     // The id before them: none, before the first push of a login.
     const int first = uncarried.front()->serial;
     lastPushId = first > 1 ? first - 1 : carriedUpTo > 0 ? kLargestSerial : 0;
     for (Outgoing* push : uncarried) {
-        if (push->about == about) continue;
+        if (withdrawn(*push)) continue;
         push->serial = lastPushId = nextSerial(lastPushId);
         renumberPush(push->packet, push->serial);
     }
     for (size_t cause = 0; cause < pushes.size(); ++cause) {
         Pushes& each = pushes[cause];
-        const auto withdrawn = [&](const Outgoing& push) { return push.stamp > carriedUpTo && push.about == about; };
         for (const Outgoing& push : each.kept) {
             if (!withdrawn(push)) continue;
             account->pushBytes[cause] -= push.packet.size();

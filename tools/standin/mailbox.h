@@ -84,8 +84,9 @@ struct Mailbox {
     // moment its link went down, and then its session ends, as it could no longer be given all that it missed.
     void keepPush(Outgoing push, Cause cause);
     // Takes back the pushes about that thing that no link has carried yet, as a push of its whole state is to take
-    // their place: those made after them take their ids in turn, so that the client never misses an id.
-    void withdrawUncarried(std::string_view about);
+    // their place, or all but the newest `keep` of them: those made after them take their ids in turn, so that the
+    // client never misses an id.
+    void withdrawUncarried(std::string_view about, size_t keep = 0);
     // The pushes that a request caused and then its reply; the request counts as handled.
     void keepAnswer(int serial, std::vector<Outgoing> answer, size_t most);
     bool hasUnsent() const;

@@ -16,10 +16,14 @@ void Player::pushRaw(const Message& message, std::string body) {
     pushAbout(message, {}, std::move(body), false);
 }
 
-void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole) {
+void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, size_t most) {
     Mailbox& mailbox = *_mailbox;
     if (mailbox.token.empty()) return;
-    if (whole) mailbox.withdrawUncarried(about);
+    if (whole) {
+        mailbox.withdrawUncarried(about);
+    } else if (most > 0 && !mailbox.linked) {
+        mailbox.withdrawUncarried(about, most - 1);
+    }
     mailbox.lastPushId = nextSerial(mailbox.lastPushId);
     mailbox.keepPush({.messageId = message.id,
                       .serial = mailbox.lastPushId,

@@ -76,6 +76,14 @@ public:
         pushAbout(message, about, encodeBody(body), false);
     }
 
+    // A push of one of many things of a kind that others send, named by `about`, as one player's lines on a channel: a
+    // player whose link is down is left the newest `most` of them waiting, the older ones taken back, so that however
+    // many one player sends, they never end the session of one who is away a moment. A live link carries each.
+    template <class Body>
+    void pushOneOf(Push<Body> message, std::string_view about, size_t most, const std::type_identity_t<Body>& body) {
+        pushAbout(message, about, encodeBody(body), false, most);
+    }
+
     // Runs `work` when that much of the server's time has passed.
     void after(double seconds, std::function<void(Player&)> work);
 
@@ -83,7 +91,9 @@ private:
     friend class GameServer;
 
     void* stateOf(const std::type_info& type, void* (*make)(), void (*destroy)(void*)) const;
-    void pushAbout(const Message& message, std::string_view about, std::string body, bool whole);
+    // A push of the whole state takes the place of every one about the thing not carried yet; one of many, of all but
+    // the newest `most` - 1 of them while the link is down.
+    void pushAbout(const Message& message, std::string_view about, std::string body, bool whole, size_t most = 0);
 
     std::string _account;
     std::int64_t _serverId;
