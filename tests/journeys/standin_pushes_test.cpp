@@ -18,6 +18,7 @@
 #include "net/net_proto.h"
 #include "pb/auth.h"
 #include "pb/chat.h"
+#include "pb/errors/zwg.h"
 #include "pb/god_treasure.h"
 #include "pb/guild.h"
 #include "pb/homeland.h"
@@ -285,6 +286,32 @@ TEST_F(StandinPushes, ALinesFloodFromOneRoleLeavesAPeerAwayItsNewestAndHisSessio
     // Back in the game, he hears each line as it is said, however fast.
     talker.floodEach(M_Chat::sendMessage, lineOf(Channel::P2P), kLive);
     EXPECT_EQ(linesIn(packetsTo(server, bo))[Channel::P2P].size(), static_cast<size_t>(kLive));
+}
+
+// A team's room code is its members' own: the leader sets it, and one who joins by it is told it, but a player who is
+// shown the team from the list of open teams is not, and still needs the code to join.
+TEST_F(StandinPushes, ATeamsRoomCodeIsToldToItsMembersAlone) {
+    for (const char* account : {"veteran", "bo", "ann"}) server.player(account);
+    Wire leader(server, "veteran");
+    Wire bo(server, "bo");
+    Wire ann(server, "ann");
+    const std::optional<M_ZWG::Team> team = leader.ask(M_ZWG::createTeam, 1);
+    ASSERT_TRUE(team.has_value());
+    ASSERT_TRUE(leader.ask(M_ZWG::changePwd, {.value = "042"}).has_value());
+    const std::optional<M_ZWG::Team> joined = ann.ask(M_ZWG::joinTeam, {.teamUid = *team->teamUid, .pwd = "042"});
+    ASSERT_TRUE(joined.has_value());
+    EXPECT_EQ(joined->pwd.orElse(""), "042");
+
+    const std::optional<M_ZWG::Team> shown = bo.ask(M_ZWG::reqTeamData, *team->teamUid);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_FALSE(shown->pwd.has()) << *shown->pwd;
+    EXPECT_EQ(shown->members->size(), 2u) << "the rest of the team is shown";
+    EXPECT_EQ(bo.answer(M_ZWG::joinTeam, {.teamUid = *team->teamUid, .pwd = "000"}), ZWGError::pwdError);
+    for (Wire* member : {&leader, &ann}) {
+        const std::optional<M_ZWG::Team> own = member->ask(M_ZWG::reqTeamData, *team->teamUid);
+        ASSERT_TRUE(own.has_value());
+        EXPECT_EQ(own->pwd.orElse(""), "042");
+    }
 }
 
 // The veteran and ann at home, the veteran on a wire, and bo on a wire to the first server, where he made a role.

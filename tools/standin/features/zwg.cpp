@@ -477,7 +477,12 @@ STANDIN_FEATURE(zwg) {
     on(M_ZWG::reqTeamData, [](Player& player, const std::string& uid) {
         const auto found = teams().byUid.find(uid);
         require(found != teams().byUid.end() && found->second.serverId == player.serverId(), ZWGError::teamNotExist);
-        return teamRecord(found->second);
+        // The room code is the members' own: one who is shown the team to join it types it.
+        M_ZWG::Team record = teamRecord(found->second);
+        if (std::ranges::find(found->second.members, player.roleId()) == found->second.members.end()) {
+            record.pwd.unset();
+        }
+        return record;
     });
     on(M_ZWG::reqTeamList, [](Player& player, const M_ZWG::TeamListRequest&) { return listOf(player); });
     on(M_ZWG::joinTeam, join);
