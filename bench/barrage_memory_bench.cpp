@@ -1,7 +1,8 @@
 // The real client as a process of its own on its main screen under a busy world: many accounts' roles on the player's
-// server each say a world line as often as the world's pace lets them, for three minutes. The client's resident memory
-// is sampled every 10 s; what it grew from the first sample to the last is the figure, which stays small only while
-// what others say waits in bounded queues.
+// server each say a world line as often as the world's pace lets them, for three minutes, their lines strewn with
+// emoji. The client's resident memory is sampled every 10 s; what it grew from the first sample to the last is the
+// figure, which stays small only while what others say waits in bounded queues and only the pictures drawn for it
+// lately stay decoded.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "platform/files.h"
+#include "platform/utf8.h"
 #include "standin/features/chat.h"
 #include "standin/features/role.h"
 #include "standin/game_server.h"
@@ -34,6 +36,17 @@ constexpr int kSpeakers = 100;
 constexpr int kSpeakersLevel = 60;
 constexpr double kSeconds = 180;
 constexpr double kSampleEvery = 10;
+
+// Players' lines carry emoji, and a busy world in time shows every one of the pictographs: a line shows the next
+// twenty of them.
+std::string emojiOf(int line) {
+    constexpr char32_t kFirst = 0x1F300;
+    constexpr int kPictographs = 0x1F650 - 0x1F300;
+    constexpr int kEachLine = 20;
+    std::u32string shown;
+    for (int n = 0; n < kEachLine; ++n) shown += static_cast<char32_t>(kFirst + (line * kEachLine + n) % kPictographs);
+    return utf8::encode(shown);
+}
 
 double residentMegabytes(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -99,9 +112,9 @@ void barrageMemory(benchmark::State& state) {
                 spoke[n] = at;
                 server.run([&] {
                     try {
-                        standin::speak(*speakers[n],
-                                       {.messageType = ChatConst::Channel::WORLD,
-                                        .content = fmt::format("第{}句：有哪位道友同去百鬼洞，速来", lines)});
+                        standin::speak(*speakers[n], {.messageType = ChatConst::Channel::WORLD,
+                                                      .content = fmt::format("第{}句：有哪位道友同去百鬼洞，速来{}",
+                                                                             lines, emojiOf(lines))});
                         ++lines;
                     } catch (const standin::Refusal&) {
                     }
