@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/campaign/fuben/fuben_model.h"
 #include "game/social/guild/guild_ctrl.h"
@@ -14,6 +14,7 @@
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 #include "support/game/guild_steps.h"
+#include "ui/drive/screen_text.h"
 
 namespace cloudstep {
 namespace {
@@ -258,6 +259,10 @@ TEST(GuildXiqiJourney, TheRecordListsTheMembersAndTheRankingsShowTheirRewardRang
     game.expectText("pop_xiqi_rank/lblTile", "查看奖励");
     game.expectText("pop_xiqi_rank/pnlItem1#4/txtIndex", "4-10");
     game.expectText("pop_xiqi_rank/pnlItem1#5/txtIndex", "11-之后");
+    // Scrolled to its end, the last range's rewards read whole, their names within the list as the others' are.
+    game.drag("pop_xiqi_rank/pnlTab1", {0, 600});
+    game.wait(2);
+    EXPECT_THAT(layoutFaults({game.find("pop_xiqi_rank")}), testing::IsEmpty());
 }
 
 // One figure for one value: the halls' sum is the alliance's progress towards its targets, its value on the city's
