@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/base/battle_guard.h"
 #include "game/homeland/killstar/killstar_ctrl.h"
@@ -9,6 +9,7 @@
 #include "standin/feature.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "ui/drive/screen_text.h"
 
 namespace cloudstep {
 namespace {
@@ -45,6 +46,14 @@ TEST(KillstarJourney, TheCountdownOpensTheBossScreenWithItsRankingsAndRewards) {
     game.expectText("pop_killstar_hurt_rank/pnlList1", "4~10");
     game.tap("pop_killstar_hurt_rank/btnSwitch");
     game.expectText("pop_killstar_hurt_rank/btnSwitch", "个人奖励");
+    // Scrolled to its end, each list's last rewards read whole, their names within the list as the others' are.
+    for (const bool alliance : {true, false}) {
+        SCOPED_TRACE(alliance ? "the alliance's rewards" : "the player's rewards");
+        game.drag(alliance ? "pop_killstar_hurt_rank/pnlList2" : "pop_killstar_hurt_rank/pnlList1", {0, 600});
+        game.wait(2);
+        EXPECT_THAT(layoutFaults({game.find("pop_killstar_hurt_rank")}), testing::IsEmpty());
+        game.tap("pop_killstar_hurt_rank/btnSwitch");
+    }
 }
 
 TEST(KillstarJourney, TheBossIsChallengedInItsHomelandAndTheVictoryShowsTheDamage) {
