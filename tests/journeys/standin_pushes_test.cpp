@@ -288,6 +288,75 @@ TEST_F(StandinPushes, ALinesFloodFromOneRoleLeavesAPeerAwayItsNewestAndHisSessio
     EXPECT_EQ(linesIn(packetsTo(server, bo))[Channel::P2P].size(), static_cast<size_t>(kLive));
 }
 
+// A player who keeps another on his blacklist hears of none of his invitations, to an alliance, a palace team or a
+// treasure, and one who keeps an applicant on it does not see the application among his alliance's; once he takes
+// him off the list, they come again. The inviter is told nothing of it.
+TEST_F(StandinPushes, NoInvitationOrApplicationOfOneOnTheBlacklistReachesWhoKeepsHim) {
+    for (const char* account : {"veteran", "bo", "ann", "di"}) server.player(account);
+    standin::Player& veteran = server.player("veteran");
+    const std::int64_t alliance = server.run([&] {
+        standin::takeOverAlliance(veteran);
+        standin::joinAlliance(server.player("di"), standin::allianceIdOf(veteran));
+        return standin::allianceIdOf(veteran);
+    });
+    Wire chief(server, "veteran");
+    Wire bo(server, "bo");
+    Wire ann(server, "ann");
+    Wire di(server, "di");
+    const RoleId chiefId(veteran.roleId());
+    const RoleId boId(server.player("bo").roleId());
+    const RoleId annId(server.player("ann").roleId());
+    const std::optional<M_GodTreasure::TreasureList> treasures = chief.ask(M_GodTreasure::reqGodTreasure);
+    ASSERT_TRUE(treasures && !treasures->list->empty());
+    const std::int64_t treasure = treasures->list->front().id;
+    ASSERT_TRUE(chief.ask(M_ZWG::createTeam, 1).has_value());
+    struct Case {
+        const char* what;
+        Wire& peer;
+        const Message& push;
+        std::function<std::optional<ErrorCode>()> invite;
+    };
+    const std::vector<Case> cases{
+        {"an alliance's invitation", bo, M_Guild::onFriendInvite,
+         [&] { return chief.answer(M_Guild::inviteInGuild, boId); }},
+        {"a palace team's invitation", bo, M_ZWG::onFriendInvited,
+         [&] { return chief.answer(M_ZWG::inviteFriend, boId.value()); }},
+        {"a treasure's invitation", di, M_GodTreasure::onFriendInvited,
+         [&] {
+             return chief.answer(M_GodTreasure::inviteFriend,
+                                 {.friendId = server.player("di").roleId(), .id = treasure});
+         }},
+    };
+    for (Wire* blocker : {&bo, &di}) ASSERT_TRUE(blocker->ask(M_Relation::addEnemy, chiefId).has_value());
+    ASSERT_TRUE(chief.ask(M_Relation::addEnemy, annId).has_value());
+    ASSERT_EQ(ann.answer(M_Guild::applyJoin, alliance), SystemError::success);
+    const auto applicants = [&] {
+        std::vector<std::int64_t> listed;
+        const std::optional<M_Guild::ApplicantList> list = chief.ask(M_Guild::reqAuditList);
+        EXPECT_TRUE(list.has_value());
+        for (const M_Guild::Applicant& each : list ? *list->list : std::vector<M_Guild::Applicant>{}) {
+            listed.push_back(each.roleId->value());
+        }
+        return listed;
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        pushesOf(server, each.peer, each.push);
+        EXPECT_EQ(each.invite(), SystemError::success);
+        EXPECT_EQ(pushesOf(server, each.peer, each.push), 0);
+    }
+    EXPECT_EQ(std::ranges::count(applicants(), annId.value()), 0) << "ann's application";
+
+    for (Wire* blocker : {&bo, &di}) ASSERT_TRUE(blocker->ask(M_Relation::delEnemy, chiefId).has_value());
+    ASSERT_TRUE(chief.ask(M_Relation::delEnemy, annId).has_value());
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(each.invite(), SystemError::success);
+        EXPECT_EQ(pushesOf(server, each.peer, each.push), 1) << "off the list";
+    }
+    EXPECT_EQ(std::ranges::count(applicants(), annId.value()), 1) << "ann's application off the list";
+}
+
 // A team's room code is its members' own: the leader sets it, and one who joins by it is told it, but a player who is
 // shown the team from the list of open teams is not, and still needs the code to join.
 TEST_F(StandinPushes, ATeamsRoomCodeIsToldToItsMembersAlone) {

@@ -32,6 +32,7 @@
 #include "standin/features/lineup.h"
 #include "standin/features/mail.h"
 #include "standin/features/people.h"
+#include "standin/features/relation.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
 #include "ui/components/html_label.h"
@@ -946,8 +947,11 @@ STANDIN_FEATURE(guild) {
         Alliance& alliance = ownAlliance(player);
         M_Guild::ApplicantList reply;
         reply.list.edit();
+        // Of those that the officer keeps on his blacklist, he sees no application, as he hears none of their lines.
         for (const std::int64_t id : alliance.applicants) {
-            if (anyoneById(id)) reply.list.push_back({.roleId = RoleId(id), .playerData = cardOf(id)});
+            if (anyoneById(id) && !blacklists(player, id)) {
+                reply.list.push_back({.roleId = RoleId(id), .playerData = cardOf(id)});
+            }
         }
         return reply;
     });
@@ -977,6 +981,8 @@ STANDIN_FEATURE(guild) {
                 RelationError::notFindRole);
         if (!friendPlayer) return;
         require(roleOf(*friendPlayer).guildId == 0, GuildError::hasJoinedGuild);
+        // One who keeps the inviter on his blacklist hears of it nowhere, as of his lines.
+        if (blacklists(*friendPlayer, player.roleId())) return;
         // One invitation of an alliance waits for the player a while, as one bubble of his, before it sends another.
         std::int64_t& sentAt = friendPlayer->state<Invitations>().to[*alliance.details.guildId];
         require(cooldownHasRun(sentAt, kInvitationWaits), GodTreasureError::hadInviteFriend);

@@ -23,6 +23,7 @@
 #include "standin/features/guild.h"
 #include "standin/features/number.h"
 #include "standin/features/people.h"
+#include "standin/features/relation.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
 
@@ -273,6 +274,8 @@ STANDIN_FEATURE(guild_treasure) {
         require(!holds(t, invite.friendId) && !heldElsewhere(t.guildId, invite.friendId, 0),
                 GodTreasureError::friendHadInTreasure);
         if (Player* friendly = findPlayer(invite.friendId)) {
+            // One who keeps the inviter on his blacklist hears of it nowhere, as of his lines.
+            if (blacklists(*friendly, player.roleId())) return;
             // The client offers to invite a member again a while after it last did.
             std::int64_t& invitedAt = player.state<TreasureInvites>().at[invite.friendId];
             require(cooldownHasRun(invitedAt, kInviteSeconds), GodTreasureError::hadInviteFriend);

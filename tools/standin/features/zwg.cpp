@@ -18,6 +18,7 @@
 #include "standin/features/battle.h"
 #include "standin/features/number.h"
 #include "standin/features/people.h"
+#include "standin/features/relation.h"
 #include "standin/features/task.h"
 
 namespace cloudstep::standin {
@@ -395,6 +396,8 @@ void invite(Player& player, std::int64_t roleId) {
     Player* friendOf = findPlayer(roleId);
     require(friendOf != nullptr && friendOf->serverId() == player.serverId(), RelationError::notFindRole);
     require(stateOf(*friendOf).teamUid.empty(), ZWGError::isHaveTeam);
+    // One who keeps the inviter on his blacklist hears of it nowhere, as of his lines.
+    if (blacklists(*friendOf, player.roleId())) return;
     std::int64_t& invitedAt = stateOf(player).invitedAt[roleId];
     require(cooldownHasRun(invitedAt, ZiweiModel::kInviteLock), GameError::isInCoolDown);
     invitedAt = now();
