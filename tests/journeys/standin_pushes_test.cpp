@@ -23,6 +23,7 @@
 #include "pb/guild.h"
 #include "pb/homeland.h"
 #include "pb/klsz.h"
+#include "pb/lingfu.h"
 #include "pb/pvp.h"
 #include "pb/relation.h"
 #include "pb/zwg.h"
@@ -447,6 +448,39 @@ TEST_F(StandinPushesAway, ThePuppetEventsFightsAreWithRolesOfTheOwnServer) {
     // Once the cooldown after a fight has run.
     clock.advance(30);
     EXPECT_FALSE(home.ask(M_KLSZ::chalPlayer, awayRole).has_value()) << "a role of another server";
+}
+
+// The tokens that alliances fight over are their server's own: each server's are dealt among its alliances, and an
+// alliance of another neither sees who holds them nor takes them.
+TEST_F(StandinPushesAway, TheAlliancesTokensAreTheirServersOwn) {
+    Wire& home = *homeWire;
+    Wire& away = *awayWire;
+    standin::Player& veteran = server.player("veteran");
+    server.run([&] {
+        standin::takeOverAlliance(veteran);
+        standin::joinAlliance(*awayPlayer, standin::allianceStandings(standin::kFirstServerId).front().guildId);
+    });
+    // The veteran's alliance bears a name that none of the other server bears.
+    ASSERT_EQ(home.answer(M_Guild::changeGuildName, std::string("云中阁")), SystemError::success);
+    const std::optional<M_Lingfu::Info> held = home.ask(M_Lingfu::reqGuildLingfuInfo);
+    ASSERT_TRUE(held && !held->lingfuList->empty());
+    const std::optional<M_Lingfu::RecordList> records = home.ask(M_Lingfu::reqLingfuRecords);
+    ASSERT_TRUE(records.has_value());
+
+    const std::optional<M_Lingfu::Info> awayHeld = away.ask(M_Lingfu::reqGuildLingfuInfo);
+    ASSERT_TRUE(awayHeld.has_value());
+    EXPECT_EQ(*awayHeld->lingfuList, *held->lingfuList) << "dealt on its server as on the veteran's";
+    const std::optional<M_Lingfu::TokenList> all = away.ask(M_Lingfu::reqAllLingfu);
+    ASSERT_TRUE(all.has_value());
+    for (const M_Lingfu::Token& token : *all->list) {
+        EXPECT_NE(token.guildName.orElse(""), "云中阁") << "token " << *token.lingfuId;
+        away.answer(M_Lingfu::lootLingFu, *token.lingfuId);
+    }
+    const std::optional<M_Lingfu::Info> heldAfter = home.ask(M_Lingfu::reqGuildLingfuInfo);
+    const std::optional<M_Lingfu::RecordList> recordsAfter = home.ask(M_Lingfu::reqLingfuRecords);
+    ASSERT_TRUE(heldAfter && recordsAfter);
+    EXPECT_EQ(encodeBody(*heldAfter), encodeBody(*held)) << "the veteran's tokens";
+    EXPECT_EQ(encodeBody(*recordsAfter), encodeBody(*records)) << "the veteran's records";
 }
 
 // A member who goes in and out of a treasure, a chief who hands a post to and fro, a player who joins a team and leaves

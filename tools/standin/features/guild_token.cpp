@@ -1,11 +1,12 @@
-// The alliance tokens. The server's eight tokens are dealt out once: two to the first other alliance, placed in its
-// first hall and guarded (one protected for a while, one that expires), two to the second (one placed), two to the
-// player's own alliance, one that nobody holds since its first holder lost it, and one never in play. Each alliance
-// has five slots: two in each of its first two halls and one in the third. A loot spends one of the day's loots of the
-// looter's position; a won loot takes the token out of its hall into the looter's alliance, protected for two hours,
-// and tells both alliances in their records. Half a minute after a role first looks at its halls, a made-up member
-// of its alliance takes another alliance's unplaced token, and the role hears of it. A token placed in a hall gives its
-// attribute to every disciple in the lineups of the holding alliance's members, for as long as the alliance holds it.
+// The alliance tokens. Each server's eight tokens are dealt out once, among its alliances alone: two to the first other
+// alliance, placed in its first hall and guarded (one protected for a while, one that expires), two to the second (one
+// placed), two to the player's own alliance, one that nobody holds since its first holder lost it, and one never in
+// play. Each alliance has five slots: two in each of its first two halls and one in the third. A loot spends one of the
+// day's loots of the looter's position; a won loot takes the token out of its hall into the looter's alliance,
+// protected for two hours, and tells both alliances in their records. Half a minute after a role first looks at its
+// halls, a made-up member of its alliance takes another alliance's unplaced token, and the role hears of it. A token
+// placed in a hall gives its attribute to every disciple in the lineups of the holding alliance's members, for as long
+// as the alliance holds it.
 #include <algorithm>
 #include <map>
 #include <ranges>
@@ -57,10 +58,15 @@ struct Alliance {
     std::vector<M_Lingfu::Record> records;  // the newest first
 };
 
-struct Tokens {
+// The tokens of one server, which its alliances alone hold and take.
+struct ServerTokens {
     std::map<int, Token> byId;
-    std::map<std::int64_t, Alliance> alliances;
     bool seeded = false;
+};
+
+struct Tokens {
+    std::map<std::int64_t, ServerTokens> servers;
+    std::map<std::int64_t, Alliance> alliances;  // by their ids, which no two servers share
 };
 
 struct Loots {
@@ -72,6 +78,19 @@ struct Loots {
 
 Tokens& tokens() {
     return service<Tokens>();
+}
+
+std::map<int, Token>& tokensOn(std::int64_t serverId) {
+    return tokens().servers[serverId].byId;
+}
+
+// Those of every server: what an alliance holds is found among them by its id alone.
+std::vector<Token*> everyToken() {
+    std::vector<Token*> all;
+    for (ServerTokens& server : tokens().servers | std::views::values) {
+        for (Token& token : server.byId | std::views::values) all.push_back(&token);
+    }
+    return all;
 }
 
 std::string nicknameOf(std::int64_t roleId) {
@@ -124,8 +143,9 @@ AttrSums tokenGains(Player& player) {
     const auto alliance = tokens().alliances.find(guildId);
     if (guildId == 0 || alliance == tokens().alliances.end()) return gains;
     for (const Slot& slot : alliance->second.slots) {
-        const auto token = tokens().byId.find(slot.lingfuId);
-        if (token == tokens().byId.end() || !isHeld(token->second, guildId)) continue;
+        const std::map<int, Token>& held = tokensOn(player.serverId());
+        const auto token = held.find(slot.lingfuId);
+        if (token == held.end() || !isHeld(token->second, guildId)) continue;
         const LingfuRow& row = config<LingfuRow>().at(slot.lingfuId);
         gains[row.attrID] += row.attrValue;
     }
@@ -138,9 +158,9 @@ void expire();
 void refreshMembers(std::int64_t guildId) {
     if (guildId == 0) return;
     std::int64_t nextEnd = 0;
-    for (const Token& token : tokens().byId | std::views::values) {
-        if (isHeld(token, guildId) && token.expireTime != 0 && (nextEnd == 0 || token.expireTime < nextEnd))
-            nextEnd = token.expireTime;
+    for (const Token* token : everyToken()) {
+        if (isHeld(*token, guildId) && token->expireTime != 0 && (nextEnd == 0 || token->expireTime < nextEnd))
+            nextEnd = token->expireTime;
     }
     for (Player* member : players()) {
         if (allianceOfRole(member->roleId()) != guildId) continue;
@@ -151,8 +171,9 @@ void refreshMembers(std::int64_t guildId) {
     }
 }
 
-void hold(int id, std::int64_t guildId, std::int64_t protectTime = 0, std::int64_t expireTime = 0) {
-    Token& token = tokens().byId[id];
+void hold(std::int64_t serverId, int id, std::int64_t guildId, std::int64_t protectTime = 0,
+          std::int64_t expireTime = 0) {
+    Token& token = tokensOn(serverId)[id];
     token = {.id = id, .holder = guildId, .first = guildId, .protectTime = protectTime, .expireTime = expireTime};
 }
 
@@ -170,37 +191,37 @@ void record(std::int64_t guildId, M_Lingfu::Record entry) {
 void deal(std::int64_t own, std::int64_t serverId);
 
 void seed(std::int64_t own, std::int64_t serverId) {
-    if (std::exchange(tokens().seeded, true)) return;
+    if (std::exchange(tokens().servers[serverId].seeded, true)) return;
     deal(own, serverId);
     std::set<std::int64_t> holders;
-    for (const Token& token : tokens().byId | std::views::values) holders.insert(token.holder);
+    for (const Token& token : tokensOn(serverId) | std::views::values) holders.insert(token.holder);
     for (const std::int64_t holder : holders) refreshMembers(holder);
 }
 
 void deal(std::int64_t own, std::int64_t serverId) {
-    Tokens& all = tokens();
+    std::map<int, Token>& byId = tokensOn(serverId);
     std::vector<std::int64_t> others;
     for (const AllianceStanding& standing : allianceStandings(serverId)) {
         if (standing.guildId != own && !madeUpMembers(standing.guildId).empty()) others.push_back(standing.guildId);
     }
     std::ranges::sort(others);
-    for (const LingfuRow& row : config<LingfuRow>()) all.byId[row.id] = {.id = row.id};
+    for (const LingfuRow& row : config<LingfuRow>()) byId[row.id] = {.id = row.id};
     if (others.size() < 2) return;
     const std::int64_t t = now();
     const std::vector<std::int64_t> first = madeUpMembers(others[0]);
     const std::vector<std::int64_t> second = madeUpMembers(others[1]);
-    hold(1, others[0], t + 65 * 60);
+    hold(serverId, 1, others[0], t + 65 * 60);
     place(others[0], 1, 1, 1, first[0]);
-    hold(2, others[0], 0, t + 26 * 3600 + 5 * 60);
+    hold(serverId, 2, others[0], 0, t + 26 * 3600 + 5 * 60);
     place(others[0], 2, 1, 2, first[first.size() > 1 ? 1 : 0]);
-    hold(3, others[1]);
+    hold(serverId, 3, others[1]);
     place(others[1], 3, 2, 1, second[0]);
-    hold(4, others[1]);
-    hold(7, others[1]);
-    all.byId[7].holder = 0;
+    hold(serverId, 4, others[1]);
+    hold(serverId, 7, others[1]);
+    byId[7].holder = 0;
     if (own == 0) return;
-    hold(5, own);
-    hold(6, own, 0, t + 50 * 3600);
+    hold(serverId, 5, own);
+    hold(serverId, 6, own, 0, t + 50 * 3600);
     const std::vector<std::int64_t> mates = madeUpMembers(own);
     std::int64_t guard = mates.empty() ? 0 : mates[0];
     for (const AllianceSeat& seat : seatsOf(own)) {
@@ -225,12 +246,12 @@ void deal(std::int64_t own, std::int64_t serverId) {
 // A token whose time has run out leaves its holder and its hall.
 void expire() {
     std::set<std::int64_t> losers;
-    for (Token& token : tokens().byId | std::views::values) {
-        if (token.holder == 0 || token.expireTime == 0 || token.expireTime > now()) continue;
-        if (Slot* slot = slotHolding(token.holder, token.id)) slot->lingfuId = 0;
-        losers.insert(token.holder);
-        token.holder = 0;
-        token.expireTime = 0;
+    for (Token* token : everyToken()) {
+        if (token->holder == 0 || token->expireTime == 0 || token->expireTime > now()) continue;
+        if (Slot* slot = slotHolding(token->holder, token->id)) slot->lingfuId = 0;
+        losers.insert(token->holder);
+        token->holder = 0;
+        token->expireTime = 0;
     }
     for (const std::int64_t loser : losers) refreshMembers(loser);
 }
@@ -287,8 +308,8 @@ M_Lingfu::Info infoOf(std::int64_t guildId) {
     info.lingfuList.edit();
     info.loadList.edit();
     info.roleInfo.edit();
-    for (const Token& token : tokens().byId | std::views::values) {
-        if (token.holder == guildId) info.lingfuList.push_back(token.id);
+    for (const Token* token : everyToken()) {
+        if (token->holder == guildId) info.lingfuList.push_back(token->id);
     }
     for (const Slot& slot : allianceOf(guildId).slots) {
         M_Lingfu::Slot entry{.branch = slot.branch, .idx = slot.idx};
@@ -305,9 +326,11 @@ M_Lingfu::Info infoOf(std::int64_t guildId) {
     return info;
 }
 
-Token& tokenInPlay(std::int64_t id) {
-    const auto found = tokens().byId.find(static_cast<int>(id));
-    require(found != tokens().byId.end() && found->second.first != 0, LingfuError::notHasLingfu);
+// One of the role's server: those of another are none of its alliance's concern.
+Token& tokenInPlay(Player& player, std::int64_t id) {
+    std::map<int, Token>& byId = tokensOn(player.serverId());
+    const auto found = byId.find(static_cast<int>(id));
+    require(found != byId.end() && found->second.first != 0, LingfuError::notHasLingfu);
     return found->second;
 }
 
@@ -370,7 +393,7 @@ void tellAlliance(std::int64_t guildId, int lingfuId, std::int64_t except) {
 
 M_Lingfu::Loot loot(Player& player, std::int64_t id) {
     const std::int64_t own = ownAlliance(player);
-    Token& token = tokenInPlay(id);
+    Token& token = tokenInPlay(player, id);
     require(token.holder != own, LingfuError::canLootSameGuild);
     require(token.protectTime <= now(), LingfuError::inProtectTime);
     Loots& loots = lootsOf(player);
@@ -397,10 +420,10 @@ M_Lingfu::Loot loot(Player& player, std::int64_t id) {
 }
 
 // A made-up member takes the first token held by another alliance that no hall guards.
-void memberLoots(std::int64_t guildId) {
+void memberLoots(std::int64_t serverId, std::int64_t guildId) {
     const std::vector<std::int64_t> mates = madeUpMembers(guildId);
     if (mates.empty()) return;
-    for (Token& token : tokens().byId | std::views::values) {
+    for (Token& token : tokensOn(serverId) | std::views::values) {
         if (token.holder == 0 || token.holder == guildId || defenderOf(token) != 0 || token.protectTime > now())
             continue;
         takeToken(token, guildId, nicknameOf(mates.back()));
@@ -421,7 +444,7 @@ STANDIN_FEATURE(guild_token) {
         // A member loots a while after the player first opens the hall, not after the load that every game makes.
         if (++loots.looks == 2) {
             player.after(kMemberLootsAfter, [guildId](Player& later) {
-                if (allianceOfRole(later.roleId()) == guildId) memberLoots(guildId);
+                if (allianceOfRole(later.roleId()) == guildId) memberLoots(later.serverId(), guildId);
             });
         }
         return infoOf(guildId);
@@ -430,7 +453,7 @@ STANDIN_FEATURE(guild_token) {
         ownAlliance(player);
         M_Lingfu::TokenList reply;
         reply.list.edit();
-        for (const Token& token : tokens().byId | std::views::values) {
+        for (const Token& token : tokensOn(player.serverId()) | std::views::values) {
             if (token.first != 0) reply.list.push_back(entryOf(token));
         }
         return reply;
@@ -445,7 +468,7 @@ STANDIN_FEATURE(guild_token) {
         requireArranges(player, static_cast<int>(placing.branch));
         Slot* slot = slotOf(own, static_cast<int>(placing.branch), static_cast<int>(placing.idx));
         require(slot != nullptr, SystemError::argument);
-        const Token& token = tokenInPlay(placing.lingfuId);
+        const Token& token = tokenInPlay(player, placing.lingfuId);
         require(token.holder == own, LingfuError::notHasLingfu);
         if (Slot* old = slotHolding(own, token.id)) old->lingfuId = 0;
         slot->lingfuId = token.id;
@@ -468,7 +491,7 @@ STANDIN_FEATURE(guild_token) {
     });
     on(M_Lingfu::reqLootEmBattle, [](Player& player, std::int64_t id) {
         ownAlliance(player);
-        return guardsOf(tokenInPlay(id));
+        return guardsOf(tokenInPlay(player, id));
     });
     on(M_Lingfu::lootLingFu, loot);
 }
