@@ -10,6 +10,7 @@
 #include "runtime/variable.h"
 #include "standin/features/arena.h"
 #include "standin/features/bag.h"
+#include "standin/game_server.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/rewards.h"
 #include "ui/components/effect.h"
@@ -221,7 +222,7 @@ TEST(ArenaJourney, AnOpponentWhoMovedMeanwhileIsRefusedAndTheLadderComesAgain) {
     skipLineups(game);
     const std::string target = placeAbove();
     const std::int64_t rank = *model<ArgueModel>().getArgueList().at(*model<ArgueModel>().getArgueMyPos() - 1).rank;
-    game.serve([&] { standin::swapArenaRanks(rank, rank - 1); });
+    game.serve([&] { standin::swapArenaRanks(standin::kHomeServerId, rank, rank - 1); });
     const size_t lists = game.server().count(M_RankedGame::reqChallengeList);
     game.tap(target + "/btn_spine");
     game.expectToast("排名发生变化,数据刷新");

@@ -18,6 +18,7 @@
 #include "net/net_proto.h"
 #include "pb/auth.h"
 #include "pb/chat.h"
+#include "pb/errors/rankedgame.h"
 #include "pb/errors/zwg.h"
 #include "pb/god_treasure.h"
 #include "pb/guild.h"
@@ -25,6 +26,7 @@
 #include "pb/klsz.h"
 #include "pb/lingfu.h"
 #include "pb/pvp.h"
+#include "pb/rankedgame.h"
 #include "pb/relation.h"
 #include "pb/zwg.h"
 #include "platform/clock.h"
@@ -481,6 +483,28 @@ TEST_F(StandinPushesAway, TheAlliancesTokensAreTheirServersOwn) {
     ASSERT_TRUE(heldAfter && recordsAfter);
     EXPECT_EQ(encodeBody(*heldAfter), encodeBody(*held)) << "the veteran's tokens";
     EXPECT_EQ(encodeBody(*recordsAfter), encodeBody(*records)) << "the veteran's records";
+}
+
+// The arena's ladder is its server's own: a role of another server neither sees the veteran among its leaders nor
+// takes his rank, and comes in at the foot of its own server's ladder.
+TEST_F(StandinPushesAway, TheArenasLadderIsItsServersOwn) {
+    Wire& home = *homeWire;
+    Wire& away = *awayWire;
+    const RoleId veteranId(server.player("veteran").roleId());
+    const std::optional<M_RankedGame::ChallengeList> own = home.ask(M_RankedGame::reqChallengeList);
+    ASSERT_TRUE(own.has_value());
+    const std::int64_t rank = *own->myRank;
+
+    const std::optional<M_RankedGame::RankList> leaders = away.ask(M_RankedGame::getRankList);
+    ASSERT_TRUE(leaders.has_value());
+    for (const M_RankedGame::PlayerRow& entry : *leaders->list) {
+        EXPECT_NE(entry.playerData->nickname.orElse(""), "云中客") << "among the leaders";
+    }
+    EXPECT_EQ(away.answer(M_RankedGame::challenge, {.crank = rank, .roleId = veteranId}),
+              RankedGameError::rankChangeRefresh);
+    const std::optional<M_RankedGame::ChallengeList> after = home.ask(M_RankedGame::reqChallengeList);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(*after->myRank, rank) << "the veteran's rank";
 }
 
 // A member who goes in and out of a treasure, a chief who hands a post to and fro, a player who joins a team and leaves

@@ -1,5 +1,5 @@
-// The arena: a ladder of ranks held by players, the cast and robots, challenges fought against their lineups, five
-// sweeps of a lower opponent, the leaders, and the rank that gates the rank reward shop.
+// The arena: a ladder of each server's ranks held by its players, the cast and robots, challenges fought against their
+// lineups, five sweeps of a lower opponent, the leaders, and the rank that gates the rank reward shop.
 #include "standin/features/arena.h"
 
 #include <algorithm>
@@ -65,8 +65,13 @@ struct Ladder {
     }
 };
 
-Ladder& ladder() {
-    Ladder& shared = service<Ladder>();
+// Each server's own, as a ranking is: the roles of one account on two servers never meet in it.
+struct Ladders {
+    std::map<std::int64_t, Ladder> byServer;
+};
+
+Ladder& ladder(std::int64_t serverId) {
+    Ladder& shared = service<Ladders>().byServer[serverId];
     if (shared.byRank.empty()) {
         // The cast holds the top of the ladder, a rank or two apart.
         std::int64_t rank = 1;
@@ -103,8 +108,8 @@ int modelOf(int goodsId) {
     return row ? row->model : 0;
 }
 
-M_RankedGame::Opponent opponentAt(std::int64_t rank) {
-    const Seat seat = ladder().at(rank);
+M_RankedGame::Opponent opponentAt(std::int64_t serverId, std::int64_t rank) {
+    const Seat seat = ladder(serverId).at(rank);
     M_RankedGame::Opponent opponent{.rank = rank};
     if (seat.roleId) {
         const std::optional<PlayerData> data = anyoneById(seat.roleId);
@@ -122,7 +127,7 @@ M_RankedGame::Opponent opponentAt(std::int64_t rank) {
 
 // A role new to the arena takes the first free rank from the bottom of the newcomers' band.
 std::int64_t placeOf(Player& player) {
-    Ladder& shared = ladder();
+    Ladder& shared = ladder(player.serverId());
     if (const std::int64_t rank = shared.rankOfRole(player.roleId())) return rank;
     std::int64_t rank = player.isVeteran() ? kVeteranRank : kNewcomerRank;
     while (shared.at(rank).roleId) ++rank;
@@ -148,7 +153,7 @@ std::vector<std::int64_t> listedRanks(std::int64_t own) {
 M_RankedGame::ChallengeList challengeList(Player& player) {
     const std::int64_t own = placeOf(player);
     M_RankedGame::ChallengeList list{.myRank = own};
-    for (const std::int64_t rank : listedRanks(own)) list.list.push_back(opponentAt(rank));
+    for (const std::int64_t rank : listedRanks(own)) list.list.push_back(opponentAt(player.serverId(), rank));
     return list;
 }
 
@@ -170,7 +175,7 @@ reportmaker::Team teamOfSeat(Player& player, const Seat& seat) {
 
 // The target must still hold the rank that the player saw it at.
 Seat requireTarget(Player& player, const M_RankedGame::Target& target) {
-    const Seat seat = ladder().at(target.crank);
+    const Seat seat = ladder(player.serverId()).at(target.crank);
     const bool same = target.roleId.has() ? seat.roleId == target.roleId->value() : seat.robotId == *target.robotId;
     require(target.crank > 0 && same, RankedGameError::rankChangeRefresh);
     require(seat.roleId != player.roleId(), SystemError::argument);
@@ -199,7 +204,7 @@ M_RankedGame::ChallengeReply challenge(Player& player, const M_RankedGame::Targe
     if (!outcome.won) return reply;
     reply.dropRewards = grant(player, {rollDrop(level < 40 ? 401 : 402)});
     if (target.crank < own) {
-        ladder().swap(own, target.crank);
+        ladder(player.serverId()).swap(own, target.crank);
         reply.newRank = *target.crank;
         const Amount rise = std::min<Amount>(own - target.crank, 500);
         reply.rankUpReawrds = grant(player, {{ResType::YUANBAO, 10 + rise}});
@@ -228,7 +233,7 @@ constexpr GoodsId kSpiritPill{113002};
 // The assistant sweeps the opponent just below the player, as many times as its record asks and the spirit allows.
 std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& record) {
     const std::int64_t below = placeOf(player) + 1;
-    const Seat seat = ladder().at(below);
+    const Seat seat = ladder(player.serverId()).at(below);
     M_RankedGame::Target target{.crank = below};
     if (seat.roleId) {
         target.roleId = RoleId(seat.roleId);
@@ -284,7 +289,7 @@ M_RankedGame::EnemyLineup lineupOf(Player& player, const M_RankedGame::Target& t
 M_RankedGame::RankList leaders(Player& player) {
     M_RankedGame::RankList list{.myRank = placeOf(player)};
     for (std::int64_t rank = 1; rank <= kLeaders; ++rank) {
-        list.list.push_back({.playerData = *opponentAt(rank).playerData});
+        list.list.push_back({.playerData = *opponentAt(player.serverId(), rank).playerData});
     }
     return list;
 }
@@ -296,11 +301,11 @@ std::int64_t arenaRankOf(Player& player) {
 }
 
 void setArenaRank(Player& player, std::int64_t rank) {
-    ladder().swap(placeOf(player), rank);
+    ladder(player.serverId()).swap(placeOf(player), rank);
 }
 
-void swapArenaRanks(std::int64_t first, std::int64_t second) {
-    ladder().swap(first, second);
+void swapArenaRanks(std::int64_t serverId, std::int64_t first, std::int64_t second) {
+    ladder(serverId).swap(first, second);
 }
 
 STANDIN_FEATURE(arena) {
