@@ -1,5 +1,6 @@
 #include "engine/render/canvas.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +10,11 @@
 #include <thread>
 
 #include "engine/render/bitmap_ops.h"
+#include "engine/text/fonts.h"
 #include "engine/text/text_block.h"
 #include "platform/fault.h"
 #include "platform/services.h"
+#include "platform/utf8.h"
 #include "support/unit/faults.h"
 
 namespace cloudstep {
@@ -211,6 +214,31 @@ TEST(Batching, APagePastTheBudgetIsSmallAndLastsUntilTheAtlasStartsOver) {
         EXPECT_EQ(picture->at(20, 80), kBlue);
         EXPECT_EQ(picture->at(80, 80), kWhite);
     }
+}
+
+// Others' lines may in time show any character there is, most of them once: the glyphs on pages that the atlas let go
+// are forgotten, and the measures start afresh past a bound, where every character ever drawn kept both for as long as
+// the client ran.
+TEST(Batching, TheGlyphsAndMeasuresOfCharactersShownOnceAreForgotten) {
+    Services services;
+    auto owned = std::make_unique<CountingRenderer>();
+    const CountingRenderer& renderer = *owned;
+    Canvas canvas(std::move(owned));
+    Font& font = service<Fonts>().font();
+    constexpr int kLines = 600;
+    constexpr int kEachLine = 60;
+    for (int line = 0; line < kLines; ++line) {
+        std::u32string text;
+        for (int n = 0; n < kEachLine; ++n) text += static_cast<char32_t>(0x20000 + line * kEachLine + n);
+        const TextBlock label(utf8::encode(text), {.size = 24});
+        canvas.capture(kSetup, [&] { label.draw(canvas, {}, kView); });
+    }
+    fmt::print("{} characters drawn, {} glyphs and measures kept\n", kLines * kEachLine, font.recordsKept());
+    EXPECT_LT(font.recordsKept(), kLines * kEachLine / 2);
+    // What is shown again is painted again.
+    const TextBlock again(utf8::encode(U"\U00020000\U00020001云步"), {.size = 24});
+    canvas.capture(kSetup, [&] { again.draw(canvas, {}, kView); });
+    EXPECT_EQ(renderer.quads, 4);
 }
 
 // A frame on the screen does not wait for a picture that another thread paints; one that becomes a picture does.

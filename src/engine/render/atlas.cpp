@@ -240,6 +240,7 @@ void Atlas::startOver() {
     _shared.clear();
     _shelves.clear();
     _pagesAtLastStart = 0;
+    ++_starts;
     // The screen that led here has gone, and its pictures with it.
     _heapToGiveBack = true;
 }

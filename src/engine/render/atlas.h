@@ -39,6 +39,8 @@ public:
     // picture, waits for every texture that it shows.
     void beginFrame(bool patient = false);
     bool holds(const AtlasSlot& slot) const { return slot.page && slot.page->owner == this; }
+    // How many times the shared pages have all gone together.
+    int starts() const { return _starts; }
     AtlasSlot add(const Bitmap& bitmap);
     // Paints and uploads the texture if need be, and returns a slot that is good until the next call. A texture
     // that can be painted on any thread is painted on another one unless the frame is patient or `waits`; until
@@ -82,6 +84,7 @@ private:
     int _frame = 0;
     int _pageChanges = 0;
     size_t _pagesAtLastStart = 0;
+    int _starts = 0;
     bool _patient = false;
     // After a start over, the heap gives back what the screen before held; and after a large texture of its own came
     // or went.

@@ -90,6 +90,7 @@ float Font::advance(char32_t character) {
     if (isInvisible(character)) return 0;
     const float advance = character == '\t' ? 4 * this->advance(' ') : sourceOf(character).ownAdvance(character);
     const std::scoped_lock lock(_cacheLock);
+    if (_advances.size() >= kAdvancesKept) _advances.clear();
     return _advances[character] = advance;
 }
 
@@ -118,6 +119,7 @@ struct Font::Shape {
 
 const AtlasGlyph* Font::glyph(char32_t character, const GlyphLook& look, Atlas& atlas, bool waits) {
     static const AtlasGlyph nothing;
+    if (&atlas != _atlasSeen || atlas.starts() != _atlasStarts) forgetGlyphsOffPages(atlas);
     Glyph& glyph = _glyphs[keyOf(character, look)];
     if (glyph.blank) return &nothing;
     if (atlas.holds(glyph.placed.slot)) return &glyph.placed;
@@ -146,6 +148,17 @@ const AtlasGlyph* Font::glyph(char32_t character, const GlyphLook& look, Atlas& 
     glyph.texture.reset();
     glyph.shape.reset();
     return glyph.blank ? &nothing : &glyph.placed;
+}
+
+// A glyph on a page that the atlas has let go is only a note of where it lay, to be painted again if it is shown
+// again: each character that others' lines ever showed would else keep one for as long as the client runs.
+void Font::forgetGlyphsOffPages(const Atlas& atlas) {
+    _atlasSeen = &atlas;
+    _atlasStarts = atlas.starts();
+    std::erase_if(_glyphs, [&atlas](const auto& entry) {
+        const Glyph& glyph = entry.second;
+        return !glyph.texture && !atlas.holds(glyph.placed.slot);
+    });
 }
 
 Font& Font::sourceOf(char32_t character) {
@@ -213,6 +226,11 @@ size_t Font::strikeBytesKept() {
     size_t bytes = 0;
     for (const auto& [character, strike] : _strikes) bytes += strike.picture->pixels.size() * sizeof(Pixel);
     return bytes;
+}
+
+size_t Font::recordsKept() {
+    const std::scoped_lock lock(_cacheLock);
+    return _glyphs.size() + _advances.size();
 }
 
 GlyphImage Font::renderEmoji(char32_t character, float size) {

@@ -65,6 +65,8 @@ public:
     std::shared_ptr<const Bitmap> strikeOf(char32_t character);
     // The bytes of the emoji pictures that it holds decoded.
     size_t strikeBytesKept();
+    // How many glyphs and measures of characters it holds.
+    size_t recordsKept();
     // On the game thread only, which owns the atlas. A new glyph is rendered on another thread, unless the frame is
     // patient or the caller `waits`, and is null until it is done.
     const AtlasGlyph* glyph(char32_t character, const GlyphLook& look, Atlas& atlas, bool waits = false);
@@ -82,6 +84,7 @@ private:
     };
 
     Font& sourceOf(char32_t character);
+    void forgetGlyphsOffPages(const Atlas& atlas);
     float ownAdvance(char32_t character);
     GlyphImage renderOutline(char32_t character, const GlyphLook& look);
     GlyphImage renderPlain(char32_t character, const GlyphLook& look);
@@ -107,8 +110,13 @@ private:
     };
     std::unordered_map<char32_t, Strike> _strikes;
     std::list<char32_t> _strikeUses;
+    // Past so many, the measures start afresh: others' lines may in time show any character there is.
+    static constexpr size_t kAdvancesKept = 1 << 14;
     // The game thread's.
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
+    // The atlas as the glyphs last saw it: those on the pages that it has let go since are forgotten.
+    const Atlas* _atlasSeen = nullptr;
+    int _atlasStarts = 0;
 };
 
 class Fonts {
