@@ -23,6 +23,7 @@
 #include "pb/god_treasure.h"
 #include "pb/guild.h"
 #include "pb/homeland.h"
+#include "pb/killstar.h"
 #include "pb/klsz.h"
 #include "pb/lingfu.h"
 #include "pb/pvp.h"
@@ -505,6 +506,30 @@ TEST_F(StandinPushesAway, TheArenasLadderIsItsServersOwn) {
     const std::optional<M_RankedGame::ChallengeList> after = home.ask(M_RankedGame::reqChallengeList);
     ASSERT_TRUE(after.has_value());
     EXPECT_EQ(*after->myRank, rank) << "the veteran's rank";
+}
+
+// The kill-star boss comes to each server on its own: a role of another server sees neither the veteran's damage in its
+// ranking nor his lines in its records.
+TEST_F(StandinPushesAway, TheKillStarBossIsEachServersOwn) {
+    Wire& home = *homeWire;
+    Wire& away = *awayWire;
+    const std::int64_t veteranId = server.player("veteran").roleId();
+    // The daily boss stands from 19:00.
+    clock.advance(7 * 3600 + 60);
+    ASSERT_TRUE(home.ask(M_KillStar::chanenge).has_value());
+    const auto ranks = [](const M_Homeland::KillStarPart& record) {
+        std::vector<std::int64_t> ranked;
+        for (const M_Homeland::KillStarRank& entry : *record.roleRankList) ranked.push_back(entry.roleId->value());
+        return ranked;
+    };
+    const std::optional<M_Homeland::KillStarPart> own = home.ask(M_KillStar::reqOpenSysData);
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(std::ranges::count(ranks(*own), veteranId), 1);
+
+    const std::optional<M_Homeland::KillStarPart> seen = away.ask(M_KillStar::reqOpenSysData);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(std::ranges::count(ranks(*seen), veteranId), 0) << "the veteran in its ranking";
+    EXPECT_EQ(seen->records->size() + 1, own->records->size()) << "his line in its records";
 }
 
 // A member who goes in and out of a treasure, a chief who hands a post to and fro, a player who joins a team and leaves

@@ -1,7 +1,7 @@
-// The kill-star boss, one for the whole server: each day it comes at the appearance time of killstar_conf into a
-// made-up player's homeland and escapes half an hour later, its HP falling with time; in the night window an event
-// sets another off. Every role may challenge it, paying the step of the cost table or a try, and waits out a cooldown;
-// the damage counts for the personal and the alliance rankings, and every challenge pays a little.
+// The kill-star boss, one for each whole server, fought by its roles alone: each day it comes at the appearance time of
+// killstar_conf into a made-up player's homeland and escapes half an hour later, its HP falling with time; in the night
+// window an event sets another off. Every role may challenge it, paying the step of the cost table or a try, and waits
+// out a cooldown; the damage counts for the personal and the alliance rankings, and every challenge pays a little.
 #include <algorithm>
 #include <map>
 
@@ -49,13 +49,16 @@ std::int64_t todayAt(int row, std::string KillstarConfRow::*column) {
     return serverTime().getDayTime(0, 0, 0) + parseTimeOfDay(found.*column).value_or(0);
 }
 
-// The day's two bosses; the one that stands now, or else the last one that came today.
-std::vector<Boss>& bossesOfToday() {
+// The day's two bosses of the server; the one that stands now, or else the last one that came today.
+std::vector<Boss>& bossesOfToday(std::int64_t serverId) {
     struct Day {
         std::int64_t day = -1;
         std::vector<Boss> bosses;
     };
-    Day& day = service<Day>();
+    struct Days {
+        std::map<std::int64_t, Day> byServer;
+    };
+    Day& day = service<Days>().byServer[serverId];
     if (day.day == today()) return day.bosses;
     day = {.day = today()};
     const auto ownerAt = [](size_t place) { return strangers().at(place).player.roleId->value(); };
@@ -76,16 +79,16 @@ std::vector<Boss>& bossesOfToday() {
     return day.bosses;
 }
 
-Boss* standing() {
-    for (Boss& boss : bossesOfToday()) {
+Boss* standing(std::int64_t serverId) {
+    for (Boss& boss : bossesOfToday(serverId)) {
         if (boss.begin <= now() && now() < boss.end) return &boss;
     }
     return nullptr;
 }
 
-Boss* lastCome() {
+Boss* lastCome(std::int64_t serverId) {
     Boss* last = nullptr;
-    for (Boss& boss : bossesOfToday()) {
+    for (Boss& boss : bossesOfToday(serverId)) {
         if (boss.begin <= now()) last = &boss;
     }
     return last;
@@ -150,21 +153,21 @@ M_Homeland::KillStarPart bossRecordOf(Player& player, const Boss& boss) {
 }
 
 M_Homeland::KillStarPart currentRecord(Player& player) {
-    if (Boss* boss = lastCome()) return bossRecordOf(player, *boss);
+    if (Boss* boss = lastCome(player.serverId())) return bossRecordOf(player, *boss);
     return {};
 }
 
 M_Homeland::HomelandData bossHomeland(Player& player) {
-    if (Boss* boss = standing()) return homelandDataOf(player, boss->owner);
+    if (Boss* boss = standing(player.serverId())) return homelandDataOf(player, boss->owner);
     M_Homeland::HomelandData data = homelandDataOf(player, player.roleId());
-    if (Boss* last = lastCome()) data.killStarData = bossRecordOf(player, *last);
+    if (Boss* last = lastCome(player.serverId())) data.killStarData = bossRecordOf(player, *last);
     return data;
 }
 
 M_KillStar::Challenge challenge(Player& player) {
-    Boss* boss = standing();
+    Boss* boss = standing(player.serverId());
     // A boss that came today and has gone was beaten by time; before any came, the event is not open.
-    if (!boss) refuse(lastCome() ? KillStarError::KillBoos : KillStarError::notOpen);
+    if (!boss) refuse(lastCome(player.serverId()) ? KillStarError::KillBoos : KillStarError::notOpen);
     PlayerChallenges& mine = player.state<PlayerChallenges>();
     if (mine.bossBegin != boss->begin) mine = {.bossBegin = boss->begin};
     require(mine.cooldownEnd <= now(), SystemError::illegalOperation);
@@ -209,7 +212,7 @@ M_KillStar::Challenge challenge(Player& player) {
 
 // A role in the game hears of each boss as it comes and of the notice before the daily one.
 void announceBosses(Player& player) {
-    for (const Boss& boss : bossesOfToday()) {
+    for (const Boss& boss : bossesOfToday(player.serverId())) {
         if (boss.begin >= now()) {
             player.after(static_cast<double>(boss.begin - now()),
                          [](Player& role) { role.push(M_KillStar::synData, {.flag = 2}); });
@@ -228,7 +231,7 @@ STANDIN_FEATURE(killstar) {
     onLogin(announceBosses);
     onVeteran([](Player& player) { grant(player, {{GoodsId(101050), 10}}); });
     addHomelandPart([](Player& viewer, std::int64_t owner, M_Homeland::HomelandData& data) {
-        Boss* boss = standing();
+        Boss* boss = standing(viewer.serverId());
         if (!boss || boss->owner != owner) return false;
         data.killStarData = bossRecordOf(viewer, *boss);
         return true;
