@@ -29,6 +29,7 @@
 #include "pb/pvp.h"
 #include "pb/rankedgame.h"
 #include "pb/relation.h"
+#include "pb/zhuogui.h"
 #include "pb/zwg.h"
 #include "platform/clock.h"
 #include "platform/services.h"
@@ -530,6 +531,31 @@ TEST_F(StandinPushesAway, TheKillStarBossIsEachServersOwn) {
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(std::ranges::count(ranks(*seen), veteranId), 0) << "the veteran in its ranking";
     EXPECT_EQ(seen->records->size() + 1, own->records->size()) << "his line in its records";
+}
+
+// The ghosts come out into the homelands of each server on their own: one that the veteran drives off still waits for
+// the roles of another server.
+TEST_F(StandinPushesAway, TheGhostsAreEachServersOwn) {
+    Wire& home = *homeWire;
+    Wire& away = *awayWire;
+    // The ghosts come out at 20:00.
+    clock.advance(8 * 3600 + 60);
+    const auto ghostOne = [](const std::optional<M_ZhuoGui::GhostData>& data) {
+        EXPECT_TRUE(data.has_value());
+        std::optional<M_ZhuoGui::Ghost> found;
+        for (const M_ZhuoGui::Ghost& ghost : data ? *data->ghosts : std::vector<M_ZhuoGui::Ghost>{}) {
+            if (ghost.idx == 1) found = ghost;
+        }
+        return found;
+    };
+    const std::optional<M_ZhuoGui::Ghost> ghost = ghostOne(home.ask(M_ZhuoGui::getGhostData));
+    ASSERT_TRUE(ghost.has_value());
+    const std::optional<M_ZhuoGui::FightResult> fought =
+        home.ask(M_ZhuoGui::startBattle, {.hlRoleId = ghost->roleId, .mIndex = 1, .idx = 1});
+    ASSERT_TRUE(fought.has_value());
+    ASSERT_EQ(*fought->ret, 2) << "the veteran wins";
+    EXPECT_EQ(ghostOne(home.ask(M_ZhuoGui::getGhostData))->flag.orElse(0), 2) << "driven off at home";
+    EXPECT_EQ(ghostOne(away.ask(M_ZhuoGui::getGhostData))->flag.orElse(0), 1) << "out on the other server";
 }
 
 // A member who goes in and out of a treasure, a chief who hands a post to and fro, a player who joins a team and leaves

@@ -1,8 +1,9 @@
-// Ghost catching, shared by every role: each day the preview opens at the first time of catchghost_conf, and at the
-// second twelve ghosts come out into the made-up players' homelands for `bossEscapeTime` seconds. Each ghost shows
-// three monsters, the later ones stronger; beating any of them drives the ghost off. A fight takes a try and a win
-// brings spirits of the ghost's quality; twelve spirits of one quality activate their page of the spectrum.
+// Ghost catching, shared by every role of a server: each day the preview opens at the first time of catchghost_conf,
+// and at the second twelve ghosts come out into the made-up players' homelands for `bossEscapeTime` seconds. Each ghost
+// shows three monsters, the later ones stronger; beating any of them drives the ghost off. A fight takes a try and a
+// win brings spirits of the ghost's quality; twelve spirits of one quality activate their page of the spectrum.
 #include <algorithm>
+#include <map>
 
 #include "game/base/fuben_config.h"
 #include "game/base/goods/bag_config.h"
@@ -55,9 +56,13 @@ struct Catch {
     GoodsAmounts totals;
 };
 
-// The day's ghosts, made when the day is first asked about.
-GhostDay& ghostDay() {
-    GhostDay& day = service<GhostDay>();
+// The day's ghosts of the server, made when the day is first asked about there: the homelands they come out in are
+// the server's, so those of one are driven off by its roles alone.
+GhostDay& ghostDay(std::int64_t serverId) {
+    struct GhostDays {
+        std::map<std::int64_t, GhostDay> byServer;
+    };
+    GhostDay& day = service<GhostDays>().byServer[serverId];
     if (day.day == today()) return day;
     day = {.day = today(), .buffIdx = 1 + static_cast<int>(today() % kBuffs)};
     for (int idx = 1; idx <= kGhosts && idx <= static_cast<int>(strangers().size()); ++idx) {
@@ -92,7 +97,7 @@ Catch& catchOf(Player& player) {
 
 M_ZhuoGui::GhostData stateOf(Player& player) {
     const Schedule today = scheduleOf(now());
-    M_ZhuoGui::GhostData data{.buffIdx = ghostDay().buffIdx};
+    M_ZhuoGui::GhostData data{.buffIdx = ghostDay(player.serverId()).buffIdx};
     data.ghosts.edit();
     for (const Goods& goods : toGoods(catchOf(player).totals)) data.totalGoods.push_back(goods);
     data.totalGoods.edit();
@@ -103,14 +108,14 @@ M_ZhuoGui::GhostData stateOf(Player& player) {
     }
     if (now() >= today.open) {
         data.eTime = today.end;
-        data.ghosts = ghostDay().ghosts;
+        data.ghosts = ghostDay(player.serverId()).ghosts;
     }
     return data;
 }
 
 M_ZhuoGui::FightResult fightGhost(Player& player, const M_ZhuoGui::Fight& fight) {
     require(isCatching(), HomelandError::notBeginGhost);
-    GhostDay& day = ghostDay();
+    GhostDay& day = ghostDay(player.serverId());
     const auto ghost =
         std::ranges::find_if(day.ghosts, [&](const M_ZhuoGui::Ghost& one) { return one.idx == fight.idx; });
     require(ghost != day.ghosts.end() && ghost->flag == 1, HomelandError::notGhost);
@@ -190,9 +195,9 @@ STANDIN_FEATURE(zhuogui) {
         for (int place = 1; place <= 7; ++place) spirits.push_back({GoodsId(kGhostGoods + 3000 + place), 1});
         grant(player, spirits);
     });
-    addHomelandPart([](Player&, std::int64_t owner, M_Homeland::HomelandData& data) {
+    addHomelandPart([](Player& viewer, std::int64_t owner, M_Homeland::HomelandData& data) {
         if (!isCatching()) return false;
-        GhostDay& day = ghostDay();
+        GhostDay& day = ghostDay(viewer.serverId());
         const auto found = day.byOwner.find(owner);
         if (found == day.byOwner.end() || found->second.flag != 1) return false;
         data.ZhuoGuiData = found->second;
