@@ -37,6 +37,7 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/guild.h"
+#include "standin/features/people.h"
 #include "standin/features/role.h"
 #include "standin/game_server.h"
 #include "standin/server.h"
@@ -556,6 +557,42 @@ TEST_F(StandinPushesAway, TheGhostsAreEachServersOwn) {
     ASSERT_EQ(*fought->ret, 2) << "the veteran wins";
     EXPECT_EQ(ghostOne(home.ask(M_ZhuoGui::getGhostData))->flag.orElse(0), 2) << "driven off at home";
     EXPECT_EQ(ghostOne(away.ask(M_ZhuoGui::getGhostData))->flag.orElse(0), 1) << "out on the other server";
+}
+
+// The evil invasion is fought on each server on its own: what the veteran does in it shows in no log of another
+// server, and a made-up player whom he fought is protected from him alone, not from the roles of another server.
+TEST_F(StandinPushesAway, TheEvilInvasionIsEachServersOwn) {
+    Wire& home = *homeWire;
+    Wire& away = *awayWire;
+    // The bo of the other server sits in an alliance of the veteran's name there; the one they fight sits in another.
+    const std::int64_t target = server.run([&] {
+        const std::string own = standin::allianceNameOf(standin::allianceOfRole(server.player("veteran").roleId()));
+        for (const standin::AllianceStanding& standing : standin::allianceStandings(standin::kFirstServerId)) {
+            if (*standing.guild.guildName == own) standin::joinAlliance(*awayPlayer, standing.guildId);
+        }
+        for (const standin::Stranger& stranger : standin::strangers()) {
+            if (stranger.player.guildName.has() && *stranger.player.guildName != own) {
+                return stranger.player.roleId->value();
+            }
+        }
+        return std::int64_t{0};
+    });
+    ASSERT_NE(target, 0);
+    // The event runs from 16:00.
+    clock.advance(4 * 3600 + 60);
+    ASSERT_TRUE(home.ask(M_KLSZ::challenge).has_value());
+    ASSERT_TRUE(home.ask(M_KLSZ::chalPlayer, target).has_value());
+    const auto logged = [](const std::optional<M_KLSZ::ClientData>& data) {
+        EXPECT_TRUE(data.has_value());
+        int lines = 0;
+        for (const M_KLSZ::LogRecord& record : data ? *data->records : std::vector<M_KLSZ::LogRecord>{}) {
+            lines += std::ranges::count(*record.data, std::string("云中客")) > 0 ? 1 : 0;
+        }
+        return lines;
+    };
+    EXPECT_EQ(logged(home.ask(M_KLSZ::reqClientData)), 2);
+    EXPECT_EQ(logged(away.ask(M_KLSZ::reqClientData)), 0) << "in the other server's log";
+    EXPECT_EQ(away.answer(M_KLSZ::chalPlayer, target), SystemError::success) << "protected on the other server";
 }
 
 // A member who goes in and out of a treasure, a chief who hands a post to and fro, a player who joins a team and leaves

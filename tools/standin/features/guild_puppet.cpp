@@ -1,8 +1,8 @@
-// The evil invasion. Every day at its opening the boss comes for the stages' length, and made-up players of every
-// alliance hit it all along, a hit every quarter minute, which the log and the rankings show. A role fights the boss
-// or another alliance's player inside the stages, each with a cooldown; a player it fought is protected for a while
-// and offers revenge. Once the stages are over a role with points may claim its rewards by its place. A role in the
-// game is called to the event by a push at the opening.
+// The evil invasion, fought on each server on its own. Every day at its opening the boss comes for the stages' length,
+// and made-up players of every alliance hit it all along, a hit every quarter minute, which the log and the rankings
+// show. A role fights the boss or another alliance's player inside the stages, each with a cooldown; a player it fought
+// is protected for a while and offers revenge. Once the stages are over a role with points may claim its rewards by its
+// place. A role in the game is called to the event by a push at the opening.
 #include <algorithm>
 #include <map>
 #include <ranges>
@@ -83,9 +83,13 @@ std::vector<std::int64_t> fighters() {
     return ids;
 }
 
-// The hits of the made-up players up to now.
-Day& today_() {
-    Day& day = service<Day>();
+// The server's day of the event, with the hits of the made-up players up to now: what its roles do, and whom they
+// protect, is the server's alone.
+Day& today_(std::int64_t serverId) {
+    struct Days {
+        std::map<std::int64_t, Day> byServer;
+    };
+    Day& day = service<Days>().byServer[serverId];
     if (day.day != today()) day = {.day = today()};
     const std::vector<std::int64_t> cast = fighters();
     if (cast.empty()) return day;
@@ -142,7 +146,7 @@ GoodsAmounts rewardsOf(std::int64_t rank) {
 }
 
 M_KLSZ::ClientData dataOf(Player& player) {
-    Day& day = today_();
+    Day& day = today_(player.serverId());
     Mine& mine = mineOf(player);
     M_KLSZ::ClientData data{.level = 1, .chalCDTime = mine.bossCooldown, .chalPlayerCDTime = mine.playerCooldown};
     data.records.edit();
@@ -201,7 +205,7 @@ M_KLSZ::Challenge fightBoss(Player& player) {
         {.attacker = teamOf(player), .waves = {boss}, .battleType = BATTLE_TYPE::PUPPET, .maxRounds = 4});
     const std::int64_t damage = std::max<std::int64_t>(1000, outcome.damageDealt * 8);
     const std::int64_t gained = 150 + damage / 200;
-    Day& day = today_();
+    Day& day = today_(player.serverId());
     day.points[player.roleId()] += gained;
     day.records.push_back({shownNameOf(player), qualityOf(player.roleId()), "邪灵", "6", std::to_string(gained)});
     mine.bossCooldown = now() + kBossCooldown;
@@ -214,7 +218,7 @@ M_KLSZ::Challenge fightPlayer(Player& player, std::int64_t target) {
     // Alliances meet those of their own server: a role of another is no one to fight.
     require(anyoneOn(player.serverId(), target).has_value() && target != player.roleId(), SystemError::argument);
     require(allianceOfRole(target, player.serverId()) != allianceOfRole(player.roleId()), KLSZError::inSameGuild);
-    Day& day = today_();
+    Day& day = today_(player.serverId());
     require(!day.protects.contains(target) || day.protects[target] <= now(), KLSZError::inProtectTime);
     Mine& mine = mineOf(player);
     require(mine.playerCooldown <= now(), GameError::isInCoolDown);
@@ -231,7 +235,7 @@ M_KLSZ::Challenge fightPlayer(Player& player, std::int64_t target) {
 }
 
 M_KLSZ::Gamers gamersOf(Player& player) {
-    Day& day = today_();
+    Day& day = today_(player.serverId());
     Mine& mine = mineOf(player);
     const auto ranked = byPoints(pointsOn(day, player.serverId()));
     // Someone came for the role as soon as it had points: that one offers revenge.
@@ -276,12 +280,12 @@ M_KLSZ::Gamers gamersOf(Player& player) {
 void claim(Player& player) {
     const M_KLSZ::ClientData data = dataOf(player);
     require(data.rewards.has() && !data.getFlag, SystemError::illegalOperation);
-    today_().claimed[player.roleId()] = now();
+    today_(player.serverId()).claimed[player.roleId()] = now();
     grant(player, toAmounts(*data.rewards));
 }
 
 M_Guild::MemberList takingPart(Player& player) {
-    Day& day = today_();
+    Day& day = today_(player.serverId());
     M_Guild::MemberList reply{.list = membersOf(allianceIdOf(player))};
     for (size_t at = 0; at < reply.list->size(); ++at) {
         M_Guild::Member& member = reply.list.edit()[at];
