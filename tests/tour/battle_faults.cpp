@@ -20,6 +20,8 @@ namespace {
 constexpr float kSlack = 2;
 // The teams that may wait behind the one that fights.
 constexpr int kMostTeams = 4;
+// The rows of a side, each with its place off the stage.
+constexpr int kRows = 6;
 
 // A number or word fades for its last moments, when it may pass over what it likes.
 constexpr float kFaded = 0.5F;
@@ -118,6 +120,17 @@ void collect(const Node& node, Field& field) {
 }
 
 }  // namespace
+
+bool isUnitOffStage(const Node& node) {
+    const auto* model = dynamic_cast<const UnitModel*>(&node);
+    if (!model) return false;
+    const Unit& unit = model->getOwnerUnit();
+    const Vec2 at = unit.getPosition();
+    const auto isAt = [at](Vec2 place) { return std::abs(at.x - place.x) < 0.5F && std::abs(at.y - place.y) < 0.5F; };
+    const PosId slot = unit.attr().posId;
+    return isAt(Location::kOutOfSight) ||
+           (slot.row >= 1 && slot.row <= kRows && isAt(Location::getUnitOutPos(unit, slot)));
+}
 
 std::vector<std::string> battleFaults() {
     Field field;

@@ -92,7 +92,9 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
         note(*other);
         if (view.row()->wtype == VC::SYSTEM && other->row()->wtype == VC::NEED) together.push_back(other);
     }
-    for (const std::string& fault : layoutFaults(together)) reportFault(fmt::format("{}: {}", name, fault));
+    for (const std::string& fault : layoutFaults(together, isUnitOffStage)) {
+        reportFault(fmt::format("{}: {}", name, fault));
+    }
     for (const std::string& fault : battleFaults()) reportFault(fmt::format("{}: {}", name, fault));
     // The layers over the full screen on top: bubbles come only in the game, and rest above whichever it is. The
     // gallery is the tour's own stage for the shared widgets, which no player sees: no bubble ever comes over it, so

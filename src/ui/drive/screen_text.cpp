@@ -1,7 +1,10 @@
 #include "ui/drive/screen_text.h"
 
+#include <algorithm>
+
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/page_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "ui/components/html_label.h"
 #include "ui/display.h"
@@ -25,13 +28,16 @@ void appendTexts(const Node& node, std::string& texts) {
 }
 
 // A box that cuts what is drawn inside it. A list's view lets its rows pass beyond it along the ways it scrolls, as far
-// as its content reaches: they come into sight as it scrolls.
+// as its content reaches: they come into sight as it scrolls. A page view lets through what lies within one of its
+// pages: it rests on each of them in turn.
 struct Clip {
     Rect box;
     const Node* node = nullptr;
     bool alongX = false;
     bool alongY = false;
     Rect content;
+    // Where the view's box lies over each page, as it stands when it rests on that page.
+    std::vector<Rect> pages;
 };
 
 bool scrolls(const ScrollView& list) {
@@ -40,6 +46,23 @@ bool scrolls(const ScrollView& list) {
 
 Clip clipOf(const Node& node) {
     Clip clip{.box = node.getWorldBox(), .node = &node};
+    // Dragged or not, a page view is turned to any of its pages, by a swipe that the game reads, its arrows or its
+    // tabs; it comes to rest on one of them, with that page's corner at the view's own.
+    if (const auto* pager = dynamic_cast<const PageView*>(&node)) {
+        const bool alongX = pager->getDirection() == ScrollDirection::Horizontal;
+        for (const Widget* page : pager->getItems()) {
+            if (!page->isVisible()) continue;
+            Rect view = clip.box;
+            const Rect box = page->getWorldBox();
+            if (alongX) {
+                view.x = box.x;
+            } else {
+                view.y = box.y;
+            }
+            clip.pages.push_back(view);
+        }
+        return clip;
+    }
     if (const auto* list = dynamic_cast<const ScrollView*>(&node); list && scrolls(*list)) {
         const ScrollDirection direction = list->getDirection();
         clip.alongX = direction == ScrollDirection::Horizontal || direction == ScrollDirection::Both;
@@ -84,8 +107,10 @@ bool moves(const Node& node, const Node& clip) {
 
 class Inspection {
 public:
+    explicit Inspection(const std::function<bool(const Node&)>& letBe) : _letBe(letBe) {}
+
     void visit(const Node& node, std::vector<Clip>& clips) {
-        if (!node.isVisible() || node.getOpacity() == 0) return;
+        if (!node.isVisible() || node.getOpacity() == 0 || (_letBe && _letBe(node))) return;
         const std::optional<Rect> clip = shownPart(clips);
         if (dynamic_cast<const Button*>(&node) && !clip && !isOnScreen(node.getWorldBox())) {
             faults.push_back(fmt::format("the button {} is off the screen", node.getName()));
@@ -115,10 +140,24 @@ private:
         return window.contains(box.origin()) && window.contains({box.maxX(), box.maxY()});
     }
 
+    static bool onAPage(const Clip& clip, const Rect& letters) {
+        return std::ranges::any_of(clip.pages, [&](const Rect& page) {
+            const Rect within = page.expanded(kSlack);
+            return within.united(letters) == within;
+        });
+    }
+
     // The clip that cuts the letters at rest, the innermost first: beyond a list's view along the ways it scrolls,
-    // a row is cut only where no scrolling brings it, beyond the end of its content.
+    // a row is cut only where no scrolling brings it, beyond the end of its content; beyond a page view's, only where
+    // it lies on none of its pages.
     static const Clip* cutBy(const Node& node, Rect letters, const std::vector<Clip>& clips) {
         for (auto clip = clips.rbegin(); clip != clips.rend(); ++clip) {
+            if (!clip->pages.empty()) {
+                if (!onAPage(*clip, letters) && !moves(node, *clip->node)) return &*clip;
+                letters = letters.intersection(clip->box);
+                if (letters.empty()) return nullptr;
+                continue;
+            }
             Rect within = clip->box.expanded(kSlack);
             if (clip->alongX) {
                 within.x = clip->content.x - kSlack;
@@ -139,11 +178,12 @@ private:
         const auto* label = dynamic_cast<const Text*>(&node);
         const std::optional<Rect> clip = shownPart(clips);
         const Rect letters = label ? node.toWorld().apply(label->getTextBounds()) : node.getWorldBox();
+        // Even a text that its clips hide whole is cut, where nothing brings it into sight.
+        const Clip* cut = cutBy(node, lettersOf(node), clips);
+        if (cut) faults.push_back(fmt::format("\"{}\" is cut by the clip of {}", text, nameOf(*cut->node)));
         Rect box = letters;
         if (clip) box = box.intersection(*clip);
         if (box.empty()) return;
-        const Clip* cut = cutBy(node, lettersOf(node), clips);
-        if (cut) faults.push_back(fmt::format("\"{}\" is cut by the clip of {}", text, nameOf(*cut->node)));
         box = box.expanded(-kSlack);
         if (box.empty()) return;
         if (!cut && ((label && label->isCutOff()) || (!clip && !isOnScreen(box)))) {
@@ -155,6 +195,7 @@ private:
         _seen.push_back({text, box});
     }
 
+    const std::function<bool(const Node&)>& _letBe;
     std::vector<Seen> _seen;
 };
 
@@ -173,8 +214,9 @@ std::string shownText(const Node& node) {
     return texts;
 }
 
-std::vector<std::string> layoutFaults(const std::vector<const Node*>& windows) {
-    Inspection inspection;
+std::vector<std::string> layoutFaults(const std::vector<const Node*>& windows,
+                                      const std::function<bool(const Node&)>& letBe) {
+    Inspection inspection(letBe);
     for (const Node* window : windows) {
         std::vector<Clip> clips;
         inspection.visit(*window, clips);

@@ -1,6 +1,7 @@
 // Reads the screen as a player would.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ std::string ownText(const Node& node);
 std::string shownText(const Node& node);
 
 // What a player would frown at in windows seen together: a text that is cut off or lies over another, a button
-// beyond the game window.
-std::vector<std::string> layoutFaults(const std::vector<const Node*>& windows);
+// beyond the game window. What `letBe` picks, with all that it holds, is passed over: what the game keeps out of sight
+// on purpose, as a battle's units that wait off the stage for their turn.
+std::vector<std::string> layoutFaults(const std::vector<const Node*>& windows,
+                                      const std::function<bool(const Node&)>& letBe = {});
 
 }  // namespace cloudstep

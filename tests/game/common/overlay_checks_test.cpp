@@ -3,6 +3,7 @@
 
 #include "engine/layout/layouts.h"
 #include "engine/widgets/list_view.h"
+#include "engine/widgets/page_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget.h"
@@ -24,6 +25,7 @@ inline constexpr Window<> sys_overlay_title{"sys_overlay_title"};
 inline constexpr Window<> sys_overlay_list{"sys_overlay_list"};
 inline constexpr Window<> sys_overlay_layer{"sys_overlay_layer"};
 inline constexpr Window<> sys_overlay_text{"sys_overlay_text"};
+inline constexpr Window<> sys_overlay_pages{"sys_overlay_pages"};
 inline constexpr Window<> unit_overlay_tab{"unit_overlay_tab"};
 inline constexpr Window<> unit_overlay_page{"unit_overlay_page"};
 
@@ -39,6 +41,7 @@ VIEW_CLASS(sys_overlay_title, View<>)
 VIEW_CLASS(sys_overlay_list, View<>)
 VIEW_CLASS(sys_overlay_layer, OverlayLayer)
 VIEW_CLASS(sys_overlay_text, View<>)
+VIEW_CLASS(sys_overlay_pages, View<>)
 VIEW_CLASS(unit_overlay_tab, View<>)
 VIEW_CLASS(unit_overlay_page, View<>)
 
@@ -52,7 +55,7 @@ using testing::StartsWith;
 class OverlayChecks : public testing::Test {
 protected:
     OverlayChecks() {
-        for (const char* file : {"overlay_title", "overlay_list", "overlay_layer", "overlay_text"}) {
+        for (const char* file : {"overlay_title", "overlay_list", "overlay_layer", "overlay_text", "overlay_pages"}) {
             layouts().define(file, files().read(fmt::format("tests/data/layout/{}.xml", file)).value());
         }
         layouts().define("overlay_tab",
@@ -65,6 +68,7 @@ protected:
             addWindow<sys_overlay_list>({.file = "overlay_list", .wtype = VC::SYSTEM});
             addWindow<sys_overlay_layer>({.file = "overlay_layer", .wtype = VC::SYSTEM});
             addWindow<sys_overlay_text>({.file = "overlay_text", .wtype = VC::SYSTEM});
+            addWindow<sys_overlay_pages>({.file = "overlay_pages", .wtype = VC::SYSTEM});
             addWindow<unit_overlay_tab>({.file = "overlay_tab"});
             addWindow<unit_overlay_page>({.file = "overlay_page"});
         }
@@ -262,6 +266,37 @@ TEST_F(OverlayChecks, ATextThatAClipCutsAtRestIsReported) {
     Node& floor = *first.getChildren().at(0);
     floor.setPositionY(floor.getPositionY() + first.getContentSize().height / 2 + 12);
     EXPECT_THAT(layoutFaults({&screen}), ElementsAre("\"第1层\" is cut by the clip of lstFloors"));
+    // Lifted out of its page whole, it is hidden by the clip, and cut all the same: no scrolling brings it back.
+    heading.setPositionY(heading.getPositionY() + 400);
+    EXPECT_THAT(layoutFaults({&screen}),
+                ElementsAre("\"秘境试炼\" is cut by the clip of pnlPage", "\"第1层\" is cut by the clip of lstFloors"));
+    // Unless the game keeps it out of sight on purpose, as a battle's unit waiting off the stage for its turn.
+    EXPECT_THAT(layoutFaults({&screen}, [&](const Node& node) { return &node == &heading; }),
+                ElementsAre("\"第1层\" is cut by the clip of lstFloors"));
+}
+
+// A carousel's other pages wait beside its view for a swipe, or its arrows, to bring them, whether or not it lets
+// itself be dragged: their texts are not cut. It rests only on its pages, so a text that lies halfway between two of
+// them, or beyond the last, is cut at every rest.
+TEST_F(OverlayChecks, ATextOnACarouselsOtherPageIsNotCutButOneOffItsPagesIs) {
+    ViewBase& screen = open(sys_overlay_pages);
+    auto& carousel = dynamic_cast<PageView&>(*game.find("sys_overlay_pages/pgvCards"));
+    EXPECT_THAT(layoutFaults({&screen}), IsEmpty());
+    carousel.setScrollEnabled(false);
+    carousel.setCurrentPageIndex(1);
+    EXPECT_THAT(layoutFaults({&screen}), IsEmpty());
+    const float page = carousel.getContentSize().width;
+    for (const float shift : {page / 2, page}) {
+        SCOPED_TRACE(shift);
+        Node& last = *seekChild(screen, "txtCard3");
+        last.setPositionX(last.getPositionX() + shift);
+        EXPECT_THAT(layoutFaults({&screen}), ElementsAre("\"第3件\" is cut by the clip of pgvCards"));
+        last.setPositionX(last.getPositionX() - shift);
+    }
+    carousel.setScrollEnabled(true);
+    Node& first = *seekChild(screen, "txtCard1");
+    first.setPositionX(first.getPositionX() + page / 2);
+    EXPECT_THAT(layoutFaults({&screen}), ElementsAre("\"第1件\" is cut by the clip of pgvCards"));
 }
 
 // A plate laid over the middle of the card's words hides them; a frame clear in its middle, laid over them too, does

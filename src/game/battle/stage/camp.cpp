@@ -11,7 +11,6 @@
 namespace cloudstep {
 namespace {
 
-constexpr Vec2 kOutOfSight{-200, -200};
 constexpr int kAidEndOrder = 99;
 constexpr double kComeUpPause = 0.1;
 constexpr double kXinFaWait = 0.5;
@@ -86,7 +85,7 @@ Camp::Units Camp::buildUnits(const std::vector<BattleMember>& members) {
 
 Unit& Camp::buildUnit(const BattleMember& member) {
     Unit& unit = *_units.emplace_back(std::make_unique<Unit>(_stage, *this, member));
-    unit.setPosition(kOutOfSight);
+    unit.setPosition(Location::kOutOfSight);
     _stage.getField().addUnit(unit);
     return unit;
 }

@@ -12,6 +12,9 @@ inline constexpr Size kFieldSize{720, 1280};
 
 class Location {
 public:
+    // Where a unit is built, out of sight, until a round brings it on.
+    static constexpr Vec2 kOutOfSight{-200, -200};
+
     static Vec2 getAttackerPos(PosId slot);
     static Vec2 getDefenderPos(PosId slot);
     static Vec2 getUnitPos(const Unit& unit, PosId slot);
