@@ -159,13 +159,15 @@ void Mailbox::restart(std::string newToken) {
     lastPushId = 0;
     forgottenUpTo = 0;
     carriedUpTo = 0;
+    uncarriedAbout.clear();
     answers.clear();
     handled.clear();
 }
 
-void Mailbox::keepPush(Outgoing push, Cause cause) {
+void Mailbox::keepPush(Outgoing push, Cause cause, std::string about) {
     const size_t index = indexOf(cause);
     push.stamp = ++account->lastStamp;
+    if (!about.empty()) uncarriedAbout.emplace(push.stamp, std::move(about));
     account->pushBytes[index] += push.packet.size();
     ++account->pushCount[index];
     pushes[index].kept.push_back(std::move(push));
@@ -184,6 +186,10 @@ void Mailbox::keepAnswer(int serial, std::vector<Outgoing> answer, size_t most) 
 
 void Mailbox::withdrawUncarried(std::string_view about, size_t keep) {
     if (about.empty()) return;
+    const auto tells = [&](const Outgoing& push) {
+        const auto found = uncarriedAbout.find(push.stamp);
+        return found != uncarriedAbout.end() && found->second == about;
+    };
     // The pushes never carried are the newest of each cause, and their ids follow one another.
     std::vector<Outgoing*> uncarried;
     for (Pushes& each : pushes) {
@@ -193,7 +199,7 @@ void Mailbox::withdrawUncarried(std::string_view about, size_t keep) {
     }
     std::vector<std::uint64_t> stamps;
     for (const Outgoing* push : uncarried) {
-        if (push->about == about) stamps.push_back(push->stamp);
+        if (tells(*push)) stamps.push_back(push->stamp);
     }
     if (stamps.size() <= keep) return;
     std::ranges::sort(uncarried, std::less{}, &Outgoing::stamp);
@@ -201,7 +207,7 @@ void Mailbox::withdrawUncarried(std::string_view about, size_t keep) {
     std::ranges::sort(stamps);
     const std::uint64_t upTo = stamps[stamps.size() - keep - 1];
     const auto withdrawn = [&](const Outgoing& push) {
-        return push.stamp > carriedUpTo && push.stamp <= upTo && push.about == about;
+        return push.stamp > carriedUpTo && push.stamp <= upTo && tells(push);
     };
     // The id before them: none, before the first push of a login.
     const int first = uncarried.front()->serial;
@@ -221,6 +227,7 @@ void Mailbox::withdrawUncarried(std::string_view about, size_t keep) {
         }
         std::erase_if(each.kept, withdrawn);
     }
+    std::erase_if(uncarriedAbout, [&](const auto& entry) { return entry.first <= upTo && entry.second == about; });
 }
 
 bool Mailbox::hasUnsent() const {
@@ -235,6 +242,7 @@ std::vector<Outgoing> Mailbox::takeUnsent() {
     std::ranges::merge(unsentOf(pushes[0]), unsentOf(pushes[1]), std::back_inserter(unsent), std::less{},
                        &Outgoing::stamp, &Outgoing::stamp);
     if (!unsent.empty()) carriedUpTo = std::max(carriedUpTo, unsent.back().stamp);
+    uncarriedAbout.erase(uncarriedAbout.begin(), uncarriedAbout.upper_bound(carriedUpTo));
     for (size_t cause = 0; cause < pushes.size(); ++cause) {
         pushes[cause].unsent = 0;
         keepPushesWithin(*this, cause);

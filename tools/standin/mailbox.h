@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,6 @@ struct Outgoing {
     std::string packet;
     // The order in which the mailboxes of the account took it.
     std::uint64_t stamp = 0;
-    // The thing whose state it tells, if a later push of the whole state may take its place: empty for any other.
-    std::string about;
 };
 
 // Whose doing a push is: the role's own, as its requests and the server's grants cause them, or another player's, as
@@ -82,7 +81,8 @@ struct Mailbox {
     // bounds, for a client that lost it with its link to ask for again. None that a link is to carry is ever
     // forgotten unsent: past the bounds the oldest sent go first, a role away from the game counting as old as the
     // moment its link went down, and then its session ends, as it could no longer be given all that it missed.
-    void keepPush(Outgoing push, Cause cause);
+    // `about` names the thing that it tells of, if a later push may take its place: empty for any other.
+    void keepPush(Outgoing push, Cause cause, std::string about = {});
     // Takes back the pushes about that thing that no link has carried yet, as a push of its whole state is to take
     // their place, or all but the newest `keep` of them: those made after them take their ids in turn, so that the
     // client never misses an id.
@@ -113,6 +113,10 @@ struct Mailbox {
     std::uint64_t forgottenUpTo = 0;
     // The stamp of the newest push that was taken for a link: the ones after it were never on their way.
     std::uint64_t carriedUpTo = 0;
+    // The things that the pushes never carried tell of, by the pushes' stamps, for those that a later push may take
+    // the place of. A push that a link took is never taken back, so the many kept for a reconnection and in the
+    // answers hold no such name.
+    std::map<std::uint64_t, std::string> uncarriedAbout;
     // Whether a connection carries the pushes, and else since when none has.
     bool linked = false;
     std::uint64_t awaySince = 0;

@@ -27,9 +27,8 @@ void Player::pushAbout(const Message& message, std::string_view about, std::stri
     mailbox.lastPushId = nextSerial(mailbox.lastPushId);
     mailbox.keepPush({.messageId = message.id,
                       .serial = mailbox.lastPushId,
-                      .packet = framePush(message.id, mailbox.lastPushId, body),
-                      .about = std::string(about)},
-                     service<GameServer>().causeOf(*this));
+                      .packet = framePush(message.id, mailbox.lastPushId, body)},
+                     service<GameServer>().causeOf(*this), std::string(about));
 }
 
 void Player::after(double seconds, std::function<void(Player&)> work) {
