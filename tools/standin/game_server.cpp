@@ -331,6 +331,8 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     if (connection.player) {
         std::vector<Outgoing> pushes = connection.player->_mailbox->takeUnsent();
         if (connection.player == player) {
+            // It is kept as long as the role's last answers are, so it holds no room for more.
+            answer.reserve(pushes.size() + 1);
             answer.assign(std::make_move_iterator(pushes.begin()), std::make_move_iterator(pushes.end()));
         } else {
             // A login or a reconnection: the role's pushes came before it.
