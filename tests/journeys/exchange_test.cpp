@@ -6,6 +6,7 @@
 #include "runtime/text_format.h"
 #include "standin/feature.h"
 #include "standin/features/exchange.h"
+#include "standin/game_server.h"
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
 #include "support/game/rewards.h"
@@ -134,7 +135,7 @@ TEST(ExchangeJourney, ASlotSoldOutMeanwhileIsRefusedAndRedrawnAndAHostileStallSh
     game.waitFor("pop_exchange_goods/btnDefinite");
     game.serve([] {
         const std::int64_t taixu = 900001;
-        standin::stallSlotOf(taixu, true, 2)->count = 0;
+        standin::stallSlotOf(standin::kHomeServerId, taixu, true, 2)->count = 0;
     });
     game.tap("pop_exchange_goods/btnDefinite");
     game.tap("pop_exchange_tip/btnDefinite");

@@ -6,6 +6,7 @@
 #include "pb/errors/homeland.h"
 #include "standin/feature.h"
 #include "standin/features/homeland.h"
+#include "standin/game_server.h"
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
 #include "support/game/shapes.h"
@@ -84,7 +85,8 @@ TEST(FarmlandJourney, PlantInOrderThenHarvestEverythingRipeAtOneTap) {
 // Puts a ripe crop in the first two farms on the server, as if it had grown there meanwhile.
 void ripenOnServer(Game& game) {
     game.serve([&game] {
-        auto& farms = standin::farmlandsOf(game.server().player("veteran").roleId())->farms.edit();
+        auto& farms =
+            standin::farmlandsOf(standin::kHomeServerId, game.server().player("veteran").roleId())->farms.edit();
         for (size_t place = 0; place < 2; ++place) {
             farms[place].seedId = GoodsId(131001);
             farms[place].startTime = standin::now() - 600;

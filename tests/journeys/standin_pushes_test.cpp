@@ -23,6 +23,7 @@
 #include "pb/god_treasure.h"
 #include "pb/guild.h"
 #include "pb/homeland.h"
+#include "pb/homelandtrade.h"
 #include "pb/killstar.h"
 #include "pb/klsz.h"
 #include "pb/lingfu.h"
@@ -593,6 +594,46 @@ TEST_F(StandinPushesAway, TheEvilInvasionIsEachServersOwn) {
     EXPECT_EQ(logged(home.ask(M_KLSZ::reqClientData)), 2);
     EXPECT_EQ(logged(away.ask(M_KLSZ::reqClientData)), 0) << "in the other server's log";
     EXPECT_EQ(away.answer(M_KLSZ::chalPlayer, target), SystemError::success) << "protected on the other server";
+}
+
+// The made-up players sit on every server, but the roles of each find their homelands and stalls as they alone left
+// them: a relic that the veteran picks in a made-up friend's homeland, and goods that he buys from its stall, are still
+// there for a role of another server who has befriended the same one.
+TEST_F(StandinPushesAway, WhatARoleTakesFromAMadeUpFriendIsGoneOnItsServerAlone) {
+    Wire& home = *homeWire;
+    Wire& away = *awayWire;
+    const std::int64_t friendId = server.run([] { return standin::strangers().at(0).player.roleId->value(); });
+    ASSERT_TRUE(away.ask(M_Relation::applicationFriend, {.roleId = RoleId(friendId)}).has_value());
+    // The made-up player agrees a few seconds later.
+    clock.advance(4);
+    packetsTo(server, away);
+    const auto relicsOf = [&](Wire& wire) {
+        std::vector<std::int64_t> relics;
+        const std::optional<M_Homeland::HomelandData> data = wire.ask(M_Homeland::reqFriendHomeland, RoleId(friendId));
+        EXPECT_TRUE(data.has_value());
+        for (const M_Homeland::Relic& relic : data ? *data->relics : std::vector<M_Homeland::Relic>{}) {
+            relics.push_back(*relic.relicId);
+        }
+        return relics;
+    };
+    const std::vector<std::int64_t> relics = relicsOf(home);
+    ASSERT_FALSE(relics.empty());
+    ASSERT_TRUE(home.ask(M_Homeland::pickupRelic, {.relicId = relics.front(), .friendId = RoleId(friendId)}));
+    EXPECT_EQ(relicsOf(home).size() + 1, relics.size());
+    EXPECT_EQ(relicsOf(away), relics) << "the relics on the other server";
+
+    const auto shelfOf = [&](Wire& wire) {
+        const std::optional<M_HomelandTrade::TradeInfo> info =
+            wire.ask(M_HomelandTrade::getTradeInfo, RoleId(friendId));
+        EXPECT_TRUE(info && !info->sellList->empty());
+        return info && !info->sellList->empty() ? info->sellList->front() : M_HomelandTrade::Slot{};
+    };
+    const M_HomelandTrade::Slot listed = shelfOf(home);
+    ASSERT_GT(listed.count.orElse(0), 1);
+    ASSERT_TRUE(home.ask(M_HomelandTrade::buyGoods,
+                         {.goodsId = *listed.goodsId, .count = 1, .index = 1, .friendId = RoleId(friendId)}));
+    EXPECT_EQ(shelfOf(home).count.orElse(0), *listed.count - 1);
+    EXPECT_EQ(shelfOf(away).count.orElse(0), *listed.count) << "the stall on the other server";
 }
 
 // A member who goes in and out of a treasure, a chief who hands a post to and fro, a player who joins a team and leaves

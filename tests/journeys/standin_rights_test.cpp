@@ -574,8 +574,8 @@ TEST(StandinRights, AnExpiredListingGivesItsGoodsAndItsPrepaidPriceBack) {
     const Amount grain = model<BagModel>().getGoodsCountById(kGrain);
     const Amount xuanjing = model<BagModel>().getGoodsCountById(kXuanjing);
     game.server().run([&] {
-        M_HomelandTrade::Slot* sold = standin::stallSlotOf(player.roleId(), true, 1);
-        M_HomelandTrade::Slot* wanted = standin::stallSlotOf(player.roleId(), false, 1);
+        M_HomelandTrade::Slot* sold = standin::stallSlotOf(player.serverId(), player.roleId(), true, 1);
+        M_HomelandTrade::Slot* wanted = standin::stallSlotOf(player.serverId(), player.roleId(), false, 1);
         ASSERT_TRUE(sold && wanted);
         ASSERT_EQ(*sold->goodsId, kGrain);
         ASSERT_EQ(*wanted->goodsId, kWanted);

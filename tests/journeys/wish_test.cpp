@@ -8,6 +8,7 @@
 #include "standin/feature.h"
 #include "standin/features/homeland.h"
 #include "standin/features/juxian.h"
+#include "standin/game_server.h"
 #include "support/game/game.h"
 #include "support/game/homeland_steps.h"
 #include "support/game/rewards.h"
@@ -99,7 +100,9 @@ TEST(WishJourney, ADiscipleAtWorkInTheHallAddsItsBonusBesideTheGoodsWon) {
 TEST(WishJourney, AFullBlessingAsksFirstAndTheBagIsClaimedOncePerDay) {
     Game game;
     game.enter("veteran");
-    game.serve([&game] { standin::wishingPoolOf(game.server().player("veteran").roleId())->bless = 10; });
+    game.serve([&game] {
+        standin::wishingPoolOf(standin::kHomeServerId, game.server().player("veteran").roleId())->bless = 10;
+    });
     openHall(game);
     game.expectText(well("txtWishValue"), "祝福值:(10/10)");
     // Full and unclaimed: every tap only tells so.
@@ -122,7 +125,7 @@ TEST(WishJourney, AFullBlessingAsksFirstAndTheBagIsClaimedOncePerDay) {
     game.tap("pop_wish_reward/btnSure");
     game.serve([&game] {
         standin::Player& player = game.server().player("veteran");
-        M_Homeland::WishingPool& pool = *standin::wishingPoolOf(player.roleId());
+        M_Homeland::WishingPool& pool = *standin::wishingPoolOf(player.serverId(), player.roleId());
         pool.bless = 10;
         player.push(M_Homeland::onSynWishingPool, pool);
     });
@@ -145,7 +148,7 @@ TEST(WishJourney, AFullPoolRisesOnceFromItsPreviewAndShowsWhatTheLevelGave) {
 
     game.serve([&game] {
         standin::Player& player = game.server().player("veteran");
-        M_Homeland::WishingPool& pool = *standin::wishingPoolOf(player.roleId());
+        M_Homeland::WishingPool& pool = *standin::wishingPoolOf(player.serverId(), player.roleId());
         pool.exp = 410;
         player.push(M_Homeland::onSynWishingPool, pool);
     });
@@ -168,7 +171,7 @@ TEST(WishJourney, AFullPoolRisesOnceFromItsPreviewAndShowsWhatTheLevelGave) {
     // A refused rise says why and leaves the pool as it was.
     game.serve([&game] {
         standin::Player& player = game.server().player("veteran");
-        M_Homeland::WishingPool& pool = *standin::wishingPoolOf(player.roleId());
+        M_Homeland::WishingPool& pool = *standin::wishingPoolOf(player.serverId(), player.roleId());
         pool.exp = 800;
         player.push(M_Homeland::onSynWishingPool, pool);
     });

@@ -35,8 +35,10 @@ struct Stall {
     std::vector<Goods> boughtAway;
 };
 
+// A role's stall, and one of each made-up player's on each server, by the server whose roles find it so (none for a
+// role's) and the owner: a made-up player sits on every server, and what the roles of one trade with it is theirs.
 struct Stalls {
-    std::map<std::int64_t, Stall> byRole;
+    std::map<std::pair<std::int64_t, std::int64_t>, Stall> byServerAndRole;
 };
 
 std::vector<Slot> emptyShelf() {
@@ -80,15 +82,22 @@ void endListings(std::int64_t owner, Stall& stall) {
     }
 }
 
-Stall* stallOf(std::int64_t roleId) {
-    auto& all = service<Stalls>().byRole;
-    if (const auto found = all.find(roleId); found != all.end()) {
+Stall* stallOf(std::int64_t serverId, std::int64_t roleId) {
+    auto& all = service<Stalls>().byServerAndRole;
+    const bool madeUp = findStranger(roleId) != nullptr;
+    const std::pair place{madeUp ? serverId : 0, roleId};
+    if (const auto found = all.find(place); found != all.end()) {
         endListings(roleId, found->second);
         return &found->second;
     }
     if (!anyoneById(roleId)) return nullptr;
-    Stall stall = findStranger(roleId) ? strangerStall(roleId) : Stall{.sell = emptyShelf(), .buy = emptyShelf()};
-    return &all.emplace(roleId, std::move(stall)).first->second;
+    Stall stall = madeUp ? strangerStall(roleId) : Stall{.sell = emptyShelf(), .buy = emptyShelf()};
+    return &all.emplace(place, std::move(stall)).first->second;
+}
+
+// The role's own.
+Stall& stallOf(Player& player) {
+    return *stallOf(player.serverId(), player.roleId());
 }
 
 const TradePriceRow& rowOf(GoodsId goodsId) {
@@ -132,7 +141,7 @@ void tellOwner(std::int64_t owner, Stall& stall, const TradeLog& entry) {
 }
 
 M_HomelandTrade::TradeInfo infoOf(Player& player, std::int64_t owner) {
-    Stall* stall = stallOf(owner);
+    Stall* stall = stallOf(player.serverId(), owner);
     require(stall != nullptr, RelationError::notFindRole);
     M_HomelandTrade::TradeInfo info{.sellList = stall->sell, .wantBuyList = stall->buy, .tradeLog = stall->log};
     info.tradeLog.edit();
@@ -148,7 +157,7 @@ Slot postOwn(Player& player, const M_HomelandTrade::TradeOrder& order, bool sell
     const TradePriceRow& row = rowOf(*order.goodsId);
     const auto& systems = sellShelf ? ExchangeConst::kSellSystems : ExchangeConst::kBuySystems;
     const std::int64_t index = order.index.orElse(0);
-    Stall& stall = *stallOf(player.roleId());
+    Stall& stall = stallOf(player);
     Slot& slot = slotOn(sellShelf ? stall.sell : stall.buy, index);
     require(isOpen(player, systems[static_cast<size_t>(index - 1)]), SystemOpenError::sysNotOpen);
     require(slotFree(slot), HomelandTradeError::gridBeUsed);
@@ -165,7 +174,7 @@ Slot& friendSlot(Player& player, const M_HomelandTrade::TradeOrder& order, bool 
     const std::int64_t owner = order.friendId->value();
     require(owner != player.roleId(), SystemError::illegalOperation);
     require(areFriends(player, owner), RelationError::noHasRelation);
-    Stall* stall = stallOf(owner);
+    Stall* stall = stallOf(player.serverId(), owner);
     require(stall != nullptr, RelationError::notFindRole);
     Slot& slot = slotOn(sellShelf ? stall->sell : stall->buy, order.index.orElse(0));
     require(slot.goodsId.has() && *slot.goodsId == *order.goodsId, HomelandTradeError::sellOut);
@@ -186,7 +195,7 @@ Slot buyGoods(Player& player, const M_HomelandTrade::TradeOrder& order) {
     slot.count = *slot.count - count;
     const std::int64_t owner = order.friendId->value();
     if (Player* seller = findPlayer(owner)) grant(*seller, {{row.resourceId, total - taxOn(total)}});
-    tellOwner(owner, *stallOf(owner),
+    tellOwner(owner, *stallOf(player.serverId(), owner),
               entryBy(player.roleId(), 2, row.id, count, {row.resourceId, total - taxOn(total)}));
     return slot;
 }
@@ -201,12 +210,13 @@ Slot sellGoods(Player& player, const M_HomelandTrade::TradeOrder& order) {
     slot.count = *slot.count - count;
     const std::int64_t owner = order.friendId->value();
     if (Player* buyer = findPlayer(owner)) grant(*buyer, {{row.id, count}});
-    tellOwner(owner, *stallOf(owner), entryBy(player.roleId(), 1, row.id, count, {row.resourceId, total}));
+    tellOwner(owner, *stallOf(player.serverId(), owner),
+              entryBy(player.roleId(), 1, row.id, count, {row.resourceId, total}));
     return slot;
 }
 
 M_HomelandTrade::TradeReport report(Player& player) {
-    Stall& stall = *stallOf(player.roleId());
+    Stall& stall = stallOf(player);
     M_HomelandTrade::TradeReport reply{.sellList = std::exchange(stall.soldAway, {}),
                                        .wantBuyList = std::exchange(stall.boughtAway, {})};
     reply.sellList.edit();
@@ -215,7 +225,7 @@ M_HomelandTrade::TradeReport report(Player& player) {
 }
 
 void seedVeteran(Player& player) {
-    Stall& stall = *stallOf(player.roleId());
+    Stall& stall = stallOf(player);
     stall.sell[0] = listed(1, 132001, 8, 20);
     stall.buy[0] = listed(1, 134002, 2, 26);
     const std::vector<Stranger>& cast = strangers();
@@ -237,14 +247,14 @@ void seedVeteran(Player& player) {
 
 }  // namespace
 
-M_HomelandTrade::Slot* stallSlotOf(std::int64_t owner, bool sellShelf, int index) {
-    Stall* stall = stallOf(owner);
+M_HomelandTrade::Slot* stallSlotOf(std::int64_t serverId, std::int64_t owner, bool sellShelf, int index) {
+    Stall* stall = stallOf(serverId, owner);
     if (!stall || index < 1 || index > ExchangeConst::kSlots) return nullptr;
     return &(sellShelf ? stall->sell : stall->buy)[static_cast<size_t>(index - 1)];
 }
 
 bool strangerTrades(Player& owner, bool sellShelf, int index, Amount count) {
-    Slot* slot = stallSlotOf(owner.roleId(), sellShelf, index);
+    Slot* slot = stallSlotOf(owner.serverId(), owner.roleId(), sellShelf, index);
     if (!slot || !slot->goodsId.has() || slot->count.orElse(0) < count || strangers().empty()) return false;
     const TradePriceRow* row = config<TradePriceRow>().find(*slot->goodsId);
     if (!row) return false;
@@ -253,11 +263,11 @@ bool strangerTrades(Player& owner, bool sellShelf, int index, Amount count) {
     const std::int64_t doer = strangers()[static_cast<size_t>(index) % strangers().size()].player.roleId->value();
     if (sellShelf) {
         grant(owner, {{row->resourceId, total - taxOn(total)}});
-        tellOwner(owner.roleId(), *stallOf(owner.roleId()),
+        tellOwner(owner.roleId(), stallOf(owner),
                   entryBy(doer, 2, row->id, count, {row->resourceId, total - taxOn(total)}));
     } else {
         grant(owner, {{row->id, count}});
-        tellOwner(owner.roleId(), *stallOf(owner.roleId()), entryBy(doer, 1, row->id, count, {row->resourceId, total}));
+        tellOwner(owner.roleId(), stallOf(owner), entryBy(doer, 1, row->id, count, {row->resourceId, total}));
     }
     return true;
 }

@@ -34,24 +34,25 @@ struct FarmState {
     int harvests = 0;
 };
 
-// Who planted each god farm, by its owner.
+// Who planted each god farm, by the server whose roles find it so and its owner: a made-up player has one on each.
 struct GodFarmPlanters {
-    std::map<std::int64_t, std::int64_t> byOwner;
+    std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> byOwner;
 };
 
 SystemId plotSystem(int idx) {
     return SystemId{XuanJingConst::LandSystemId[static_cast<size_t>(idx - 1)]};
 }
 
-M_Homeland::Farmlands& landsOf(std::int64_t roleId) {
-    M_Homeland::Farmlands* lands = farmlandsOf(roleId);
+// The farmlands of a role or a made-up player as the roles of that server find them.
+M_Homeland::Farmlands& landsOf(std::int64_t serverId, std::int64_t roleId) {
+    M_Homeland::Farmlands* lands = farmlandsOf(serverId, roleId);
     require(lands != nullptr, HomelandError::farmNotOpen);
     return *lands;
 }
 
 // The open plots exist, empty where nothing was planted.
 void openPlots(Player& player) {
-    M_Homeland::Farmlands& lands = landsOf(player.roleId());
+    M_Homeland::Farmlands& lands = landsOf(player.serverId(), player.roleId());
     for (int idx = 1; idx <= 8; ++idx) {
         if (!isOpen(player, plotSystem(idx))) continue;
         auto& farms = lands.farms.edit();
@@ -102,7 +103,7 @@ void clear(Plot& plot) {
 // The plot a friend's deed is about, checked against what the friend saw.
 Plot& friendsPlot(Player& player, const M_Homeland::FarmAct& deed) {
     require(areFriends(player, deed.friendId->value()), HomelandError::farmDataChange);
-    Plot& plot = plotIn(landsOf(deed.friendId->value()), *deed.idx);
+    Plot& plot = plotIn(landsOf(player.serverId(), deed.friendId->value()), *deed.idx);
     require(*plot.seedId != GoodsId(0), HomelandError::farmEmpty);
     require(plot.seedId == deed.seedId, HomelandError::farmDataChange);
     return plot;
@@ -117,7 +118,7 @@ Plot reclaim(Player& player, const M_Homeland::FarmAct& ask) {
     require(*ask.idx >= 1 && *ask.idx <= 8 && isOpen(player, plotSystem(static_cast<int>(*ask.idx))),
             HomelandError::farmNotOpen);
     openPlots(player);
-    M_Homeland::Farmlands& lands = landsOf(player.roleId());
+    M_Homeland::Farmlands& lands = landsOf(player.serverId(), player.roleId());
     Plot& farm = plotIn(lands, *ask.idx);
     require(!farm.open.orElse(false), HomelandError::farmHadOpen);
     const auto reclaimed = std::ranges::count_if(*lands.farms, [](const Plot& one) { return one.open.orElse(false); });
@@ -128,7 +129,7 @@ Plot reclaim(Player& player, const M_Homeland::FarmAct& ask) {
 
 Plot farming(Player& player, const M_Homeland::FarmAct& ask) {
     require(*ask.idx >= 1 && *ask.idx <= 8, HomelandError::farmNotOpen);
-    Plot& farm = plotIn(landsOf(player.roleId()), *ask.idx);
+    Plot& farm = plotIn(landsOf(player.serverId(), player.roleId()), *ask.idx);
     require(farm.open.orElse(false), HomelandError::farmNotOpen);
     require(*farm.seedId == GoodsId(0), HomelandError::farmNotEmpty);
     seedRow(*ask.seedId);
@@ -140,23 +141,23 @@ Plot farming(Player& player, const M_Homeland::FarmAct& ask) {
 Plot godFarming(Player& player, const M_Homeland::FarmAct& ask) {
     const std::int64_t friendId = ask.friendId->value();
     require(areFriends(player, friendId), HomelandError::godFarmNotOpen);
-    M_Homeland::Farmlands& own = landsOf(player.roleId());
+    M_Homeland::Farmlands& own = landsOf(player.serverId(), player.roleId());
     require(!own.seededGodFarm.has(), HomelandError::godFarmingOther);
-    Plot& godFarm = plotIn(landsOf(friendId), kGodFarm);
+    Plot& godFarm = plotIn(landsOf(player.serverId(), friendId), kGodFarm);
     require(*godFarm.seedId == GoodsId(0), HomelandError::farmNotEmpty);
     seedRow(*ask.seedId);
     spend(player, {{*ask.seedId, 1}});
     plant(godFarm, *ask.seedId);
     own.seededGodFarm = RoleId(friendId);
-    service<GodFarmPlanters>().byOwner[friendId] = player.roleId();
-    recordFriendDeed(friendId, player.roleId(), RecordType::GOD_FARM, *ask.seedId);
+    service<GodFarmPlanters>().byOwner[{player.serverId(), friendId}] = player.roleId();
+    recordFriendDeed(player, friendId, RecordType::GOD_FARM, *ask.seedId);
     tellOwner(friendId, godFarm);
     return godFarm;
 }
 
 M_Homeland::Harvest harvest(Player& player, const M_Homeland::FarmAct& ask) {
     require(*ask.idx >= 1 && *ask.idx <= 8, HomelandError::farmNotOpen);
-    Plot& farm = plotIn(landsOf(player.roleId()), *ask.idx);
+    Plot& farm = plotIn(landsOf(player.serverId(), player.roleId()), *ask.idx);
     require(*farm.seedId != GoodsId(0), HomelandError::farmEmpty);
     require(farm.seedId == ask.seedId, HomelandError::farmDataChange);
     require(*farm.matureTime <= now(), HomelandError::farmNotMature);
@@ -189,7 +190,7 @@ Plot helpFriendFarm(Player& player, const M_Homeland::FarmAct& ask) {
         plot.nextEvent.unset();
     }
     const std::vector<Goods> gained = grant(player, {{kFriendship, 10}});
-    recordFriendDeed(ask.friendId->value(), player.roleId(), RecordType::HELP_FARM, {}, gained);
+    recordFriendDeed(player, ask.friendId->value(), RecordType::HELP_FARM, {}, gained);
     countTask(player, "helpFarm");
     tellOwner(ask.friendId->value(), plot);
     return plot;
@@ -198,7 +199,7 @@ Plot helpFriendFarm(Player& player, const M_Homeland::FarmAct& ask) {
 // The steward helps every farm of the friend that is due for care, while the help tries last.
 std::vector<std::vector<Goods>> helpEveryFarm(Player& player, std::int64_t friendId) {
     std::vector<std::vector<Goods>> helps;
-    M_Homeland::Farmlands* lands = farmlandsOf(friendId);
+    M_Homeland::Farmlands* lands = farmlandsOf(player.serverId(), friendId);
     if (!lands) return helps;
     for (const Plot& farm : std::vector<Plot>(*lands->farms)) {
         const bool due = *farm.seedId != GoodsId(0) && *farm.matureTime > now() && farm.nextEventTime.has() &&
@@ -234,15 +235,17 @@ M_Homeland::GodHarvest harvestGodFarm(Player& player, const M_Homeland::FarmAct&
     const std::int64_t owner = away ? ask.friendId->value() : player.roleId();
     if (away) {
         require(areFriends(player, owner), HomelandError::notGodFarming);
-        require(landsOf(player.roleId()).seededGodFarm == RoleId(owner), HomelandError::notGodFarming);
+        require(landsOf(player.serverId(), player.roleId()).seededGodFarm == RoleId(owner),
+                HomelandError::notGodFarming);
     }
-    Plot& godFarm = plotIn(landsOf(owner), kGodFarm);
+    Plot& godFarm = plotIn(landsOf(player.serverId(), owner), kGodFarm);
     require(*godFarm.seedId != GoodsId(0), HomelandError::farmEmpty);
     require(godFarm.seedId == ask.seedId, HomelandError::farmDataChange);
     require(*godFarm.matureTime <= now(), HomelandError::farmNotMature);
     const GoodsAmount crop = seedRow(*godFarm.seedId).matureReward;
     auto& planters = service<GodFarmPlanters>().byOwner;
-    const std::int64_t planter = planters.contains(owner) ? planters[owner] : 0;
+    const std::pair place{player.serverId(), owner};
+    const std::int64_t planter = planters.contains(place) ? planters[place] : 0;
     const auto part = [&crop](Amount share) {
         return GoodsAmounts{{crop.goodsId, std::max<Amount>(1, crop.amount * share / 10000)}};
     };
@@ -250,8 +253,8 @@ M_Homeland::GodHarvest harvestGodFarm(Player& player, const M_Homeland::FarmAct&
     reply.harvest = grant(player, part(away ? 6000 : 4000));
     const std::int64_t other = away ? owner : planter;
     if (Player* them = findPlayer(other)) grant(*them, part(away ? 4000 : 6000));
-    if (Player* planted = findPlayer(planter)) landsOf(planted->roleId()).seededGodFarm.unset();
-    planters.erase(owner);
+    if (Player* planted = findPlayer(planter)) landsOf(planted->serverId(), planted->roleId()).seededGodFarm.unset();
+    planters.erase(place);
     clear(godFarm);
     reply.godFarm = godFarm;
     if (away) tellOwner(owner, godFarm);
@@ -259,11 +262,12 @@ M_Homeland::GodHarvest harvestGodFarm(Player& player, const M_Homeland::FarmAct&
 }
 
 Plot removeGodFarm(Player& player) {
-    Plot& godFarm = plotIn(landsOf(player.roleId()), kGodFarm);
+    Plot& godFarm = plotIn(landsOf(player.serverId(), player.roleId()), kGodFarm);
     require(*godFarm.seedId != GoodsId(0), HomelandError::farmEmpty);
     auto& planters = service<GodFarmPlanters>().byOwner;
-    if (const auto found = planters.find(player.roleId()); found != planters.end()) {
-        if (Player* planted = findPlayer(found->second)) landsOf(planted->roleId()).seededGodFarm.unset();
+    if (const auto found = planters.find({player.serverId(), player.roleId()}); found != planters.end()) {
+        if (Player* planted = findPlayer(found->second))
+            landsOf(planted->serverId(), planted->roleId()).seededGodFarm.unset();
         planters.erase(found);
     }
     clear(godFarm);
@@ -287,7 +291,7 @@ M_Homeland::FarmFriends farmFriends(Player& player) {
                                      .invited = invited.contains(friendId)};
         if (them->guildName.has()) entry.guildName = them->guildName;
         // A friend whose own god seed is out already cannot plant another.
-        const M_Homeland::Farmlands* lands = farmlandsOf(friendId);
+        const M_Homeland::Farmlands* lands = farmlandsOf(player.serverId(), friendId);
         entry.boolParam = lands && lands->seededGodFarm.has();
         reply.friendList.push_back(entry);
     }
@@ -310,10 +314,10 @@ void inviteHelpFarm(Player& player, const M_Homeland::FarmInvite& invite) {
 
 M_Homeland::SeededGodFarm friendGodFarm(Player& player, RoleId friendId) {
     require(areFriends(player, friendId.value()), HomelandError::notGodFarming);
-    require(landsOf(player.roleId()).seededGodFarm == friendId, HomelandError::notGodFarming);
+    require(landsOf(player.serverId(), player.roleId()).seededGodFarm == friendId, HomelandError::notGodFarming);
     const std::optional<PlayerData> them = anyoneById(friendId.value());
     require(them.has_value(), HomelandError::notGodFarming);
-    M_Homeland::SeededGodFarm reply{.godFarm = plotIn(landsOf(friendId.value()), kGodFarm),
+    M_Homeland::SeededGodFarm reply{.godFarm = plotIn(landsOf(player.serverId(), friendId.value()), kGodFarm),
                                     .friendData = M_Homeland::SeedFriend{.roleId = friendId,
                                                                          .nickname = them->nickname,
                                                                          .quality = them->quality,
@@ -329,7 +333,7 @@ void seedVeteran(Player& player) {
     countTask(player, "harvestFarm", 2);
     openPlots(player);
     const std::int64_t at = now();
-    for (Plot& farm : landsOf(player.roleId()).farms.edit()) {
+    for (Plot& farm : landsOf(player.serverId(), player.roleId()).farms.edit()) {
         const std::int64_t idx = *farm.idx;
         if (idx <= 5) farm.open = true;
         if (idx == 1 || idx == 2) {

@@ -86,9 +86,10 @@ struct HomelandState {
     std::set<std::int64_t> askedForGuidance;
 };
 
-// The made-up players keep their homelands here, made as they are first visited.
+// The made-up players keep a homeland on each server, made as they are first visited there: they sit on every server,
+// and what the roles of one do in theirs is that server's alone.
 struct StrangerHomelands {
-    std::map<std::int64_t, Homeland> byRole;
+    std::map<std::pair<std::int64_t, std::int64_t>, Homeland> byServerAndRole;
 };
 
 // A made-up player's fields: something ripe to pick, something due for care, something still growing.
@@ -143,11 +144,12 @@ Homeland& ownHomeland(Player& player) {
     return player.state<HomelandState>().home;
 }
 
-Homeland* homelandOf(std::int64_t roleId) {
+// A role's homeland, or a made-up player's as the roles of that server find it.
+Homeland* homelandOf(std::int64_t serverId, std::int64_t roleId) {
     if (Player* player = findPlayer(roleId)) return &ownHomeland(*player);
     if (!findStranger(roleId)) return nullptr;
-    auto& all = service<StrangerHomelands>().byRole;
-    const auto [place, made] = all.try_emplace(roleId);
+    auto& all = service<StrangerHomelands>().byServerAndRole;
+    const auto [place, made] = all.try_emplace(std::pair{serverId, roleId});
     if (made) seedStranger(place->second, roleId);
     return &place->second;
 }
@@ -208,7 +210,7 @@ std::vector<M_Homeland::Action> actionsIn(Player& player, std::int64_t friendId,
 
 Homeland& friendsHomeland(Player& player, std::int64_t friendId) {
     require(areFriends(player, friendId), RelationError::noHasRelation);
-    Homeland* home = homelandOf(friendId);
+    Homeland* home = homelandOf(player.serverId(), friendId);
     require(home != nullptr, RelationError::notFindRole);
     return *home;
 }
@@ -262,7 +264,7 @@ M_Homeland::FriendHomelands friendHomelands(Player& player) {
     M_Homeland::FriendHomelands reply;
     reply.list.edit();
     for (const std::int64_t friendId : friendIdsOf(player)) {
-        Homeland* home = homelandOf(friendId);
+        Homeland* home = homelandOf(player.serverId(), friendId);
         if (!home) continue;
         reply.list.push_back({.roleId = RoleId(friendId),
                               .roleInfo = roleInfoOf(friendId),
@@ -291,7 +293,7 @@ HomelandData ownData(Player& player) {
 HomelandData visit(Player& player, RoleId roleId) {
     HomelandData parts;
     const bool eventThere = addParts(player, roleId.value(), parts);
-    Homeland* found = eventThere ? homelandOf(roleId.value()) : nullptr;
+    Homeland* found = eventThere ? homelandOf(player.serverId(), roleId.value()) : nullptr;
     Homeland& home = found ? *found : friendsHomeland(player, roleId.value());
     HomelandData data = dataOf(home);
     addParts(player, roleId.value(), data);
@@ -454,7 +456,7 @@ M_Homeland::OneKeyResult runSteward(Player& player, const M_Homeland::OneKey& ru
         ++reply.count;
     };
     for (const std::int64_t friendId : friendIdsOf(player)) {
-        Homeland* home = homelandOf(friendId);
+        Homeland* home = homelandOf(player.serverId(), friendId);
         if (!home) continue;
         switch (*run.type) {
             case 2:
@@ -723,8 +725,8 @@ void seedVeteran(Player& player) {
 
 }  // namespace
 
-M_Homeland::Farmlands* farmlandsOf(std::int64_t roleId) {
-    Homeland* home = homelandOf(roleId);
+M_Homeland::Farmlands* farmlandsOf(std::int64_t serverId, std::int64_t roleId) {
+    Homeland* home = homelandOf(serverId, roleId);
     return home ? &home->farmlands : nullptr;
 }
 
@@ -748,28 +750,28 @@ M_Homeland::Thief addThief(Player& player) {
     return thief;
 }
 
-M_Homeland::WishingPool* wishingPoolOf(std::int64_t roleId) {
-    Homeland* home = homelandOf(roleId);
+M_Homeland::WishingPool* wishingPoolOf(std::int64_t serverId, std::int64_t roleId) {
+    Homeland* home = homelandOf(serverId, roleId);
     return home ? &home->pool : nullptr;
 }
 
 bool blessedToday(Player& player, std::int64_t owner) {
-    Homeland* home = homelandOf(owner);
+    Homeland* home = homelandOf(player.serverId(), owner);
     return home && didToday(home->blessedBy, player.roleId());
 }
 
 void recordBlessing(Player& player, std::int64_t owner, std::int64_t blessId) {
-    Homeland* home = homelandOf(owner);
+    Homeland* home = homelandOf(player.serverId(), owner);
     if (!home) return;
     home->blessedBy[player.roleId()] = today();
     recordDeed(*home, player.roleId(), XuanJingDeed::BLESS, blessId);
 }
 
-void recordFriendDeed(std::int64_t owner, std::int64_t doer, XuanJingDeed type, GoodsId seedId,
+void recordFriendDeed(Player& doer, std::int64_t owner, XuanJingDeed type, GoodsId seedId,
                       const std::vector<Goods>& gained) {
-    Homeland* home = homelandOf(owner);
+    Homeland* home = homelandOf(doer.serverId(), owner);
     if (!home) return;
-    recordDeed(*home, doer, type, 0, gained);
+    recordDeed(*home, doer.roleId(), type, 0, gained);
     if (seedId) {
         home->events.back().seedId = seedId;
         home->visitors.back().seedId = seedId;
@@ -843,7 +845,7 @@ M_Homeland::RoleInfo homelandRoleInfo(std::int64_t roleId) {
 
 HomelandData homelandDataOf(Player& viewer, std::int64_t owner) {
     if (owner == viewer.roleId()) return ownData(viewer);
-    Homeland* home = homelandOf(owner);
+    Homeland* home = homelandOf(viewer.serverId(), owner);
     require(home != nullptr, RelationError::notFindRole);
     HomelandData data = dataOf(*home);
     addParts(viewer, owner, data);

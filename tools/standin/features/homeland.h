@@ -13,8 +13,8 @@
 
 namespace cloudstep::standin {
 
-// A role's or a made-up player's farmlands; null for an id that no one has.
-M_Homeland::Farmlands* farmlandsOf(std::int64_t roleId);
+// A role's farmlands, or a made-up player's as the roles of that server find them; null for an id that no one has.
+M_Homeland::Farmlands* farmlandsOf(std::int64_t serverId, std::int64_t roleId);
 // The level of the role's own homeland.
 int homelandLevelOf(Player& player);
 // The friendship level of the role's homeland, which opens the friendship shop's rewards.
@@ -22,11 +22,11 @@ int friendshipLevelOf(Player& player);
 // A thief that follows the harvest into the player's own homeland.
 M_Homeland::Thief addThief(Player& player);
 // Tells the owner of a homeland what a friend did there.
-void recordFriendDeed(std::int64_t owner, std::int64_t doer, XuanJingConst::RecordType type, GoodsId seedId = {},
+void recordFriendDeed(Player& doer, std::int64_t owner, XuanJingConst::RecordType type, GoodsId seedId = {},
                       const std::vector<Goods>& gained = {});
 
-// A role's or a made-up player's wishing pool; null for an id that no one has.
-M_Homeland::WishingPool* wishingPoolOf(std::int64_t roleId);
+// A role's wishing pool, or a made-up player's as the roles of that server find it; null for an id that no one has.
+M_Homeland::WishingPool* wishingPoolOf(std::int64_t serverId, std::int64_t roleId);
 // Whether the player blessed that homeland's pool today; recording a blessing tells the owner of it.
 bool blessedToday(Player& player, std::int64_t owner);
 void recordBlessing(Player& player, std::int64_t owner, std::int64_t blessId);

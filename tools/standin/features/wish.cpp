@@ -41,7 +41,7 @@ struct WishState {
 };
 
 M_Homeland::WishingPool& ownPool(Player& player) {
-    return *wishingPoolOf(player.roleId());
+    return *wishingPoolOf(player.serverId(), player.roleId());
 }
 
 void tellPool(Player& player) {
@@ -114,7 +114,7 @@ M_Homeland::WishingPool levelUp(Player& player) {
 M_Homeland::WishingPool blessFriend(Player& player, const M_Homeland::BlessFriend& blessing) {
     const std::int64_t owner = blessing.friendId->value();
     require(areFriends(player, owner), RelationError::noHasRelation);
-    M_Homeland::WishingPool* pool = wishingPoolOf(owner);
+    M_Homeland::WishingPool* pool = wishingPoolOf(player.serverId(), owner);
     require(pool != nullptr, RelationError::notFindRole);
     require(!blessedToday(player, owner), HomelandError::todayBlessedFriend);
     require(pool->bless.orElse(0) < kFullBless, HomelandError::blessMax);
