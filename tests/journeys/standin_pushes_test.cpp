@@ -30,6 +30,7 @@
 #include "pb/pvp.h"
 #include "pb/rankedgame.h"
 #include "pb/relation.h"
+#include "pb/shijuezhen.h"
 #include "pb/zhuogui.h"
 #include "pb/zwg.h"
 #include "platform/clock.h"
@@ -634,6 +635,23 @@ TEST_F(StandinPushesAway, WhatARoleTakesFromAMadeUpFriendIsGoneOnItsServerAlone)
                          {.goodsId = *listed.goodsId, .count = 1, .index = 1, .friendId = RoleId(friendId)}));
     EXPECT_EQ(shelfOf(home).count.orElse(0), *listed.count - 1);
     EXPECT_EQ(shelfOf(away).count.orElse(0), *listed.count) << "the stall on the other server";
+}
+
+// The ten-formations tower ranks each server's roles on their own: the veteran's run of a day stands in his server's
+// ranking of the next, not in that of another server, whose rewards go by its own places.
+TEST_F(StandinPushesAway, TheTowersRankingIsEachServersOwn) {
+    Wire& home = *homeWire;
+    Wire& away = *awayWire;
+    // The veteran is half way through the tower today.
+    standin::Player& veteran = server.player("veteran");
+    clock.advance(24 * 3600);
+    const auto ranked = [&](Wire& wire) {
+        const std::optional<M_ShiJueZhen::Data> data = wire.ask(M_ShiJueZhen::getData);
+        EXPECT_TRUE(data.has_value());
+        return data ? std::ranges::count(*data->rankList, RoleId(veteran.roleId()), &M_ShiJueZhen::RankRow::roleId) : 0;
+    };
+    EXPECT_EQ(ranked(home), 1);
+    EXPECT_EQ(ranked(away), 0) << "in the other server's ranking";
 }
 
 // A member who goes in and out of a treasure, a chief who hands a post to and fro, a player who joins a team and leaves

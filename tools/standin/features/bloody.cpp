@@ -68,7 +68,7 @@ struct BoardEntry {
     int levelId = 0;
 };
 
-// The best runs of each day of the server's roles, from which the next day's ranking is drawn.
+// The best runs of each day of the roles, from which the next day's ranking of each server is drawn.
 struct BloodyBoard {
     std::map<std::int64_t, std::map<std::int64_t, BoardEntry>> byDay;
 };
@@ -159,12 +159,16 @@ std::vector<BoardEntry> robotsOf(std::int64_t day) {
     return runs;
 }
 
-// The ranking of a day's runs: most stars first, then the furthest stage, then the oldest role.
-std::vector<BoardEntry> rankingOf(std::int64_t day) {
+// The ranking of a day's runs on the server, as a ranking is of one server: most stars first, then the furthest stage,
+// then the oldest role.
+std::vector<BoardEntry> rankingOf(std::int64_t serverId, std::int64_t day) {
     std::vector<BoardEntry> runs = robotsOf(day);
     const auto& board = service<BloodyBoard>().byDay;
     if (const auto found = board.find(day); found != board.end()) {
-        for (const auto& [roleId, entry] : found->second) runs.push_back(entry);
+        for (const auto& [roleId, entry] : found->second) {
+            const Player* role = findPlayer(roleId);
+            if (role && role->serverId() == serverId) runs.push_back(entry);
+        }
     }
     std::ranges::stable_sort(runs, [](const BoardEntry& a, const BoardEntry& b) {
         if (a.stars != b.stars) return a.stars > b.stars;
@@ -199,7 +203,7 @@ std::optional<M_ShiJueZhen::LastChal> yesterdayOf(Player& player, std::int64_t d
     const auto found = board.find(day);
     if (found == board.end() || !found->second.contains(player.roleId())) return std::nullopt;
     const BoardEntry& run = found->second.at(player.roleId());
-    const std::int64_t rank = placeOf(rankingOf(day), player.roleId()).value_or(kRankLength + 1);
+    const std::int64_t rank = placeOf(rankingOf(player.serverId(), day), player.roleId()).value_or(kRankLength + 1);
     const SjzLevelRow& level = levelOf(run.levelId);
     M_ShiJueZhen::LastChal last{
         .isYesterday = true, .got = false, .chapter = level.chapterId, .levelNum = level.stageIdx, .stars = run.stars};
@@ -267,13 +271,13 @@ int currentLevel(const BloodyState& state) {
 // Today's forecast: the role's place among today's runs as they stand.
 std::int64_t forecastRank(Player& player, const BloodyState& state) {
     recordRun(player, state);
-    return placeOf(rankingOf(state.day), player.roleId()).value_or(kRankLength + 1);
+    return placeOf(rankingOf(player.serverId(), state.day), player.roleId()).value_or(kRankLength + 1);
 }
 
-std::vector<M_ShiJueZhen::RankRow> rankList(std::int64_t day) {
+std::vector<M_ShiJueZhen::RankRow> rankList(std::int64_t serverId, std::int64_t day) {
     std::vector<M_ShiJueZhen::RankRow> rows;
     std::int64_t place = 0;
-    for (const BoardEntry& run : rankingOf(day)) {
+    for (const BoardEntry& run : rankingOf(serverId, day)) {
         const std::optional<PlayerData> who = anyoneById(run.roleId);
         if (!who) continue;
         const SjzLevelRow& level = levelOf(run.levelId);
@@ -294,7 +298,7 @@ std::vector<M_ShiJueZhen::RankRow> rankList(std::int64_t day) {
 
 M_ShiJueZhen::Data dataOf(Player& player) {
     BloodyState& state = stateOf(player);
-    M_ShiJueZhen::Data data{.rankList = rankList(state.day - 1), .todayData = state.today};
+    M_ShiJueZhen::Data data{.rankList = rankList(player.serverId(), state.day - 1), .todayData = state.today};
     if (state.yesterday) data.lastChalData = *state.yesterday;
     return data;
 }
