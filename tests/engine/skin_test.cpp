@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/render/image_cache.h"
+#include "engine/skin/picture.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/services.h"
@@ -86,6 +87,41 @@ TEST_F(SkinTest, CaptionsAndEmojiPaintTheSameOnAnyThreadAndAfterTheirFontsHaveGo
         EXPECT_FALSE(here.empty());
         EXPECT_EQ(elsewhere[i].pixels, here.pixels) << i;
     }
+}
+
+// Where the skin says a caption lies, its letters are painted: a caption alone, one moved on its plate, and one shrunk
+// to the room of a small plate. A file, or an entry without a caption, has none.
+TEST_F(SkinTest, ACaptionsPlaceHoldsTheLettersPaintedThere) {
+    skin().addFile("test.skin", R"(
+        bare.png      "仙路"
+        moved.png     200x80 none + "仙" size=40 at=50,10
+        squeezed.png  60x40 none + "长长的名字" size=30
+        plain.png     rect)");
+    files().write("real.png", encodePng(Bitmap(3, 2)));
+    for (const char* path : {"bare.png", "moved.png", "squeezed.png"}) {
+        SCOPED_TRACE(path);
+        const std::optional<Rect> place = captionPlace(path);
+        ASSERT_TRUE(place);
+        const Bitmap art = painted(path);
+        int left = art.width, right = -1, top = art.height, bottom = -1;
+        for (int y = 0; y < art.height; ++y) {
+            for (int x = 0; x < art.width; ++x) {
+                if (art.at(x, y).a < 128) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        ASSERT_GE(right, 0);
+        // Pixel rows run downwards; the place is measured up from the bottom.
+        const Rect ink(left, art.height - 1 - bottom, right - left + 1, bottom - top + 1);
+        EXPECT_EQ(place->expanded(1).united(ink), place->expanded(1)) << ink.x << ", " << ink.y;
+        EXPECT_LT(place->width - ink.width, 16);
+        EXPECT_LT(place->height - ink.height, 24);
+    }
+    EXPECT_FALSE(captionPlace("plain.png"));
+    EXPECT_FALSE(captionPlace("real.png"));
 }
 
 TEST_F(SkinTest, WhatIsMalformedIsReportedWithItsPlaceAndDrawnAsATile) {

@@ -277,6 +277,12 @@ Bitmap paintEntry(const std::vector<PlacedLayer>& layers, const Picture& entry, 
                          {slice.left * density, slice.top * density, slice.right * density, slice.bottom * density});
 }
 
+// Where the layer lies in an entry of that size, from its bottom left corner, y up.
+Rect placeIn(const PlacedLayer& layer, Size entry) {
+    const Vec2 center = Vec2(entry.width, entry.height) / 2 + layer.at;
+    return Rect(center - Vec2(layer.box.width, layer.box.height) / 2, layer.box).intersection(Rect({}, entry));
+}
+
 // Borders that do not fit the size are cut down, leaving a middle to stretch.
 SliceInsets sliceWithin(SliceInsets slice, Size size) {
     const auto limit = [](float& low, float& high, float length) {
@@ -292,6 +298,7 @@ SliceInsets sliceWithin(SliceInsets slice, Size size) {
 Picture entryPicture(SkinEntry entry, const Options& handed, int depth) {
     std::vector<PlacedLayer> layers;
     std::optional<Size> size = entry.size;
+    std::optional<Rect> caption;
     bool stretches = true;
     bool anyThread = true;
     for (SkinLayer& layer : entry.layers) {
@@ -304,8 +311,9 @@ Picture entryPicture(SkinEntry entry, const Options& handed, int depth) {
         stretches = stretches && picture.slice.any();
         anyThread = anyThread && picture.anyThread;
         layers.push_back(place(layer, std::move(picture), *size, first));
+        if (layer.kind == Kind::Caption && !caption) caption = placeIn(layers.back(), *size);
     }
-    Picture result{.size = *size, .fit = layers[0].picture.fit, .anyThread = anyThread};
+    Picture result{.size = *size, .fit = layers[0].picture.fit, .anyThread = anyThread, .caption = caption};
     if (stretches) result.slice = layers[0].picture.slice;
     result.slice = sliceWithin(entry.slice.value_or(result.slice), *size);
     result.paint = [layers = std::move(layers), result, origin = entry.origin](Size box, float density) {
@@ -373,6 +381,11 @@ Picture resolveAnew(std::string_view path, const Options& handed, int depth) {
 
 Picture pictureOf(std::string_view path) {
     return resolve(path, {}, 0);
+}
+
+std::optional<Rect> captionPlace(std::string_view path) {
+    if (files().exists(path)) return std::nullopt;
+    return resolve(path, {}, 0).caption;
 }
 
 }  // namespace cloudstep

@@ -52,6 +52,14 @@ void Button::loadTextureNormal(std::string_view path) {
     doLayout();
 }
 
+Rect Button::placeOfPicture(const Rect& part) const {
+    const Rect box = getLocalBox();
+    Rect place = _normal.placeOf(part, box);
+    if (_flipX) place.x = box.maxX() - place.maxX();
+    if (_flipY) place.y = box.maxY() - place.maxY();
+    return place;
+}
+
 void Button::setCapInsets(SliceInsets insets) {
     for (ImageSlot* picture : {&_normal, &_pressed, &_disabled, &_chosen}) {
         picture->setSlice(insets.any() ? std::optional(insets) : std::nullopt);

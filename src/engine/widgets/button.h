@@ -14,6 +14,9 @@ public:
     void loadTextures(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
     void loadTextureNormal(std::string_view path);
     const std::string& getTexturePath() const { return _normal.path(); }
+    // Where a part of its normal picture, in the picture's points from its bottom left corner, is drawn in its own
+    // space.
+    Rect placeOfPicture(const Rect& part) const;
     // Without insets, the pictures' own slicing, or else thirds.
     void setCapInsets(SliceInsets insets);
     void setFlippedX(bool flipped) { _flipX = flipped; }

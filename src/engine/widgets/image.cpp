@@ -34,19 +34,33 @@ Size Image::measure(const Constraint& constraint) {
             box.height.kind == Length::Kind::Percent ? 0 : size.height - padding.height};
 }
 
-void Image::draw(Canvas& canvas, const DrawContext& context) {
-    const Paint paint{context.color, _additive, _flipX, _flipY};
+Rect Image::pictureBox() const {
     const Size room = getContentSize();
     const Size own = _picture.size();
-    if (_fit == Fit::Stretch || _picture.sliced() || own.empty() || room.empty()) {
-        _picture.draw(canvas, context.world, getLocalBox(), paint, isGray());
-        return;
-    }
+    if (_fit == Fit::Stretch || _picture.sliced() || own.empty() || room.empty()) return getLocalBox();
     const auto [smaller, larger] = std::minmax({room.width / own.width, room.height / own.height});
     const Size shown = own * (_fit == Fit::Cover ? larger : smaller);
-    const Size share{std::min(1.0F, room.width / shown.width), std::min(1.0F, room.height / shown.height)};
-    _picture.draw(canvas, context.world, {room.center() - shown.center(), shown}, paint, isGray(),
-                  {anchor::center - share.center(), share});
+    return {room.center() - shown.center(), shown};
+}
+
+Rect Image::placeOfPicture(const Rect& part) const {
+    const Rect box = pictureBox();
+    Rect place = _picture.placeOf(part, box);
+    if (_flipX) place.x = box.x + box.maxX() - place.maxX();
+    if (_flipY) place.y = box.y + box.maxY() - place.maxY();
+    return place.intersection(getLocalBox());
+}
+
+void Image::draw(Canvas& canvas, const DrawContext& context) {
+    const Paint paint{context.color, _additive, _flipX, _flipY};
+    const Rect box = pictureBox();
+    if (box == getLocalBox()) {
+        _picture.draw(canvas, context.world, box, paint, isGray());
+        return;
+    }
+    const Size room = getContentSize();
+    const Size share{std::min(1.0F, room.width / box.width), std::min(1.0F, room.height / box.height)};
+    _picture.draw(canvas, context.world, box, paint, isGray(), {anchor::center - share.center(), share});
 }
 
 }  // namespace cloudstep

@@ -27,6 +27,8 @@ public:
     // A band of white light sweeps across it, one way or the other.
     void shineWhite(double seconds, bool whiteToColor = true);
     const SpriteFrame* getMaskPicture() const override { return _picture.frame().get(); }
+    // Where a part of its picture, in the picture's points from its bottom left corner, is shown in its own space.
+    Rect placeOfPicture(const Rect& part) const;
 
 protected:
     Image(const Image&) = default;
@@ -37,6 +39,9 @@ protected:
     void draw(Canvas& canvas, const DrawContext& context) override;
 
 private:
+    // Where its picture is drawn, which may reach beyond its box to cover it.
+    Rect pictureBox() const;
+
     ImageSlot _picture;
     Fit _fit = Fit::Stretch;
     bool _flipX = false;

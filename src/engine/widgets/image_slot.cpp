@@ -24,6 +24,33 @@ void ImageSlot::ensureSliced() {
     _slice = SliceInsets{third.width, third.height, third.width, third.height};
 }
 
+namespace {
+
+// Where a point of the frame's side lands in the box's, through the borders that stay as they are and the middle that
+// stretches; the borders shrink together where the box is too small for them, as they are drawn.
+float placeAlong(float at, float length, float low, float high, float boxFrom, float boxLength) {
+    if (low + high <= 0) return boxFrom + at * boxLength / length;
+    const float shrink = low + high > boxLength ? boxLength / (low + high) : 1;
+    if (at <= low) return boxFrom + at * shrink;
+    if (at >= length - high) return boxFrom + boxLength - (length - at) * shrink;
+    const float middle = length - low - high;
+    const float stretched = boxLength - (low + high) * shrink;
+    return boxFrom + low * shrink + (middle > 0 ? (at - low) * stretched / middle : 0);
+}
+
+}  // namespace
+
+Rect ImageSlot::placeOf(const Rect& part, const Rect& box) const {
+    const Size own = size();
+    if (own.empty()) return box;
+    const SliceInsets slice = box.size() != own ? _slice.value_or(_frame->slice) : SliceInsets{};
+    const float left = placeAlong(part.x, own.width, slice.left, slice.right, box.x, box.width);
+    const float right = placeAlong(part.maxX(), own.width, slice.left, slice.right, box.x, box.width);
+    const float bottom = placeAlong(part.y, own.height, slice.bottom, slice.top, box.y, box.height);
+    const float top = placeAlong(part.maxY(), own.height, slice.bottom, slice.top, box.y, box.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
 void ImageSlot::draw(Canvas& canvas, const Affine& transform, const Rect& box, const Paint& paint, bool gray,
                      const Rect& part) const {
     if (!_frame || box.empty() || part.empty()) return;

@@ -30,6 +30,9 @@ public:
     // Slices in thirds unless the image is sliced already.
     void ensureSliced();
 
+    // Where a part of the frame, in its points from its bottom left corner, is drawn when the frame fills the box.
+    Rect placeOf(const Rect& part, const Rect& box) const;
+
     // Shows only `part` of the box, in fractions.
     void draw(Canvas& canvas, const Affine& transform, const Rect& box, const Paint& paint, bool gray = false,
               const Rect& part = {0, 0, 1, 1}) const;

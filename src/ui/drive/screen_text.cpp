@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/skin/picture.h"
+#include "engine/skin/skin.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/scroll_view.h"
+#include "platform/fault.h"
+#include "platform/files.h"
 #include "ui/components/html_label.h"
 #include "ui/display.h"
 
@@ -96,6 +101,28 @@ Rect lettersOf(const Node& node) {
     return letters.empty() ? node.getWorldBox() : letters;
 }
 
+const std::string& picturePathOf(const Node& node) {
+    static const std::string none;
+    if (const auto* image = dynamic_cast<const Image*>(&node)) return image->getTexturePath();
+    if (const auto* button = dynamic_cast<const Button*>(&node)) return button->getTexturePath();
+    return none;
+}
+
+// Where the letters of the picture's caption are drawn on the stage.
+std::optional<Rect> captionLettersOf(const Node& node) {
+    std::optional<Rect> place;
+    contain("reading the skin", [&] { place = captionPlace(picturePathOf(node)); });
+    if (!place) return std::nullopt;
+    const auto* image = dynamic_cast<const Image*>(&node);
+    const Rect shown = image ? image->placeOfPicture(*place) : dynamic_cast<const Button&>(node).placeOfPicture(*place);
+    return node.toWorld().apply(shown);
+}
+
+// Compared side by side: a box grown to take in what it holds may come out a fraction of a point smaller than it was.
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.origin()) && outer.contains({inner.maxX(), inner.maxY()});
+}
+
 // Whether the node or what holds it, up to the clip, is on its way somewhere, as a line that runs across its strip
 // is: it is not at rest.
 bool moves(const Node& node, const Node& clip) {
@@ -116,6 +143,7 @@ public:
             faults.push_back(fmt::format("the button {} is off the screen", node.getName()));
         }
         if (const std::string text = ownText(node); !text.empty()) return visitText(node, text, clips);
+        if (const std::string caption = captionOf(node); !caption.empty()) visitCaption(node, caption, clips);
         if (node.isClippingEnabled()) clips.push_back(clipOf(node));
         for (const auto& child : node.ownedNodes()) visit(*child, clips);
         if (node.isClippingEnabled()) clips.pop_back();
@@ -141,10 +169,7 @@ private:
     }
 
     static bool onAPage(const Clip& clip, const Rect& letters) {
-        return std::ranges::any_of(clip.pages, [&](const Rect& page) {
-            const Rect within = page.expanded(kSlack);
-            return within.united(letters) == within;
-        });
+        return std::ranges::any_of(clip.pages, [&](const Rect& page) { return holds(page.expanded(kSlack), letters); });
     }
 
     // The clip that cuts the letters at rest, the innermost first: beyond a list's view along the ways it scrolls,
@@ -167,11 +192,20 @@ private:
                 within.y = clip->content.y - kSlack;
                 within.height = clip->content.height + 2 * kSlack;
             }
-            if (within.united(letters) != within && !moves(node, *clip->node)) return &*clip;
+            if (!holds(within, letters) && !moves(node, *clip->node)) return &*clip;
             letters = letters.intersection(clip->box);
             if (letters.empty()) return nullptr;
         }
         return nullptr;
+    }
+
+    void visitCaption(const Node& node, const std::string& caption, const std::vector<Clip>& clips) {
+        const std::optional<Rect> letters = captionLettersOf(node);
+        if (!letters || letters->empty()) return;
+        if (const Clip* cut = cutBy(node, *letters, clips)) {
+            faults.push_back(fmt::format("the caption \"{}\" of {} is cut by the clip of {}", caption, nameOf(node),
+                                         nameOf(*cut->node)));
+        }
     }
 
     void visitText(const Node& node, const std::string& text, const std::vector<Clip>& clips) {
@@ -205,6 +239,19 @@ std::string ownText(const Node& node) {
     if (const auto* text = dynamic_cast<const Text*>(&node)) return text->getString();
     if (const auto* rich = dynamic_cast<const HTMLLabel*>(&node)) return rich->getContentString();
     if (const auto* box = dynamic_cast<const EditBox*>(&node)) return box->getShownText();
+    return {};
+}
+
+std::string captionOf(const Node& node) {
+    const std::string& path = picturePathOf(node);
+    if (path.empty() || files().exists(path)) return {};
+    std::optional<SkinEntry> entry;
+    contain("reading the skin", [&] { entry = skin().find(path); });
+    if (!entry) return {};
+    for (const SkinLayer& layer : entry->layers) {
+        if (layer.kind == SkinLayer::Kind::Caption)
+            return std::string(layer.subject.substr(0, layer.subject.find('"')));
+    }
     return {};
 }
 

@@ -1,6 +1,8 @@
+#include "engine/skin/skin.h"
 #include "engine/widgets/bitmap_text.h"
 #include "engine/widgets/check_box.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/touch_hooks.h"
@@ -121,6 +123,37 @@ TEST_F(Widgets, APercentWrapsAroundAndCallsBackAtTheVeryEnd) {
     wait(1.2);
     EXPECT_EQ(bar.getPercent(), 0);
     EXPECT_EQ(arrivals, 2);
+}
+
+// A part of a picture is found where it is drawn: on a sliced plate the middle stretches between borders that keep
+// their size, borders too wide for the box shrink together, a mirrored plate shows it on the other side, and a picture
+// kept whole in a taller box lies in the middle of it.
+TEST_F(Widgets, APartOfAPictureIsFoundWhereItIsDrawn) {
+    skin().addFile("test.skin", R"(
+        plate.png  100x40 slice=20,10 rect
+        seal.png   100x40 circle)");
+    build(R"(<Column>
+        <Button name="wide" src="plate.png" size="300 40"/>
+        <Button name="narrow" src="plate.png" size="20 40"/>
+        <Button name="mirrored" src="plate.png" size="300 40" flipX="true"/>
+        <Image name="kept" src="seal.png" size="100 100" fit="contain"/>
+      </Column>)");
+    const Rect part(10, 10, 20, 20);
+    const std::pair<const char*, Rect> cases[] = {
+        {"wide", {10, 10, 20 + 10 * 260 / 60.F - 10, 20}},
+        {"narrow", {5, 10, 5, 20}},
+        {"mirrored", {300 - (20 + 10 * 260 / 60.F), 10, 20 + 10 * 260 / 60.F - 10, 20}},
+        {"kept", {10, 40, 20, 20}}};
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        const Node& node = get(name);
+        const auto* image = dynamic_cast<const Image*>(&node);
+        const Rect found = image ? image->placeOfPicture(part) : dynamic_cast<const Button&>(node).placeOfPicture(part);
+        EXPECT_NEAR(found.x, expected.x, 0.01);
+        EXPECT_NEAR(found.y, expected.y, 0.01);
+        EXPECT_NEAR(found.width, expected.width, 0.01);
+        EXPECT_NEAR(found.height, expected.height, 0.01);
+    }
 }
 
 TEST_F(Widgets, CheckBoxesAndSlidersReportThePlayersChanges) {

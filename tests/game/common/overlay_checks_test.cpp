@@ -299,6 +299,46 @@ TEST_F(OverlayChecks, ATextOnACarouselsOtherPageIsNotCutButOneOffItsPagesIs) {
     EXPECT_THAT(layoutFaults({&screen}), ElementsAre("\"第1件\" is cut by the clip of pgvCards"));
 }
 
+// A name drawn on a button's plate reads as a label does: set across the top of its page, it is cut at rest; the same
+// button in the rows that wait below the list's view, or above it once the list is scrolled down, is not. A medallion
+// whose rim alone runs out of its page shows its letter whole; lowered until the letter runs out too, it is cut.
+TEST_F(OverlayChecks, ACaptionThatAClipCutsAtRestIsReported) {
+    ViewBase& screen = open(sys_overlay_text);
+    Node& rank = *seekChild(screen, "btnRank");
+    Node& token = *seekChild(screen, "imgToken");
+    auto& list = dynamic_cast<ScrollView&>(*game.find("sys_overlay_text/lstFloors"));
+    for (Node* row : list.getInnerContainer().getChildren()) {
+        for (Node* part : row->getChildren()) part->setVisible(true);
+    }
+    rank.setVisible(true);
+    token.setVisible(true);
+    game.wait(0.2);
+    Node& heading = *seekChild(screen, "txtHeading");
+    heading.setPositionY(heading.getPositionY() - 40);
+    EXPECT_THAT(layoutFaults({&screen}), IsEmpty());
+    // Nor is anything inside the page cut wherever the page lies, to a fraction of a point, as it does on a screen of
+    // another shape.
+    Node& pageNode = *seekChild(screen, "pnlPage");
+    const Vec2 rest = pageNode.getPosition();
+    const Vec2 lower(0, 420 - pageNode.getWorldBox().y);
+    for (int step = 1; step <= 40; ++step) {
+        pageNode.setPosition(rest + lower + Vec2(0.37F, 0.37F) * static_cast<float>(step));
+        EXPECT_THAT(layoutFaults({&screen}), IsEmpty()) << pageNode.getWorldBox().y;
+    }
+    pageNode.setPosition(rest);
+
+    const Rect page = pageNode.getWorldBox();
+    rank.setPositionY(rank.getPositionY() + page.maxY() - rank.getWorldBox().center().y);
+    token.setPositionY(token.getPositionY() + page.y - 16 - token.getWorldBox().y);
+    const std::string cutRank = "the caption \"我的排名\" of btnRank is cut by the clip of pnlPage";
+    EXPECT_THAT(layoutFaults({&screen}), ElementsAre(cutRank));
+    list.jumpToBottom();
+    EXPECT_THAT(layoutFaults({&screen}), ElementsAre(cutRank));
+    token.setPositionY(token.getPositionY() + page.y - token.getWorldBox().center().y);
+    EXPECT_THAT(layoutFaults({&screen}),
+                testing::UnorderedElementsAre(cutRank, "the caption \"探\" of imgToken is cut by the clip of pnlPage"));
+}
+
 // A plate laid over the middle of the card's words hides them; a frame clear in its middle, laid over them too, does
 // not, nor does the card that they sit on, drawn before them.
 TEST_F(OverlayChecks, ATextThatAPictureOfItsWindowLiesOverIsReported) {

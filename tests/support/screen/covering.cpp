@@ -9,15 +9,11 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/canvas.h"
-#include "engine/skin/skin.h"
-#include "engine/widgets/button.h"
-#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "platform/fault.h"
-#include "platform/files.h"
 #include "support/screen/mirrored_pictures.h"
 #include "ui/components/spine.h"
 #include "ui/display.h"
+#include "ui/drive/screen_text.h"
 #include "ui/node_picture.h"
 #include "ui/view.h"
 #include "ui/view_mgr.h"
@@ -166,23 +162,6 @@ const Node* windowOf(const Node& node) {
         if (dynamic_cast<const ViewBase*>(at)) found = at;
     }
     return found;
-}
-
-// The words of a picture drawn by the skin with a caption, as a button's name plate or a letter on its icon: what a
-// player reads there as he reads a label. Real art has none that is known.
-std::string captionOf(const Node& node) {
-    const auto* image = dynamic_cast<const Image*>(&node);
-    const auto* button = dynamic_cast<const Button*>(&node);
-    const std::string& path = image ? image->getTexturePath() : button ? button->getTexturePath() : std::string();
-    if (path.empty() || files().exists(path)) return {};
-    std::optional<SkinEntry> entry;
-    contain("reading the skin", [&] { entry = skin().find(path); });
-    if (!entry) return {};
-    for (const SkinLayer& layer : entry->layers) {
-        if (layer.kind == SkinLayer::Kind::Caption)
-            return std::string(layer.subject.substr(0, layer.subject.find('"')));
-    }
-    return {};
 }
 
 void collectReadings(const Node& node, std::map<const void*, std::string>& found) {
