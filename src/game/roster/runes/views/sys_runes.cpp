@@ -16,6 +16,8 @@ namespace cloudstep {
 namespace {
 
 constexpr float kRowHeight = 140;
+// Room above each row for the tag of a worn rune, which stands out above the row's corner.
+constexpr float kRowGap = 20;
 
 class SysRunes : public View<> {
     void initWidget() override {
@@ -24,6 +26,7 @@ class SysRunes : public View<> {
                           .parent = &widget("pnl_tbView"),
                           .cellName = unit_runes_main_cell,
                           .cellH = kRowHeight,
+                          .interval = kRowGap,
                           .more = &widget("pnlMore"),
                           .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _runes[index]); }),
                       },
