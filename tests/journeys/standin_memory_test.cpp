@@ -193,6 +193,25 @@ TEST_F(StandinMemory, AlliancesFoundedAndEndedKeepNoneOfTheirLines) {
     EXPECT_TRUE(fresh->messageList->empty());
 }
 
+// A chief renames his alliance again and again, each time paying for it: its log keeps the lines that a channel shows,
+// the newest last.
+TEST_F(StandinMemory, AnAlliancesLogKeepsItsNewestLines) {
+    constexpr int kRenames = 300;
+    makeRoles({"veteran"});
+    server.run([&] {
+        standin::Player& chief = server.player("veteran");
+        standin::takeOverAlliance(chief);
+        standin::grant(chief, {{GoodsId(100002), 1000 * kRenames}});
+    });
+    Wire chief(server, "veteran");
+    chief.floodEach(
+        M_Guild::changeGuildName, [](int n) { return fmt::format("云中{}", n % 2 == 0 ? "阁" : "楼"); }, kRenames);
+    const std::optional<M_Guild::LogLines> log = chief.ask(M_Guild::reqGuildDTS);
+    ASSERT_TRUE(log && !log->list->empty());
+    EXPECT_EQ(log->list->size(), MAX_MSG_NUM);
+    EXPECT_EQ(log->list->back().substr(log->list->back().size() - std::string("云中楼").size()), "云中楼");
+}
+
 // Other players talk to a role whose link is down: once it is back, the role is given every line that it missed, in
 // order, unless there were more than it keeps; then its session has ended, and its reconnection is refused, so
 // that its client logs in anew in place of waiting for ever for what nobody can give it. Each of them leaves it no more

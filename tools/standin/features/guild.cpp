@@ -112,6 +112,13 @@ Alliance& add(Alliances& alliances, std::int64_t serverId, const std::string& na
     return alliance;
 }
 
+// The alliance's log keeps its newest lines, as many as a channel shows, the oldest going first: what its members
+// do every day, and what a chief pays to do as often as he likes, never grows it without end.
+void note(Alliance& alliance, std::string line) {
+    alliance.log.push_back(std::move(line));
+    if (alliance.log.size() > ChatConst::MAX_MSG_NUM) alliance.log.erase(alliance.log.begin());
+}
+
 bool holds(const Field<RoleId>& post, std::int64_t roleId) {
     return post.has() && post->value() == roleId;
 }
@@ -146,8 +153,8 @@ void seedServer(Alliances& alliances, std::int64_t serverId) {
         alliance.log = {*alliance.details.chiefName + "创建了道盟", "道盟升到了" + std::to_string(level) + "级"};
         for (size_t n = 1; n < alliance.seats.size(); ++n) {
             const std::string who = *anyoneById(alliance.seats[n].roleId)->nickname;
-            alliance.log.push_back(who + "加入了道盟");
-            alliance.log.push_back(who + "为道盟捐献了" + std::to_string(n + 1) + "次");
+            note(alliance, who + "加入了道盟");
+            note(alliance, who + "为道盟捐献了" + std::to_string(n + 1) + "次");
         }
         if (alliance.seats.size() > 1) alliance.seats[1].captain = true;
     }
@@ -318,7 +325,7 @@ void seat(Alliance& alliance, std::int64_t roleId) {
     addCounts(alliance, counts);
     tellMembers(alliance, roleId, counts, "counts");
     const std::optional<PlayerData> who = anyoneById(roleId);
-    alliance.log.push_back((who ? *who->nickname : std::string("新成员")) + "加入了道盟");
+    note(alliance, (who ? *who->nickname : std::string("新成员")) + "加入了道盟");
 }
 
 void requireMayJoin(Player& player, Alliance& alliance) {
@@ -418,7 +425,7 @@ void leave(Player& player) {
     const bool led = own && own->leader;
     const bool heldPost = led || (own && holdsPost(alliance, *own));
     std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == player.roleId(); });
-    alliance.log.push_back(shownNameOf(player) + "离开了道盟");
+    note(alliance, shownNameOf(player) + "离开了道盟");
     if (alliance.seats.empty()) {
         alliances().all.erase(*alliance.details.guildId);
     } else if (heldPost) {
@@ -592,7 +599,7 @@ void raiseTechnology(Player& player, std::int64_t kind) {
     require(alliance.details.funds >= row->recNum, GuildError::guildMoneyNotEnough);
     alliance.details.funds = alliance.details.funds - row->recNum;
     ++level;
-    alliance.log.push_back(fmt::format("{}将鼎纹{}提升到了{}级", shownNameOf(player), row->name, level));
+    note(alliance, fmt::format("{}将鼎纹{}提升到了{}级", shownNameOf(player), row->name, level));
 }
 
 // The chief renames: free while free renames are left, then for the price of row 1.
@@ -609,7 +616,7 @@ void rename(Player& player, const std::string& name) {
     for (const Seat& seat : alliance.seats) {
         if (Player* member = findPlayer(seat.roleId)) changeRole(*member, {.guildName = name});
     }
-    alliance.log.push_back(shownNameOf(player) + "将道盟更名为" + name);
+    note(alliance, shownNameOf(player) + "将道盟更名为" + name);
 }
 
 // The chief writes to every member for the price in the alliance's funds, which must exceed it.
@@ -704,10 +711,10 @@ M_Guild::Donation donate(Player& player, std::int64_t count) {
          row = config<GuildLevelRow>().find(static_cast<int>(alliance.details.level))) {
         alliance.details.exp = alliance.details.exp - *row->needExp;
         alliance.details.level = alliance.details.level + 1;
-        alliance.log.push_back("道盟升到了" + std::to_string(*alliance.details.level) + "级");
+        note(alliance, "道盟升到了" + std::to_string(*alliance.details.level) + "级");
     }
     if (Seat* own = seatOf(alliance, player.roleId())) own->contribution += contribution;
-    alliance.log.push_back(shownNameOf(player) + "为道盟捐献了" + std::to_string(count) + "次");
+    note(alliance, shownNameOf(player) + "为道盟捐献了" + std::to_string(count) + "次");
     return reply;
 }
 
@@ -724,7 +731,7 @@ void takeOverAlliance(Player& player) {
     alliance.details.chief = RoleId(player.roleId());
     alliance.details.chiefName = shownNameOf(player);
     alliance.details.leaderName = shownNameOf(player);
-    alliance.log.push_back(shownNameOf(player) + "接任了盟主");
+    note(alliance, shownNameOf(player) + "接任了盟主");
 }
 
 void joinAlliance(Player& player, std::int64_t guildId) {
