@@ -30,6 +30,7 @@
 #include "pb/pvp.h"
 #include "pb/rankedgame.h"
 #include "pb/relation.h"
+#include "pb/role.h"
 #include "pb/shijuezhen.h"
 #include "pb/zhuogui.h"
 #include "pb/zwg.h"
@@ -665,6 +666,7 @@ TEST_F(StandinPushes, TogglesLeaveAnAwayPeerOnlyTheNewestStateOfEachThing) {
         for (const char* member : {"bo", "ann", "di"}) {
             standin::joinAlliance(server.player(member), standin::allianceIdOf(veteran));
         }
+        standin::grant(veteran, {{GoodsId(100002), 1000 * kFlood}});
     });
     Wire chief(server, "veteran");
     Wire ann(server, "ann");
@@ -693,6 +695,8 @@ TEST_F(StandinPushes, TogglesLeaveAnAwayPeerOnlyTheNewestStateOfEachThing) {
         if (n % 2 == 0) return di.send(M_ZWG::joinTeam, {.teamUid = *team->teamUid});
         di.send(M_ZWG::leaveTeam, {});
     });
+    const auto nameOf = [](int n) { return fmt::format("云中{}", n % 2 == 0 ? "阁" : "楼"); };
+    floodWith(server, chief, kFlood, [&](int n) { chief.send(M_Guild::changeGuildName, nameOf(n)); });
     ASSERT_EQ(ann.comeBack(), SystemError::success) << "the session goes on";
     const std::vector<Packet> missed = packetsTo(server, ann);
 
@@ -700,6 +704,14 @@ TEST_F(StandinPushes, TogglesLeaveAnAwayPeerOnlyTheNewestStateOfEachThing) {
     EXPECT_EQ(countOf(missed, M_Guild::onSynGuildData), 1) << "posts";
     EXPECT_EQ(countOf(missed, M_ZWG::onOtherJoinTeam), 1) << "the team";
     EXPECT_EQ(countOf(missed, M_ZWG::onMemberLeave), 1) << "a leave since";
+    std::vector<std::string> renamed;
+    for (const Packet& packet : missed) {
+        M_Role::roleDetailInfo changes;
+        if (packet.messageId != M_Role::onDataChange.id) continue;
+        ASSERT_TRUE(decodeBody(packet.unpackBody().value_or(""), changes));
+        if (changes.guildName.has()) renamed.push_back(*changes.guildName);
+    }
+    EXPECT_EQ(renamed, std::vector<std::string>{nameOf(kFlood - 1)}) << "the alliance's name";
     // The ids follow one another, as the client checks them, and the newest state is the one waiting.
     for (size_t n = 1; n < missed.size(); ++n) EXPECT_EQ(missed[n].serial, nextSerial(missed[n - 1].serial)) << n;
     const auto posts = std::ranges::find(missed | std::views::reverse, M_Guild::onSynGuildData.id, &Packet::messageId);

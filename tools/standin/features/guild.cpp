@@ -614,7 +614,8 @@ void rename(Player& player, const std::string& name) {
     }
     alliance.details.guildName = name;
     for (const Seat& seat : alliance.seats) {
-        if (Player* member = findPlayer(seat.roleId)) changeRole(*member, {.guildName = name});
+        // However often the chief renames it, a member away is left the newest name waiting.
+        if (Player* member = findPlayer(seat.roleId)) changeRole(*member, {.guildName = name}, "alliance name");
     }
     note(alliance, shownNameOf(player) + "将道盟更名为" + name);
 }

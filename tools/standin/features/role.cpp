@@ -219,10 +219,14 @@ int vipLevelOf(Player& player) {
     return static_cast<int>(roleOf(player).vipLevel);
 }
 
-void changeRole(Player& player, const M_Role::roleDetailInfo& changes) {
+void changeRole(Player& player, const M_Role::roleDetailInfo& changes, std::string_view about) {
     stateOf(player).detail.merge(changes);
     player.summary.nickname = roleOf(player).nickname;
-    player.push(M_Role::onDataChange, changes);
+    if (about.empty()) {
+        player.push(M_Role::onDataChange, changes);
+    } else {
+        player.pushLatest(M_Role::onDataChange, about, changes);
+    }
     if (changes.fightPoint.has()) reachTask(player, "fightPoint", changes.fightPoint);
 }
 

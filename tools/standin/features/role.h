@@ -15,8 +15,10 @@ namespace cloudstep::standin {
 const M_Role::roleDetailInfo& roleOf(Player& player);
 int levelOf(Player& player);
 int vipLevelOf(Player& player);
-// Takes over the present fields and pushes them: `changeRole(player, {.fightPoint = power})`.
-void changeRole(Player& player, const M_Role::roleDetailInfo& changes);
+// Takes over the present fields and pushes them: `changeRole(player, {.fightPoint = power})`. Fields that another
+// player changes again and again, named by `about`, are pushed as their whole state, which takes the place of the
+// push of them that no link has carried yet.
+void changeRole(Player& player, const M_Role::roleDetailInfo& changes, std::string_view about = {});
 
 // Both may raise the level by several steps, which grants stamina and opens systems.
 void addExp(Player& player, Amount exp);
