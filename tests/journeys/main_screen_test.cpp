@@ -148,6 +148,25 @@ TEST_F(MainScreen, ItComesBackWhenAScreenOfTheBottomBarIsClosed) {
     game.waitFor(sys_main);
 }
 
+// A rise of power counts up over the main screen alone: left within the second that the counter waits, as the
+// veteran's power rises at his login, the main screen leaves no counter over the next screen, and the rise counts up
+// once the player is back.
+TEST_F(MainScreen, ThePowerRiseCountsUpOverTheMainScreenAloneOnceItIsBack) {
+    game.enter("veteran");
+    const auto counter = [] {
+        const Node* floater = viewMgr().getNotifyLayer().getChildByName("tip_change");
+        return floater && floater->isVisible();
+    };
+    game.tap("sys_main/btnCanZhang");
+    game.waitFor("sys_canzhang");
+    game.wait(2);
+    EXPECT_FALSE(counter()) << "the counter of the rise shows over 夺残篇";
+    game.tap("sys_canzhang/btnClose");
+    game.waitFor(sys_main);
+    game.wait(1.2);
+    EXPECT_TRUE(counter()) << "no counter of the rise back on the main screen";
+}
+
 TEST_F(MainScreen, ATimedButtonCountsDownAndThenGoes) {
     game.clock().setTimeOfDay(19, 59, 50);  // the ghosts' preview ends at eight
     game.enter("veteran");

@@ -290,6 +290,8 @@ private:
     }
 
     void rest() {
+        // A rise not yet shown waits for the main screen's return, and shows over no other screen.
+        cancelTimer("power");
         _scene->rest();
         ViewBase* hints = getUnitView(unit_guide_toast);
         if (hints && model<GuideModel>().getGuideToastVisible(sys_main)) hints->updateData(FindNext{});
