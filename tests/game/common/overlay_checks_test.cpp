@@ -337,6 +337,10 @@ TEST_F(OverlayChecks, ACaptionThatAClipCutsAtRestIsReported) {
     token.setPositionY(token.getPositionY() + page.y - token.getWorldBox().center().y);
     EXPECT_THAT(layoutFaults({&screen}),
                 testing::UnorderedElementsAre(cutRank, "the caption \"探\" of imgToken is cut by the clip of pnlPage"));
+    // Lifted wholly out of the page, where nothing brings it into sight, the name is lost all the same.
+    token.setVisible(false);
+    rank.setPositionY(rank.getPositionY() + 200);
+    EXPECT_THAT(layoutFaults({&screen}), ElementsAre(cutRank));
 }
 
 // A plate laid over the middle of the card's words hides them; a frame clear in its middle, laid over them too, does
