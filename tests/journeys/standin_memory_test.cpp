@@ -14,6 +14,7 @@
 
 #include "game/base/goods/bag_const.h"
 #include "game/social/chat/chat_const.h"
+#include "game/social/mail/mail_const.h"
 #include "game/stores/role/vip.h"
 #include "net/net_proto.h"
 #include "pb/auth.h"
@@ -23,6 +24,7 @@
 #include "pb/errors/system.h"
 #include "pb/gamesetup.h"
 #include "pb/guild.h"
+#include "pb/mail.h"
 #include "pb/relation.h"
 #include "platform/clock.h"
 #include "platform/http_client.h"
@@ -210,6 +212,29 @@ TEST_F(StandinMemory, AnAlliancesLogKeepsItsNewestLines) {
     ASSERT_TRUE(log && !log->list->empty());
     EXPECT_EQ(log->list->size(), MAX_MSG_NUM);
     EXPECT_EQ(log->list->back().substr(log->list->back().size() - std::string("云中楼").size()), "云中楼");
+}
+
+// A chief writes to his members again and again, each letter paid from the alliance's funds: each member keeps his
+// newest letters, as many as a conversation keeps, and so loads no more of them as he enters the game.
+TEST_F(StandinMemory, AMemberKeepsHisNewestLetters) {
+    constexpr int kLetters = 150;
+    makeRoles({"veteran", "bo"});
+    server.run([&] {
+        standin::Player& chief = server.player("veteran");
+        standin::takeOverAlliance(chief);
+        standin::joinAlliance(server.player("bo"), standin::allianceIdOf(chief));
+    });
+    Wire chief(server, "veteran");
+    Wire bo(server, "bo");
+    chief.floodEach(
+        M_Guild::sendMessage, [](int n) { return fmt::format("第{}封书信", n); }, kLetters);
+    const std::optional<M_Mail::MailList> letters = bo.ask(M_Mail::getMails, MailType::LETTER);
+    ASSERT_TRUE(letters && !letters->list->empty());
+    EXPECT_EQ(letters->list->size(), MAX_MSG_NUM);
+    EXPECT_EQ(
+        std::ranges::count_if(*letters->list, [](const M_Mail::Mail& mail) { return *mail.content == "第149封书信"; }),
+        1)
+        << "the newest";
 }
 
 // Other players talk to a role whose link is down: once it is back, the role is given every line that it missed, in

@@ -1,6 +1,7 @@
 // A role's reward mails and letters.
 #include "standin/features/mail.h"
 
+#include <algorithm>
 #include <map>
 
 #include "pb/errors/mail.h"
@@ -14,10 +15,27 @@
 namespace cloudstep::standin {
 namespace {
 
+// A role keeps its newest letters, as many as a conversation keeps, the oldest going first: what others write to it,
+// as a chief may as often as his alliance's funds allow, never grows its mail or its enter-game load without end.
+// Mails with goods attached are kept until taken.
+constexpr size_t kLettersKept = 100;
+
 struct MailState {
     std::map<MailId, M_Mail::Mail> mails;
     std::int64_t lastId = 0;
+    // The order in which the letters came, by a number of their own.
+    std::map<MailId, std::int64_t> letterOrder;
 };
+
+M_Mail::Mail take(Player& player, const MailId& mailId, MailType type) {
+    MailState& state = player.state<MailState>();
+    const auto found = state.mails.find(mailId);
+    require(found != state.mails.end() && found->second.mailType == type, MailError::invalidMail);
+    M_Mail::Mail mail = state.mails.extract(found).mapped();
+    state.letterOrder.erase(mailId);
+    if (mail.battleId.has()) forgetBattle(player, mail.battleId);
+    return mail;
+}
 
 void deliver(Player& player, M_Mail::Mail mail) {
     MailState& state = player.state<MailState>();
@@ -25,16 +43,13 @@ void deliver(Player& player, M_Mail::Mail mail) {
     if (!mail.mailId) mail.mailId = MailId(std::to_string(state.lastId));
     if (!mail.sendTime.has()) mail.sendTime = now();
     state.mails[mail.mailId] = mail;
+    if (mail.mailType == MailType::LETTER) state.letterOrder[mail.mailId] = state.lastId;
+    while (state.letterOrder.size() > kLettersKept) {
+        const auto oldest =
+            std::ranges::min_element(state.letterOrder, {}, [](const auto& each) { return each.second; });
+        take(player, oldest->first, MailType::LETTER);
+    }
     player.push(M_Mail::onRecvMail, mail);
-}
-
-M_Mail::Mail take(Player& player, const MailId& mailId, MailType type) {
-    auto& mails = player.state<MailState>().mails;
-    const auto found = mails.find(mailId);
-    require(found != mails.end() && found->second.mailType == type, MailError::invalidMail);
-    M_Mail::Mail mail = mails.extract(found).mapped();
-    if (mail.battleId.has()) forgetBattle(player, mail.battleId);
-    return mail;
 }
 
 M_Mail::MailList mailsOf(Player& player, MailType type) {
