@@ -298,9 +298,9 @@ TEST_F(StandinPushes, ALinesFloodFromOneRoleLeavesAPeerAwayItsNewestAndHisSessio
 }
 
 // A player who keeps another on his blacklist hears of none of his invitations, to an alliance, a palace team or a
-// treasure, and one who keeps an applicant on it does not see the application among his alliance's; once he takes
-// him off the list, they come again. The inviter is told nothing of it.
-TEST_F(StandinPushes, NoInvitationOrApplicationOfOneOnTheBlacklistReachesWhoKeepsHim) {
+// treasure; once he takes him off the list, they come again. The inviter is told nothing of it. An application is
+// the alliance's, which every officer reads, so one that an officer keeps on his blacklist still stands in its list.
+TEST_F(StandinPushes, NoInvitationOfOneOnTheBlacklistReachesWhoKeepsHim) {
     for (const char* account : {"veteran", "bo", "ann", "di"}) server.player(account);
     standin::Player& veteran = server.player("veteran");
     const std::int64_t alliance = server.run([&] {
@@ -354,7 +354,7 @@ TEST_F(StandinPushes, NoInvitationOrApplicationOfOneOnTheBlacklistReachesWhoKeep
         EXPECT_EQ(each.invite(), SystemError::success);
         EXPECT_EQ(pushesOf(server, each.peer, each.push), 0);
     }
-    EXPECT_EQ(std::ranges::count(applicants(), annId.value()), 0) << "ann's application";
+    EXPECT_EQ(std::ranges::count(applicants(), annId.value()), 1) << "ann's application";
 
     for (Wire* blocker : {&bo, &di}) ASSERT_TRUE(blocker->ask(M_Relation::delEnemy, chiefId).has_value());
     ASSERT_TRUE(chief.ask(M_Relation::delEnemy, annId).has_value());
@@ -363,7 +363,6 @@ TEST_F(StandinPushes, NoInvitationOrApplicationOfOneOnTheBlacklistReachesWhoKeep
         EXPECT_EQ(each.invite(), SystemError::success);
         EXPECT_EQ(pushesOf(server, each.peer, each.push), 1) << "off the list";
     }
-    EXPECT_EQ(std::ranges::count(applicants(), annId.value()), 1) << "ann's application off the list";
 }
 
 // A team's room code is its members' own: the leader sets it, and one who joins by it is told it, but a player who is

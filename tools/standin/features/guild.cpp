@@ -955,11 +955,8 @@ STANDIN_FEATURE(guild) {
         Alliance& alliance = ownAlliance(player);
         M_Guild::ApplicantList reply;
         reply.list.edit();
-        // Of those that the officer keeps on his blacklist, he sees no application, as he hears none of their lines.
         for (const std::int64_t id : alliance.applicants) {
-            if (anyoneById(id) && !blacklists(player, id)) {
-                reply.list.push_back({.roleId = RoleId(id), .playerData = cardOf(id)});
-            }
+            if (anyoneById(id)) reply.list.push_back({.roleId = RoleId(id), .playerData = cardOf(id)});
         }
         return reply;
     });
