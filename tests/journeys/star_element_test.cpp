@@ -11,6 +11,7 @@
 #include "standin/features/bag.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/game/shapes.h"
 #include "support/unit/faults.h"
 
 namespace cloudstep {
@@ -39,6 +40,16 @@ void openSearch(Game& game) {
     game.wait(2);
     game.tap("sys_god_grid_main/pnlCenter");
     game.waitFor("sys_search_xianyuan");
+}
+
+// The part of a cell of that name that it shows, if it does.
+const Node* findIn(const Node& cell, std::string_view name) {
+    for (const auto& held : cell.ownedNodes()) {
+        if (!held->isVisible()) continue;
+        if (held->getName() == name) return held.get();
+        if (const Node* part = findIn(*held, name)) return part;
+    }
+    return nullptr;
 }
 
 void closeRewards(Game& game, std::string_view popup = "pop_tips_goods") {
@@ -200,5 +211,40 @@ TEST(StarElementJourney, AHostileBagPushLeavesTheStarElementsAsTheyWere) {
     EXPECT_EQ(game.findAll("sys_godgrid_bag/pnlCell@天罡星元").size(), 1U);
 }
 
+// On the inlay's and the devouring's pages, at rest, each star that its grid's view shows at all shows the better
+// part of its picture, so that the mark of a worn one never stands over a star cut away.
+TEST(StarElementShapes, AStarThatTheGridShowsShowsTheBetterPartOfItsPicture) {
+    forEachShape([](Game& game) {
+        game.enter("veteran");
+        game.tap("win_botton/btnZhenRong");
+        game.tap("sys_lineup/btnR8");
+        game.tap("sys_god_grid_main/btnAttribute");
+        game.tap("sys_god_grid_info/btnGoto1");
+        for (const char* tab : {"imgBtn3", "imgBtn4"}) {
+            SCOPED_TRACE(tab);
+            game.tap(fmt::format("sys_god_grid_frame/nodeTopBar/{}", tab));
+            game.wait(0.5);
+            const Node& grid = game.waitFor("sys_god_grid_frame/vmLst1");
+            const Node* scroll = grid.getParent();
+            while (scroll->getName() != "pnlContent") scroll = scroll->getParent();
+            const Rect view = scroll->getWorldBox();
+            size_t worn = 0;
+            for (const auto& cell : grid.ownedNodes()) {
+                const Node* star = findIn(*cell, "itemNode");
+                if (!cell->isVisible() || !star) continue;
+                const Rect picture = star->getWorldBox();
+                const float seen = std::min(picture.maxY(), view.maxY()) - std::max(picture.minY(), view.minY());
+                const Node* mark = findIn(*cell, "imgDressed");
+                if (mark && mark->getWorldBox().intersects(view)) ++worn;
+                if (seen <= 0) continue;
+                EXPECT_GE(seen, picture.height * 0.6F)
+                    << "a star" << (mark ? " worn" : "") << " shows " << seen << " of its " << picture.height
+                    << " at y " << picture.minY() << ".." << picture.maxY() << " in its view at y " << view.minY()
+                    << ".." << view.maxY();
+            }
+            EXPECT_EQ(worn, 1U) << "the worn star's mark is not in sight";
+        }
+    });
+}
 }  // namespace
 }  // namespace cloudstep
