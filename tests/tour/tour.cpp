@@ -112,6 +112,7 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
         together, [&] { shot = picture(_pictureScale); }, _pixels.get());
     if (look.covering) reportFault(fmt::format("{}: {}", name, *look.covering));
     for (const std::string& fault : look.hiddenTexts) reportFault(fmt::format("{}: {}", name, fault));
+    for (const std::string& fault : look.hiddenItems) reportFault(fmt::format("{}: {}", name, fault));
     writePng(shot, fmt::format("{}/{}.png", _pictureFolder, name));
     pictures.push_back(name);
 }

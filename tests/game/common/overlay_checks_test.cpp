@@ -26,6 +26,7 @@ inline constexpr Window<> sys_overlay_list{"sys_overlay_list"};
 inline constexpr Window<> sys_overlay_layer{"sys_overlay_layer"};
 inline constexpr Window<> sys_overlay_text{"sys_overlay_text"};
 inline constexpr Window<> sys_overlay_pages{"sys_overlay_pages"};
+inline constexpr Window<> sys_overlay_items{"sys_overlay_items"};
 inline constexpr Window<> unit_overlay_tab{"unit_overlay_tab"};
 inline constexpr Window<> unit_overlay_page{"unit_overlay_page"};
 
@@ -42,6 +43,7 @@ VIEW_CLASS(sys_overlay_list, View<>)
 VIEW_CLASS(sys_overlay_layer, OverlayLayer)
 VIEW_CLASS(sys_overlay_text, View<>)
 VIEW_CLASS(sys_overlay_pages, View<>)
+VIEW_CLASS(sys_overlay_items, View<>)
 VIEW_CLASS(unit_overlay_tab, View<>)
 VIEW_CLASS(unit_overlay_page, View<>)
 
@@ -55,7 +57,8 @@ using testing::StartsWith;
 class OverlayChecks : public testing::Test {
 protected:
     OverlayChecks() {
-        for (const char* file : {"overlay_title", "overlay_list", "overlay_layer", "overlay_text", "overlay_pages"}) {
+        for (const char* file :
+             {"overlay_title", "overlay_list", "overlay_layer", "overlay_text", "overlay_pages", "overlay_items"}) {
             layouts().define(file, files().read(fmt::format("tests/data/layout/{}.xml", file)).value());
         }
         layouts().define("overlay_tab",
@@ -69,6 +72,7 @@ protected:
             addWindow<sys_overlay_layer>({.file = "overlay_layer", .wtype = VC::SYSTEM});
             addWindow<sys_overlay_text>({.file = "overlay_text", .wtype = VC::SYSTEM});
             addWindow<sys_overlay_pages>({.file = "overlay_pages", .wtype = VC::SYSTEM});
+            addWindow<sys_overlay_items>({.file = "overlay_items", .wtype = VC::SYSTEM});
             addWindow<unit_overlay_tab>({.file = "overlay_tab"});
             addWindow<unit_overlay_page>({.file = "overlay_page"});
         }
@@ -92,6 +96,12 @@ protected:
         return lookAtPicture(
                    {&screen}, [this] { game.picture(); }, &pixels)
             .hiddenTexts;
+    }
+
+    std::vector<std::string> hiddenItems(const ViewBase& screen) {
+        return lookAtPicture(
+                   {&screen}, [this] { game.picture(); }, &pixels)
+            .hiddenItems;
     }
 
     Game game;
@@ -360,6 +370,28 @@ TEST_F(OverlayChecks, ATextThatAPictureOfItsWindowLiesOverIsReported) {
         hiddenTexts(screen),
         ElementsAre(
             "the text of sys_overlay_text/txtKeeper lies under imgPlate of sys_overlay_text [\"镇守秘境之人\"]"));
+}
+
+// The second shelf's button, let up onto the first shelf's frame, hides a real part of that row's picture. The
+// shelves' own labels and buttons on their cards, the badge that the icon's panel sets on its corner and the label on
+// its card hide nothing, nor does the button let up only into the gap between the rows, over nothing of either.
+TEST_F(OverlayChecks, AnItemThatAWidgetOfAnotherItemLiesOverIsReported) {
+    ViewBase& screen = open(sys_overlay_items);
+    EXPECT_THAT(hiddenItems(screen), IsEmpty());
+    const Rect first = game.find("sys_overlay_items/pnlShelf1")->getWorldBox();
+    Node& take = *seekChild(*game.find("sys_overlay_items/pnlShelf2"), "btnTake");
+    const auto raiseTo = [&](float centre) {
+        const Vec2 at = take.getWorldBox().center();
+        take.setPosition(take.getPosition() + take.getParent()->convertToNodeSpace({at.x, centre}) -
+                         take.getParent()->convertToNodeSpace(at));
+        game.wait(0.2);
+    };
+    raiseTo(first.minY() - 4 - take.getWorldBox().height / 2);
+    EXPECT_THAT(hiddenItems(screen), IsEmpty());
+    raiseTo(first.minY() + 8);
+    EXPECT_THAT(hiddenItems(screen),
+                ElementsAre(StartsWith("the picture of sys_overlay_items/pnlShelf1 lies under btnTake of "
+                                       "sys_overlay_items [")));
 }
 
 // A full row of bubbles over a text that takes no taps, no title and in no list, lies over it all the same.

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "engine/render/atlas.h"
 #include "engine/render/canvas.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/page_view.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "support/screen/mirrored_pictures.h"
 #include "ui/components/spine.h"
@@ -164,6 +168,31 @@ const Node* windowOf(const Node& node) {
     return found;
 }
 
+// The node is on a card drawn smaller behind a copy of it that the drawing is on, as the cards of a carousel on
+// either side of the one in front: what holds each of them below what holds both has one name.
+bool behindItsTwin(const Node& far, const Node& drawing) {
+    // A card this much smaller than another stands behind it.
+    constexpr float kFarther = 0.95F;
+    const Node* near = &drawing;
+    const Node* behind = &far;
+    const auto branchOf = [](const Node* node, const Node& common) {
+        while (node->getParent() && node->getParent() != &common) node = node->getParent();
+        return node;
+    };
+    for (const Node* common = drawing.getParent(); common; common = common->getParent()) {
+        if (!far.isWithin(*common)) continue;
+        near = branchOf(&drawing, *common);
+        behind = branchOf(&far, *common);
+        break;
+    }
+    const auto scaleOf = [](const Node& node) {
+        const Affine world = node.toWorld();
+        return std::hypot(world.a, world.b);
+    };
+    return near != behind && !near->getName().empty() && near->getName() == behind->getName() &&
+           scaleOf(*behind) < kFarther * scaleOf(*near);
+}
+
 void collectReadings(const Node& node, std::map<const void*, std::string>& found) {
     if (!node.isVisible() || node.getOpacity() == 0) return;
     if (const auto* text = dynamic_cast<const Text*>(&node)) {
@@ -282,8 +311,6 @@ private:
     // A line through a text is at most this share of its height, and reaches across most of it.
     static constexpr float kStrikeHeight = 0.5F;
     static constexpr float kStrikeWidth = 0.8F;
-    // A card this much smaller than another stands behind it.
-    static constexpr float kFarther = 0.95F;
 
     struct Ink {
         Vec2 at;
@@ -291,29 +318,9 @@ private:
         bool hidden = false;
     };
 
-    // The text is on a card drawn smaller behind a copy of it that the drawing is on, as the cards of a carousel on
-    // either side of the one in front: what holds each of them below what holds both has one name.
     bool behindItsTwin(const Node& text, const Node& drawing) {
         const auto [known, fresh] = _twins.try_emplace({&text, &drawing}, false);
-        if (!fresh) return known->second;
-        const Node* near = &drawing;
-        const Node* far = &text;
-        const auto branchOf = [](const Node* node, const Node& common) {
-            while (node->getParent() && node->getParent() != &common) node = node->getParent();
-            return node;
-        };
-        for (const Node* common = drawing.getParent(); common; common = common->getParent()) {
-            if (!text.isWithin(*common)) continue;
-            near = branchOf(&drawing, *common);
-            far = branchOf(&text, *common);
-            break;
-        }
-        const auto scaleOf = [](const Node& node) {
-            const Affine world = node.toWorld();
-            return std::hypot(world.a, world.b);
-        };
-        known->second = near != far && !near->getName().empty() && near->getName() == far->getName() &&
-                        scaleOf(*far) < kFarther * scaleOf(*near);
+        if (fresh) known->second = cloudstep::behindItsTwin(text, drawing);
         return known->second;
     }
 
@@ -381,6 +388,288 @@ private:
     const MirroredPictures& _pixels;
 };
 
+// The name that repeated copies of one thing share, as rows, slots or tiles laid out from one template: the node's
+// name without the number that tells one copy from the next.
+std::string_view stemOf(const Node& node) {
+    std::string_view name = node.getName();
+    while (!name.empty() && name.back() >= '0' && name.back() <= '9') name.remove_suffix(1);
+    return name;
+}
+
+// The nearest node that holds both.
+const Node* commonHolder(const Node& one, const Node& other) {
+    for (const Node* at = &one; at; at = at->getParent()) {
+        if (other.isWithin(*at)) return at;
+    }
+    return nullptr;
+}
+
+// Whether the node, or what holds it below the holder given, is on its way somewhere.
+bool movesBelow(const Node& node, const Node* holder) {
+    for (const Node* at = &node; at && at != holder; at = at->getParent()) {
+        if (at->getNumberOfRunningActions() > 0) return true;
+    }
+    return false;
+}
+
+// The pictures of the items of the windows, each a list's row, a card, a slot or a tile of a few laid out alike, or a
+// button, looked at every few points where they are opaque, and what of their own window is drawn over them later
+// that is no part of them: another item, or a text or a picture laid there from elsewhere in the window. The parts of
+// one item over each other make one picture, as a badge or a count on its icon, a frame over it or a lock on its card
+// do; so does what the item's own holder sets beside it, as a label or a dot, or lays on its face, as the rows of a
+// card on its backing; and so do the parts of one numbered thing in several layers, as the land, the plants and the
+// sign of one field. Neither a faint or clear part of a picture, as a glow, a shadow or a ring's middle, nor a line,
+// nor an effect, nor what is on its way somewhere hides an item, nor what lies over a list or a map from outside it
+// as it scrolls; nor is an item under a panel that the window raises over most of itself, nor a card drawn smaller
+// behind its twin, nor one that a single drawing hides nearly whole, as a panel raised over it does.
+class CoveredItems {
+public:
+    struct Item {
+        const Node* node = nullptr;
+        const Node* window = nullptr;
+        int inked = 0;
+        Rect box;
+        Rect hiddenAt;
+        std::map<const Node*, int> hiddenBy;
+        bool behind = false;
+    };
+
+    CoveredItems(const Rect& window, const std::vector<const Node*>& windows, const MirroredPictures& pixels)
+        : _window(window),
+          _columns(static_cast<int>(std::ceil(window.width / kStep))),
+          _rows(static_cast<int>(std::ceil(window.height / kStep))),
+          _points(static_cast<size_t>(_columns * _rows)),
+          _windows(windows.begin(), windows.end()),
+          _pixels(pixels) {}
+
+    void add(const void* source, std::span<const Quad> quads, const DrawState& state) {
+        if (state.stencil != DrawState::Stencil::Test || !source) return;
+        const auto& drawing = *static_cast<const Node*>(source);
+        const Drawing& what = drawingOf(drawing);
+        if (what.ignored) return;
+        // A text's letters hide what they lie on, but are no picture of their item: the letters' own check reads them.
+        const bool inks = what.item && !dynamic_cast<const Text*>(&drawing);
+        for (const Quad& quad : quads) {
+            Rect bounds = boundsOf(quad).intersection(_window);
+            if (state.clip) bounds = bounds.intersection(*state.clip);
+            const bool raised = bounds.width * bounds.height >= kMostOfTheWindow * _window.width * _window.height;
+            // What inks nothing only hides what is inked already.
+            if (!inks || raised) bounds = bounds.intersection(_inked);
+            if (bounds.empty()) continue;
+            const bool flat =
+                std::ranges::all_of(quad.corners, [](const Vertex& corner) { return corner.uv == Atlas::kWhiteUv; });
+            forPoints(bounds, [&](Point& point, Vec2 at) {
+                if (!point.item && (!inks || raised)) return;
+                const auto place = placeIn(quad, at);
+                if (!place) return;
+                if (raised) {
+                    if (point.item->window == what.window) point.item->behind = true;
+                    return;
+                }
+                if (alphaAt(quad, *place, state, _pixels) < (flat ? 255 : kOpaque)) return;
+                if (point.item && point.item != what.item && hides(drawing, what.item, *point.item)) {
+                    Item& under = *point.item;
+                    grow(under.hiddenAt, at, under.hiddenBy.empty());
+                    ++under.hiddenBy[&drawing];
+                }
+                if (!inks) {
+                    point.item = nullptr;
+                    return;
+                }
+                if (point.item != what.item) ++what.item->inked;
+                point.item = what.item;
+                _inked = _inked.empty() ? Rect{at - Vec2{kStep, kStep}, {2 * kStep, 2 * kStep}}
+                                        : _inked.united({at - Vec2{kStep, kStep}, {2 * kStep, 2 * kStep}});
+            });
+        }
+    }
+
+    // The items a real part of whose picture lies under what is no part of them, each with the drawing that hides
+    // the most of it, and the share of it hidden.
+    std::vector<std::tuple<const Item*, const Node*, double>> hidden() const {
+        std::vector<std::tuple<const Item*, const Node*, double>> found;
+        for (const auto& [node, item] : _items) {
+            int hidden = 0;
+            for (const auto& [drawing, count] : item.hiddenBy) hidden += count;
+            const bool band = item.hiddenAt.width < kStep || item.hiddenAt.height < kStep;
+            if (item.behind || band || hidden < kFewestHidden ||
+                (hidden < kHiddenShare * item.inked && hidden < kMostHidden)) {
+                continue;
+            }
+            const auto most = std::ranges::max_element(item.hiddenBy, {}, [](const auto& by) { return by.second; });
+            const Rect over = most->first->getWorldBox();
+            if (most->second >= kWhole * item.inked && over.united(item.box) == over) continue;
+            found.emplace_back(&item, most->first, double(hidden) / item.inked);
+        }
+        return found;
+    }
+
+private:
+    // The pictures are looked at every so many points.
+    static constexpr float kStep = 4;
+    // An item is hidden when this share of its opaque picture is, and at least this many of its places; or, on a
+    // large one, when this many are, some 28 points square. A band of places one deep along its edge is not.
+    static constexpr double kHiddenShare = 0.05;
+    static constexpr int kFewestHidden = 16;
+    static constexpr int kMostHidden = 48;
+    // An item this much of which one drawing hides, lying over all of it, is not seen at all, as under a panel
+    // raised over it.
+    static constexpr double kWhole = 0.8;
+    // A drawing laid on an item within this many points of its edges is set on it.
+    static constexpr float kSlack = 4;
+    // A drawing narrower than this is a line.
+    static constexpr float kThin = 12;
+
+    struct Point {
+        Item* item = nullptr;
+    };
+
+    struct Drawing {
+        const Node* window = nullptr;
+        // The innermost item that it is part of, in the windows looked at.
+        Item* item = nullptr;
+        // An effect or a line.
+        bool ignored = false;
+    };
+
+    // A picture or another item that its holder lays on the item's face, as the rows of a card on its backing.
+    static bool setOn(const Node& drawing, const Node& item) {
+        const Rect face = item.getWorldBox().expanded(kSlack);
+        return face.united(drawing.getWorldBox()) == face;
+    }
+
+    // A list's row, a copy among its siblings, or a button; not the window itself.
+    bool isItem(const Node& node) {
+        const auto [known, fresh] = _isItem.try_emplace(&node, false);
+        if (fresh) known->second = isItemAtAll(node);
+        return known->second;
+    }
+
+    static bool isItemAtAll(const Node& node) {
+        if (dynamic_cast<const ViewBase*>(&node)) return false;
+        if (dynamic_cast<const Button*>(&node)) return true;
+        const Node* holder = node.getParent();
+        if (!holder) return false;
+        // The pages of a pager are what its items sit on.
+        if (const auto* list = dynamic_cast<const ScrollView*>(holder->getParent());
+            list && &list->getInnerContainer() == holder) {
+            return !dynamic_cast<const PageView*>(list);
+        }
+        // A copy among its siblings that holds something, as a card or a slot: not a picture of a few alike, as the
+        // layers of a backdrop are.
+        const std::string_view stem = stemOf(node);
+        if (stem.empty() || node.ownedNodes().empty()) return false;
+        return std::ranges::count_if(holder->ownedNodes(), [&](const auto& other) {
+                   return other->isVisible() && stemOf(*other) == stem;
+               }) > 1;
+    }
+
+    // A list or a map that scrolls along a way it is longer than its view, so that what lies over it from outside
+    // is over other parts of it as it is scrolled.
+    static const Node* scrollingHolderOf(const Node& item) {
+        for (const Node* at = item.getParent(); at; at = at->getParent()) {
+            const auto* list = dynamic_cast<const ScrollView*>(at);
+            if (!list || dynamic_cast<const PageView*>(list) || !list->isScrollEnabled()) continue;
+            const Size view = list->getContentSize();
+            const Size content = list->getInnerContainerSize();
+            const ScrollDirection direction = list->getDirection();
+            const bool acrossLonger = direction != ScrollDirection::Vertical && direction != ScrollDirection::None &&
+                                      content.width > view.width;
+            const bool upLonger = direction != ScrollDirection::Horizontal && direction != ScrollDirection::None &&
+                                  content.height > view.height;
+            if (acrossLonger || upLonger) return &list->getInnerContainer();
+        }
+        return nullptr;
+    }
+
+    // The number that the nearest numbered node from this one up to the holder ends in, as the land, the plants and
+    // the sign of one field share theirs.
+    static std::string_view numberOf(const Node& node, const Node* holder) {
+        for (const Node* at = &node; at && at != holder; at = at->getParent()) {
+            const std::string_view name = at->getName();
+            const std::string_view number = name.substr(stemOf(*at).size());
+            if (!number.empty()) return number;
+        }
+        return {};
+    }
+
+    Drawing& drawingOf(const Node& drawing) {
+        const auto [known, fresh] = _drawings.try_emplace(&drawing);
+        if (!fresh) return known->second;
+        Drawing& what = known->second;
+        what.window = windowOf(drawing);
+        const Node* item = nullptr;
+        // A line, as a rule between rows or a path between the places of a map, is no picture of an item nor a cover.
+        const Rect box = drawing.getWorldBox();
+        what.ignored = std::min(box.width, box.height) < kThin;
+        for (const Node* at = &drawing; at; at = at->getParent()) {
+            if (dynamic_cast<const Spine*>(at)) what.ignored = true;
+            if (!item && isItem(*at)) item = at;
+        }
+        if (item && !what.ignored && _windows.contains(what.window)) {
+            Item& entry = _items[item];
+            if (!entry.node) entry = {.node = item, .window = what.window, .box = item->getWorldBox()};
+            what.item = &entry;
+        }
+        return what;
+    }
+
+    // Whether the drawing, part of the item given if any, is what hides the item under it: no part of it, nor what
+    // holds it, nor set beside it or on its face by its own holder, nor of the same number, nor outside the list that
+    // it scrolls in; at rest, and no card behind its twin.
+    bool hides(const Node& drawing, const Item* of, const Item& under) {
+        const auto [known, fresh] = _verdicts.try_emplace({&drawing, under.node}, false);
+        if (!fresh) return known->second;
+        const Node& item = *under.node;
+        const Node* holder = commonHolder(drawing, item);
+        const Node* scrolling = scrollingHolderOf(item);
+        const std::string_view number = numberOf(item, holder);
+        known->second = windowOf(drawing) == under.window && holder != &drawing && holder != &item &&
+                        !(holder == item.getParent() && (!of || item.isWithin(*of->node) || setOn(*of->node, item))) &&
+                        !(scrolling && !drawing.isWithin(*scrolling)) &&
+                        !(!number.empty() && number == numberOf(drawing, holder)) && !movesBelow(drawing, holder) &&
+                        !movesBelow(item, holder) && !behindItsTwin(item, drawing);
+        return known->second;
+    }
+
+    static void grow(Rect& box, Vec2 at, bool first) {
+        if (first) {
+            box = {at, {}};
+            return;
+        }
+        const float left = std::min(box.minX(), at.x);
+        const float bottom = std::min(box.minY(), at.y);
+        box = {left, bottom, std::max(box.maxX(), at.x) - left, std::max(box.maxY(), at.y) - bottom};
+    }
+
+    template <class Visit>
+    void forPoints(const Rect& bounds, Visit visit) {
+        const int firstColumn = std::max(0, static_cast<int>(std::ceil((bounds.x - _window.x) / kStep - 0.5F)));
+        const int lastColumn = std::min(_columns - 1, static_cast<int>((bounds.maxX() - _window.x) / kStep - 0.5F));
+        const int firstRow = std::max(0, static_cast<int>(std::ceil((bounds.y - _window.y) / kStep - 0.5F)));
+        const int lastRow = std::min(_rows - 1, static_cast<int>((bounds.maxY() - _window.y) / kStep - 0.5F));
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                const Vec2 at{_window.x + (column + 0.5F) * kStep, _window.y + (row + 0.5F) * kStep};
+                visit(_points[static_cast<size_t>(row * _columns + column)], at);
+            }
+        }
+    }
+
+    Rect _window;
+    int _columns;
+    int _rows;
+    std::vector<Point> _points;
+    // Around every place that an item has inked.
+    Rect _inked;
+    std::set<const Node*> _windows;
+    std::unordered_map<const Node*, bool> _isItem;
+    std::map<const Node*, Item> _items;
+    std::unordered_map<const Node*, Drawing> _drawings;
+    std::map<std::pair<const Node*, const Node*>, bool> _verdicts;
+    const MirroredPictures& _pixels;
+};
+
 // The effect it belongs to, or the nearest name, and the window it is in.
 std::string describe(const Node& drawing) {
     std::string what = "a nameless drawing";
@@ -410,12 +699,17 @@ PictureFaults lookAtPicture(const std::vector<const Node*>& windows, const std::
     for (const Node* window : windows) collectTexts(*window, texts);
     const Rect window = display().gameWindow();
     std::optional<HiddenLetters> letters;
-    if (pixels) letters.emplace(window, windows, *pixels);
+    std::optional<CoveredItems> items;
+    if (pixels) {
+        letters.emplace(window, windows, *pixels);
+        items.emplace(window, windows, *pixels);
+    }
     Coverage coverage(window, std::move(texts));
     Canvas& canvas = pictureCanvas();
     canvas.setTracer([&](const void* source, std::span<const Quad> quads, const DrawState& state) {
         coverage.add(source, quads, state);
         if (letters) letters->add(source, quads, state);
+        if (items) items->add(source, quads, state);
     });
     draw();
     canvas.setTracer({});
@@ -432,6 +726,19 @@ PictureFaults lookAtPicture(const std::vector<const Node*>& windows, const std::
                                                  viewMgr().getViewNameByChild(*text->node), named->getName(),
                                                  describe(*drawing), text->words));
     }
+    std::set<std::string> named;
+    for (const auto& [item, drawing, share] : items->hidden()) {
+        const Node* itemNamed = item->node;
+        while (itemNamed->getName().empty() && itemNamed->getParent()) itemNamed = itemNamed->getParent();
+        const std::string fault =
+            fmt::format("the picture of {}/{} lies under {}", viewMgr().getViewNameByChild(*item->node),
+                        itemNamed->getName(), describe(*drawing));
+        if (!named.insert(fault).second) continue;
+        const Rect& at = item->hiddenAt;
+        faults.hiddenItems.push_back(fmt::format("{} [{:.0f}% of it, at {:.0f}, {:.0f} .. {:.0f}, {:.0f}]", fault,
+                                                 share * 100, at.minX(), at.minY(), at.maxX(), at.maxY()));
+    }
+    std::ranges::sort(faults.hiddenItems);
     return faults;
 }
 
