@@ -13,6 +13,7 @@
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 #include "support/game/shapes.h"
+#include "ui/lookup.h"
 
 namespace cloudstep {
 namespace {
@@ -104,6 +105,25 @@ TEST(GuildPuppetJourney, ThePreviewKeepsTheAlliancesRewardsWithinItsFrame) {
     EXPECT_GE(game.findAll("pop_puppet_award/ListView_1/cell").size(), 5u);
     EXPECT_GE(list.x, frame.x);
     EXPECT_LE(list.x + list.width, frame.x + frame.width);
+}
+
+// A full lineup of six stands whole left of its row's button.
+TEST(GuildPuppetJourney, EachPlayersLineupStandsClearOfTheRowsButton) {
+    Game game;
+    game.clock().setTimeOfDay(16, 2);
+    game.enter("veteran");
+    openScreen(game);
+    game.tap("sys_puppet_main/btn_loot");
+    game.waitFor("pop_puppet_gamer/pnl_model");
+    const std::vector<Node*> cells = game.findAll("pop_puppet_gamer/cellDisciple");
+    EXPECT_GE(cells.size(), 20u);
+    for (Node* row : game.findAll("pop_puppet_gamer/pnl_model")) {
+        const Rect button = seekChild(*row, "btn_fight")->getWorldBox();
+        for (const Node* cell : cells) {
+            if (!cell->isWithin(*row)) continue;
+            EXPECT_LE(cell->getWorldBox().maxX(), button.minX()) << "a disciple lies under the row's button";
+        }
+    }
 }
 
 TEST(GuildPuppetJourney, PlayersOfTheOwnAllianceOfferNoFightAndAPlayerUnderChallengeIsToldAndListedAgain) {
