@@ -10,6 +10,7 @@
 #include "standin/features/role.h"
 #include "standin/server.h"
 #include "support/game/game.h"
+#include "support/game/shapes.h"
 
 namespace cloudstep {
 namespace {
@@ -46,6 +47,26 @@ protected:
     Game game;
     standin::Player& player = game.enter("veteran");
 };
+
+// With a disciple chosen, the line of the soul jade held lies clear of the buttons below the pedestals on every
+// shape, as the count of those chosen does.
+TEST(RecycleShapes, TheSoulJadeHeldLiesClearOfTheButtonsWithADiscipleChosen) {
+    forEachShape([](Game& game) {
+        game.enter("veteran");
+        game.tap("sys_main/btnShenJiang");
+        game.tap("sys_disciple/btnHuiShou");
+        game.tap("sys_recycle/btnAdd1");
+        game.tap("sys_recycle_choose/pnlDiscipleResolveCell#1/pnlChk");
+        game.tap("sys_recycle_choose/btnCell");
+        game.expectText("sys_recycle/txtCount", "已经选择1个道友");
+        const Rect jade = game.waitFor("sys_recycle/pnlResource").getWorldBox();
+        for (const char* name : {"sys_recycle/txtCount", "sys_recycle/btnAutoAdd", "sys_recycle/btnResolve"}) {
+            const Rect box = game.waitFor(name).getWorldBox();
+            EXPECT_FALSE(jade.intersects(box)) << "the soul jade at y " << jade.minY() << ".." << jade.maxY()
+                                               << " lies over " << name << " at y " << box.minY() << ".." << box.maxY();
+        }
+    });
+}
 
 TEST_F(RecycleJourney, ThreeDisciplesGoInOneMergedPreviewAndAPurpleOneAsksTwice) {
     const ItemId green = spare(GoodsId(320001));
