@@ -57,6 +57,26 @@ void onEveryShape(const std::function<void(Game&)>& look) {
     }
 }
 
+// The buildings and icons of the map shown, their titles, and what the layers of thieves, events and heads hold; not
+// the land, the ambience and the layers, which cover the whole map and run under the bars.
+std::vector<const Node*> partsOfTheMap(Game& game) {
+    const Node& map = game.waitFor("sys_xuanjing/pnlAll");
+    std::vector<const Node*> shown;
+    const std::function<void(const Node&)> hold = [&](const Node& layer) {
+        for (const auto& held : layer.ownedNodes()) {
+            if (!held->isVisible()) continue;
+            if (held->getContentSize() != map.getContentSize()) {
+                shown.push_back(held.get());
+                if (const Node* title = held->getChildByName("imgTitleBG")) shown.push_back(title);
+            } else if (layer.getName() != "pnlAll" || held->getName() != "pnlXjEff") {
+                hold(*held);
+            }
+        }
+    };
+    hold(map);
+    return shown;
+}
+
 TEST(HomelandScreen, TheBottomBarOpensTheOwnHomelandAndItsIconsPinToTheEdge) {
     Game game;
     game.enter("veteran");
@@ -111,22 +131,7 @@ TEST(HomelandScreen, NothingOfTheMapLiesUnderTheControlsOrAcrossTheWindowsEdge) 
         };
         const float top = box("win_top/pnlBG").minY();
         const float bottom = box("win_botton/pnlBotton").maxY();
-        // The buildings and icons, and what the layers of thieves, events and heads hold. The land, the ambience
-        // and the layers, which cover the whole map, run under the bars.
-        const Node& map = game.waitFor("sys_xuanjing/pnlAll");
-        std::vector<const Node*> shown;
-        const std::function<void(const Node&)> hold = [&](const Node& layer) {
-            for (const auto& held : layer.ownedNodes()) {
-                if (!held->isVisible()) continue;
-                if (held->getContentSize() != map.getContentSize()) {
-                    shown.push_back(held.get());
-                    if (const Node* title = held->getChildByName("imgTitleBG")) shown.push_back(title);
-                } else if (layer.getName() != "pnlAll" || held->getName() != "pnlXjEff") {
-                    hold(*held);
-                }
-            }
-        };
-        hold(map);
+        std::vector<const Node*> shown = partsOfTheMap(game);
         ASSERT_GT(shown.size(), 20U);
         // At rest the controls over the map cover none of it, and nothing of it is cut by the window's edge: each
         // part lies wholly in the window or wholly beyond it, and an icon whose building lies beyond waits at the
@@ -157,6 +162,44 @@ TEST(HomelandScreen, NothingOfTheMapLiesUnderTheControlsOrAcrossTheWindowsEdge) 
             EXPECT_GE(place.minY(), bottom - 1) << name << " reaches under the bottom bar";
         }
     });
+}
+
+// At a homeland not the player's own as it opens, a friend's or the kill-star's, the way back lies over none of the
+// buildings, titles or icons in sight, on every shape. A friend's head stands where chance put it.
+TEST(HomelandScreen, TheWayBackFromAnotherHomelandLiesOverNoneOfItsBuildings) {
+    for (const bool killstar : {false, true}) {
+        SCOPED_TRACE(killstar ? "the kill-star's homeland" : "a friend's homeland");
+        forEachShape([killstar](Game& game) {
+            std::string back = "sys_xuanjing/btnMyself";
+            if (killstar) {
+                // The boss comes at seven in the evening.
+                game.clock().setTimeOfDay(19, 5);
+                game.enter("veteran");
+                game.tap("pop_killstar_countdown/btn");
+                game.tap("sys_killstar_main/btnOtherXuanJing");
+                game.waitFor("sys_xuanjing/imgBoss/btnKillstar");
+                back = "sys_xuanjing/btnBack";
+            } else {
+                game.enter("veteran");
+                openHomeland(game);
+                game.wait(1.5);
+                game.tap("sys_xuanjing/btnHaoYou");
+                game.wait(1);
+                game.tap("sys_xuanjing/pnlTiao@太虚子/btn_see");
+                game.expectText("sys_xuanjing/txtHomeName", "太虚子的玄境");
+            }
+            game.wait(2);
+            const Rect way = game.waitFor(back).getWorldBox();
+            for (const Node* part : partsOfTheMap(game)) {
+                if (part->getParent()->getName() == "pnlFriendEventHead") continue;
+                const Rect place = part->getWorldBox().expanded(-1);
+                EXPECT_FALSE(way.intersects(place))
+                    << back << " at x " << way.minX() << ".." << way.maxX() << ", y " << way.minY() << ".."
+                    << way.maxY() << " lies over " << part->getName() << " at x " << place.minX() << ".."
+                    << place.maxX() << ", y " << place.minY() << ".." << place.maxY();
+            }
+        });
+    }
 }
 
 // Each tool of the left column says what it is under its own ring, within the column and clear of the next tool.
