@@ -24,6 +24,7 @@
 #include "pb/errors/system.h"
 #include "pb/gamesetup.h"
 #include "pb/guild.h"
+#include "pb/homeland.h"
 #include "pb/mail.h"
 #include "pb/relation.h"
 #include "platform/clock.h"
@@ -35,6 +36,7 @@
 #include "platform/tcp_socket.h"
 #include "platform/utf8.h"
 #include "runtime/settings.h"
+#include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/chat.h"
 #include "standin/features/guild.h"
@@ -235,6 +237,28 @@ TEST_F(StandinMemory, AMemberKeepsHisNewestLetters) {
         std::ranges::count_if(*letters->list, [](const M_Mail::Mail& mail) { return *mail.content == "第149封书信"; }),
         1)
         << "the newest";
+}
+
+// A friend visits the veteran's homeland every day for months: what the homeland keeps of friends' deeds, its visitors
+// and its friends' events, is the newest that a conversation keeps.
+TEST_F(StandinMemory, AHomelandKeepsItsNewestVisits) {
+    constexpr int kDays = 120;
+    makeRoles({"veteran", "bo"});
+    Wire veteran(server, "veteran");
+    Wire bo(server, "bo");
+    const RoleId veteranId(server.player("veteran").roleId());
+    ASSERT_TRUE(bo.ask(M_Relation::applicationFriend, {.roleId = veteranId}).has_value());
+    ASSERT_TRUE(veteran.ask(M_Relation::agreeApplicationFriend, RoleId(server.player("bo").roleId())).has_value());
+    for (int day = 0; day < kDays; ++day) {
+        clock.advance(24 * 3600);
+        ASSERT_TRUE(bo.ask(M_Homeland::visitFriendDisc, {.friendId = veteranId, .answer = 1}).has_value()) << day;
+    }
+    const std::optional<M_Homeland::Visitors> visitors = veteran.ask(M_Homeland::reqVisitorRecord);
+    const std::optional<M_Homeland::FriendEvents> events = veteran.ask(M_Homeland::reqFriendEvents);
+    ASSERT_TRUE(visitors && events);
+    EXPECT_EQ(visitors->list->size(), MAX_MSG_NUM);
+    EXPECT_EQ(events->list->size(), MAX_MSG_NUM);
+    EXPECT_EQ(*visitors->list->back().time, server.run([] { return standin::now(); })) << "the newest visit";
 }
 
 // Other players talk to a role whose link is down: once it is back, the role is given every line that it missed, in

@@ -185,6 +185,15 @@ HomelandData dataOf(const Homeland& home) {
     return data;
 }
 
+// What a homeland keeps of its friends' deeds, each record: the newest, as many as a conversation keeps, so that
+// friends who come every day never grow it without end.
+constexpr size_t kDeedsKept = 100;
+
+template <class Record>
+void keepNewest(std::vector<Record>& records) {
+    if (records.size() > kDeedsKept) records.erase(records.begin(), records.end() - kDeedsKept);
+}
+
 // Friends' deeds are told to the owner as they happen.
 void recordDeed(Homeland& home, std::int64_t doer, XuanJingDeed type, std::int64_t blessId = 0,
                 const std::vector<Goods>& gained = {}) {
@@ -196,6 +205,8 @@ void recordDeed(Homeland& home, std::int64_t doer, XuanJingDeed type, std::int64
                              .time = now(),
                              .blessId = blessId,
                              .goodsList = gained});
+    keepNewest(home.events);
+    keepNewest(home.visitors);
 }
 
 std::vector<M_Homeland::Action> actionsIn(Player& player, std::int64_t friendId, const Homeland& home) {
@@ -429,6 +440,7 @@ std::vector<Goods> guideSlot(Player& player, std::int64_t owner, Homeland& home,
                                           .discGoodsId = slot.goodsId,
                                           .directQuality = guideInfo.quality};
     home.directs.push_back(record);
+    keepNewest(home.directs);
     if (Player* guided = findPlayer(owner)) guided->push(M_Homeland::onDirect, record);
     return grant(player, {{kFriendship, kDirectFriendship}});
 }
