@@ -14,6 +14,7 @@
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
 #include "support/game/guild_steps.h"
+#include "support/game/shapes.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -234,6 +235,38 @@ TEST(GuildTokenJourney, HallsThatComeAfterThePlayerLeftTheAllianceChangeNothing)
     game.waitFor("sys_main");
     game.awaitReplies();
     EXPECT_EQ(model<TokenModel>().getLingfuLoadList().size(), slots);
+}
+
+// In each hall, whatever its slots hold, their 换守卫 buttons stand side by side at the foot of their slots.
+TEST(GuildTokenShapes, TheGuardButtonsOfAHallStandSideBySideAtTheFootOfTheirSlots) {
+    forEachShape([](Game& game) {
+        game.enter("veteran");
+        openHall(game);
+        game.wait(0.5);
+        size_t halls = 0;
+        for (int hall = 1; hall <= 4; ++hall) {
+            const std::string name = fmt::format("sys_guild_token/pnlHall{}", hall);
+            if (!game.isShown(name)) continue;
+            ++halls;
+            const std::string heading = game.textOf(name + "/txtHall");
+            std::vector<Rect> buttons;
+            for (int slot = 1; slot <= 2; ++slot) {
+                const std::string column = fmt::format("{}/pnlSlot{}", name, slot);
+                if (!game.isShown(column + "/btnDefender")) continue;
+                const Rect button = game.waitFor(column + "/btnDefender").getWorldBox();
+                const Rect within = game.waitFor(column).getWorldBox();
+                EXPECT_GE(button.minY(), within.minY() - 1)
+                    << heading << "'s slot " << slot << ": its button at y " << button.minY()
+                    << " runs out of the slot at y " << within.minY();
+                buttons.push_back(button);
+            }
+            for (const Rect& button : buttons) {
+                EXPECT_FLOAT_EQ(button.minY(), buttons.front().minY())
+                    << heading << "'s buttons stand at y " << buttons.front().minY() << " and " << button.minY();
+            }
+        }
+        EXPECT_GE(halls, 3U);
+    });
 }
 
 }  // namespace
