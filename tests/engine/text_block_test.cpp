@@ -105,7 +105,7 @@ TEST(Fonts, KeepDecodedOnlyTheEmojiDrawnLately) {
     }
     fmt::print("{} emoji drawn, {:.1f} MB of their pictures kept\n", drawn, fonts.emojiBytesKept() / 1e6);
     ASSERT_GT(drawn, 1000);
-    EXPECT_LE(fonts.emojiBytesKept(), 8'000'000u);
+    EXPECT_LE(fonts.emojiBytesKept(), 1'500'000u);
     // What is drawn again is decoded again, the same.
     const Bitmap first = font.render(U'🎒', {.size = 30}).pixels;
     for (char32_t character = 0x1F600; character < 0x1F650; ++character) font.render(character, {.size = 24});

@@ -102,8 +102,9 @@ private:
     std::mutex _cacheLock;
     std::unordered_map<char32_t, float> _advances;
     // The emoji pictures decoded lately, the last drawn at the back of the uses: others' lines may in time show every
-    // emoji there is, and a picture takes some 70 KB.
-    static constexpr size_t kStrikesKept = 64;
+    // emoji there is, and a picture takes some 70 KB. One is needed only to paint a glyph of a size not yet on the
+    // atlas, so few are kept.
+    static constexpr size_t kStrikesKept = 16;
     struct Strike {
         std::shared_ptr<const Bitmap> picture;
         std::list<char32_t>::iterator use;
