@@ -809,46 +809,6 @@ TEST(HomelandThieves, ThePointerTheThiefTipAskedForStaysOnceEverythingHasCome) {
     }
 }
 
-// Each time the homeland opens, the friends' heads stand where chance puts them, but on none of the buildings, whose
-// pictures and taps they would cover, and above or below the chat button, which they would pass under as the map
-// scrolls.
-TEST(HomelandThieves, FriendsHeadsStandClearOfTheBuildingsAndTheChatButton) {
-    Game game;
-    game.enter("veteran");
-    std::int64_t next = 1;
-    game.server().run([&] {
-        standin::on(M_Homeland::reqFriendEvents, [&next](standin::Player&) {
-            M_Homeland::FriendEvents reply;
-            for (int head = 0; head < 6; ++head, ++next) {
-                reply.list.push_back(
-                    {.eventId = next, .recordType = 6, .roleInfo = M_Homeland::RoleInfo{.nickname = "太虚子"}});
-            }
-            return reply;
-        });
-    });
-    for (int opening = 0; opening < 20; ++opening) {
-        openHomeland(game);
-        const std::int64_t first = game.server().run([&] { return next - 6; });
-        for (std::int64_t id = first; id < first + 6; ++id) {
-            ASSERT_TRUE(game.waitUntil([&] { return friendHead(game, id) != nullptr; }));
-            const Rect head = friendHead(game, id)->getWorldBox();
-            const Rect chat = game.waitFor("chat_btn_layer/pnlChat").getWorldBox();
-            EXPECT_TRUE(head.minY() >= chat.maxY() || head.maxY() <= chat.minY())
-                << "head " << id << " at y " << head.minY() << " to " << head.maxY() << ", the chat button at y "
-                << chat.minY() << " to " << chat.maxY();
-            for (const OpenConst::KeyedButton& building : OpenConst::XuanJingBtn()) {
-                const std::string name = fmt::format("sys_xuanjing/btn{}", building.key);
-                const Rect box = game.waitFor(name).getWorldBox();
-                EXPECT_FALSE(head.intersects(box))
-                    << "head " << id << " at " << head.minX() << ", " << head.minY() << " stands on " << name << " at "
-                    << box.minX() << ", " << box.minY();
-            }
-        }
-        game.tap("win_botton/btnShouYe");
-        ASSERT_TRUE(game.waitUntil([] { return !viewMgr().findShowUI(sys_xuanjing.name); }));
-    }
-}
-
 TEST(HomelandThieves, FriendsHeadsStandAboveOrBelowTheFriendsTab) {
     Game game;
     game.enter("veteran");

@@ -32,7 +32,6 @@ constexpr int kHeadLowest = 200;
 constexpr int kHeadHighest = 1000;
 constexpr int kTabBandFrom = 505;
 constexpr int kTabBandTo = 775;
-constexpr int kHeadDraws = 50;
 constexpr int kEscapeEffect = 5087;
 constexpr int kRelicPauseSeconds = 8;
 constexpr std::string_view kPointer = "res/csbimages/guide/unpack/xinshouyindao_0031.png";
@@ -414,26 +413,6 @@ void UnitXuanJingMap::placeRelics() {
     }
 }
 
-// Where chance puts a friend's head: wholly above or below the band where the friends' tab and the chat button wait,
-// and on none of the buildings, whose pictures and taps it would cover, unless many draws find no room.
-Vec2 UnitXuanJingMap::headSpot(Widget& head) const {
-    Vec2 spot;
-    for (int draw = 0; draw < kHeadDraws; ++draw) {
-        const int x = rng().between(200, 2000);
-        int y = rng().between(kHeadLowest, kHeadHighest - (kTabBandTo - kTabBandFrom));
-        if (y > kTabBandFrom) y += kTabBandTo - kTabBandFrom;
-        spot = {static_cast<float>(x), static_cast<float>(y)};
-        head.setPosition(spot);
-        const Rect box = head.getBoundingBox();
-        const bool inBand = box.maxY() > kTabBandFrom && box.minY() < kTabBandTo;
-        const bool onBuilding = std::ranges::any_of(_buildings, [&](const auto& building) {
-            return building.second && building.second->getBoundingBox().intersects(box);
-        });
-        if (!inBand && !onBuilding) break;
-    }
-    return spot;
-}
-
 // The friends' heads, each where it first stood.
 void UnitXuanJingMap::redraw() {
     Widget& layer = *_headLayer;
@@ -447,11 +426,16 @@ void UnitXuanJingMap::redraw() {
     }
     if (shown.size() > kMostHeads) shown.resize(kMostHeads);
     for (const FriendEvent& event : shown) {
+        const auto [spot, made] = _headSpots.try_emplace(*event.eventId);
+        if (made) {
+            const int x = rng().between(200, 2000);
+            int y = rng().between(kHeadLowest, kHeadHighest - (kTabBandTo - kTabBandFrom));
+            if (y > kTabBandFrom) y += kTabBandTo - kTabBandFrom;
+            spot->second = {static_cast<float>(x), static_cast<float>(y)};
+        }
         auto& head = layer.add<Widget>();
         head.setName(fmt::format("friendHead{}", *event.eventId));
         head.setContentSize({110, 110});
-        const auto [spot, made] = _headSpots.try_emplace(*event.eventId);
-        if (made) spot->second = headSpot(head);
         head.setPosition(spot->second);
         const Vec2 middle = head.getContentSize().at({0.5F, 0.5F});
         head.add<Sprite>(iconMgr::getHeadIconPath(event.roleInfo->icon.orElse(0))).setPosition(middle);

@@ -42,7 +42,6 @@ private:
     void initWidget() override;
     void initEventFunc() override;
     void redraw() override;
-    Vec2 headSpot(Widget& head) const;
     void refresh();
     void placeThieves();
     void placeRelics();
