@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <thread>
 
 #include "engine/text/fonts.h"
@@ -94,6 +95,22 @@ TEST(Fonts, RenderTheSameOnSeveralThreadsAtOnce) {
 
 // Others' lines of a busy world show, in time, every emoji there is: the pictures decoded for them are those drawn
 // lately, where each stayed decoded for as long as the client ran, some 70 KB apiece.
+// Of the mappings of files whose path holds `name`.
+double residentMegabytesOfFile(std::string_view name) {
+    std::ifstream maps("/proc/self/smaps");
+    std::string line;
+    bool counted = false;
+    double megabytes = 0;
+    while (std::getline(maps, line)) {
+        if (line.find(" /") != std::string::npos && line.find('-') < line.find(' ')) {
+            counted = line.find(name) != std::string::npos;
+        } else if (counted && line.starts_with("Rss:")) {
+            megabytes += std::stod(line.substr(4)) / 1000;
+        }
+    }
+    return megabytes;
+}
+
 TEST(Fonts, KeepDecodedOnlyTheEmojiDrawnLately) {
     Services services;
     Fonts& fonts = service<Fonts>();
@@ -106,6 +123,8 @@ TEST(Fonts, KeepDecodedOnlyTheEmojiDrawnLately) {
     fmt::print("{} emoji drawn, {:.1f} MB of their pictures kept\n", drawn, fonts.emojiBytesKept() / 1e6);
     ASSERT_GT(drawn, 1000);
     EXPECT_LE(fonts.emojiBytesKept(), 1'500'000u);
+    // Nor are the pictures' bytes in the font's file kept in memory once read.
+    EXPECT_LT(residentMegabytesOfFile("NotoColorEmoji"), 0.5);
     // What is drawn again is decoded again, the same.
     const Bitmap first = font.render(U'🎒', {.size = 30}).pixels;
     for (char32_t character = 0x1F600; character < 0x1F650; ++character) font.render(character, {.size = 24});

@@ -1,6 +1,9 @@
 #include "engine/text/fonts.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include FT_FREETYPE_H
@@ -50,6 +53,36 @@ void addBorder(GlyphImage& image) {
     Bitmap bordered(image.pixels.width + 2, image.pixels.height + 2);
     drawOver(bordered, image.pixels, 1, 1);
     image = {std::move(bordered), image.left - 1, image.top + 1, image.colored};
+}
+
+// A face whose file is read as its glyphs need it, not mapped whole: the pictures of colour emoji are most of their
+// font, and the parts of a mapped file once read stay in the client's memory.
+FT_Face openReadByParts(FT_Library library, const char* path) {
+    const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0) {
+        if (file >= 0) ::close(file);
+        return nullptr;
+    }
+    auto* stream = new FT_StreamRec{};
+    stream->descriptor.value = file;
+    stream->size = static_cast<unsigned long>(status.st_size);
+    stream->read = [](FT_Stream from, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        // Asked for nothing, it only moves: naught when that is within the file.
+        if (count == 0) return offset <= from->size ? 0UL : 1UL;
+        const ssize_t read = pread(static_cast<int>(from->descriptor.value), buffer, count, static_cast<off_t>(offset));
+        return read < 0 ? 0UL : static_cast<unsigned long>(read);
+    };
+    // The face closes it when it is done, and when it cannot be opened.
+    stream->close = [](FT_Stream from) {
+        ::close(static_cast<int>(from->descriptor.value));
+        delete from;
+    };
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = stream;
+    FT_Face face = nullptr;
+    return FT_Open_Face(library, &arguments, 0, &face) == 0 ? face : nullptr;
 }
 
 std::uint64_t keyOf(char32_t character, const GlyphLook& look) {
@@ -246,7 +279,7 @@ Fonts::Fonts() {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) fail("cannot start FreeType");
     _library.reset(library, FT_Done_FreeType);
-    _emoji = open(kEmojiFont, nullptr);
+    if (FT_Face face = openReadByParts(library, kEmojiFont)) _emoji = std::make_shared<Font>(_library, face, nullptr);
     _installed = open(kInstalledFont, _emoji);
     if (!_installed) fail("cannot open the font {}", kInstalledFont);
 }
