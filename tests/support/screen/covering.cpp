@@ -33,6 +33,28 @@ constexpr double kMostOfTheTexts = 0.5;
 // colour that is not wholly opaque, as the dark masks behind popups and panels are.
 constexpr int kOpaque = 200;
 
+// The window cut into squares of one side, each holding a `Cell`, row by row.
+template <class Cell>
+struct Grid {
+    Grid(const Rect& window, float side, Cell empty = {})
+        : window(window),
+          side(side),
+          columns(static_cast<int>(std::ceil(window.width / side))),
+          rows(static_cast<int>(std::ceil(window.height / side))),
+          cells(static_cast<size_t>(columns * rows), empty) {}
+
+    size_t indexOf(int column, int row) const { return static_cast<size_t>(row * columns + column); }
+    Vec2 centreOf(int column, int row) const {
+        return {window.x + (column + 0.5F) * side, window.y + (row + 0.5F) * side};
+    }
+
+    Rect window;
+    float side;
+    int columns;
+    int rows;
+    std::vector<Cell> cells;
+};
+
 bool hides(const Quad& quad) {
     const bool flat =
         std::ranges::all_of(quad.corners, [](const Vertex& corner) { return corner.uv == Atlas::kWhiteUv; });
@@ -76,30 +98,27 @@ void collectTexts(const Node& node, std::vector<const void*>& texts) {
 class Coverage {
 public:
     Coverage(const Rect& window, std::vector<const void*> texts)
-        : _window(window),
-          _columns(static_cast<int>(std::ceil(window.width / kCell))),
-          _rows(static_cast<int>(std::ceil(window.height / kCell))),
-          _top(static_cast<size_t>(_columns * _rows), nullptr),
-          _texts(std::move(texts)) {}
+        : _top(window, kCell, nullptr), _texts(std::move(texts)) {}
 
     void add(const void* source, std::span<const Quad> quads, const DrawState& state) {
         if (state.stencil != DrawState::Stencil::Test) return;
         const bool text = std::ranges::find(_texts, source) != _texts.end();
         for (const Quad& quad : quads) {
             if (!hides(quad)) continue;
-            Rect bounds = boundsOf(quad).intersection(_window);
+            const Rect& window = _top.window;
+            Rect bounds = boundsOf(quad).intersection(window);
             if (state.clip) bounds = bounds.intersection(*state.clip);
             if (bounds.empty()) continue;
-            const int firstColumn = static_cast<int>((bounds.x - _window.x) / kCell);
-            const int lastColumn = std::min(_columns - 1, static_cast<int>((bounds.maxX() - _window.x) / kCell));
-            const int firstRow = static_cast<int>((bounds.y - _window.y) / kCell);
-            const int lastRow = std::min(_rows - 1, static_cast<int>((bounds.maxY() - _window.y) / kCell));
+            const int firstColumn = static_cast<int>((bounds.x - window.x) / kCell);
+            const int lastColumn = std::min(_top.columns - 1, static_cast<int>((bounds.maxX() - window.x) / kCell));
+            const int firstRow = static_cast<int>((bounds.y - window.y) / kCell);
+            const int lastRow = std::min(_top.rows - 1, static_cast<int>((bounds.maxY() - window.y) / kCell));
             for (int row = firstRow; row <= lastRow; ++row) {
                 for (int column = firstColumn; column <= lastColumn; ++column) {
-                    const Vec2 centre{_window.x + (column + 0.5F) * kCell, _window.y + (row + 0.5F) * kCell};
+                    const Vec2 centre = _top.centreOf(column, row);
                     if (!bounds.contains(centre) || !contains(quad, centre)) continue;
-                    const int cell = row * _columns + column;
-                    _top[static_cast<size_t>(cell)] = source;
+                    const size_t cell = _top.indexOf(column, row);
+                    _top.cells[cell] = source;
                     if (text) _textCells[source].push_back(cell);
                 }
             }
@@ -109,15 +128,15 @@ public:
     // The drawing that lies over most of the window and of the texts, if one does.
     const void* coveringDrawing() const {
         std::map<const void*, int> shares;
-        for (const void* source : _top) {
+        for (const void* source : _top.cells) {
             if (source) ++shares[source];
         }
         const auto most = std::ranges::max_element(shares, {}, [](const auto& share) { return share.second; });
-        if (most == shares.end() || most->second < kMostOfTheWindow * std::ssize(_top)) return nullptr;
+        if (most == shares.end() || most->second < kMostOfTheWindow * std::ssize(_top.cells)) return nullptr;
         int hidden = 0;
         for (const auto& [text, cells] : _textCells) {
             const auto under =
-                std::ranges::count_if(cells, [&](int cell) { return _top[size_t(cell)] == most->first; });
+                std::ranges::count_if(cells, [&](size_t cell) { return _top.cells[cell] == most->first; });
             hidden += under * 2 > std::ssize(cells);
         }
         if (_textCells.empty() || hidden < kMostOfTheTexts * std::ssize(_textCells)) return nullptr;
@@ -125,12 +144,10 @@ public:
     }
 
 private:
-    Rect _window;
-    int _columns;
-    int _rows;
-    std::vector<const void*> _top;
+    // Which drawing was the last to cover each square.
+    Grid<const void*> _top;
     std::vector<const void*> _texts;
-    std::map<const void*, std::vector<int>> _textCells;
+    std::map<const void*, std::vector<size_t>> _textCells;
 };
 
 // Where a point of the quad lies along its first and its last side, from 0 to 1 inside it; the quads that nodes draw
@@ -224,11 +241,7 @@ public:
     };
 
     HiddenLetters(const Rect& window, const std::vector<const Node*>& windows, const MirroredPictures& pixels)
-        : _window(window),
-          _columns(static_cast<int>(std::ceil(window.width / kCell))),
-          _rows(static_cast<int>(std::ceil(window.height / kCell))),
-          _cells(static_cast<size_t>(_columns * _rows)),
-          _pixels(pixels) {
+        : _window(window), _cells(window, kCell), _pixels(pixels) {
         std::map<const void*, std::string> readings;
         for (const Node* each : windows) collectReadings(*each, readings);
         for (auto& [source, words] : readings) {
@@ -356,33 +369,31 @@ private:
                     if (alphaAt(quad, place, state, _pixels) < kInk) continue;
                     ++text.inked;
                     grow(text.ink, at, text.inked == 1);
-                    _cells[cellOf(at)].push_back({at, &text});
+                    _cells.cells[cellOf(at)].push_back({at, &text});
                 }
             }
         }
     }
 
     size_t cellOf(Vec2 at) const {
-        const int column = std::clamp(static_cast<int>((at.x - _window.x) / kCell), 0, _columns - 1);
-        const int row = std::clamp(static_cast<int>((at.y - _window.y) / kCell), 0, _rows - 1);
-        return static_cast<size_t>(row * _columns + column);
+        const int column = std::clamp(static_cast<int>((at.x - _window.x) / kCell), 0, _cells.columns - 1);
+        const int row = std::clamp(static_cast<int>((at.y - _window.y) / kCell), 0, _cells.rows - 1);
+        return _cells.indexOf(column, row);
     }
 
     template <class Visit>
     void forCells(const Rect& bounds, Visit visit) {
         const size_t first = cellOf(bounds.origin());
         const size_t last = cellOf({bounds.maxX(), bounds.maxY()});
-        const auto columns = static_cast<size_t>(_columns);
+        const auto columns = static_cast<size_t>(_cells.columns);
         for (size_t row = first / columns; row <= last / columns; ++row) {
             for (size_t column = first % columns; column <= last % columns; ++column)
-                visit(_cells[row * columns + column]);
+                visit(_cells.cells[row * columns + column]);
         }
     }
 
     Rect _window;
-    int _columns;
-    int _rows;
-    std::vector<std::vector<Ink>> _cells;
+    Grid<std::vector<Ink>> _cells;
     std::map<const void*, Letters> _texts;
     std::map<std::pair<const Node*, const Node*>, bool> _twins;
     const MirroredPictures& _pixels;
@@ -435,12 +446,7 @@ public:
     };
 
     CoveredItems(const Rect& window, const std::vector<const Node*>& windows, const MirroredPictures& pixels)
-        : _window(window),
-          _columns(static_cast<int>(std::ceil(window.width / kStep))),
-          _rows(static_cast<int>(std::ceil(window.height / kStep))),
-          _points(static_cast<size_t>(_columns * _rows)),
-          _windows(windows.begin(), windows.end()),
-          _pixels(pixels) {}
+        : _window(window), _points(window, kStep), _windows(windows.begin(), windows.end()), _pixels(pixels) {}
 
     void add(const void* source, std::span<const Quad> quads, const DrawState& state) {
         if (state.stencil != DrawState::Stencil::Test || !source) return;
@@ -645,21 +651,19 @@ private:
     template <class Visit>
     void forPoints(const Rect& bounds, Visit visit) {
         const int firstColumn = std::max(0, static_cast<int>(std::ceil((bounds.x - _window.x) / kStep - 0.5F)));
-        const int lastColumn = std::min(_columns - 1, static_cast<int>((bounds.maxX() - _window.x) / kStep - 0.5F));
+        const int lastColumn =
+            std::min(_points.columns - 1, static_cast<int>((bounds.maxX() - _window.x) / kStep - 0.5F));
         const int firstRow = std::max(0, static_cast<int>(std::ceil((bounds.y - _window.y) / kStep - 0.5F)));
-        const int lastRow = std::min(_rows - 1, static_cast<int>((bounds.maxY() - _window.y) / kStep - 0.5F));
+        const int lastRow = std::min(_points.rows - 1, static_cast<int>((bounds.maxY() - _window.y) / kStep - 0.5F));
         for (int row = firstRow; row <= lastRow; ++row) {
             for (int column = firstColumn; column <= lastColumn; ++column) {
-                const Vec2 at{_window.x + (column + 0.5F) * kStep, _window.y + (row + 0.5F) * kStep};
-                visit(_points[static_cast<size_t>(row * _columns + column)], at);
+                visit(_points.cells[_points.indexOf(column, row)], _points.centreOf(column, row));
             }
         }
     }
 
     Rect _window;
-    int _columns;
-    int _rows;
-    std::vector<Point> _points;
+    Grid<Point> _points;
     // Around every place that an item has inked.
     Rect _inked;
     std::set<const Node*> _windows;
