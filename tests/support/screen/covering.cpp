@@ -33,6 +33,16 @@ constexpr double kMostOfTheTexts = 0.5;
 // colour that is not wholly opaque, as the dark masks behind popups and panels are.
 constexpr int kOpaque = 200;
 
+// The drawing that hides the most of the places looked at, unless it hides `whole` a share of them or more and lies
+// over all of `box`: then the player reads that drawing, as a panel raised over another, not what lies beneath it.
+const Node* mostHiding(const std::map<const Node*, int>& hiddenBy, int looked, const Rect& box, double whole) {
+    const auto most = std::ranges::max_element(hiddenBy, {}, [](const auto& by) { return by.second; });
+    if (most == hiddenBy.end()) return nullptr;
+    const Rect over = most->first->getWorldBox();
+    if (most->second >= whole * looked && over.united(box) == over) return nullptr;
+    return most->first;
+}
+
 // The window cut into squares of one side, each holding a `Cell`, row by row.
 template <class Cell>
 struct Grid {
@@ -298,10 +308,8 @@ public:
             for (const auto& [drawing, count] : text.hiddenBy) hidden += count;
             const bool band = dynamic_cast<const Text*>(text.node) && text.hiddenInk.width >= kBand * text.ink.width;
             if (text.behind || hidden < kFewestHidden || (hidden < kHiddenShare * text.inked && !band)) continue;
-            const auto most = std::ranges::max_element(text.hiddenBy, {}, [](const auto& by) { return by.second; });
-            const Rect over = most->first->getWorldBox();
-            if (most->second >= kWhole * text.inked && over.united(text.ink) == over) continue;
-            found.emplace_back(&text, most->first);
+            if (const Node* most = mostHiding(text.hiddenBy, text.inked, text.ink, kWhole))
+                found.emplace_back(&text, most);
         }
         std::ranges::sort(found, {}, [](const auto& each) { return each.first->words; });
         return found;
@@ -502,10 +510,8 @@ public:
                 (hidden < kHiddenShare * item.inked && hidden < kMostHidden)) {
                 continue;
             }
-            const auto most = std::ranges::max_element(item.hiddenBy, {}, [](const auto& by) { return by.second; });
-            const Rect over = most->first->getWorldBox();
-            if (most->second >= kWhole * item.inked && over.united(item.box) == over) continue;
-            found.emplace_back(&item, most->first, double(hidden) / item.inked);
+            const Node* most = mostHiding(item.hiddenBy, item.inked, item.box, kWhole);
+            if (most) found.emplace_back(&item, most, double(hidden) / item.inked);
         }
         return found;
     }
