@@ -573,6 +573,13 @@ Node* friendHead(Game& game, std::int64_t eventId) {
     return head;
 }
 
+// A friend's head brought to the middle of the scene, once the map has settled from the swell with which the homeland
+// opens: a scroll to it while the map swells brings it to the middle of the swollen map, which settles elsewhere.
+bool friendHeadInSight(Game& game, std::int64_t eventId) {
+    const Node* map = game.find("sys_xuanjing/pnlAll");
+    return map && map->getNumberOfRunningActions() == 0 && map->getScale() == 1 && friendHead(game, eventId);
+}
+
 // The veteran's two thieves, on the map scrolled to where the second stands.
 bool bringThievesIntoSight(Game& game) {
     if (!game.waitUntil([] { return homeland().getThiefs().size() == 2; })) return false;
@@ -633,7 +640,7 @@ TEST(HomelandThieves, AFriendsDeedIsSeenOnceAndThenCleared) {
     ASSERT_TRUE(game.waitUntil(
         [] { return homeland().getFriendEventList(XuanJingConst::RecordType::KILL_THIEF).has_value(); }));
     const std::int64_t eventId = *homeland().getFriendEventList(XuanJingConst::RecordType::KILL_THIEF)->front().eventId;
-    ASSERT_TRUE(game.waitUntil([&] { return friendHead(game, eventId) != nullptr; }));
+    ASSERT_TRUE(game.waitUntil([&] { return friendHeadInSight(game, eventId); }));
     game.tap(fmt::format("sys_xuanjing/friendHead{}", eventId));
     game.expectText("pop_friend_event/txtDesc", "截获消息，于本门内攻打盗贼");
     game.tap("pop_friend_event/btnClose");
@@ -654,7 +661,7 @@ TEST(HomelandThieves, AFriendsNameInADeedIsNotMarkup) {
         });
     });
     openHomeland(game);
-    ASSERT_TRUE(game.waitUntil([&] { return friendHead(game, 9) != nullptr; }));
+    ASSERT_TRUE(game.waitUntil([&] { return friendHeadInSight(game, 9); }));
     game.tap("sys_xuanjing/friendHead9");
     game.expectText("pop_friend_event/txtDesc", name + "在上仙的玄境中四处探寻");
 }
@@ -809,6 +816,55 @@ TEST(HomelandThieves, ThePointerTheThiefTipAskedForStaysOnceEverythingHasCome) {
     }
 }
 
+// Each time the homeland opens, the friends' heads stand where chance puts them, but on none of the buildings, whose
+// pictures and taps they would cover, and under none of the tools at the left while the map rests in its middle, where
+// it opens, or at either end, past which a head there cannot be brought out.
+TEST(HomelandThieves, FriendsHeadsStandOnNoneOfTheBuildingsNorUnderTheTools) {
+    Game game;
+    game.enter("veteran");
+    std::int64_t next = 1;
+    game.server().run([&] {
+        standin::on(M_Homeland::reqFriendEvents, [&next](standin::Player&) {
+            M_Homeland::FriendEvents reply;
+            for (int head = 0; head < 6; ++head, ++next) {
+                reply.list.push_back(
+                    {.eventId = next, .recordType = 6, .roleInfo = M_Homeland::RoleInfo{.nickname = "太虚子"}});
+            }
+            return reply;
+        });
+    });
+    for (int opening = 0; opening < 20; ++opening) {
+        openHomeland(game);
+        const std::int64_t first = game.server().run([&] { return next - 6; });
+        for (std::int64_t id = first; id < first + 6; ++id) {
+            ASSERT_TRUE(game.waitUntil([&] { return friendHead(game, id) != nullptr; }));
+            const Rect head = friendHead(game, id)->getWorldBox();
+            for (const OpenConst::KeyedButton& building : OpenConst::XuanJingBtn()) {
+                const std::string name = fmt::format("sys_xuanjing/btn{}", building.key);
+                const Rect box = game.waitFor(name).getWorldBox();
+                EXPECT_FALSE(head.intersects(box))
+                    << "head " << id << " at " << head.minX() << ", " << head.minY() << " stands on " << name << " at "
+                    << box.minX() << ", " << box.minY();
+            }
+        }
+        auto& scene = dynamic_cast<ScrollView&>(game.waitFor("sys_xuanjing/vwScene"));
+        ASSERT_TRUE(game.waitUntil([&] { return game.waitFor("sys_xuanjing/pnlAll").getScale() == 1; }));
+        for (const float rest : {0.0F, 50.0F, 100.0F}) {
+            scene.jumpToPercentHorizontal(rest);
+            for (std::int64_t id = first; id < first + 6; ++id) {
+                const Rect head = game.waitFor(fmt::format("sys_xuanjing/friendHead{}", id)).getWorldBox();
+                for (const std::string_view tools : {"sys_xuanjing/pnlUI", "sys_xuanjing/pnlTools"}) {
+                    EXPECT_FALSE(head.intersects(game.waitFor(tools).getWorldBox()))
+                        << "head " << id << " at " << head.minX() << ", " << head.minY() << " lies under " << tools
+                        << " with the map at " << rest << "%";
+                }
+            }
+        }
+        game.tap("win_botton/btnShouYe");
+        ASSERT_TRUE(game.waitUntil([] { return !viewMgr().findShowUI(sys_xuanjing.name); }));
+    }
+}
+
 TEST(HomelandThieves, FriendsHeadsStandAboveOrBelowTheFriendsTab) {
     Game game;
     game.enter("veteran");
@@ -825,7 +881,7 @@ TEST(HomelandThieves, FriendsHeadsStandAboveOrBelowTheFriendsTab) {
     openHomeland(game);
     const Node& tab = game.waitFor("sys_xuanjing/btnHaoYou");
     for (std::int64_t id = 1; id <= 6; ++id) {
-        ASSERT_TRUE(game.waitUntil([&] { return friendHead(game, id) != nullptr; }));
+        ASSERT_TRUE(game.waitUntil([&] { return friendHeadInSight(game, id); }));
         const Rect head = friendHead(game, id)->getWorldBox();
         const Rect handle = tab.getWorldBox();
         EXPECT_TRUE(head.minY() >= handle.maxY() || head.maxY() <= handle.minY())

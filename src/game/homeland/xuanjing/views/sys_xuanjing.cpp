@@ -144,6 +144,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         if (!model<XuanJingModel>().getXjFriendTag()) ctrl<XuanJingCtrl>().reqHomelandData(args().openType);
         createUnitView(unit_xuanjing_friend, widget("nodeFriend"));
         _map = &dynamic_cast<UnitXuanJingMap&>(createUnitView(unit_xuanjing_map, widget("nodeMap")));
+        _map->setHeadCover([this](const Rect& head) { return underTheTools(head); });
         for (const HomelandParts::OnScreen& part : homelandParts().screen) {
             createUnitView(part.unit, widget(part.node));
         }
@@ -275,6 +276,19 @@ class SysXuanJing : public View<XuanJingArgs> {
     }
 
     ScrollView& scene() { return *_scene; }
+
+    // Whether the tools at the left cover a head of that box, with the map where it is now, at one of the scene's
+    // rests: the middle where it opens, and either end, past which the player cannot scroll it to bring the head out.
+    bool underTheTools(const Rect& head) {
+        ScrollView& view = scene();
+        const Rect seen = view.getWorldBox();
+        const Rect map = view.getInnerContainer().getWorldBox();
+        const float range = std::max(0.0F, map.width - seen.width);
+        return std::ranges::any_of(std::array{0.0F, range / 2, range}, [&](float scrolled) {
+            const Rect rested{head.x + seen.minX() - scrolled - map.minX(), head.y, head.width, head.height};
+            return _pnlUI->getWorldBox().intersects(rested) || _pnlTools->getWorldBox().intersects(rested);
+        });
+    }
 
     // The suggestion icons ride on the swelling map: those that wait at an edge are placed again once it settles,
     // where they would stay at the spot that edge had in the swollen map.

@@ -32,6 +32,8 @@ constexpr int kHeadLowest = 200;
 constexpr int kHeadHighest = 1000;
 constexpr int kTabBandFrom = 505;
 constexpr int kTabBandTo = 775;
+// How many spots a head is given at most to find one clear of the buildings and the controls; the last is kept.
+constexpr int kHeadDraws = 50;
 constexpr int kEscapeEffect = 5087;
 constexpr int kRelicPauseSeconds = 8;
 constexpr std::string_view kPointer = "res/csbimages/guide/unpack/xinshouyindao_0031.png";
@@ -413,6 +415,40 @@ void UnitXuanJingMap::placeRelics() {
     }
 }
 
+// Where chance puts a friend's head, above or below the friends' tab's band, on none of the buildings, whose
+// pictures and taps it would cover, and nowhere that the screen's controls cover it as the map rests. The
+// first spot takes the two draws of the game's chance that it always took, so that all else that chance decides
+// afterwards, as the exploration's events, stays as it was; should that spot not do, the next ones come from a
+// chance of the head's own.
+Vec2 UnitXuanJingMap::headSpot(Widget& head, std::int64_t eventId) {
+    Random& game = rng();
+    Random own;
+    Random* chance = &game;
+    Vec2 spot;
+    // Measured as the map rests, not as it swells while the homeland opens.
+    const float swell = _all->getScale();
+    _all->setScale(1);
+    for (int draw = 0; draw < kHeadDraws; ++draw) {
+        const int x = chance->between(200, 2000);
+        int y = chance->between(kHeadLowest, kHeadHighest - (kTabBandTo - kTabBandFrom));
+        if (y > kTabBandFrom) y += kTabBandTo - kTabBandFrom;
+        spot = {static_cast<float>(x), static_cast<float>(y)};
+        head.setPosition(spot);
+        const Rect box = head.getWorldBox();
+        const bool onBuilding = std::ranges::any_of(_buildings, [&](const auto& building) {
+            const Widget* picture = building.second ? building.second->find("btn" + building.first) : nullptr;
+            return picture && picture->getWorldBox().intersects(box);
+        });
+        if (!onBuilding && !(_headCovered && _headCovered(box))) break;
+        if (chance == &game)
+            own.seed((static_cast<std::uint64_t>(eventId) << 24) ^ (static_cast<std::uint64_t>(x) << 12) ^
+                     static_cast<std::uint64_t>(y));
+        chance = &own;
+    }
+    _all->setScale(swell);
+    return spot;
+}
+
 // The friends' heads, each where it first stood.
 void UnitXuanJingMap::redraw() {
     Widget& layer = *_headLayer;
@@ -426,16 +462,11 @@ void UnitXuanJingMap::redraw() {
     }
     if (shown.size() > kMostHeads) shown.resize(kMostHeads);
     for (const FriendEvent& event : shown) {
-        const auto [spot, made] = _headSpots.try_emplace(*event.eventId);
-        if (made) {
-            const int x = rng().between(200, 2000);
-            int y = rng().between(kHeadLowest, kHeadHighest - (kTabBandTo - kTabBandFrom));
-            if (y > kTabBandFrom) y += kTabBandTo - kTabBandFrom;
-            spot->second = {static_cast<float>(x), static_cast<float>(y)};
-        }
         auto& head = layer.add<Widget>();
         head.setName(fmt::format("friendHead{}", *event.eventId));
         head.setContentSize({110, 110});
+        const auto [spot, made] = _headSpots.try_emplace(*event.eventId);
+        if (made) spot->second = headSpot(head, *event.eventId);
         head.setPosition(spot->second);
         const Vec2 middle = head.getContentSize().at({0.5F, 0.5F});
         head.add<Sprite>(iconMgr::getHeadIconPath(event.roleInfo->icon.orElse(0))).setPosition(middle);

@@ -2,6 +2,7 @@
 // suggestion icons that the screen lays out.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -37,11 +38,15 @@ public:
     std::optional<Vec2> strongestThief() const;
     // The thief beaten since the screen was last shown runs off.
     void playThiefEscapeEff();
+    // Whether the screen's own controls cover a friend's head whose box in the world, with the map where it is now,
+    // is that one; such a spot is never given to a head.
+    void setHeadCover(std::function<bool(const Rect&)> covers) { _headCovered = std::move(covers); }
 
 private:
     void initWidget() override;
     void initEventFunc() override;
     void redraw() override;
+    Vec2 headSpot(Widget& head, std::int64_t eventId);
     void refresh();
     void placeThieves();
     void placeRelics();
@@ -57,6 +62,7 @@ private:
     std::map<int, Weak<Effect>> _ambient;
     std::map<std::string, Weak<Widget>> _icons;
     std::map<std::int64_t, Vec2> _headSpots;
+    std::function<bool(const Rect&)> _headCovered;
     Weak<Widget> _all;
     // Thieves and relics; friends' heads; the thief head that each thief's is cloned from.
     Weak<Widget> _thiefLayer;
