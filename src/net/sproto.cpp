@@ -39,13 +39,28 @@ std::int64_t loadInteger(const char* at, size_t width) {
 
 }  // namespace
 
+// Gives the place of `size` more bytes, moving the buffer only when they do not fit.
+char* RecordWriter::grow(size_t size) {
+    if (_out.room - _out.size < size) [[unlikely]]
+        makeRoom(size);
+    char* at = _out.data + _out.size;
+    _out.size += size;
+    return at;
+}
+
+void RecordWriter::makeRoom(size_t size) {
+    _out.bytes.resize((_out.size + size) * 2);
+    _out.data = _out.bytes.data();
+    _out.room = _out.bytes.size();
+}
+
 RecordWriter::RecordWriter(Output& out, int depth) : _out(out), _depth(depth), _start(out.size) {
     if (depth > kMaxRecordDepth) fail("record nested more than {} deep", kMaxRecordDepth);
     grow(kSlotSize);
 }
 
 void RecordWriter::encodeAny(const void* record, void (*encode)(const void*, RecordWriter&), std::string& out) {
-    Output output{out};
+    Output output{out, out.data(), out.size()};
     RecordWriter writer(output, 1);
     encode(record, writer);
     writer.finish();
@@ -91,13 +106,16 @@ void RecordWriter::putField(int tag, const std::vector<std::int64_t>& list) {
     const size_t block = openField(tag);
     if (!list.empty()) {
         const bool narrow = std::all_of(list.begin(), list.end(), fitsFourBytes);
-        *grow(1) = narrow ? 4 : 8;
+        const size_t width = narrow ? 4 : 8;
+        char* at = grow(1 + list.size() * width);
+        *at++ = static_cast<char>(width);
         for (std::int64_t value : list) {
             if (narrow) {
-                store(grow(4), static_cast<std::int32_t>(value));
+                store(at, static_cast<std::int32_t>(value));
             } else {
-                store(grow(8), value);
+                store(at, value);
             }
+            at += width;
         }
     }
     closeBlock(block);
@@ -105,14 +123,21 @@ void RecordWriter::putField(int tag, const std::vector<std::int64_t>& list) {
 
 void RecordWriter::putField(int tag, const std::vector<double>& list) {
     const size_t block = openField(tag);
-    if (!list.empty()) *grow(1) = sizeof(double);
-    for (double value : list) store(grow(sizeof value), value);
+    if (!list.empty()) {
+        char* at = grow(1 + list.size() * sizeof(double));
+        *at++ = sizeof(double);
+        for (double value : list) {
+            store(at, value);
+            at += sizeof value;
+        }
+    }
     closeBlock(block);
 }
 
 void RecordWriter::putField(int tag, const std::vector<bool>& list) {
     const size_t block = openField(tag);
-    for (bool value : list) *grow(1) = value;
+    char* at = grow(list.size());
+    for (bool value : list) *at++ = value;
     closeBlock(block);
 }
 
@@ -136,15 +161,8 @@ void RecordWriter::textBlock(const std::string& text) {
     std::memcpy(at + kLengthSize, text.data(), text.size());
 }
 
-char* RecordWriter::grow(size_t size) {
-    const size_t at = _out.size;
-    _out.size += size;
-    if (_out.size > _out.bytes.size()) _out.bytes.resize(_out.size * 2);
-    return _out.bytes.data() + at;
-}
-
 void RecordWriter::putSlot(int tag, std::uint16_t value) {
-    char* slots = _out.bytes.data() + _start + kSlotSize;
+    char* slots = _out.data + _start + kSlotSize;
     if (tag > _nextTag) store(slots + kSlotSize * _slots++, static_cast<std::uint16_t>((tag - _nextTag) * 2 - 1));
     store(slots + kSlotSize * _slots++, value);
     _nextTag = tag + 1;
@@ -161,12 +179,12 @@ size_t RecordWriter::openField(int tag) {
 }
 
 void RecordWriter::closeBlock(size_t block) {
-    store(_out.bytes.data() + block - kLengthSize, static_cast<std::uint32_t>(_out.size - block));
+    store(_out.data + block - kLengthSize, static_cast<std::uint32_t>(_out.size - block));
 }
 
 // Closes the gap that the slots of absent fields left before the blocks.
 void RecordWriter::finish() {
-    char* bytes = _out.bytes.data();
+    char* bytes = _out.data;
     store(bytes + _start, static_cast<std::uint16_t>(_slots));
     const size_t gap = (_reserved - _slots) * kSlotSize;
     if (gap == 0) return;

@@ -49,8 +49,11 @@ public:
     }
 
 private:
+    // The buffer as the writers see it: `data` and `room` stand for `bytes.data()` and `bytes.size()`.
     struct Output {
         std::string& bytes;
+        char* data;
+        size_t room;
         size_t size = 0;
     };
 
@@ -104,6 +107,7 @@ private:
     void textBlock(const std::string& text);
 
     char* grow(size_t size);
+    void makeRoom(size_t size);
     void putSlot(int tag, std::uint16_t value);
     size_t openBlock();
     size_t openField(int tag);
