@@ -4,9 +4,11 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "pb/features.h"
 #include "pb/sample.h"
+#include "platform/random.h"
 #include "support/unit/faults.h"
 
 namespace cloudstep {
@@ -101,6 +103,104 @@ TEST(WireVectors, AgreeByteForByteBothWays) {
     for (const json& vector : vectors["packing"]) {
         SCOPED_TRACE(vector["case"].get<std::string>());
         expectPacking(fromHex(vector["plain"]), fromHex(vector["packed"]));
+    }
+}
+
+// Packing as the format tells it, one byte at a time: each group of eight, the last padded with zeros, is a mask of
+// its bytes that are not zero and those bytes; a group with no zero starts a literal run of up to 256 groups, which
+// goes on while a group has six bytes that are not zero.
+std::string packByteByByte(const std::string& plain) {
+    std::string padded = plain + std::string(-plain.size() % 8, '\0'), packed;
+    const auto kept = [&](size_t group) {
+        int count = 0;
+        for (size_t at = group * 8; at < group * 8 + 8; ++at) count += padded[at] != 0;
+        return count;
+    };
+    for (size_t group = 0; group < padded.size() / 8;) {
+        if (kept(group) == 8) {
+            size_t run = 1;
+            while (run < 256 && group + run < padded.size() / 8 && kept(group + run) >= 6) ++run;
+            packed += '\xff';
+            packed += static_cast<char>(run - 1);
+            packed += padded.substr(group * 8, run * 8);
+            group += run;
+            continue;
+        }
+        unsigned mask = 0;
+        for (size_t at = 0; at < 8; ++at) mask |= (padded[group * 8 + at] != 0) << at;
+        packed += static_cast<char>(mask);
+        for (size_t at = 0; at < 8; ++at) {
+            if (padded[group * 8 + at] != 0) packed += padded[group * 8 + at];
+        }
+        ++group;
+    }
+    return packed;
+}
+
+std::optional<std::string> unpackByteByByte(const std::string& packed) {
+    std::string plain;
+    for (size_t at = 0; at < packed.size();) {
+        const auto mask = static_cast<unsigned char>(packed[at++]);
+        if (mask == 0xff) {
+            if (at == packed.size()) return std::nullopt;
+            const size_t size = (static_cast<unsigned char>(packed[at++]) + 1) * 8;
+            if (packed.size() - at < size) return std::nullopt;
+            plain += packed.substr(at, size);
+            at += size;
+            continue;
+        }
+        for (int place = 0; place < 8; ++place) {
+            if ((mask >> place & 1) == 0) {
+                plain += '\0';
+            } else if (at == packed.size()) {
+                return std::nullopt;
+            } else {
+                plain += packed[at++];
+            }
+        }
+    }
+    return plain;
+}
+
+// Bodies of every length up to a few groups past a full run, as sparse or dense as bodies come, and the packed
+// bytes cut or changed anywhere.
+TEST(Sproto, PackingAgreesWithPackingAByteAtATime) {
+    Random random(7);
+    std::vector<std::string> bodies;
+    for (const double zeros : {0.0, 0.05, 0.25, 0.5, 0.9, 1.0}) {
+        for (size_t size = 0; size < 90; ++size) {
+            std::string body(size, '\0');
+            for (char& byte : body) byte = random.chance(zeros) ? 0 : static_cast<char>(random.between(1, 255));
+            bodies.push_back(body);
+        }
+    }
+    // Runs that end at 256 groups, one past them, and in the padding; six and five kept bytes after a run.
+    for (const size_t groups : {255, 256, 257, 300, 513}) {
+        for (const size_t tail : {0, 3, 8}) bodies.push_back(std::string(groups * 8 + tail, 'x'));
+    }
+    bodies.push_back(std::string(2050 * 8, 'x') + std::string("ab\0\0cdef", 8) + std::string("ab\0\0\0def", 8) + "xyz");
+    for (const std::string& body : bodies) {
+        const std::string packed = packByteByByte(body);
+        std::string out = "left over";
+        zeroPack(body, out);
+        ASSERT_EQ(out, packed) << body.size() << " bytes";
+        ASSERT_TRUE(zeroUnpack(packed, out));
+        ASSERT_EQ(out, *unpackByteByByte(packed));
+    }
+    for (int round = 0; round < 20000; ++round) {
+        std::string packed = packByteByByte(random.pick(bodies));
+        if (!packed.empty() && random.chance(0.5)) packed.resize(random.next() % packed.size());
+        for (int changes = random.between(0, 2); changes > 0 && !packed.empty(); --changes) {
+            packed[random.next() % packed.size()] = random.chance(0.3) ? '\xff' : static_cast<char>(random.next());
+        }
+        // An exact copy, so that reading a byte past the end is caught.
+        const std::vector<char> exact(packed.begin(), packed.end());
+        std::string out;
+        const std::optional<std::string> expected = unpackByteByByte(packed);
+        ASSERT_EQ(zeroUnpack({exact.data(), exact.size()}, out), expected.has_value()) << packed.size() << " bytes";
+        if (expected) {
+            ASSERT_EQ(out, *expected);
+        }
     }
 }
 
