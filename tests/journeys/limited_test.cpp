@@ -3,6 +3,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/widget.h"
 #include "game/activities/activity/activity_model.h"
+#include "game/activities/limited/god_road_new.h"
 #include "game/base/windows/reward_windows.h"
 #include "game/inventory/xiahun/xiahun_ctrl.h"
 #include "game/social/rank/rank_ctrl.h"
@@ -23,6 +24,7 @@
 #include "standin/features/task.h"
 #include "standin/game_server.h"
 #include "support/game/game.h"
+#include "support/game/shapes.h"
 #include "support/game/window_spy.h"
 #include "ui/view_mgr.h"
 
@@ -1021,6 +1023,55 @@ TEST_F(LimitedGodRoad, TheServersRowsChangeNothingAndAnEndedRoadOffersNothing) {
     game.serve([&] { standin::hideDaily(*player, 10017); });
     game.waitFor(road("txtEnded"), 3);
     EXPECT_FALSE(game.isShown(road("pnlEvent")));
+}
+
+// Wherever the role's level puts its head on page 1 of the road, on every shape: between two titles, on the road to
+// the next page, or on its own title, the head stands where its rules put it and lies over no other title, nor over an
+// arrow.
+TEST(GodRoadShapes, TheRolesHeadOnTheRoadLiesClearOfTheTitlesBesideItAndOfTheArrows) {
+    struct Place {
+        int level;
+        std::string spot;  // What the head is centred on.
+        int on;            // The title it sits on, or 0 for the road.
+    };
+    const std::vector<Place> places{
+        {14, "imgLu3_1", 0}, {22, "imgLu5_2", 0}, {25, "imgLuNext", 0}, {24, "itemLv_6", 6}};
+    const auto road = [](std::string_view child) { return fmt::format("sys_new_sever_celebration/{}", child); };
+    forEachShape([&](Game& game) {
+        standin::Player& player = game.enter("veteran");
+        for (const Place& place : places) {
+            SCOPED_TRACE(fmt::format("level {}", place.level));
+            game.serve([&] { standin::changeRole(player, {.level = place.level}); });
+            game.tap("sys_main/btnCelebration");
+            game.tap("sys_new_sever_celebration/pnlPage1/btnTag2");
+            game.expectText(road("itemLv_1/txtLv"), "10");
+            game.wait(0.5);
+            const Rect head = game.waitFor(road("pnlRole")).getWorldBox();
+            const Vec2 spot = game.waitFor(road(place.spot)).getWorldBox().center();
+            EXPECT_NEAR(head.center().x, spot.x, 0.5f) << "the head is not on " << place.spot;
+            EXPECT_NEAR(head.center().y, spot.y, 0.5f) << "the head is not on " << place.spot;
+            EXPECT_NEAR(head.width, place.on ? 56.f : 56.f * 0.65f, 0.5f);
+            for (int n = 1; n <= kRoadTitlesPerPage; ++n) {
+                const std::string item = road(fmt::format("itemLv_{}", n));
+                if (n == place.on || !game.isShown(item)) continue;
+                const Rect title = game.waitFor(item).getWorldBox();
+                EXPECT_FALSE(head.intersects(title))
+                    << "the head at x " << head.minX() << ".." << head.maxX() << ", y " << head.minY() << ".."
+                    << head.maxY() << " lies over itemLv_" << n << " at x " << title.minX() << ".." << title.maxX()
+                    << ", y " << title.minY() << ".." << title.maxY();
+            }
+            for (const char* arrow : {"btnLeft/img1", "btnRight/img1"}) {
+                if (!game.isShown(road(arrow))) continue;
+                const Rect box = game.waitFor(road(arrow)).getWorldBox();
+                EXPECT_FALSE(head.intersects(box))
+                    << "the head at x " << head.minX() << ".." << head.maxX() << ", y " << head.minY() << ".."
+                    << head.maxY() << " lies over " << arrow << " at x " << box.minX() << ".." << box.maxX() << ", y "
+                    << box.minY() << ".." << box.maxY();
+            }
+            viewMgr().closeUI("sys_new_sever_celebration");
+            game.waitForGone("sys_new_sever_celebration");
+        }
+    });
 }
 
 class LimitedNewServer : public testing::Test {
