@@ -24,22 +24,23 @@ constexpr std::array<std::uint8_t, 256> kBitsOf = [] {
     return bits;
 }();
 
+std::uint64_t loadGroup(const char* at) {
+    std::uint64_t group;
+    std::memcpy(&group, at, kGroupSize);
+    return group;
+}
+
 // The eight bytes at `at`, or those before `end` padded with zeros. Copying a short tail into memory and loading it
 // as a whole would stall the load, so it is gathered in a register.
 std::uint64_t groupAt(const char* at, const char* end) {
     std::uint64_t group = 0;
     if (end - at >= static_cast<std::ptrdiff_t>(kGroupSize)) {
-        std::memcpy(&group, at, kGroupSize);
+        group = loadGroup(at);
     } else {
         for (int shift = 0; at != end; ++at, shift += 8)
             group |= std::uint64_t{static_cast<unsigned char>(*at)} << shift;
     }
     return group;
-}
-
-// The group at that offset, padded with zeros.
-std::uint64_t groupAt(std::string_view bytes, size_t offset) {
-    return groupAt(bytes.data() + offset, bytes.data() + bytes.size());
 }
 
 // Bit n is set when byte n is not zero.
@@ -50,21 +51,28 @@ unsigned maskOf(std::uint64_t group) {
     return static_cast<unsigned>(highBitOfEachByte * gatherIntoTopByte >> 56);
 }
 
-// Writes the literal run that starts at `offset` and moves `offset` past it.
-char* packRun(std::string_view plain, size_t& offset, char* out) {
+// Writes the literal run that starts at `at` and moves `at` past it.
+char* packRun(const char*& at, const char* end, char* out) {
     char* count = out++;
     size_t groups = 0;
-    for (; offset < plain.size() && groups < kLongestRun; offset += kGroupSize, ++groups) {
-        const std::uint64_t group = groupAt(plain, offset);
+    for (; at < end && groups < kLongestRun; ++groups) {
+        const std::uint64_t group = groupAt(at, end);
         if (kBitsOf[maskOf(group)] < kDenseEnoughForRun) break;
         std::memcpy(out, &group, kGroupSize);
         out += kGroupSize;
+        at += std::min<size_t>(end - at, kGroupSize);
     }
     *count = static_cast<char>(groups - 1);
     return out;
 }
 
-// The unpacked body: it grows as the groups come, never past kLongestBody.
+char* resized(std::string& out, size_t size) {
+    out.resize(size);
+    return out.data();
+}
+
+// The unpacked body as it grows, never past kLongestBody. Each loop that unpacks keeps one of its own, so that the
+// bytes it writes are not taken to change where it writes them.
 class Unpacked {
 public:
     Unpacked(std::string& out, size_t packedSize)
@@ -72,21 +80,33 @@ public:
 
     // The place of `more` bytes, or null past kLongestBody.
     char* grow(size_t more) {
-        if (_size + more > _room && !makeRoom(more)) return nullptr;
+        if (_size + more > _room) [[unlikely]] {
+            if (_size + more > kLongestBody) return nullptr;
+            _data = resized(_out, std::min(std::max((_size + more) * 2, _packedSize * 2), kLongestBody));
+            _room = _out.size();
+        }
         _size += more;
         return _data + _size - more;
     }
-    void finish() { _out.resize(_size); }
 
-private:
-    bool makeRoom(size_t more) {
-        if (_size + more > kLongestBody) return false;
-        _out.resize(std::min(std::max((_size + more) * 2, _packedSize * 2), kLongestBody));
-        _data = _out.data();
-        _room = _out.size();
+    // A literal run after its mark: false when the packed bytes end before it does or it would unpack too far.
+    bool run(const char*& at, const char* end) {
+        if (at == end) return false;
+        const size_t runSize = (static_cast<unsigned char>(*at++) + 1) * kGroupSize;
+        if (static_cast<size_t>(end - at) < runSize) return false;
+        char* to = grow(runSize);
+        if (!to) return false;
+        std::memcpy(to, at, runSize);
+        at += runSize;
         return true;
     }
 
+    bool finish() {
+        _out.resize(_size);
+        return true;
+    }
+
+private:
     std::string& _out;
     char* _data;
     size_t _room;
@@ -94,42 +114,33 @@ private:
     size_t _size = 0;
 };
 
-// A literal run after its mark: false when the packed bytes end before it does or it would unpack too far.
-bool unpackRun(const char*& at, const char* end, Unpacked& out) {
-    if (at == end) return false;
-    const size_t runSize = (static_cast<unsigned char>(*at++) + 1) * kGroupSize;
-    if (static_cast<size_t>(end - at) < runSize) return false;
-    char* to = out.grow(runSize);
-    if (!to) return false;
-    std::memcpy(to, at, runSize);
-    at += runSize;
-    return true;
-}
-
-char* packBytewise(std::string_view plain, char* at) {
-    for (size_t offset = 0; offset < plain.size();) {
-        const std::uint64_t group = groupAt(plain, offset);
+char* packBytewise(std::string_view plain, char* out) {
+    const char* at = plain.data();
+    const char* const end = at + plain.size();
+    while (at < end) {
+        const std::uint64_t group = groupAt(at, end);
         const unsigned mask = maskOf(group);
-        *at++ = static_cast<char>(mask);
+        *out++ = static_cast<char>(mask);
         if (mask == kLiteralMark) {
-            at = packRun(plain, offset, at);
+            out = packRun(at, end, out);
             continue;
         }
         for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
-            *at++ = static_cast<char>(group >> (8 * std::countr_zero(rest)));
+            *out++ = static_cast<char>(group >> (8 * std::countr_zero(rest)));
         }
-        offset += kGroupSize;
+        at += std::min<size_t>(end - at, kGroupSize);
     }
-    return at;
+    return out;
 }
 
-bool unpackBytewise(std::string_view packed, Unpacked& out) {
+bool unpackBytewise(std::string_view packed, std::string& body) {
+    Unpacked out(body, packed.size());
     const char* at = packed.data();
     const char* const end = at + packed.size();
     while (at != end) {
         const unsigned mask = static_cast<unsigned char>(*at++);
         if (mask == kLiteralMark) {
-            if (!unpackRun(at, end, out)) return false;
+            if (!out.run(at, end)) return false;
             continue;
         }
         std::uint64_t group = 0;
@@ -141,7 +152,7 @@ bool unpackBytewise(std::string_view packed, Unpacked& out) {
         if (!to) return false;
         std::memcpy(to, &group, kGroupSize);
     }
-    return true;
+    return out.finish();
 }
 
 #if defined(__x86_64__)
@@ -176,34 +187,73 @@ const bool kCanShuffle = [] {
     return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt");
 }();
 
-// Writes eight bytes from `at`, of which the group's kept ones are kept.
-[[gnu::target("ssse3,popcnt")]] char* packShuffled(std::string_view plain, char* at) {
-    for (size_t offset = 0; offset < plain.size();) {
-        const std::uint64_t group = groupAt(plain, offset);
-        const __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(group));
-        const unsigned mask = ~_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())) & 0xff;
-        *at++ = static_cast<char>(mask);
+// Packs a group that is not a run's first, writing eight bytes from `out`, of which the kept ones are kept.
+[[gnu::target("ssse3,popcnt")]] char* packShuffled(__m128i group, unsigned mask, char* out) {
+    *out++ = static_cast<char>(mask);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out),
+                     _mm_shuffle_epi8(group, _mm_cvtsi64_si128(static_cast<long long>(kShuffles.gather[mask]))));
+    return out + __builtin_popcount(mask);
+}
+
+// Two groups at a time while neither starts a run.
+[[gnu::target("ssse3,popcnt")]] char* packShuffled(std::string_view plain, char* out) {
+    const char* at = plain.data();
+    const char* const end = at + plain.size();
+    const __m128i zeros = _mm_setzero_si128();
+    while (at < end) {
+        if (end - at >= static_cast<std::ptrdiff_t>(2 * kGroupSize)) {
+            const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const unsigned masks = ~_mm_movemask_epi8(_mm_cmpeq_epi8(pair, zeros)) & 0xffff;
+            const unsigned first = masks & 0xff, second = masks >> 8;
+            if (first != kLiteralMark && second != kLiteralMark) {
+                out = packShuffled(pair, first, out);
+                out = packShuffled(_mm_srli_si128(pair, kGroupSize), second, out);
+                at += 2 * kGroupSize;
+                continue;
+            }
+        }
+        const __m128i group = _mm_cvtsi64_si128(static_cast<long long>(groupAt(at, end)));
+        const unsigned mask = ~_mm_movemask_epi8(_mm_cmpeq_epi8(group, zeros)) & 0xff;
         if (mask == kLiteralMark) {
-            at = packRun(plain, offset, at);
+            *out++ = static_cast<char>(mask);
+            out = packRun(at, end, out);
             continue;
         }
-        const __m128i kept = _mm_shuffle_epi8(bytes, _mm_cvtsi64_si128(static_cast<long long>(kShuffles.gather[mask])));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), kept);
-        at += __builtin_popcount(mask);
-        offset += kGroupSize;
+        out = packShuffled(group, mask, out);
+        at += std::min<size_t>(end - at, kGroupSize);
     }
-    return at;
+    return out;
+}
+
+[[gnu::target("ssse3,popcnt")]] __m128i spreadShuffled(std::uint64_t kept, unsigned mask) {
+    return _mm_shuffle_epi8(_mm_cvtsi64_si128(static_cast<long long>(kept)),
+                            _mm_cvtsi64_si128(static_cast<long long>(kShuffles.spread[mask])));
 }
 
 // Where each group begins hangs on the mask before it, so the mask's bits are counted by an instruction rather than
-// looked up in memory.
-[[gnu::target("ssse3,popcnt")]] bool unpackShuffled(std::string_view packed, Unpacked& out) {
+// looked up in memory. Two groups at a time while the bytes left hold any two that are not runs.
+[[gnu::target("ssse3,popcnt")]] bool unpackShuffled(std::string_view packed, std::string& body) {
+    Unpacked out(body, packed.size());
     const char* at = packed.data();
     const char* const end = at + packed.size();
     while (at != end) {
+        if (end - at >= static_cast<std::ptrdiff_t>(2 * kGroupSize + 2)) {
+            const unsigned first = static_cast<unsigned char>(at[0]);
+            const size_t firstBits = __builtin_popcount(first);
+            const unsigned second = static_cast<unsigned char>(at[1 + firstBits]);
+            if (first != kLiteralMark && second != kLiteralMark) {
+                char* to = out.grow(2 * kGroupSize);
+                if (!to) return false;
+                const __m128i pair = _mm_unpacklo_epi64(spreadShuffled(loadGroup(at + 1), first),
+                                                        spreadShuffled(loadGroup(at + 2 + firstBits), second));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), pair);
+                at += 2 + firstBits + __builtin_popcount(second);
+                continue;
+            }
+        }
         const unsigned mask = static_cast<unsigned char>(*at++);
         if (mask == kLiteralMark) {
-            if (!unpackRun(at, end, out)) return false;
+            if (!out.run(at, end)) return false;
             continue;
         }
         const size_t bits = __builtin_popcount(mask);
@@ -212,28 +262,12 @@ const bool kCanShuffle = [] {
         at += bits;
         char* to = out.grow(kGroupSize);
         if (!to) return false;
-        const __m128i group = _mm_shuffle_epi8(_mm_cvtsi64_si128(static_cast<long long>(kept)),
-                                               _mm_cvtsi64_si128(static_cast<long long>(kShuffles.spread[mask])));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), group);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), spreadShuffled(kept, mask));
     }
-    return true;
+    return out.finish();
 }
 
 #endif
-
-char* packGroups(std::string_view plain, char* at) {
-#if defined(__x86_64__)
-    if (kCanShuffle) return packShuffled(plain, at);
-#endif
-    return packBytewise(plain, at);
-}
-
-bool unpackGroups(std::string_view packed, Unpacked& out) {
-#if defined(__x86_64__)
-    if (kCanShuffle) return unpackShuffled(packed, out);
-#endif
-    return unpackBytewise(packed, out);
-}
 
 }  // namespace
 
@@ -241,15 +275,18 @@ void zeroPack(std::string_view plain, std::string& out) {
     // A group takes ten bytes at most (a run's mark and count, then the group); a shuffled group writes eight bytes
     // past its mark whatever it keeps.
     out.resize((plain.size() / kGroupSize + 1) * (kGroupSize + 2) + kGroupSize);
-    out.resize(packGroups(plain, out.data()) - out.data());
+#if defined(__x86_64__)
+    if (kCanShuffle) return out.resize(packShuffled(plain, out.data()) - out.data());
+#endif
+    out.resize(packBytewise(plain, out.data()) - out.data());
 }
 
 // Each byte of zeros stands for eight, so the packed size alone does not bound what it unpacks to.
 bool zeroUnpack(std::string_view packed, std::string& out) {
-    Unpacked unpacked(out, packed.size());
-    if (!unpackGroups(packed, unpacked)) return false;
-    unpacked.finish();
-    return true;
+#if defined(__x86_64__)
+    if (kCanShuffle) return unpackShuffled(packed, out);
+#endif
+    return unpackBytewise(packed, out);
 }
 
 }  // namespace cloudstep
