@@ -85,9 +85,12 @@ void RecordWriter::writeFixed(int tag, const Field<std::vector<double>>& field, 
 
 void RecordWriter::putField(int tag, std::int64_t value) {
     if (value >= 0 && value <= kLargestInline) return putSlot(tag, static_cast<std::uint16_t>((value + 1) * 2));
-    const size_t width = fitsFourBytes(value) ? 4 : 8;
     const size_t block = openField(tag);
-    std::memcpy(grow(width), &value, width);
+    if (fitsFourBytes(value)) {
+        store(grow(4), static_cast<std::int32_t>(value));
+    } else {
+        store(grow(8), value);
+    }
     closeBlock(block);
 }
 
@@ -203,7 +206,8 @@ RecordReader::RecordReader(std::string_view bytes, Progress& progress, int depth
         giveUp();
         return;
     }
-    _slots = bytes.substr(kSlotSize, slotBytes);
+    _slot = bytes.data() + kSlotSize;
+    _slotsEnd = _slot + slotBytes;
     _blocks = bytes.substr(kSlotSize + slotBytes);
 }
 
@@ -214,17 +218,19 @@ bool RecordReader::decodeAny(std::string_view bytes, void* record, void (*decode
     return !progress.failed;
 }
 
+// Once the decoding has failed, no field is given: the caller's loop ends and the record is thrown away.
 bool RecordReader::next() {
-    while (!_slots.empty() && !_progress.failed) {
-        const int slot = load<std::uint16_t>(_slots.data());
-        _slots.remove_prefix(kSlotSize);
+    while (_slot != _slotsEnd) {
+        const int slot = load<std::uint16_t>(_slot);
+        _slot += kSlotSize;
         if (slot % 2 == 1) {
             _tag = std::min(_tag + (slot + 1) / 2, kLargestTag);
             continue;
         }
         ++_tag;
         _inlineValue = slot / 2 - 1;
-        return slot > 0 || nextElement(_blocks, _fieldBlock) || giveUp();
+        if (slot > 0) return !_progress.failed;
+        return nextElement(_blocks, _fieldBlock) || giveUp();
     }
     return false;
 }

@@ -221,7 +221,8 @@ private:
 
     Progress& _progress;
     int _depth;
-    std::string_view _slots;
+    const char* _slot = nullptr;
+    const char* _slotsEnd = nullptr;
     std::string_view _blocks;
     int _tag = -1;
     int _inlineValue = -1;  // -1 when the field is in _fieldBlock

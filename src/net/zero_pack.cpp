@@ -30,16 +30,17 @@ std::uint64_t loadGroup(const char* at) {
     return group;
 }
 
-// The eight bytes at `at`, or those before `end` padded with zeros. Copying a short tail into memory and loading it
-// as a whole would stall the load, so it is gathered in a register.
-std::uint64_t groupAt(const char* at, const char* end) {
+// The eight bytes at `at`, or those before `end` padded with zeros. Near the end the last eight bytes of the buffer
+// that starts at `begin` are shifted into place: copying the few left into memory and loading them as a whole would
+// stall the load.
+std::uint64_t groupAt(const char* at, const char* end, const char* begin) {
+    const auto left = static_cast<size_t>(end - at);
+    if (left >= kGroupSize) return loadGroup(at);
+    if (left == 0) return 0;
+    if (end - begin >= static_cast<std::ptrdiff_t>(kGroupSize))
+        return loadGroup(end - kGroupSize) >> (8 * (kGroupSize - left));
     std::uint64_t group = 0;
-    if (end - at >= static_cast<std::ptrdiff_t>(kGroupSize)) {
-        group = loadGroup(at);
-    } else {
-        for (int shift = 0; at != end; ++at, shift += 8)
-            group |= std::uint64_t{static_cast<unsigned char>(*at)} << shift;
-    }
+    for (int shift = 0; at != end; ++at, shift += 8) group |= std::uint64_t{static_cast<unsigned char>(*at)} << shift;
     return group;
 }
 
@@ -52,11 +53,11 @@ unsigned maskOf(std::uint64_t group) {
 }
 
 // Writes the literal run that starts at `at` and moves `at` past it.
-char* packRun(const char*& at, const char* end, char* out) {
+char* packRun(const char*& at, const char* end, const char* begin, char* out) {
     char* count = out++;
     size_t groups = 0;
     for (; at < end && groups < kLongestRun; ++groups) {
-        const std::uint64_t group = groupAt(at, end);
+        const std::uint64_t group = groupAt(at, end, begin);
         if (kBitsOf[maskOf(group)] < kDenseEnoughForRun) break;
         std::memcpy(out, &group, kGroupSize);
         out += kGroupSize;
@@ -118,11 +119,11 @@ char* packBytewise(std::string_view plain, char* out) {
     const char* at = plain.data();
     const char* const end = at + plain.size();
     while (at < end) {
-        const std::uint64_t group = groupAt(at, end);
+        const std::uint64_t group = groupAt(at, end, plain.data());
         const unsigned mask = maskOf(group);
         *out++ = static_cast<char>(mask);
         if (mask == kLiteralMark) {
-            out = packRun(at, end, out);
+            out = packRun(at, end, plain.data(), out);
             continue;
         }
         for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
@@ -212,11 +213,11 @@ const bool kCanShuffle = [] {
                 continue;
             }
         }
-        const __m128i group = _mm_cvtsi64_si128(static_cast<long long>(groupAt(at, end)));
+        const __m128i group = _mm_cvtsi64_si128(static_cast<long long>(groupAt(at, end, plain.data())));
         const unsigned mask = ~_mm_movemask_epi8(_mm_cmpeq_epi8(group, zeros)) & 0xff;
         if (mask == kLiteralMark) {
             *out++ = static_cast<char>(mask);
-            out = packRun(at, end, out);
+            out = packRun(at, end, plain.data(), out);
             continue;
         }
         out = packShuffled(group, mask, out);
@@ -258,7 +259,7 @@ const bool kCanShuffle = [] {
         }
         const size_t bits = __builtin_popcount(mask);
         if (static_cast<size_t>(end - at) < bits) return false;
-        const std::uint64_t kept = groupAt(at, end);
+        const std::uint64_t kept = groupAt(at, end, packed.data());
         at += bits;
         char* to = out.grow(kGroupSize);
         if (!to) return false;
