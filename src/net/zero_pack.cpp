@@ -196,12 +196,32 @@ const bool kCanShuffle = [] {
     return out + __builtin_popcount(mask);
 }
 
-// Two groups at a time while neither starts a run.
+// True when a byte of `masks` is a run's mark.
+constexpr bool startsRun(std::uint32_t masks) {
+    const std::uint32_t dense = ~masks;
+    return ((dense - 0x01010101) & ~dense & 0x80808080) != 0;
+}
+
+// Four or two groups at a time while none of them starts a run.
 [[gnu::target("ssse3,popcnt")]] char* packShuffled(std::string_view plain, char* out) {
     const char* at = plain.data();
     const char* const end = at + plain.size();
     const __m128i zeros = _mm_setzero_si128();
     while (at < end) {
+        if (end - at >= static_cast<std::ptrdiff_t>(4 * kGroupSize)) {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 2 * kGroupSize));
+            const auto masks = ~(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, zeros))) |
+                                 static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, zeros))) << 16);
+            if (!startsRun(masks)) {
+                out = packShuffled(low, masks & 0xff, out);
+                out = packShuffled(_mm_srli_si128(low, kGroupSize), masks >> 8 & 0xff, out);
+                out = packShuffled(high, masks >> 16 & 0xff, out);
+                out = packShuffled(_mm_srli_si128(high, kGroupSize), masks >> 24, out);
+                at += 4 * kGroupSize;
+                continue;
+            }
+        }
         if (end - at >= static_cast<std::ptrdiff_t>(2 * kGroupSize)) {
             const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
             const unsigned masks = ~_mm_movemask_epi8(_mm_cmpeq_epi8(pair, zeros)) & 0xffff;
