@@ -83,8 +83,13 @@ void RecordWriter::writeFixed(int tag, const Field<std::vector<double>>& field, 
     putField(tag, scaled);
 }
 
+// Most numbers are small: their slot alone is written without the setting up that a block takes.
 void RecordWriter::putField(int tag, std::int64_t value) {
     if (value >= 0 && value <= kLargestInline) return putSlot(tag, static_cast<std::uint16_t>((value + 1) * 2));
+    putWideField(tag, value);
+}
+
+void RecordWriter::putWideField(int tag, std::int64_t value) {
     const size_t block = openField(tag);
     if (fitsFourBytes(value)) {
         store(grow(4), static_cast<std::int32_t>(value));

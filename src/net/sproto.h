@@ -92,6 +92,7 @@ private:
         }
     }
     void putField(int tag, std::int64_t value);
+    [[gnu::noinline]] void putWideField(int tag, std::int64_t value);
     void putField(int tag, double value);
     void putField(int tag, const std::string& value);
     void putField(int tag, const std::vector<std::int64_t>& list);
