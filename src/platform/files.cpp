@@ -61,6 +61,28 @@ bool createParent(const std::string& path) {
     return !error;
 }
 
+// The paths ("folder/name") of a folder's entries that `wanted` takes, from all search paths, sorted.
+template <class Wanted>
+std::vector<std::string> entriesOf(const std::vector<std::string>& searchPaths, std::string_view folder,
+                                   const Wanted& wanted) {
+    std::string prefix(folder);
+    if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+    if (!prefix.empty() && !prefix.starts_with('/') && !isContainedPath(prefix)) return {};
+    const std::vector<std::string> roots = prefix.starts_with('/') ? std::vector<std::string>{""} : searchPaths;
+
+    std::vector<std::string> paths;
+    for (const std::string& root : roots) {
+        std::error_code error;
+        for (fs::directory_iterator entry(root + prefix, error), end; !error && entry != end; entry.increment(error)) {
+            std::string name = entry->path().filename().string();
+            if (wanted(*entry, name)) paths.push_back(prefix + name);
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    return paths;
+}
+
 }  // namespace
 
 Files::Files() : _packageRoot(asFolder(".")), _searchPaths{_packageRoot}, _dataIsTemporary(true) {}
@@ -203,23 +225,17 @@ std::optional<std::string> Files::read(std::string_view path) const {
 }
 
 std::vector<std::string> Files::list(std::string_view folder, std::string_view suffix) const {
-    std::string prefix(folder);
-    if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
-    if (!prefix.empty() && !prefix.starts_with('/') && !isContainedPath(prefix)) return {};
-    const std::vector<std::string> roots = prefix.starts_with('/') ? std::vector<std::string>{""} : _searchPaths;
+    return entriesOf(_searchPaths, folder, [suffix](const fs::directory_entry& entry, const std::string& name) {
+        std::error_code ignored;
+        return name.ends_with(suffix) && entry.is_regular_file(ignored);
+    });
+}
 
-    std::vector<std::string> paths;
-    for (const std::string& root : roots) {
-        std::error_code error;
-        for (fs::directory_iterator entry(root + prefix, error), end; !error && entry != end; entry.increment(error)) {
-            const std::string name = entry->path().filename().string();
-            std::error_code ignored;
-            if (name.ends_with(suffix) && entry->is_regular_file(ignored)) paths.push_back(prefix + name);
-        }
-    }
-    std::sort(paths.begin(), paths.end());
-    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
-    return paths;
+std::vector<std::string> Files::names(std::string_view folder) const {
+    std::vector<std::string> names =
+        entriesOf(_searchPaths, folder, [](const fs::directory_entry&, const std::string&) { return true; });
+    for (std::string& name : names) name.erase(0, name.rfind('/') + 1);
+    return names;
 }
 
 bool Files::write(std::string_view path, std::string_view bytes, Durability durability) const {

@@ -68,6 +68,9 @@ public:
     std::optional<FileStamp> stamp(std::string_view path) const;
     // The paths ("folder/name") of a folder's files that end with `suffix`, from all search paths, sorted.
     std::vector<std::string> list(std::string_view folder, std::string_view suffix = {}) const;
+    // The names of all that a folder holds, files, folders and links alike, from all search paths, sorted. It asks
+    // nothing of each, and so costs one look at each folder however many it holds.
+    std::vector<std::string> names(std::string_view folder) const;
 
     // Replaces the file in one step, making missing folders. It is on the disk when this returns, or with
     // `Durability::atSync` once `sync` has run: for many files at once, which would otherwise each wait for the disk.

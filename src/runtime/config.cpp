@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 #include "platform/fault.h"
 #include "platform/files.h"
@@ -24,11 +25,39 @@ std::string keyText(RowKey key) {
     return key.text.empty() ? std::to_string(key.number) : std::string(key.text);
 }
 
+// The names that res/config holds in any search path, read once for as long as the files stay as they are, so that
+// finding a table's files asks the disk nothing for the many tables that are a file alone.
+struct TableNames {
+    std::pair<const Files*, std::uint64_t> made{nullptr, 0};
+    std::set<std::string, std::less<>> names;
+
+    const std::set<std::string, std::less<>>& current() {
+        const std::pair<const Files*, std::uint64_t> now{&files(), files().generation()};
+        if (made == now) return names;
+        const std::vector<std::string> found = files().names("res/config");
+        names = {found.begin(), found.end()};
+        made = now;
+        return names;
+    }
+};
+
 std::vector<std::string> tableFiles(std::string_view name) {
     const std::string base = fmt::format("res/config/{}", name);
     if (!isContainedPath(base)) return {};
-    std::vector<std::string> paths = files().list(base, ".json");
-    if (files().exists(base + ".json")) paths.insert(paths.begin(), base + ".json");
+    const std::string file = base + ".json";
+    // A table's name may lead into a folder of its own.
+    const bool nested = name.find('/') != std::string_view::npos;
+    const auto& names = service<TableNames>().current();
+    std::vector<std::string> paths;
+    if (nested) {
+        paths = files().list(base, ".json");
+    } else if (names.contains(name)) {
+        // What a table's folder holds is its files, which need not each be asked whether they are one.
+        for (const std::string& held : files().names(base)) {
+            if (held.ends_with(".json")) paths.push_back(fmt::format("{}/{}", base, held));
+        }
+    }
+    if (nested ? files().exists(file) : names.contains(fmt::format("{}.json", name))) paths.insert(paths.begin(), file);
     return paths;
 }
 

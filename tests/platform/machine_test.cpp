@@ -34,6 +34,8 @@ TEST_F(Machine, ALaterSearchPathWinsAndListsMerge) {
     files().addSearchPath(files().dataDir() + "patch");
     EXPECT_EQ(files().read("db/a.json"), "new");
     EXPECT_THAT(files().list("db", ".json"), testing::ElementsAre("db/a.json", "db/b.json"));
+    ASSERT_TRUE(files().write("patch/db/old/c.json", "c"));
+    EXPECT_THAT(files().names("db"), testing::ElementsAre("a.json", "b.json", "old"));
     EXPECT_FALSE(files().read("db"));
     EXPECT_FALSE(files().write("base/db", "a folder is in the way"));
     EXPECT_TRUE(files().list(files().dataDir() + "base").empty());

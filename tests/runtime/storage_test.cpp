@@ -56,6 +56,32 @@ TEST_F(Storage, AFolderOfFilesIsOneTableInIdOrder) {
     EXPECT_THAT([] { config<HerbRow>().at(HerbId(5)); }, ThrowsMessage<Fault>("[test_herb] config not exist id:5"));
 }
 
+// A table is its file, its folder's files or both, from every search path, the later path's file winning; a table
+// written after others were read is found.
+TEST_F(Storage, ATablesFilesAreFoundInEverySearchPathAsTheyAreNow) {
+    files().addSearchPath(files().dataDir() + "update");
+    files().write("res/config/test_herb.json", R"([{"id":1,"name":"参"}])");
+    files().write("res/config/test_herb/a.json", R"([{"id":2,"name":"芝"}])");
+    files().write("update/res/config/test_herb/a.json", R"([{"id":3,"name":"莲"}])");
+    files().write("update/res/config/test_herb/b.json", R"([{"id":4,"name":"芍"}])");
+    files().write("res/config/test_herb/notes.txt", "not a table");
+    const auto names = [](std::string_view table) {
+        std::string names;
+        for (const Json& row : dbMgr().readTable(table)) names += row["name"].asString();
+        return names;
+    };
+    EXPECT_EQ(names("test_herb"), "参莲芍");
+    EXPECT_FALSE(dbMgr().hasTable("test_moss"));
+    EXPECT_FALSE(dbMgr().hasTable("../test_herb"));
+    files().write("update/res/config/test_moss.json", R"([{"id":1,"name":"苔"}])");
+    EXPECT_TRUE(dbMgr().hasTable("test_moss"));
+    EXPECT_EQ(names("test_moss"), "苔");
+    files().write("res/config/test_fern/a.json", R"([{"id":1,"name":"蕨"}])");
+    EXPECT_EQ(names("test_fern"), "蕨");
+    EXPECT_TRUE(files().remove("update/res/config/test_herb"));
+    EXPECT_EQ(names("test_herb"), "参芝");
+}
+
 TEST_F(Storage, ABadTableSaysWhereItIsBad) {
     const auto load = [] { config<HerbRow>(); };
     EXPECT_THAT(load, ThrowsMessage<Fault>("db not exist:test_herb"));
