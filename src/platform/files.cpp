@@ -124,8 +124,12 @@ void Files::removeSearchPath(std::string folder) {
 }
 
 std::optional<std::string> Files::resolve(std::string_view path) const {
+    return locate(path, [](const std::string& full) { return ::access(full.c_str(), F_OK) == 0; });
+}
+
+template <class Present>
+std::optional<std::string> Files::locate(std::string_view path, const Present& present) const {
     if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
-    const auto present = [](const std::string& full) { return ::access(full.c_str(), F_OK) == 0; };
     if (path.starts_with('/')) {
         std::string full(path);
         return present(full) ? std::optional(full) : std::nullopt;
@@ -202,9 +206,14 @@ std::optional<FileStamp> Files::stamp(std::string_view path) const {
 }
 
 std::optional<std::string> Files::read(std::string_view path) const {
-    const auto full = resolve(path);
-    const int file = full ? ::open(full->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
-    if (file < 0) return std::nullopt;
+    // Each place is opened at once: asking first whether the file is there would cost a call to the system more.
+    int file = -1;
+    const auto opens = [&file](const std::string& full) {
+        file = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        // One that is there but may not be read ends the search, as it did.
+        return file >= 0 || (errno == EACCES && ::access(full.c_str(), F_OK) == 0);
+    };
+    if (!locate(path, opens) || file < 0) return std::nullopt;
     struct stat status {};
     if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(file);

@@ -90,6 +90,9 @@ public:
     bool removeEmptyFolder(std::string_view path) const;
 
 private:
+    // What resolve() finds, with `present` saying whether a full path is there.
+    template <class Present>
+    std::optional<std::string> locate(std::string_view path, const Present& present) const;
     std::string writablePath(std::string_view path) const;
     // After a change at this full path.
     void changed(const std::string& full) const;
