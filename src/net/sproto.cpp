@@ -12,10 +12,8 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "sproto numbers are copied as they lie in memory");
 
-constexpr std::int64_t kLargestInline = 32766;
 constexpr size_t kSlotSize = 2;
 constexpr size_t kLengthSize = 4;
-constexpr int kLargestTag = 1 << 20;
 
 template <class T>
 void store(char* at, T value) {
@@ -39,15 +37,6 @@ std::int64_t loadInteger(const char* at, size_t width) {
 
 }  // namespace
 
-// Gives the place of `size` more bytes, moving the buffer only when they do not fit.
-char* RecordWriter::grow(size_t size) {
-    if (_out.room - _out.size < size) [[unlikely]]
-        makeRoom(size);
-    char* at = _out.data + _out.size;
-    _out.size += size;
-    return at;
-}
-
 void RecordWriter::makeRoom(size_t size) {
     _out.bytes.resize((_out.size + size) * 2);
     _out.data = _out.bytes.data();
@@ -67,11 +56,6 @@ void RecordWriter::encodeAny(const void* record, void (*encode)(const void*, Rec
     out.resize(output.size);
 }
 
-void RecordWriter::reserveSlots(size_t count) {
-    _reserved = count;
-    grow(count * kSlotSize);
-}
-
 void RecordWriter::writeFixed(int tag, const Field<double>& field, double scale) {
     if (field.has()) putField(tag, static_cast<std::int64_t>(std::llround(field * scale)));
 }
@@ -81,12 +65,6 @@ void RecordWriter::writeFixed(int tag, const Field<std::vector<double>>& field, 
     std::vector<std::int64_t> scaled;
     for (double value : field) scaled.push_back(std::llround(value * scale));
     putField(tag, scaled);
-}
-
-// Most numbers are small: their slot alone is written without the setting up that a block takes.
-void RecordWriter::putField(int tag, std::int64_t value) {
-    if (value >= 0 && value <= kLargestInline) return putSlot(tag, static_cast<std::uint16_t>((value + 1) * 2));
-    putWideField(tag, value);
 }
 
 void RecordWriter::putWideField(int tag, std::int64_t value) {
@@ -169,27 +147,6 @@ void RecordWriter::textBlock(const std::string& text) {
     std::memcpy(at + kLengthSize, text.data(), text.size());
 }
 
-void RecordWriter::putSlot(int tag, std::uint16_t value) {
-    char* slots = _out.data + _start + kSlotSize;
-    if (tag > _nextTag) store(slots + kSlotSize * _slots++, static_cast<std::uint16_t>((tag - _nextTag) * 2 - 1));
-    store(slots + kSlotSize * _slots++, value);
-    _nextTag = tag + 1;
-}
-
-size_t RecordWriter::openBlock() {
-    grow(kLengthSize);
-    return _out.size;
-}
-
-size_t RecordWriter::openField(int tag) {
-    putSlot(tag, 0);
-    return openBlock();
-}
-
-void RecordWriter::closeBlock(size_t block) {
-    store(_out.data + block - kLengthSize, static_cast<std::uint32_t>(_out.size - block));
-}
-
 // Closes the gap that the slots of absent fields left before the blocks.
 void RecordWriter::finish() {
     char* bytes = _out.data;
@@ -223,23 +180,6 @@ bool RecordReader::decodeAny(std::string_view bytes, void* record, void (*decode
     return !progress.failed;
 }
 
-// Once the decoding has failed, no field is given: the caller's loop ends and the record is thrown away.
-bool RecordReader::next() {
-    while (_slot != _slotsEnd) {
-        const int slot = load<std::uint16_t>(_slot);
-        _slot += kSlotSize;
-        if (slot % 2 == 1) {
-            _tag = std::min(_tag + (slot + 1) / 2, kLargestTag);
-            continue;
-        }
-        ++_tag;
-        _inlineValue = slot / 2 - 1;
-        if (slot > 0) return !_progress.failed;
-        return nextElement(_blocks, _fieldBlock) || giveUp();
-    }
-    return false;
-}
-
 void RecordReader::readFixed(Field<double>& field, double scale) {
     std::int64_t scaled = 0;
     takeValue(scaled);
@@ -251,21 +191,6 @@ void RecordReader::readFixed(Field<std::vector<double>>& field, double scale) {
     takeValue(scaled);
     std::vector<double>& list = field.edit();
     for (std::int64_t value : scaled) list.push_back(static_cast<double>(value) / scale);
-}
-
-void RecordReader::takeValue(std::int64_t& value) {
-    if (_inlineValue >= 0) {
-        value = _inlineValue;
-    } else if (_fieldBlock.size() == 4 || _fieldBlock.size() == 8) {
-        value = loadInteger(_fieldBlock.data(), _fieldBlock.size());
-    } else {
-        giveUp();
-    }
-}
-
-void RecordReader::takeValue(bool& value) {
-    if (_inlineValue < 0) giveUp();
-    value = _inlineValue > 0;
 }
 
 void RecordReader::takeValue(double& value) {
@@ -322,12 +247,6 @@ void RecordReader::takeRecord(std::string_view bytes, void* record, void (*decod
     decode(record, inner);
 }
 
-std::string_view RecordReader::takeBlock() {
-    if (_inlineValue < 0) return _fieldBlock;
-    giveUp();
-    return {};
-}
-
 bool RecordReader::nextElement(std::string_view& rest, std::string_view& element) {
     if (rest.empty() || _progress.failed) return false;
     if (rest.size() < kLengthSize) return giveUp();
@@ -344,17 +263,6 @@ size_t RecordReader::countElements(std::string_view rest) {
     while (nextElement(rest, element)) ++count;
     if (count > _progress.recordsLeft) giveUp();
     return _progress.failed ? 0 : count;
-}
-
-bool RecordReader::charge(size_t bytes) {
-    if (_progress.failed || bytes > _progress.bytesLeft) return giveUp();
-    _progress.bytesLeft -= bytes;
-    return true;
-}
-
-bool RecordReader::giveUp() {
-    _progress.failed = true;
-    return false;
 }
 
 }  // namespace cloudstep

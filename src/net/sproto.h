@@ -1,7 +1,9 @@
 // The sproto codec: what the generated encode() and decode() of each record are written with, and zero-packing.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +15,8 @@
 namespace cloudstep {
 
 inline constexpr int kMaxRecordDepth = 64;
+// A tag past it reads as it.
+inline constexpr int kLargestTag = 1 << 20;
 // What one body may come to once it is unpacked or decompressed.
 inline constexpr size_t kLongestBody = 32 << 20;
 // What one body may decode to: a blank record is six bytes on the wire and far more in memory.
@@ -30,7 +34,10 @@ public:
     static void encodeAny(const void* record, void (*encode)(const void*, RecordWriter&), std::string& out);
 
     // Comes first: the most slots that the record can need.
-    void reserveSlots(size_t count);
+    [[gnu::always_inline]] void reserveSlots(size_t count) {
+        _reserved = count;
+        grow(count * kSlotSize);
+    }
 
     template <class F>
     void write(int tag, const F& field) {
@@ -91,8 +98,12 @@ private:
             putField(tag, values);
         }
     }
-    void putField(int tag, std::int64_t value);
-    [[gnu::noinline]] void putWideField(int tag, std::int64_t value);
+    // Most numbers are small: their slot alone is written without the setting up that a block takes.
+    [[gnu::always_inline]] void putField(int tag, std::int64_t value) {
+        if (value >= 0 && value <= kLargestInline) return putSlot(tag, static_cast<std::uint16_t>((value + 1) * 2));
+        putWideField(tag, value);
+    }
+    void putWideField(int tag, std::int64_t value);
     void putField(int tag, double value);
     void putField(int tag, const std::string& value);
     void putField(int tag, const std::vector<std::int64_t>& list);
@@ -107,12 +118,42 @@ private:
     void recordBlock(const void* record, void (*encode)(const void*, RecordWriter&));
     void textBlock(const std::string& text);
 
-    char* grow(size_t size);
+    static constexpr size_t kSlotSize = 2;
+    static constexpr size_t kLengthSize = 4;
+    static constexpr std::int64_t kLargestInline = 32766;
+
+    // The steps that every field takes are written here, so that each record's own code takes them without a call.
+
+    // Gives the place of `size` more bytes, moving the buffer only when they do not fit.
+    [[gnu::always_inline]] char* grow(size_t size) {
+        if (_out.room - _out.size < size) [[unlikely]]
+            makeRoom(size);
+        char* at = _out.data + _out.size;
+        _out.size += size;
+        return at;
+    }
     void makeRoom(size_t size);
-    void putSlot(int tag, std::uint16_t value);
-    size_t openBlock();
-    size_t openField(int tag);
-    void closeBlock(size_t block);
+    [[gnu::always_inline]] void putSlot(int tag, std::uint16_t value) {
+        char* slots = _out.data + _start + kSlotSize;
+        if (tag > _nextTag) {
+            const auto skip = static_cast<std::uint16_t>((tag - _nextTag) * 2 - 1);
+            std::memcpy(slots + kSlotSize * _slots++, &skip, kSlotSize);
+        }
+        std::memcpy(slots + kSlotSize * _slots++, &value, kSlotSize);
+        _nextTag = tag + 1;
+    }
+    [[gnu::always_inline]] size_t openBlock() {
+        grow(kLengthSize);
+        return _out.size;
+    }
+    [[gnu::always_inline]] size_t openField(int tag) {
+        putSlot(tag, 0);
+        return openBlock();
+    }
+    [[gnu::always_inline]] void closeBlock(size_t block) {
+        const auto size = static_cast<std::uint32_t>(_out.size - block);
+        std::memcpy(_out.data + block - kLengthSize, &size, kLengthSize);
+    }
     void finish();
 
     Output& _out;
@@ -133,8 +174,25 @@ public:
     }
     static bool decodeAny(std::string_view bytes, void* record, void (*decode)(void*, RecordReader&));
 
-    // Moves to the next present field; one that is not read is passed over.
-    bool next();
+    // Moves to the next present field; one that is not read is passed over. Once the decoding has failed, no field
+    // is given: the caller's loop ends and the record is thrown away. Like the other steps of every field, it is
+    // written here so that each record's own code takes it without a call.
+    [[gnu::always_inline]] bool next() {
+        while (_slot != _slotsEnd) {
+            std::uint16_t slot;
+            std::memcpy(&slot, _slot, sizeof slot);
+            _slot += sizeof slot;
+            if (slot % 2 == 1) {
+                _tag = std::min(_tag + (slot + 1) / 2, kLargestTag);
+                continue;
+            }
+            ++_tag;
+            _inlineValue = slot / 2 - 1;
+            if (slot > 0) return !_progress.failed;
+            return nextElement(_blocks, _fieldBlock) || giveUp();
+        }
+        return false;
+    }
     int tag() const { return _tag; }
 
     template <class F>
@@ -203,8 +261,23 @@ private:
             for (std::int64_t value : values) list.push_back(static_cast<T>(value));
         }
     }
-    void takeValue(std::int64_t& value);
-    void takeValue(bool& value);
+    [[gnu::always_inline]] void takeValue(std::int64_t& value) {
+        if (_inlineValue >= 0) {
+            value = _inlineValue;
+        } else if (_fieldBlock.size() == 4) {
+            std::int32_t narrow;
+            std::memcpy(&narrow, _fieldBlock.data(), sizeof narrow);
+            value = narrow;
+        } else if (_fieldBlock.size() == 8) {
+            std::memcpy(&value, _fieldBlock.data(), sizeof value);
+        } else {
+            giveUp();
+        }
+    }
+    [[gnu::always_inline]] void takeValue(bool& value) {
+        if (_inlineValue < 0) giveUp();
+        value = _inlineValue > 0;
+    }
     void takeValue(double& value);
     void takeValue(std::string& value);
     void takeValue(std::vector<std::int64_t>& list);
@@ -213,12 +286,23 @@ private:
     void takeValue(std::vector<std::string>& list);
 
     void takeRecord(std::string_view bytes, void* record, void (*decode)(void*, RecordReader&));
-    std::string_view takeBlock();
+    [[gnu::always_inline]] std::string_view takeBlock() {
+        if (_inlineValue < 0) return _fieldBlock;
+        giveUp();
+        return {};
+    }
     bool nextElement(std::string_view& rest, std::string_view& element);
     size_t countElements(std::string_view rest);
     // False, and the decoding fails, when the body would take more memory than it may.
-    bool charge(size_t bytes);
-    bool giveUp();
+    [[gnu::always_inline]] bool charge(size_t bytes) {
+        if (_progress.failed || bytes > _progress.bytesLeft) return giveUp();
+        _progress.bytesLeft -= bytes;
+        return true;
+    }
+    [[gnu::always_inline]] bool giveUp() {
+        _progress.failed = true;
+        return false;
+    }
 
     Progress& _progress;
     int _depth;
