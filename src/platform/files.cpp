@@ -18,6 +18,18 @@ namespace fs = std::filesystem;
 
 constexpr size_t kMostMissing = 4096;
 
+// What a look at one place found. A look that failed for another reason than there being no such file (descriptors
+// or memory running out, a folder that may not be searched) says nothing of the file, and is not remembered.
+enum class Look { found, absent, unsure };
+
+Look failedLook() {
+    return errno == ENOENT || errno == ENOTDIR ? Look::absent : Look::unsure;
+}
+
+Look accessLook(const std::string& full) {
+    return ::access(full.c_str(), F_OK) == 0 ? Look::found : failedLook();
+}
+
 std::string asFolder(std::string path) {
     std::error_code error;
     path = fs::absolute(path.empty() ? "." : path, error).lexically_normal().string();
@@ -124,44 +136,49 @@ void Files::removeSearchPath(std::string folder) {
 }
 
 std::optional<std::string> Files::resolve(std::string_view path) const {
-    return locate(path, [](const std::string& full) { return ::access(full.c_str(), F_OK) == 0; });
+    return locate(path, accessLook).full;
 }
 
 template <class Present>
-std::optional<std::string> Files::locate(std::string_view path, const Present& present) const {
-    if (path.empty() || path.find('\0') != std::string_view::npos) return std::nullopt;
+Files::Located Files::locate(std::string_view path, const Present& present) const {
+    if (path.empty() || path.find('\0') != std::string_view::npos) return {};
     if (path.starts_with('/')) {
         std::string full(path);
-        return present(full) ? std::optional(full) : std::nullopt;
+        return present(full) == Look::found ? Located{.full = std::move(full)} : Located{};
     }
     // A relative path is only ever looked for under the search paths.
-    if (!isContainedPath(path)) return std::nullopt;
+    if (!isContainedPath(path)) return {};
     const auto missing = [&] {
         const std::lock_guard lock(_missingLock);
         // Names that come from outside must not grow it without end.
         if (_missing.size() >= kMostMissing) _missing.clear();
         _missing.emplace(path);
-        return std::nullopt;
+        return Located{.absent = true};
     };
     const std::string_view folder = path.substr(0, path.find_last_of('/') + 1);
     bool folderKnown = folder.empty();
     {
         const std::lock_guard lock(_missingLock);
-        if (_missing.contains(path)) return std::nullopt;
+        if (_missing.contains(path)) return {.absent = true};
         folderKnown = folderKnown || _folders.contains(folder);
     }
     // Many names lie in folders that no search path has, such as those of pictures that the skin draws: one look at
     // the folder answers for all of them.
     if (!folderKnown) {
-        if (!resolve(folder.substr(0, folder.size() - 1))) return missing();
+        const Located found = locate(folder.substr(0, folder.size() - 1), accessLook);
+        if (!found.full) return found.absent ? missing() : Located{};
         const std::lock_guard lock(_missingLock);
         if (_folders.size() >= kMostMissing) _folders.clear();
         _folders.emplace(folder);
     }
+    bool unsure = false;
     for (const std::string& root : _searchPaths) {
-        if (std::string full = root + std::string(path); present(full)) return full;
+        std::string full = root + std::string(path);
+        const Look look = present(full);
+        if (look == Look::found) return {.full = std::move(full)};
+        unsure = unsure || look == Look::unsure;
     }
-    return missing();
+    return unsure ? Located{} : missing();
 }
 
 void Files::forgetMissing() const {
@@ -210,10 +227,12 @@ std::optional<std::string> Files::read(std::string_view path) const {
     int file = -1;
     const auto opens = [&file](const std::string& full) {
         file = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (file >= 0) return Look::found;
         // One that is there but may not be read ends the search, as it did.
-        return file >= 0 || (errno == EACCES && ::access(full.c_str(), F_OK) == 0);
+        if (errno == EACCES) return accessLook(full);
+        return failedLook();
     };
-    if (!locate(path, opens) || file < 0) return std::nullopt;
+    if (!locate(path, opens).full || file < 0) return std::nullopt;
     struct stat status {};
     if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(file);
@@ -297,6 +316,7 @@ bool Files::rename(std::string_view from, std::string_view to) const {
     const std::string target = writablePath(to);
     if (crossesLink(dataDir(), source, false) || crossesLink(dataDir(), target, false)) return false;
     const bool renamed = createParent(target) && ::rename(source.c_str(), target.c_str()) == 0;
+    changed(source);
     changed(target);
     return renamed;
 }
@@ -318,13 +338,16 @@ bool Files::remove(std::string_view path) const {
     if (crossesLink(dataDir(), target, false)) return false;
     std::error_code error;
     fs::remove_all(target, error);
+    changed(target);
     return !error;
 }
 
 bool Files::removeEmptyFolder(std::string_view path) const {
     const std::string target = writablePath(path);
     std::error_code error;
-    return !crossesLink(dataDir(), target, false) && fs::remove(target, error) && !error;
+    if (crossesLink(dataDir(), target, false) || !fs::remove(target, error) || error) return false;
+    changed(target);
+    return true;
 }
 
 std::string Files::writablePath(std::string_view path) const {

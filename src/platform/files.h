@@ -54,7 +54,8 @@ public:
     const std::vector<std::string>& searchPaths() const { return _searchPaths; }
 
     // The full path of an existing file or folder. A relative path that no search path had is remembered as missing,
-    // until something is written, renamed or removed under a search path here or the search paths change.
+    // until something is written, renamed or removed under a search path here or the search paths change; one that
+    // could not be looked for (descriptors or memory ran out) is looked for again the next time.
     std::optional<std::string> resolve(std::string_view path) const;
     // For a file that something else has put under a search path, such as an editor.
     void forgetMissing() const;
@@ -90,9 +91,13 @@ public:
     bool removeEmptyFolder(std::string_view path) const;
 
 private:
-    // What resolve() finds, with `present` saying whether a full path is there.
+    // What resolve() finds, with `present` saying whether a full path is there; `absent` when it surely is not.
+    struct Located {
+        std::optional<std::string> full;
+        bool absent = false;
+    };
     template <class Present>
-    std::optional<std::string> locate(std::string_view path, const Present& present) const;
+    Located locate(std::string_view path, const Present& present) const;
     std::string writablePath(std::string_view path) const;
     // After a change at this full path.
     void changed(const std::string& full) const;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -67,6 +68,35 @@ TEST_F(Machine, AFileKnownToBeMissingIsFoundOnceItIsWrittenOrItsFolderSearched) 
     EXPECT_FALSE(files().exists("res/edited.xml"));
     files().forgetMissing();
     EXPECT_TRUE(files().exists("res/edited.xml"));
+}
+
+// A look that fails for want of descriptors says nothing of the file, so the file is found once they are back.
+TEST_F(Machine, AFileThatCouldNotBeOpenedForWantOfDescriptorsIsNotRememberedAsMissing) {
+    files().addSearchPath(files().dataDir() + "update");
+    ASSERT_TRUE(files().write("update/res/known/a.json", "a") && files().write("update/res/unknown/b.json", "b"));
+    ASSERT_EQ(files().read("res/known/a.json"), "a");
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    rlimit low = limit;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> taken;
+    for (int file; (file = ::dup(STDERR_FILENO)) >= 0;) taken.push_back(file);
+    const int why = errno;
+    // In a folder already known and in one not looked at yet.
+    const auto whileShort = std::pair(files().read("res/known/a.json"), files().read("res/unknown/b.json"));
+    for (const int file : taken) ::close(file);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    ASSERT_EQ(why, EMFILE);
+    EXPECT_EQ(whileShort, std::pair(std::optional<std::string>(), std::optional<std::string>()));
+    EXPECT_EQ(files().read("res/known/a.json"), "a");
+    EXPECT_EQ(files().read("res/unknown/b.json"), "b");
+    EXPECT_TRUE(files().exists("res/unknown/b.json"));
+    // What is not there, or has a file on its way, is still remembered as missing.
+    EXPECT_FALSE(files().read("res/known/c.json"));
+    EXPECT_FALSE(files().read("res/known/a.json/c.json"));
+    std::ofstream(files().dataDir() + "update/res/known/c.json") << "c";
+    EXPECT_FALSE(files().read("res/known/c.json"));
 }
 
 // Every file and folder below a folder, with the files' bytes.

@@ -80,6 +80,15 @@ TEST_F(Storage, ATablesFilesAreFoundInEverySearchPathAsTheyAreNow) {
     EXPECT_EQ(names("test_fern"), "蕨");
     EXPECT_TRUE(files().remove("update/res/config/test_herb"));
     EXPECT_EQ(names("test_herb"), "参芝");
+    // A table removed, or moved away from every search path, is gone.
+    EXPECT_TRUE(files().remove("update/res/config/test_moss.json"));
+    EXPECT_FALSE(dbMgr().hasTable("test_moss"));
+    files().write("res/config/test_reed.json", R"([{"id":1,"name":"苇"}])");
+    EXPECT_TRUE(dbMgr().hasTable("test_reed"));
+    const std::string aside = files().dataDir().substr(0, files().dataDir().size() - 1) + "-aside/test_reed.json";
+    EXPECT_TRUE(files().rename("res/config/test_reed.json", aside));
+    EXPECT_FALSE(dbMgr().hasTable("test_reed"));
+    files().remove(aside.substr(0, aside.rfind('/')));
 }
 
 TEST_F(Storage, ABadTableSaysWhereItIsBad) {
