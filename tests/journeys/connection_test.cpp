@@ -546,19 +546,57 @@ TEST_F(Connection, APushThatDoesNotDecodeHoldsBackNoneOfTheLaterOnes) {
     EXPECT_TRUE(faults.mention("pushId:101"));
 }
 
-// A server that answers the asking for the missing pushes and sends none.
+// A server that answers the asking for the missing pushes, and the first of those it sends again never arrives.
 TEST_F(Connection, PushesThatTheServerCannotFillInAreAskedForSeldom) {
-    const auto grant = [&] { server.run([&] { standin::addTries(player, kCounter, 1); }); };
-    loseAPushForGood();
-    for (int asking = 0; asking < 10; ++asking) server.refuse(M_Auth::reqMissingPush, SystemError::unknown);
+    session().reset();
+    server.setLastPushId(player, 99);
+    server.run([&] { standin::addTries(player, kCounter, 1); });
+    game.wait(0.1);
+    for (int sending = 0; sending < 10; ++sending) server.drop(M_Number::notifyNumber);
+    server.run([&] { standin::addTries(player, kCounter, 1); });
     for (int second = 0; second < 30; ++second) {
-        grant();
+        server.run([&] { standin::grant(player, {{kStaminaPill, 1}}); });
         game.wait(1);
     }
     const size_t askings = server.count(M_Auth::reqMissingPush);
     EXPECT_GE(askings, 3u) << "it goes on asking";
     EXPECT_LE(askings, 5u) << "each asking waits twice as long as the one before, from 3 s";
     EXPECT_THAT(server.received(M_Auth::reqMissingPush), testing::Each(100));
+    EXPECT_FALSE(game.isShown("pop_reconnect"));
+}
+
+// After a reconnection the client asks for what the old link lost, and four pills are granted while the asking is on
+// its way, their pushes dropped: an answer that comes late, even after the asking was sent again, brings them all; a
+// refusal leaves them lost, and the player is asked to log in anew, where no later push was applied and nothing said.
+TEST_F(Connection, PushesDroppedWhileTheirAskingWaitsAreGivenOrThePlayerLogsInAnew) {
+    const struct {
+        const char* what;
+        double lateBy;
+        bool refused;
+    } answers[] = {{"late", 2, false}, {"later than its sending again", 5, false}, {"refused", 2, true}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.what);
+        game.awaitReplies();
+        const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+        const size_t asked = server.count(M_Auth::reqMissingPush);
+        if (answer.refused) server.refuse(M_Auth::reqMissingPush, SystemError::unknown);
+        server.delay(M_Auth::reqMissingPush, answer.lateBy);
+        server.cutLink();
+        ASSERT_TRUE(game.waitUntil([&] { return server.count(M_Auth::reqMissingPush) > asked; }));
+        for (int grant = 0; grant < 4; ++grant) server.run([&] { standin::grant(player, {{kStaminaPill, 1}}); });
+        game.wait(answer.lateBy + 4);
+        if (answer.refused) {
+            game.expectText("pop_reconnect", "游戏已断开,请重新登录游戏。");
+            game.tap("pop_reconnect/@确  定");
+            EXPECT_EQ(game.client().bootCount(), 2);
+            game.enter("veteran");
+        } else {
+            game.awaitReplies();
+            EXPECT_EQ(service<NetMsg>().lastPushId(), standin::Server::lastPushId(player));
+            EXPECT_FALSE(game.isShown("pop_reconnect"));
+        }
+        EXPECT_EQ(model<BagModel>().getGoodsCountById(kStaminaPill), pills + 4);
+    }
 }
 
 // The stand-in cannot give the pushes after one that it lost for good: it ends the session, and the client, whose

@@ -76,13 +76,28 @@ void NetCtrl::onHeartTimeout(double silentSeconds) {
         if (_reconnectCount >= MAX_TRY_CONNECT_TIMES) disconnect();
         return onLost(NetStatus::disconnect);
     }
+    askForANewLogin();
+}
+
+void NetCtrl::askForANewLogin() {
     viewMgr().showUI(pop_reconnect, {.desc = "游戏已断开,请重新登录游戏。", .cb1 = [] { app().reboot(); }});
 }
 
-// A server that cannot fill the gap answers each asking with the same gap, so the askings after one push id are
-// spaced out instead of following each other as fast as the link goes.
+// The pushes that came while the asking was on its way were dropped, and a server that refuses to give them again has
+// left the client's state behind its own for good: the player logs in anew, where every later push would be dropped as
+// out of order without a word.
+void NetCtrl::endTheSessionLost() {
+    log4net.warn("the server refused the missing pushes after {}; the session is lost", _missingPushes.lastPushId);
+    _sessionLost = true;
+    cancelTimer("REQ_MISSING_PUSH");
+    disconnect();
+    askForANewLogin();
+}
+
+// A server that answers the asking and yet cannot fill the gap leaves the same gap each time, so the askings after one
+// push id are spaced out instead of following each other as fast as the link goes.
 void NetCtrl::fetchMissingPushes(int lastPushId) {
-    if (hasTimer("REQ_MISSING_PUSH")) return;
+    if (_sessionLost || hasTimer("REQ_MISSING_PUSH")) return;
     if (_missingPushes.lastPushId != lastPushId) _missingPushes = {.lastPushId = lastPushId};
     const double dueMs = _missingPushes.askedMs + _missingPushes.waitSeconds * 1000;
     const double waitSeconds = (dueMs - service<Clock>().nowMs()) / 1000;
@@ -98,7 +113,7 @@ void NetCtrl::fetchMissingPushes(int lastPushId) {
 // which a quiet channel may never bring: they are asked for at once, unless an asking is already on its way.
 void NetCtrl::fetchPushesLostWithTheLink() {
     const NetMsg& msg = service<NetMsg>();
-    if (!msg.lastPushId() || msg.pendingCount(M_Auth::reqMissingPush) > 0) return;
+    if (_sessionLost || !msg.lastPushId() || msg.pendingCount(M_Auth::reqMissingPush) > 0) return;
     const int lastPushId = *msg.lastPushId();
     cancelTimer("REQ_MISSING_PUSH");
     if (_missingPushes.lastPushId != lastPushId) _missingPushes = {.lastPushId = lastPushId};
@@ -110,8 +125,9 @@ void NetCtrl::askForMissingPushes(int lastPushId) {
     const double waited = _missingPushes.waitSeconds;
     _missingPushes.waitSeconds = waited == 0 ? kFirstMissingPushWait : std::min(waited * 2, kLongestMissingPushWait);
     service<NetMsg>().setDealPushMsg(false);
-    const auto resume = [] { service<NetMsg>().setDealPushMsg(true); };
-    request(M_Auth::reqMissingPush, lastPushId, resume, resume);
+    request(
+        M_Auth::reqMissingPush, lastPushId, [] { service<NetMsg>().setDealPushMsg(true); },
+        [this] { endTheSessionLost(); });
 }
 
 }  // namespace cloudstep

@@ -27,6 +27,8 @@ private:
     void onConnected();
     void onLost(NetStatus status);
     void onHeartTimeout(double silentSeconds);
+    void askForANewLogin();
+    void endTheSessionLost();
     void fetchMissingPushes(int lastPushId);
     void fetchPushesLostWithTheLink();
     void askForMissingPushes(int lastPushId);
@@ -43,6 +45,8 @@ private:
     Callback<NetStatus> _onStatus;
     int _reconnectCount = 0;
     MissingPushes _missingPushes;
+    // The server would not give the pushes that the client missed, so nothing more is asked until the new login.
+    bool _sessionLost = false;
 };
 
 }  // namespace cloudstep
