@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/base/disciple/disciple_config.h"
+#include "game/base/windows/activity_windows.h"
+#include "game/base/windows/equip_windows.h"
 #include "game/base/windows/shop_windows.h"
 #include "game/inventory/bag/bag_actions.h"
 #include "game/inventory/bag/bag_screens.h"
@@ -11,6 +13,7 @@
 #include "standin/server.h"
 #include "support/game/rewards.h"
 #include "ui/components/table_view_more.h"
+#include "ui/window.h"
 
 namespace cloudstep {
 namespace {
@@ -91,8 +94,8 @@ TEST(BagJourney, OpensAChoiceBoxAndSellsSeven) {
     game.expectText(rowOf("旧铜镜"), "13");
 }
 
-// A step button held 0.3 s starts repeating and steps first 0.1 s later, so a finger lifted in between steps not at
-// all; the mall's buy popup keeps its own timing, and steps at such a lift.
+// Every picker of a count holds alike: a step button held 0.3 s starts repeating and steps first 0.1 s later, so a
+// finger lifted in between steps not at all.
 // Lifts the finger on the first frame at or after that many seconds from the touch: the driver's hold spends a frame
 // on the touch before it starts counting.
 void holdFor(Game& game, const std::string& target, double seconds) {
@@ -116,20 +119,40 @@ TEST(BagJourney, AHeldStepStartsRepeatingAtAThirdOfASecondAndALiftBeforeItsFirst
     game.tap("pop_bag_item_use/btnCance");
     game.waitForGone("pop_bag_item_use");
 
-    game.tap("sys_bag_view/imgBtn1");
-    press(game, "材料任选匣");
-    holdFor(game, "pop_bag_choose_prize/btn3", 0.35);
-    EXPECT_EQ(game.textOf("pop_bag_choose_prize/lblChooseNumber"), "1");
-    holdFor(game, "pop_bag_choose_prize/btn3", 0.45);
-    EXPECT_EQ(game.textOf("pop_bag_choose_prize/lblChooseNumber"), "2");
-    game.tap("pop_bag_choose_prize/btnClose");
-    game.waitForGone("pop_bag_choose_prize");
-
-    viewMgr().showUI(pop_good_buy, {.goodsId = GoodsId(112001)});
-    game.waitFor("pop_good_buy/btn3");
-    game.wait(0.5);
-    holdFor(game, "pop_good_buy/btn3", 0.35);
-    EXPECT_EQ(game.textOf("pop_good_buy/lblChooseNumber"), "2");
+    const struct {
+        std::string window;
+        std::function<void()> open;
+    } pickers[] = {
+        {"pop_bag_choose_prize",
+         [&] {
+             game.tap("sys_bag_view/imgBtn1");
+             press(game, "材料任选匣");
+         }},
+        {"pop_good_buy", [] { viewMgr().showUI(pop_good_buy, {.goodsId = GoodsId(112001)}); }},
+        {"pop_buy_activity_good",
+         [] {
+             viewMgr().showUI(pop_buy_activity_good,
+                              {.goodsId = GoodsId(112001), .moneyId = ResType::SILBER, .priceList = {1}, .cbk = {}});
+         }},
+        {"pop_equip_wake_choose",
+         [&] {
+             viewMgr().showUI(pop_equip_wake_choose);
+             game.tap("pop_equip_wake_choose/chk#1");
+         }},
+    };
+    for (const auto& [window, open] : pickers) {
+        open();
+        const std::string count = window + "/lblChooseNumber";
+        game.waitFor(count);
+        game.wait(0.5);
+        const std::int64_t before = std::stoll(game.textOf(count));
+        holdFor(game, window + "/btn3", 0.35);
+        EXPECT_EQ(game.textOf(count), std::to_string(before)) << window;
+        holdFor(game, window + "/btn3", 0.45);
+        EXPECT_EQ(game.textOf(count), std::to_string(before + 1)) << window;
+        viewMgr().closeUI(firstInstance(window));
+        game.waitForGone(window);
+    }
 }
 
 TEST(BagJourney, AFullBagComesBeforeAnyAction) {

@@ -40,6 +40,9 @@ public:
     void onLimit(Callback<> listener) { _onLimit = std::move(listener); }
     // The seconds from a touch to the start of its repeats, and from there to their first step.
     void setHoldDelay(double seconds, double firstStep = 0);
+    // The hold of the pickers that choose a count to use, buy or spend: a press held 0.3 s starts the repeats, which
+    // step first 0.1 s later, so that a finger lifted in between makes no step at all.
+    void setPickerHold() { setHoldDelay(0.3, 0.1); }
     // For a window with its own arithmetic: the range is then not applied to steps.
     void setRule(Rule rule) { _rule = std::move(rule); }
 

@@ -29,7 +29,7 @@ class PopBuyActivityGood : public View<ActivityGoodBuyArgs> {
         fillItem();
         _purchase->step(1);
         auto& stepper = child<Stepper>("stepper");
-        stepper.setHoldDelay(0.4);
+        stepper.setPickerHold();
         stepper.setRule([this](Amount count, int step) {
             // From 1, ten more lands on 10.
             _purchase->step(step == 10 && count == 1 ? 9 : step);

@@ -14,9 +14,6 @@
 namespace cloudstep {
 namespace {
 
-// A held step button starts repeating after this, and makes its first step a tenth of a second later.
-constexpr double kHoldDelay = 0.3;
-constexpr double kFirstStep = 0.1;
 constexpr size_t kFullGrid = 4;  // Fewer options stand in one row, and more scroll.
 
 class PopBagChoosePrize : public View<BoxArgs> {
@@ -32,7 +29,7 @@ class PopBagChoosePrize : public View<BoxArgs> {
         choose(0);
 
         Stepper& stepper = child<Stepper>("stepper");
-        stepper.setHoldDelay(kHoldDelay, kFirstStep);
+        stepper.setPickerHold();
         stepper.start(1, std::max<Amount>(getMostAtOnce(box, model<BagModel>().getGoodsCountById(box.id)), 1), {});
     }
 

@@ -12,9 +12,6 @@
 namespace cloudstep {
 namespace {
 
-// A held step button starts repeating after this, and makes its first step a tenth of a second later.
-constexpr double kHoldDelay = 0.3;
-constexpr double kFirstStep = 0.1;
 constexpr GoodsId kFirstLotusSeed{123701};
 constexpr GoodsId kLastLotusSeed{123706};
 
@@ -38,7 +35,7 @@ class PopBagItemUse : public View<ItemUseArgs> {
 
         _most = getMostAtOnce(goods(), held);
         Stepper& stepper = child<Stepper>("stepper");
-        stepper.setHoldDelay(kHoldDelay, kFirstStep);
+        stepper.setPickerHold();
         stepper.start(1, std::max<Amount>(_most, 1), guard([this](Amount count) {
                           _count = count;
                           text("lblGoldIngotNumber").setString(getSalePrice(goods()).amount * count);

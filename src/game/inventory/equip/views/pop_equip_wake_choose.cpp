@@ -14,8 +14,6 @@ namespace cloudstep {
 namespace {
 
 constexpr size_t kCellsInSight = 4;
-// The hold begins at 0.3 s, and its first step comes one interval later.
-constexpr double kFirstRepeat = 0.4;
 
 class PopEquipWakeChoose : public View<> {
     void initWidget() override {
@@ -29,7 +27,7 @@ class PopEquipWakeChoose : public View<> {
             child<ScrollView>("listView").onScroll(guard([this] { showArrows(); }));
             showArrows();
         }
-        stepper().setHoldDelay(kFirstRepeat);
+        stepper().setPickerHold();
         stepper().setRange(0, std::numeric_limits<Amount>::max());
         stepper().setRule([this](Amount, int by) { return step(by); });
     }

@@ -13,14 +13,13 @@ namespace cloudstep {
 namespace {
 
 constexpr int kBuySound = 6014;
-constexpr double kHoldDelay = 0.4;
 
 class PopGoodBuy : public View<MallBuyArgs> {
     void initWidget() override {
         if (args().mallType == MallType::jade)
             image("imgGoldIngot").loadTexture("res/images/icon/goods_small/6015.png");
         Stepper& stepper = child<Stepper>("stepper");
-        stepper.setHoldDelay(kHoldDelay);
+        stepper.setPickerHold();
         stepper.setRule([this](Amount count, int step) { return countAfter(count, step); });
     }
 
