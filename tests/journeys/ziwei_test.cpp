@@ -8,9 +8,12 @@
 #include "game/social/chat/chat_const.h"
 #include "game/social/chat/chat_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/open/open_config.h"
+#include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/chat.h"
 #include "pb/roleshop.h"
+#include "pb/systemopen.h"
 #include "pb/task.h"
 #include "pb/zwg.h"
 #include "runtime/text_format.h"
@@ -130,6 +133,28 @@ TEST(ZiweiJourney, TheOneKeyRewardsOpenTheBoardWhenRead) {
     tapAway(game, "pop_tips_goods_list");
     game.waitFor("pop_ziwei_compound/pnl_cell1/cell");
     EXPECT_EQ(palace().board().tokens(), 6) << "one token for each try left";
+}
+
+// The one-key challenge has an opening of its own: while it is closed its button stays away, tries left or not, and
+// it shows once the server opens it.
+TEST(ZiweiJourney, TheOneKeyChallengeShowsOnlyOnceItsOwnFunctionIsOpen) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    constexpr SystemId kOneKey{2351};
+    M_SystemOpen::SystemInfo open;
+    for (const SystemOpenRow& row : config<SystemOpenRow>()) {
+        if (row.id != kOneKey && model<OpenModel>().systemIsOpen(row.id))
+            open.SystemList.push_back({.systemId = row.id, .openFlag = 1});
+    }
+    model<OpenModel>().setOpenSysList(open);
+    openPalace(game);
+    EXPECT_FALSE(game.textOf(at("lbl_times")).starts_with("个人挑战：0/")) << "tries are left";
+    EXPECT_FALSE(game.isShown(at("btn_key")));
+
+    game.serve([&] { player.push(M_SystemOpen::onSynData, {.SystemList = {{.systemId = kOneKey, .openFlag = 1}}}); });
+    game.waitFor(at("btn_key"));
+    game.tap(at("btn_key"));
+    game.waitFor("pop_two_btn");
 }
 
 // Rewards that come after a jump took the palace away are shown, but the board of a closed palace does not open.

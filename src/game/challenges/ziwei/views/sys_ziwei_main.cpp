@@ -17,6 +17,7 @@
 #include "game/stores/number/number_config.h"
 #include "game/stores/number/number_model.h"
 #include "game/stores/open/function_open_model.h"
+#include "game/stores/open/open_ctrl.h"
 #include "game/stores/open/open_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
@@ -54,7 +55,8 @@ class SysZiweiMain : public View<> {
 
     void initEventFunc() override {
         ZiweiModel& palace = model<ZiweiModel>();
-        refreshOn(palace.EVENT_UPDATE_DATA, model<NumberModel>().EVENT_CHANGE_NUMBER);
+        refreshOn(palace.EVENT_UPDATE_DATA, model<NumberModel>().EVENT_CHANGE_NUMBER,
+                  model<OpenModel>().EVENT_SYSTEM_OPEN);
         addModelEvent(palace.EVENT_TEAM_DATA, [this] { announceTeam(); });
         addModelEvent(palace.EVENT_CHALLENGED, [this] { _delayed = true; });
         onUpdate<ZwgOption>([this](const ZwgOption& option) { setShowSelCondition(option.shown, option.index); });
@@ -115,7 +117,7 @@ class SysZiweiMain : public View<> {
         const Amount left = freeOf(base.timesID);
         text("lbl_times").setString(fillText("个人挑战：$1/$2", left, resetOf(base.timesID)));
         button("btn_do").setVisible(left == 0);
-        button("btn_key").setVisible(left > 0);
+        button("btn_key").setVisible(left > 0 && model<OpenModel>().systemIsOpen(oneKeySystem()));
         const std::int64_t oneKey = ZiweiModel::oneKeyPrice(model<ZiweiModel>().board(), left);
         text("lbl_cost3").setString(oneKey);
         text("lbl_cost3").setVisible(oneKey > 0);
@@ -238,7 +240,10 @@ class SysZiweiMain : public View<> {
         ctrl<ZiweiCtrl>().refresh({.refType = _options[kOrange] ? 2 : 1});
     }
 
+    static SystemId oneKeySystem() { return systemOf("btn_key", sys_ziwei_main); }
+
     void pressOneKey() {
+        if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
         const ZwgBaseRow& base = ZiweiModel::getZwgBaseConfig();
         const std::int64_t price = ZiweiModel::oneKeyPrice(model<ZiweiModel>().board(), freeOf(base.timesID));
         // The board opens when the rewards are read, while the palace is still there.
