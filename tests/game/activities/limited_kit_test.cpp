@@ -190,13 +190,24 @@ TEST(LimitedKit, ChestLooksAndClaimedRowsInReverseAfterTheClaimable) {
     EXPECT_EQ(chestImage(2, claimable), "res/csbimages/common/treasure/baoxiang_0009.png");
     EXPECT_EQ(chestImage(3, claimed), "res/csbimages/common/treasure/baoxiang_0005.png");
     EXPECT_EQ(chestImage(4, locked), "res/csbimages/common/treasure/baoxiang_0001.png");
-    const ActRowView open3{.subId = 3, .complete = true}, unmet2{.subId = 2};
-    const ActRowView taken1{.subId = 1, .complete = true, .claimed = true}, taken4{.subId = 4, .claimed = true};
-    std::vector<ActRowView> rows{taken1, unmet2, taken4, open3};
-    sortClaimableFirst(rows, ClaimedOrder::reversed);
-    std::vector<int> ids;
-    for (const ActRowView& row : rows) ids.push_back(row.subId);
-    EXPECT_EQ(ids, (std::vector{3, 2, 4, 1}));
+    const ActRowView open4{.subId = 4, .complete = true}, unmet3{.subId = 3};
+    const ActRowView taken1{.subId = 1, .complete = true, .claimed = true},
+        taken5{.subId = 5, .complete = true, .claimed = true};
+    // Taken but never met: claimed where taking alone counts, in progress where it must also be met.
+    const ActRowView takenUnmet2{.subId = 2, .claimed = true};
+    const std::vector<ActRowView> rows{taken1, takenUnmet2, unmet3, taken5, open4};
+    const auto order = [&](ClaimedIs claimedIs, bool flip) {
+        std::vector<ActRowView> sorted = rows;
+        if (flip) std::ranges::reverse(sorted);
+        sortClaimableFirst(sorted, ClaimedOrder::reversed, claimedIs);
+        std::vector<int> ids;
+        for (const ActRowView& row : sorted) ids.push_back(row.subId);
+        return ids;
+    };
+    for (const bool flip : {false, true}) {
+        EXPECT_EQ(order(ClaimedIs::taken, flip), (std::vector{4, 3, 5, 2, 1}));
+        EXPECT_EQ(order(ClaimedIs::metAndTaken, flip), (std::vector{4, 2, 3, 5, 1}));
+    }
 }
 
 TEST(LimitedKit, ARowGivesItsRewardColumnsElseItsChoices) {

@@ -71,10 +71,11 @@ void sortClaimedLast(std::vector<ActRowView>& rows, ClaimedOrder claimed) {
     });
 }
 
-void sortClaimableFirst(std::vector<ActRowView>& rows, ClaimedOrder claimed) {
-    std::ranges::stable_sort(rows, {}, [claimed](const ActRowView& row) {
-        const int part = row.claimed ? 3 : row.complete ? 1 : 2;
-        return std::tuple(part, row.claimed && claimed == ClaimedOrder::reversed ? -row.subId : row.subId);
+void sortClaimableFirst(std::vector<ActRowView>& rows, ClaimedOrder claimed, ClaimedIs claimedIs) {
+    std::ranges::stable_sort(rows, {}, [claimed, claimedIs](const ActRowView& row) {
+        const bool done = row.claimed && (row.complete || claimedIs == ClaimedIs::taken);
+        const int part = done ? 3 : row.claimable() ? 1 : 2;
+        return std::tuple(part, done && claimed == ClaimedOrder::reversed ? -row.subId : row.subId);
     });
 }
 

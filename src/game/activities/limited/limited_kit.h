@@ -58,8 +58,11 @@ std::vector<int> localRowsOfType(int actId, std::int64_t type);
 enum class ClaimedOrder { ascending, reversed };
 void sortClaimedLast(std::vector<ActRowView>& rows, ClaimedOrder claimed = ClaimedOrder::ascending);
 
-// Claimable rows first, then unmet ones, then claimed ones; each part by sub-id, or the claimed part descending.
-void sortClaimableFirst(std::vector<ActRowView>& rows, ClaimedOrder claimed = ClaimedOrder::ascending);
+// Claimable rows first, then unmet ones, then claimed ones; each part by sub-id, or the claimed part descending. A
+// row taken though never met is claimed where the taking alone counts, else it stays with the unmet.
+enum class ClaimedIs { taken, metAndTaken };
+void sortClaimableFirst(std::vector<ActRowView>& rows, ClaimedOrder claimed = ClaimedOrder::ascending,
+                        ClaimedIs claimedIs = ClaimedIs::taken);
 
 // Rows not yet taken first, the met ones among them first; each part by sub-id.
 void sortUntakenMetFirst(std::vector<ActRowView>& rows);

@@ -191,7 +191,7 @@ private:
         if (!head) return entries;
         for (int subId = static_cast<int>(head->number("extraData")); const ActRowView* row = rowOf(subId); ++subId)
             entries.push_back(*row);
-        sortClaimableFirst(entries, ClaimedOrder::reversed);
+        sortClaimableFirst(entries, ClaimedOrder::reversed, ClaimedIs::metAndTaken);
         return entries;
     }
 
