@@ -246,7 +246,7 @@ TEST(FriendScreen, ARoleOfAnotherServerIsNotFoundByItsName) {
     Game game;
     game.server().run([] {
         standin::Player& far = service<standin::GameServer>().role("wanderer", standin::kFirstServerId);
-        standin::changeRole(far, {.nickname = "远方客"});
+        standin::changeRole(far, {.nickname = "远方客", .changeNameCount = 1});
     });
     game.enter("veteran");
     openFriends(game);

@@ -248,5 +248,51 @@ TEST(GuildRedPacketPeers, APacketAnotherMemberSendsIsTakenFromTheBubbleAndSeenTa
     EXPECT_EQ(takers.front().money, mine);
 }
 
+// A role's own packet, earned by three donations, sent to the alliance from the client that `on` runs work in.
+template <class OnClient>
+void sendsOwnPacket(TwoClients& game, OnClient on) {
+    const auto idle = [&] { return on([] { return session().pendingCount() == 0; }); };
+    on([] { ctrl<GuildDonateCtrl>().guildContri(3); });
+    ASSERT_TRUE(game.waitUntil(idle));
+    on([] { ctrl<RedPacketCtrl>().reqMyRedPackets(); });
+    ASSERT_TRUE(game.waitUntil(idle));
+    const std::string packetId = on([] {
+        const auto& mine = *model<RedPacketModel>().getMyRedPackets()->list;
+        const auto unsent = std::ranges::find(mine, 3, [](const M_RedPacket::Packet& p) { return *p.status; });
+        return unsent == mine.end() ? std::string() : std::string(*unsent->packetId);
+    });
+    ASSERT_FALSE(packetId.empty()) << "the donations earned a packet to send";
+    on([&] { ctrl<RedPacketCtrl>().sendRedPacket(packetId); });
+    ASSERT_TRUE(game.waitUntil(idle));
+}
+
+// Two members of one sex who never set a name bear the one default name; each still has a bubble for the other's
+// packet, and none for its own.
+TEST(GuildRedPacketPeers, TwoNamelessMembersOfOneSexEachHaveABubbleForTheOthersPacket) {
+    TwoClients game;
+    standin::Player& player = game.enter("veteran");
+    game.namelessMember("veteran", player);
+    game.namelessMember("veteran2", player);
+    ASSERT_NO_FATAL_FAILURE(game.startPeer("veteran2"));
+    game.awaitReplies();
+    const std::string name = model<RoleModel>().getName();
+    ASSERT_EQ(game.onPeer([] { return model<RoleModel>().getName(); }), name) << "one sex, one default name";
+    const auto peerHasBubble = [&] { return game.onPeer([&] { return game.isShown("pop_guild_red_pao/pnlPao1"); }); };
+
+    const auto onPlayer = [](auto work) { return work(); };
+    const auto onPeer = [&](auto work) { return game.onPeer(work); };
+    ASSERT_NO_FATAL_FAILURE(sendsOwnPacket(game, onPeer));
+    game.waitFor("pop_guild_red_pao/pnlPao1");
+    EXPECT_FALSE(peerHasBubble()) << "no bubble for the peer's own packet";
+    game.tap("pop_guild_red_pao/pnlPao1");
+    game.expectText("pop_daomeng_red/pnlRow#1/txtName", name);
+    game.tap("pop_daomeng_red/btnClose");
+
+    ASSERT_NO_FATAL_FAILURE(sendsOwnPacket(game, onPlayer));
+    EXPECT_TRUE(game.waitUntil(peerHasBubble)) << "the peer has a bubble for the player's packet";
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao1")) << "no bubble for the player's own packet";
+}
+
 }  // namespace
 }  // namespace cloudstep

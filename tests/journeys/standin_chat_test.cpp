@@ -99,8 +99,11 @@ TEST_F(StandinChat, EachLineReachesThoseWhoMayHearItAndNoOneElse) {
         const auto horn = commonConfig<std::vector<std::int64_t>>("hornCost").at(0);
         for (const Role& role : roles) {
             standin::Player& player = service<standin::GameServer>().role(role.account, role.serverId);
-            standin::changeRole(player,
-                                {.nickname = role.account, .level = 60, .vipLevel = 15, .fightPoint = 1'000'000'000});
+            standin::changeRole(player, {.nickname = role.account,
+                                         .changeNameCount = 1,
+                                         .level = 60,
+                                         .vipLevel = 15,
+                                         .fightPoint = 1'000'000'000});
             ASSERT_EQ(chatCdOf(standin::levelOf(player), standin::vipLevelOf(player)), 0);
             standin::grant(player, {{GoodsId(horn), 5}});
             allianceOf.push_back(0);

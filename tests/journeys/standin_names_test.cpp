@@ -9,9 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "game/social/chat/chat_const.h"
 #include "net/message.h"
 #include "net/net_proto.h"
 #include "pb/chat.h"
+#include "pb/errors/auth.h"
+#include "pb/errors/chat.h"
+#include "pb/errors/relation.h"
+#include "pb/errors/system.h"
 #include "pb/guild.h"
 #include "pb/relation.h"
 #include "pb/role.h"
@@ -150,6 +155,47 @@ TEST(StandinNames, AnAllianceNamesItsChiefAndLeaderByTheNameTheyBearNow) {
     const M_Guild::GuildDetails details = peer.ask(M_Guild::reqGuildDetail, guildId).value_or(M_Guild::GuildDetails{});
     EXPECT_EQ(*details.chiefName, "沈问天");
     EXPECT_EQ(*details.leaderName, "沈问天");
+}
+
+// No role takes a default name as its own, nor a name that another role or one of the made-up players bears, and a
+// default name or an empty text finds no one, by a search or as the receiver of a private line; a name that a role
+// set finds it. In turn, on one server where veteran bears 云中客 and nob and eve have set no name.
+TEST(StandinNames, ADefaultNameOrAnEmptyOneFindsNoOne) {
+    NamelessMember stage;
+    standin::Server& server = stage.server;
+    server.player("eve");
+    Wire veteran(server, "veteran");
+    Wire eve(server, "eve");
+    const auto renames = [&](std::string name) { return eve.answer(M_Role::changeName, name); };
+    const auto searches = [&](std::string name) {
+        return veteran.answer(M_Relation::searchRole, {.friendName = std::move(name)});
+    };
+    const auto writesTo = [&](std::string name) {
+        return veteran.answer(
+            M_Chat::sendMessage,
+            {.messageType = ChatConst::Channel::P2P, .content = "在吗", .receiverName = std::move(name)});
+    };
+    struct Step {
+        const char* what;
+        std::function<std::optional<ErrorCode>()> done;
+        ErrorCode expected;
+    };
+    const std::vector<Step> steps{
+        {"a rename to 神秘仙君", [&] { return renames("神秘仙君"); }, AuthError::nicknameIsExists},
+        {"a search for 神秘仙君", [&] { return searches("神秘仙君"); }, RelationError::notFindRole},
+        {"a private line to 神秘仙君", [&] { return writesTo("神秘仙君"); }, ChatError::targetnotExist},
+        {"a rename to 神秘仙子", [&] { return renames("神秘仙子"); }, AuthError::nicknameIsExists},
+        {"a search for 神秘仙子", [&] { return searches("神秘仙子"); }, RelationError::notFindRole},
+        {"a search for an empty text", [&] { return searches(""); }, RelationError::notFindRole},
+        {"a rename to a made-up player's name", [&] { return renames("太虚子"); }, AuthError::nicknameIsExists},
+        {"a rename to another role's name", [&] { return renames("云中客"); }, AuthError::nicknameIsExists},
+        {"a rename to a name of its own", [&] { return renames("沈问天"); }, SystemError::success},
+        {"a search for the name it set", [&] { return searches("沈问天"); }, SystemError::success},
+        {"a private line to the name it set", [&] { return writesTo("沈问天"); }, SystemError::success},
+    };
+    for (const Step& step : steps) EXPECT_EQ(step.done(), step.expected) << step.what;
+    const std::optional<M_Relation::Friend> found = veteran.ask(M_Relation::searchRole, {.friendName = "沈问天"});
+    EXPECT_EQ(found ? found->roleId->value() : 0, server.player("eve").roleId());
 }
 
 // The stand-in shows a role to others by the name it bears alone: the nickname of a role's own detail or of its

@@ -414,8 +414,8 @@ protected:
 TEST_F(StandinPushesAway, FriendsAndTeamsAreFoundOnTheRolesOwnServer) {
     Wire& home = *homeWire;
     Wire& away = *awayWire;
-    server.run([this] { standin::changeRole(*awayPlayer, {.nickname = "远方客"}); });
-    server.run([&] { standin::changeRole(server.player("ann"), {.nickname = "近邻客"}); });
+    server.run([this] { standin::changeRole(*awayPlayer, {.nickname = "远方客", .changeNameCount = 1}); });
+    server.run([&] { standin::changeRole(server.player("ann"), {.nickname = "近邻客", .changeNameCount = 1}); });
 
     EXPECT_FALSE(home.ask(M_Relation::searchRole, {.friendName = "远方客"}).has_value());
     const std::optional<M_Relation::Friend> found = home.ask(M_Relation::searchRole, {.friendName = "近邻客"});

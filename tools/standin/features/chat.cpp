@@ -302,15 +302,15 @@ void relay(Player& sender, const M_Chat::Line& line) {
 }
 
 // The receiver that the line names by its id, or else by the name that it gives, among the roles of the sender's
-// server, where a name is that of one role: a private line is of one server, as friends are.
+// server, where a name is the one that a role set: a private line is of one server, as friends are, and a default name
+// is borne by many.
 Player* receiverOf(const Player& sender, const M_Chat::Line& line) {
     if (line.receiverId.has() && *line.receiverId != RoleId(0)) {
         Player* receiver = findPlayer(line.receiverId->value());
         return receiver && receiver->serverId() == sender.serverId() ? receiver : nullptr;
     }
-    if (line.receiverName->empty()) return nullptr;
     for (Player* other : playersOn(sender.serverId())) {
-        if (*roleOf(*other).nickname == *line.receiverName) return other;
+        if (isFoundAs(*other, *line.receiverName)) return other;
     }
     return nullptr;
 }

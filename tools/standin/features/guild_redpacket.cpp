@@ -104,7 +104,10 @@ M_RedPacket::Packet entryOf(const Packet& packet, std::int64_t viewer, bool name
                               .confId = packet.confId,
                               .status = packet.status,
                               .got = got(packet, viewer)};
-    if (named) entry.nickname = nameOf(packet.owner);
+    if (named) {
+        entry.nickname = nameOf(packet.owner);
+        entry.senderRoleId = RoleId(packet.owner);
+    }
     return entry;
 }
 

@@ -186,13 +186,14 @@ M_Relation::LineupShow showOfPlayer(Player& player) {
     return show;
 }
 
-// One of the cast, or else one of those roles, of that name.
+// One of the cast, or else one of those roles, of that name; an empty name or a default one names no one.
 std::optional<PlayerData> anyoneByNameAmong(const std::string& nickname, const std::vector<Player*>& roles) {
+    if (nickname.empty() || isDefaultRoleName(nickname)) return std::nullopt;
     for (const Stranger& stranger : strangers()) {
         if (*stranger.player.nickname == nickname) return stranger.player;
     }
     for (Player* player : roles) {
-        if (player->roleId() != 0 && *roleOf(*player).nickname == nickname) return playerDataOf(*player);
+        if (isFoundAs(*player, nickname)) return playerDataOf(*player);
     }
     return std::nullopt;
 }
@@ -229,6 +230,17 @@ PlayerData playerDataOf(Player& player) {
 std::string shownNameOf(Player& player) {
     const M_Role::roleDetailInfo& role = roleOf(player);
     return roleNameOf(role, static_cast<int>(role.gender));
+}
+
+bool isFoundAs(Player& player, std::string_view name) {
+    return player.roleId() != 0 && !name.empty() && ownRoleName(roleOf(player)) == name;
+}
+
+bool isNameTaken(std::string_view name) {
+    if (isDefaultRoleName(name)) return true;
+    const auto named = [name](const auto& one) { return *one.player.nickname == name; };
+    if (std::ranges::any_of(strangers(), named)) return true;
+    return std::ranges::any_of(players(), [name](Player* other) { return isFoundAs(*other, name); });
 }
 
 std::int64_t qualityOf(Player& player) {

@@ -26,6 +26,12 @@ const Stranger* findStranger(std::int64_t roleId);
 PlayerData playerDataOf(Player& player);
 // The name others see the role by: its own once it has set one, until then the default name of its sex.
 std::string shownNameOf(Player& player);
+// Whether the role is the one that a search for the name finds: the name it set. No role is found by an empty name or
+// by a default one, which every nameless role of a sex bears.
+bool isFoundAs(Player& player, std::string_view name);
+// Whether a role may not take the name as its own: a default name, or one that a role or one of the cast bears, on
+// any server, so that a name others read finds the one who bears it.
+bool isNameTaken(std::string_view name);
 // The quality that names and heads show for the role: its leading disciple's, as its own client shows it.
 std::int64_t qualityOf(Player& player);
 // Either kind of player, or nothing for an id that no one has.

@@ -15,6 +15,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/guild.h"
 #include "standin/features/mail.h"
+#include "standin/features/people.h"
 #include "standin/features/role.h"
 
 namespace cloudstep::standin {
@@ -85,7 +86,7 @@ void changeName(Player& player, const std::string& name) {
     require(letters.size() >= 2 && letters.size() <= 5, AuthError::nicknameLenInvalid);
     require(std::ranges::all_of(letters, [](char32_t letter) { return letter >= U'一' && letter <= U'鿿'; }),
             AuthError::onlyChinese);
-    for (Player* other : players()) require(*roleOf(*other).nickname != name, AuthError::nicknameIsExists);
+    require(!isNameTaken(name), AuthError::nicknameIsExists);
 
     const M_Role::roleDetailInfo& role = roleOf(player);
     spend(player, renameCost(role));

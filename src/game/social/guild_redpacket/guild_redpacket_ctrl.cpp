@@ -2,6 +2,7 @@
 
 #include "game/common/bubbles/bubbles.h"
 #include "game/stores/role/role_model.h"
+#include "game/stores/role/role_name.h"
 #include "runtime/text_format.h"
 #include "ui/components/peer_text.h"
 
@@ -57,12 +58,24 @@ void RedPacketCtrl::checkPacket(const std::string& packetId, Callback<> then) {
     });
 }
 
-// The sender hears of its own packet too, and is known by its nickname; it gets no bubble for it.
+namespace {
+
+// The sender is known by its role where the packet names it, or else by its nickname; a default name, which every
+// nameless member of a sex bears, tells no sender apart.
+bool isOwnPacket(const RedPacket& packet) {
+    const RoleModel& role = model<RoleModel>();
+    if (packet.senderRoleId.has()) return *packet.senderRoleId == role.getRoleId();
+    return !isDefaultRoleName(*packet.nickname) && *packet.nickname == role.getName();
+}
+
+}  // namespace
+
+// The sender hears of its own packet too; it gets no bubble for it.
 void RedPacketCtrl::_onSendRedPacket(const RedPacket& packet) {
     if (!packet.packetId.has() || packet.packetId->empty()) return;
     RedPacketModel& packets = getModel();
     packets.updateGuildRedPacket(packet);
-    if (*packet.nickname == model<RoleModel>().getName()) return;
+    if (isOwnPacket(packet)) return;
     if (packets.isOpenRedPackPop()) return packets.addPopRedPacket(packet);
     packets.keepBubbled(packet);
     const RedPacketRow* row = packetRow(packet.confId);
