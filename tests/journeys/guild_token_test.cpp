@@ -30,7 +30,7 @@ void openHall(Game& game) {
 void openLooting(Game& game) {
     openHall(game);
     game.tap("sys_guild_token/btnRob");
-    game.waitFor("sys_guild_token_rob/pnlToken@玄武令");
+    game.waitFor("sys_guild_token_rob/pnlToken@玄武");
 }
 
 // From the token's details through the embattle editor.
@@ -49,7 +49,7 @@ TEST(GuildTokenJourney, AnotherAlliancesTokenIsLootedAndTheWinNamesItWhileProtec
     Game game;
     game.enter("veteran");
     openHall(game);
-    game.expectText("sys_guild_token/pnlHall2/pnlSlot1/txtName", "麒麟令");
+    game.expectText("sys_guild_token/pnlHall2/pnlSlot1/txtName", "麒麟");
     game.expectText("sys_guild_token/pnlHall2/pnlSlot1/txtDefender", model<RoleModel>().getName());
     EXPECT_FALSE(game.isShown("sys_guild_token/pnlHall4")) << "the alliance has three halls of slots";
     EXPECT_TRUE(game.isShown("sys_guild_token/imgRobDot")) << "a loot is left";
@@ -58,34 +58,34 @@ TEST(GuildTokenJourney, AnotherAlliancesTokenIsLootedAndTheWinNamesItWhileProtec
     game.expectToast("上仙，你没有设置守卫的权限");
 
     game.tap("sys_guild_token/btnRob");
-    game.waitFor("sys_guild_token_rob/pnlToken@玄武令");
+    game.waitFor("sys_guild_token_rob/pnlToken@玄武");
     game.expectText("sys_guild_token_rob/txtTimes", "1");
-    const std::string shield = game.textOf("sys_guild_token_rob/pnlToken@青龙令/txtHall");
+    const std::string shield = game.textOf("sys_guild_token_rob/pnlToken@青龙/txtHall");
     EXPECT_TRUE(shield.starts_with("01:0") && shield.ends_with(" 可抢夺")) << shield;
-    EXPECT_TRUE(game.textOf("sys_guild_token_rob/pnlToken@白虎令/txtLeft").starts_with("剩余 26:0"));
-    game.expectText("sys_guild_token_rob/pnlToken@太乙令/txtGuild", "暂无道盟获得");
-    game.tap("sys_guild_token_rob/pnlToken@青龙令/btnToken");
+    EXPECT_TRUE(game.textOf("sys_guild_token_rob/pnlToken@白虎/txtLeft").starts_with("剩余 26:0"));
+    game.expectText("sys_guild_token_rob/pnlToken@太乙/txtGuild", "暂无道盟获得");
+    game.tap("sys_guild_token_rob/pnlToken@青龙/btnToken");
     game.tap("pop_token_details/btnRob");
     game.expectToast("该令符处于保护时间，无法抢夺");
     EXPECT_FALSE(game.isShown("pop_token_details"));
 
     const std::string holder =
-        game.textOf("sys_guild_token_rob/pnlToken@玄武令/txtGuild").substr(std::string("道盟:").size());
-    rob(game, "玄武令");
+        game.textOf("sys_guild_token_rob/pnlToken@玄武/txtGuild").substr(std::string("道盟:").size());
+    rob(game, "玄武");
     game.waitFor("pop_fuben_win/pnlDown/txtGoodsName");
-    game.expectText("pop_fuben_win/pnlDown/txtGoodsName", "玄武令");
+    game.expectText("pop_fuben_win/pnlDown/txtGoodsName", "玄武");
     game.expectText("pop_fuben_win/pnlDown/txtName", holder);
     game.expectText("pop_fuben_win/pnlDown/txtGong", "200");
     tapAway(game, "pop_fuben_win");
     EXPECT_FALSE(game.isShown("pop_tips_goods_list")) << "the loot shows no drops";
     game.expectText("sys_guild_token_rob/txtTimes", "0");
-    game.expectText("sys_guild_token_rob/pnlToken@玄武令/txtGuild", "道盟:" + *model<GuildModel>().getGuildName());
+    game.expectText("sys_guild_token_rob/pnlToken@玄武/txtGuild", "道盟:" + *model<GuildModel>().getGuildName());
 
-    game.tap("sys_guild_token_rob/pnlToken@白虎令/btnToken");
+    game.tap("sys_guild_token_rob/pnlToken@白虎/btnToken");
     game.tap("pop_token_details/btnRob");
     game.expectToast("次数已经用完了");
     EXPECT_EQ(game.server().count(M_Lingfu::lootLingFu), 1u);
-    game.tap("sys_guild_token_rob/pnlToken@玄武令/btnToken");
+    game.tap("sys_guild_token_rob/pnlToken@玄武/btnToken");
     EXPECT_FALSE(game.isShown("pop_token_details/btnRob")) << "the alliance's own token";
 }
 
@@ -120,14 +120,14 @@ TEST(GuildTokenJourney, AChiefGuardsASlotPlacesALootedTokenAndWaitsOutTheCooldow
     EXPECT_EQ(game.server().count(M_Lingfu::setLingfuDefender), 1u);
 
     game.tap("sys_guild_token/btnRob");
-    rob(game, "玄武令");
+    rob(game, "玄武");
     tapAway(game, "pop_fuben_win");
     game.tap("sys_guild_token_rob/btnClose");
     // Guarded without a token, the slot's add button chooses the token.
     game.tap("sys_guild_token/pnlHall1/pnlSlot1/btnAdd");
-    game.waitFor("sys_guild_token_list/pnlRow@玄武令");
-    game.tap("sys_guild_token_list/pnlRow@玄武令/btn_get");
-    game.expectText("sys_guild_token/pnlHall1/pnlSlot1/txtName", "玄武令");
+    game.waitFor("sys_guild_token_list/pnlRow@玄武");
+    game.tap("sys_guild_token_list/pnlRow@玄武/btn_get");
+    game.expectText("sys_guild_token/pnlHall1/pnlSlot1/txtName", "玄武");
     EXPECT_TRUE(game.textOf("sys_guild_token/pnlHall1/pnlSlot1/txtLeft").starts_with("剩余 71:5"));
     game.expectText("sys_guild_token/txtTokenCd", "00:60");
     EXPECT_TRUE(game.shows("sys_guild_token/txtAttr1", "暴击+1.5%"));
@@ -145,7 +145,9 @@ TEST(GuildTokenJourney, TheRecordsTellLootsBothWaysAndAMembersLootDropsTheTokenB
     game.expectText("pop_token_records/pnlRow#1/txtTitle", "令符争夺成功");
     game.expectText("pop_token_records/pnlRow#1/txtTime", "3小时前");
     game.expectText("pop_token_records/pnlRow#2/txtTime", "2天前");
-    EXPECT_TRUE(game.textOf("pop_token_records/pnlRow#2/txtDesc").starts_with("本盟守卫的朱雀令令符被"));
+    EXPECT_TRUE(game.textOf("pop_token_records/pnlRow#2/txtDesc").starts_with("本盟守卫的朱雀令符被"));
+    const std::string taken = game.textOf("pop_token_records/pnlRow#1/txtDesc");
+    EXPECT_TRUE(taken.ends_with("令符") && taken.find("令令") == std::string::npos) << taken;
     EXPECT_FALSE(game.isShown("pop_token_records/pnlRow#1/btn_go"));
     game.tap("pop_token_records/pnlRow#2/btn_go");
     game.waitFor("sys_guild_token_rob");
@@ -154,7 +156,8 @@ TEST(GuildTokenJourney, TheRecordsTellLootsBothWaysAndAMembersLootDropsTheTokenB
     game.wait(31);
     game.waitFor("pop_guild_red_pao/pnlPao5");
     game.tap("pop_guild_red_pao/pnlPao5");
-    EXPECT_TRUE(game.textOf("pop_receive_invitation/pnlTableView").find("玄武令") != std::string::npos);
+    const std::string bubble = game.textOf("pop_receive_invitation/pnlTableView");
+    EXPECT_TRUE(bubble.find("玄武令符") != std::string::npos && bubble.find("令令") == std::string::npos) << bubble;
     game.tap("pop_receive_invitation/@前  往");
     game.waitFor("sys_guild_token");
 }
@@ -164,7 +167,7 @@ TEST(GuildTokenJourney, ARefusedOrStalledLootLeavesOneBattleAtMostAndHostileRepl
     game.enter("veteran");
     openLooting(game);
     game.server().refuse(M_Lingfu::lootLingFu, LingfuError::inProtectTime);
-    startLoot(game, "玄武令");
+    startLoot(game, "玄武");
     game.expectToast("对方处于保护期");
     EXPECT_FALSE(battleGuard().getIsInBatter()) << "a refused loot frees the battle guard";
 
@@ -188,8 +191,8 @@ TEST(GuildTokenJourney, ARefusedOrStalledLootLeavesOneBattleAtMostAndHostileRepl
     });
     game.tap("sys_guild_token_rob/btnClose");
     game.tap("sys_guild_token/btnRob");
-    game.waitFor("sys_guild_token_rob/pnlToken@白虎令");
-    game.expectText("sys_guild_token_rob/pnlToken@白虎令/txtGuild", "道盟:<img src='../x.png'/>");
+    game.waitFor("sys_guild_token_rob/pnlToken@白虎");
+    game.expectText("sys_guild_token_rob/pnlToken@白虎/txtGuild", "道盟:<img src='../x.png'/>");
     EXPECT_EQ(game.findAll("sys_guild_token_rob/pnlToken").size(), 8u) << "the unknown token is left out";
 }
 
@@ -206,7 +209,7 @@ TEST(GuildTokenJourney, ALostLootWithoutRewardsShowsNoTokenAndNoContribution) {
         });
     });
     const size_t asked = game.server().count(M_Lingfu::reqGuildLingfuInfo);
-    rob(game, "玄武令");
+    rob(game, "玄武");
     game.waitFor("pop_fuben_failure/pnlDown/txtGong");
     game.expectText("pop_fuben_failure/pnlDown/txtGong", "0");
     EXPECT_FALSE(game.isShown("pop_fuben_failure/pnlDown/txtGoodsName"));
