@@ -11,6 +11,7 @@
 #include "game/base/windows/chat_windows.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_model.h"
+#include "game/social/friend/friend_ctrl.h"
 #include "game/social/guild/guild_const.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
@@ -232,25 +233,46 @@ TEST_F(Chat, AHeadOpensTheCardAndPrivateChatWithTheNameFilled) {
     EXPECT_EQ(*sent.receiverId, RoleId(900001));
 }
 
-// Friends and foes are the friends feature's; the card only asks, and the lines go once the server agreed.
-TEST_F(Chat, ABlacklistedPlayersLinesVanishOnceTheServerAgrees) {
+// Friends and foes are the friends feature's; the card only asks. Once the server agreed, what a blacklisted player
+// says anew no longer comes, and what he said before stays, on the list and off it.
+TEST_F(Chat, ABlacklistedPlayersNewLinesStayAwayAndHisEarlierOnesStay) {
+    const auto from = [&](const char* content, std::int64_t ago) {
+        return M_Chat::Line{.messageType = Channel::WORLD,
+                            .content = content,
+                            .senderRoleId = RoleId(900001),
+                            .sendTime = model<RoleModel>().getServerTime() - ago,
+                            .sendRoleInfo = M_Chat::SenderCard{.nickname = "太虚子", .quality = 3}};
+    };
+    const auto saysAnything = [] {
+        return std::ranges::count_if(chat().getMsgByChannel(Channel::WORLD), [](const ChatMsg& msg) {
+            return msg.senderRoleId.has() && *msg.senderRoleId == RoleId(900001);
+        });
+    };
     game.tap("pop_chat/chatWorld");
     game.tap("pop_chat/unitChat/pnlItem_2#1/head");
     game.expectText("pop_chat_player/txtName", "太虚子");
     game.tap("pop_chat_player/btnBlock");
     game.tap("pop_two_btn/@取  消");
-    EXPECT_TRUE(game.isShown("pop_chat/unitChat@今日的天梯谁去？"));
-
     game.tap("pop_chat_player/btnBlock");
     game.tap("pop_two_btn/@确  定");
     game.awaitReplies();
     ASSERT_TRUE(service<Relations>().isFriendBlack(RoleId(900001)));
-    EXPECT_TRUE(std::ranges::none_of(chat().getMsgByChannel(Channel::WORLD), [](const ChatMsg& msg) {
-        return msg.senderRoleId.has() && *msg.senderRoleId == RoleId(900001);
-    }));
+    EXPECT_EQ(saysAnything(), 1) << "his earlier line stays";
     game.tap("pop_chat_player/btnClose");
-    game.expectText("pop_chat/unitChat", "求组队打百鬼洞");
-    EXPECT_FALSE(game.isShown("pop_chat/unitChat@今日的天梯谁去？"));
+    game.expectText("pop_chat/unitChat", "今日的天梯谁去？");
+
+    game.serve([&] { player.push(M_Chat::onMessageCast, from("又来了", 2)); });
+    game.wait(0.5);
+    EXPECT_EQ(saysAnything(), 1) << "his new line is dropped";
+    EXPECT_FALSE(game.shows("pop_chat/unitChat", "又来了"));
+
+    ctrl<FriendCtrl>().delEnemy(RoleId(900001));
+    game.awaitReplies();
+    ASSERT_FALSE(service<Relations>().isFriendBlack(RoleId(900001)));
+    game.serve([&] { player.push(M_Chat::onMessageCast, from("我回来了", 1)); });
+    game.expectText("pop_chat/unitChat", "我回来了");
+    EXPECT_EQ(saysAnything(), 2);
+    EXPECT_TRUE(game.shows("pop_chat/unitChat", "今日的天梯谁去？"));
 }
 
 // The world tab offers the first friend application; an answer there moves on to the next, and a double tap answers

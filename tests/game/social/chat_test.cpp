@@ -148,9 +148,6 @@ TEST(Chat, HistoriesFilterAndSetTheChannel) {
     std::vector<std::string> merged;
     for (const ChatMsg& msg : chat().getMsgByChannel2()) merged.push_back(msg.content);
     EXPECT_THAT(merged, testing::ElementsAre("喇叭", "系统", "好人"));
-
-    chat().dropLinesOf(kStranger);
-    EXPECT_TRUE(chat().getMsgByChannel(Channel::WORLD).empty());
 }
 
 TEST(Chat, PrivateLinesBubbleAndMarkTheirPeer) {

@@ -70,15 +70,6 @@ bool ChatModel::isFriendBlack(std::optional<RoleId> roleId) {
     return roleId && service<Relations>().isFriendBlack(*roleId);
 }
 
-void ChatModel::dropLinesOf(RoleId roleId) {
-    for (auto& [channel, list] : _chatMsgs) {
-        std::erase_if(list,
-                      [roleId](const ChatMsg& msg) { return msg.senderRoleId.has() && *msg.senderRoleId == roleId; });
-    }
-    _p2pRedPoint.erase(roleId);
-    EVENT_CHAT_MSG_REMOVED.fire();
-}
-
 ChatList& ChatModel::listOf(int channel) {
     if (!isChannel(channel)) throw std::invalid_argument(fmt::format("channel is invalid: {}", channel));
     return _chatMsgs[channel];

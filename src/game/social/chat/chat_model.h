@@ -93,7 +93,7 @@ class ChatModel : public ModelBase {
 public:
     Event<int> EVENT_SELECT_CHANNEL;
     Event<ChatAdded> EVENT_CHAT_MSG_ADDED;
-    // Lines were taken out of the lists: a sender was blacklisted.
+    // Lines were taken out of the lists: the player deleted private lines.
     Event<> EVENT_CHAT_MSG_REMOVED;
     Event<> EVENT_DEL_SYSMSG;
     Event<> EVENT_UPDATE_HORN_MSG;
@@ -124,10 +124,9 @@ public:
     // What the player should be told of the voice service.
     Event<std::string> EVENT_VOICE_TIP;
 
-    // The friends feature keeps the blacklist (Relations).
+    // The friends feature keeps the blacklist (Relations). A blacklisted sender's new lines are refused; what he said
+    // before stays.
     static bool isFriendBlack(std::optional<RoleId> roleId);
-    // After a blacklisting: that player's lines leave every list.
-    void dropLinesOf(RoleId roleId);
 
     // Taking lines in.
     // A refused line changes nothing.

@@ -68,10 +68,7 @@ class PopChatPlayer : public View<M_Chat::Line> {
                                   "<font color=#000000 >加入黑名单吗？届时您将无法收到来自对方的聊天和信件</font>",
                           .title = "黑名单",
                           .btnStr = {"取  消", "确  定"},
-                          .cb2 = guard([roleId] {
-                              service<Relations>().addEnemy(roleId,
-                                                            [roleId] { model<ChatModel>().dropLinesOf(roleId); });
-                          })});
+                          .cb2 = guard([roleId] { service<Relations>().addEnemy(roleId, {}); })});
     }
 };
 
