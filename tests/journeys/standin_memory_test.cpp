@@ -160,8 +160,9 @@ TEST_F(StandinMemory, AConversationKeepsTheLinesThatAChannelShows) {
     EXPECT_EQ(*cache->list->front().messageList->back().content, *line(Channel::P2P).content);
 }
 
-// A player founds an alliance, fills its channel with long lines and leaves it, which ends it, again and again: what
-// its channel said goes with it, and the next alliance's channel begins empty.
+// A player founds an alliance, fills its channel with long lines and leaves it, which ends it, and founds the next once
+// the wait after a leave has run, again and again: what its channel said goes with it, and the next alliance's
+// channel begins empty.
 TEST_F(StandinMemory, AlliancesFoundedAndEndedKeepNoneOfTheirLines) {
     constexpr int kAlliances = 200;
     constexpr std::int64_t kFounding = 200;
@@ -182,6 +183,7 @@ TEST_F(StandinMemory, AlliancesFoundedAndEndedKeepNoneOfTheirLines) {
             ann.ask(M_Chat::getRecentMsg, static_cast<std::int64_t>(Channel::UNION));
         ASSERT_TRUE(history && !history->messageList->empty());
         ASSERT_EQ(ann.answer(M_Guild::leaveGuild), 0);
+        clock.advance(24 * 3600 + 1);
     };
     foundAndEnd(0);
     const double before = heapMiB();

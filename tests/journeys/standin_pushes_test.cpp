@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -18,6 +19,7 @@
 #include "net/net_proto.h"
 #include "pb/auth.h"
 #include "pb/chat.h"
+#include "pb/errors/guild.h"
 #include "pb/errors/rankedgame.h"
 #include "pb/errors/zwg.h"
 #include "pb/god_treasure.h"
@@ -216,6 +218,91 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
     Wire again(server, "bo");
     chief.flood(M_Guild::inviteInGuild, boId, kFlood);
     EXPECT_EQ(pushesOf(server, again, M_Guild::onFriendInvite), 1);
+}
+
+// Roles found an alliance, send a recruit link, invite a player and leave, which ends the alliance, and found the next,
+// again and again. The paces of the link and of the invitation are the founder's as well as the alliance's, so the
+// player hears of each founder once however many alliances he founds, and founding after leaving keeps the wait that
+// joining keeps.
+TEST_F(StandinPushes, FoundingAllianceAfterAllianceResetsNoneOfTheFoundersPaces) {
+    constexpr int kFounders = 25;
+    constexpr int kCycles = 100;
+    constexpr std::int64_t kFounding = 200;
+    server.player("bo");
+    Wire bo(server, "bo");
+    const RoleId boId(roleIdOf("bo"));
+    std::vector<std::unique_ptr<Wire>> founders;
+    for (int n = 0; n < kFounders; ++n) {
+        const std::string account = fmt::format("founder{}", n);
+        standin::Player& founder = server.player(account);
+        server.run([&] {
+            standin::changeRole(founder, {.level = 30});
+            standin::grant(founder, {{GoodsId(100002), kFounding * (kCycles + 1)}});
+        });
+        founders.push_back(std::make_unique<Wire>(server, account));
+    }
+    pushesOf(server, bo, M_Chat::onMessageCast);
+    const M_Guild::InviteLink link{
+        .content = "<font color='#fff'>盟</font><font color='#fff'>盟主</font>诚邀道友<font>[加入]</font>"};
+    std::map<std::string, int> taken;
+    std::map<ErrorCode, int> refusedFoundings;
+    std::optional<std::int64_t> inheritedLinkTime;
+    for (int n = 0; n < kFounders; ++n) {
+        Wire& founder = *founders[static_cast<size_t>(n)];
+        std::int64_t linkTime = 0;
+        for (int cycle = 0; cycle < kCycles; ++cycle) {
+            const ErrorCode founded =
+                founder
+                    .answer(
+                        M_Guild::createGuild,
+                        {.guildName = fmt::format("盟{}", n * kCycles + cycle), .declaration = "同心同德", .icon = 1})
+                    .value_or(-1);
+            if (founded != 0) {
+                ++refusedFoundings[founded];
+                continue;
+            }
+            ++taken["foundings"];
+            // The new alliance's recruit popup counts down what is left of the founder's last link.
+            if (n == 0 && cycle == 1) {
+                const std::int64_t guildId =
+                    server.run([&] { return standin::allianceIdOf(server.player("founder0")); });
+                const std::optional<M_Guild::GuildDetails> details = founder.ask(M_Guild::reqGuildDetail, guildId);
+                inheritedLinkTime = details ? details->lastSendInviteTime.orElse(0) : -1;
+            }
+            if (founder.answer(M_Guild::sendInviteLink, link) == 0) {
+                ++taken["links"];
+                linkTime = standin::now();
+            }
+            if (founder.answer(M_Guild::inviteInGuild, boId) == 0) ++taken["invitations"];
+            EXPECT_EQ(founder.answer(M_Guild::leaveGuild), 0);
+        }
+        if (n == 0) {
+            EXPECT_EQ(inheritedLinkTime, linkTime) << "the second alliance's last link";
+        }
+    }
+    const std::vector<Packet> heard = packetsTo(server, bo);
+    fmt::print(
+        "{} founders x {} cycles: {} foundings, {} links and {} invitations taken; {} links and {} invitations "
+        "reached the player\n",
+        kFounders, kCycles, taken["foundings"], taken["links"], taken["invitations"],
+        countOf(heard, M_Chat::onMessageCast), countOf(heard, M_Guild::onFriendInvite));
+    // Two leaves call for a wait of half a day before the next alliance, as for joining one.
+    EXPECT_EQ(taken["foundings"], 2 * kFounders);
+    EXPECT_EQ(refusedFoundings[GuildError::inJoinGuildCD], (kCycles - 2) * kFounders);
+    EXPECT_EQ(taken["links"], kFounders);
+    EXPECT_EQ(taken["invitations"], kFounders);
+    EXPECT_EQ(countOf(heard, M_Chat::onMessageCast), kFounders);
+    EXPECT_EQ(countOf(heard, M_Guild::onFriendInvite), kFounders);
+
+    // Once the wait has run, the founder founds again, and his link and invitation come as from one alliance.
+    clock.advance(12 * 3600 + 1);
+    Wire& first = *founders.front();
+    ASSERT_TRUE(first.ask(M_Guild::createGuild, {.guildName = "新盟", .declaration = "同心同德", .icon = 1}));
+    EXPECT_EQ(first.answer(M_Guild::sendInviteLink, link), 0);
+    EXPECT_EQ(first.answer(M_Guild::inviteInGuild, boId), 0);
+    const std::vector<Packet> again = packetsTo(server, bo);
+    EXPECT_EQ(countOf(again, M_Chat::onMessageCast), 1);
+    EXPECT_EQ(countOf(again, M_Guild::onFriendInvite), 1);
 }
 
 // A role whose level and VIP level leave it no cooldown says as many lines as it likes on every channel, to the world,

@@ -3,7 +3,9 @@
 #include "game/social/chat/chat_const.h"
 #include "game/social/guild/guild_windows.h"
 #include "pb/guild.h"
+#include "standin/feature.h"
 #include "standin/features/chat.h"
+#include "standin/features/role.h"
 #include "tour/tour.h"
 #include "ui/view_mgr.h"
 
@@ -85,6 +87,8 @@ TOUR(guild) {
     tour.waitFor("sys_main");
     tour.tap("sys_main/btnLianMeng");
     tour.stop(sys_guild_apply, "wait");
+    // Half a day later the wait after his second leave has run, for founding as for joining.
+    tour.serve([&] { standin::changeRole(self, {.lastLeaveGuildTime = standin::now() - 12 * 3600 - 1}); });
     tour.tap("sys_guild_apply/btnCreate");
     tour.type("pop_guild_create/inputName", "云中阁");
     tour.stop(pop_guild_create);

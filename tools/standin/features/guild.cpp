@@ -81,8 +81,15 @@ struct Links {
 
 // The alliances whose invitations the role was sent since it logged in, as its client shows them, with when each last
 // sent one. A row that the role refuses is dropped by its client alone, so one may come again once the last has waited.
+// The roles that sent them are kept too, so that one who founds alliance after alliance waits as long as one alliance.
 struct Invitations {
     std::map<std::int64_t, std::int64_t> to;
+    std::map<std::int64_t, std::int64_t> from;
+};
+
+// The role's own recruit link: its pace follows the role into every alliance it leads, also one it founds anew.
+struct LinkPace {
+    std::int64_t lastSent = 0;
 };
 
 // Those of every server, by their ids, which no two servers share.
@@ -328,8 +335,8 @@ void seat(Alliance& alliance, std::int64_t roleId) {
     note(alliance, (who ? *who->nickname : std::string("新成员")) + "加入了道盟");
 }
 
-void requireMayJoin(Player& player, Alliance& alliance) {
-    require(roleOf(player).guildId == 0, GuildError::hasJoinedGuild);
+// The wait after a leave, by the number of leaves, holds for joining an alliance and for founding one alike.
+void requireNoRejoinWait(Player& player) {
     const M_Role::roleDetailInfo& role = roleOf(player);
     const std::optional<std::int64_t> wait = [&]() -> std::optional<std::int64_t> {
         for (const GuildJoinRow& row : config<GuildJoinRow>()) {
@@ -343,6 +350,11 @@ void requireMayJoin(Player& player, Alliance& alliance) {
         return std::nullopt;
     }();
     require(!wait, GuildError::inJoinGuildCD);
+}
+
+void requireMayJoin(Player& player, Alliance& alliance) {
+    require(roleOf(player).guildId == 0, GuildError::hasJoinedGuild);
+    requireNoRejoinWait(player);
     require(static_cast<std::int64_t>(alliance.seats.size()) < memberCap(alliance), GuildError::fullSelectOther);
     require(roleOf(player).fightPoint >= alliance.details.needFightPt, GuildError::fptCondNotEnough);
 }
@@ -378,6 +390,7 @@ void requireAllianceText(std::string_view text, size_t most) {
 
 M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) {
     require(roleOf(player).guildId == 0, GuildError::hasJoinedGuild);
+    requireNoRejoinWait(player);
     const std::string& name = creation.guildName;
     requireNameFree(player.serverId(), name);
     requireAllianceText(creation.declaration, kGuildDeclarationCharacters);
@@ -391,6 +404,9 @@ M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) 
     alliance.details.funds = 0;
     alliance.details.exp = 0;
     alliance.details.freeNameCount = 1;
+    // The founder's last link still counts, and the recruit popup counts down what is left of it.
+    const std::int64_t lastLink = player.state<LinkPace>().lastSent;
+    if (!cooldownHasRun(lastLink, GuildModel::guildInviteLinkCD())) alliance.details.lastSendInviteTime = lastLink;
     alliance.details.chief = RoleId(player.roleId());
     alliance.details.chiefName = shownNameOf(player);
     alliance.details.leaderName = shownNameOf(player);
@@ -880,7 +896,10 @@ STANDIN_FEATURE(guild) {
     // After the seed that names the veteran's alliance.
     onVeteran(seedVeteran, kUsualOrder + 1);
     // A new login's client holds none of the invitations sent before it.
-    onLogin([](Player& player) { player.state<Invitations>().to.clear(); });
+    onLogin([](Player& player) {
+        player.state<Invitations>().to.clear();
+        player.state<Invitations>().from.clear();
+    });
     on(M_Guild::createGuild, create);
     on(M_Guild::reqRecommendGuild, [](Player& player) {
         M_Guild::EntryList reply;
@@ -989,9 +1008,13 @@ STANDIN_FEATURE(guild) {
         // One who keeps the inviter on his blacklist hears of it nowhere, as of his lines.
         if (blacklists(*friendPlayer, player.roleId())) return;
         // One invitation of an alliance waits for the player a while, as one bubble of his, before it sends another.
-        std::int64_t& sentAt = friendPlayer->state<Invitations>().to[*alliance.details.guildId];
-        require(cooldownHasRun(sentAt, kInvitationWaits), GodTreasureError::hadInviteFriend);
+        Invitations& invitations = friendPlayer->state<Invitations>();
+        std::int64_t& sentAt = invitations.to[*alliance.details.guildId];
+        std::int64_t& sentBy = invitations.from[player.roleId()];
+        require(cooldownHasRun(sentAt, kInvitationWaits) && cooldownHasRun(sentBy, kInvitationWaits),
+                GodTreasureError::hadInviteFriend);
         sentAt = now();
+        sentBy = now();
         friendPlayer->push(M_Guild::onFriendInvite, {.guildId = alliance.details.guildId,
                                                      .guildName = alliance.details.guildName,
                                                      .guildLv = alliance.details.level,
@@ -1048,7 +1071,9 @@ STANDIN_FEATURE(guild) {
         require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
         // The next link comes once the cooldown that the client counts from the last one has run; a refused one starts
         // none.
-        require(cooldownHasRun(alliance.details.lastSendInviteTime, GuildModel::guildInviteLinkCD()),
+        std::int64_t& ownLast = player.state<LinkPace>().lastSent;
+        require(cooldownHasRun(alliance.details.lastSendInviteTime, GuildModel::guildInviteLinkCD()) &&
+                    cooldownHasRun(ownLast, GuildModel::guildInviteLinkCD()),
                 GameError::isInCoolDown);
         const std::string line = recruitLine(player, alliance, link);
         Links& links = service<Links>();
@@ -1060,6 +1085,7 @@ STANDIN_FEATURE(guild) {
             links.newest.pop_front();
         }
         alliance.details.lastSendInviteTime = now();
+        ownLast = now();
         postLink(player, {.messageType = ChatConst::Channel::WORLD,
                           .content = line,
                           .linkType = ChatConst::LinkType::GUILD,
