@@ -4,9 +4,7 @@
 #include "game/activities/nwjs/nwjs_rules.h"
 #include "game/base/goods/bag_config.h"
 #include "pb/activity.h"
-#include "pb/charge.h"
 #include "pb/errors/activity.h"
-#include "pb/errors/system.h"
 #include "standin/features/bag.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
@@ -83,23 +81,6 @@ TEST_F(NwjsJourney, ARefusedTurnLeavesTheCardDownAndTappableAndATaskLeadsToItsWi
 
     game.tap("sys_limit_nwjs/pnlBtn3");
     game.waitFor("sys_task_main");
-}
-
-// The products' load lost at login: a card's purchase is refused with its toast and asks for them again, so that the
-// next tap buys.
-TEST(NwjsLostProducts, APurchaseWithoutTheServersProductsIsRefusedAndTheNextOneBuys) {
-    Game game;
-    game.server().refuse(M_Charge::reqChargeInfo, SystemError::busy);
-    game.enter("veteran");
-    game.tap("sys_main/btnNvWa");
-    game.waitFor("sys_limit_nwjs/pnlBtn1/imgCharge");
-    game.tap("sys_limit_nwjs/pnlBtn1");
-    game.expectToast("购买物品参数错误");
-    game.awaitReplies();
-    EXPECT_EQ(game.server().count(M_Charge::reqChargeInfo), 2u);
-    game.tap("sys_limit_nwjs/pnlBtn1");
-    game.awaitReplies();
-    EXPECT_EQ(game.server().count(M_Charge::useChargeItems) + game.server().count(M_Charge::reqChargeOrder), 1u);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include "game/activities/recharge/recharge_ctrl.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/stores/role/role_model.h"
+#include "net/error_code.h"
 #include "pb/activity.h"
 #include "pb/charge.h"
+#include "pb/chat.h"
 #include "pb/errors/charge.h"
+#include "pb/errors/system.h"
 #include "pb/errors/vip.h"
 #include "pb/mall.h"
 #include "standin/features/bag.h"
@@ -176,6 +179,78 @@ TEST_F(RechargeStore, ShortagesInTheMallTheVipPacksAndTheWeeklyGiftsLeadToTheSto
     reachStore();
     EXPECT_EQ(game.server().count(M_Mall::buyGoods), 0u);
     EXPECT_EQ(game.server().count(M_Activity::reqOperate), 0u);
+}
+
+// Purchases begun: paid with charge cards, ordered, or, on a build without the platform's payment, by the command.
+size_t purchases(Game& game) {
+    const auto commands =
+        std::ranges::count_if(game.server().received(M_Chat::sendMessage), [](const M_Chat::Line& line) {
+            return line.content.has() &&
+                   ((*line.content).starts_with("#@charge") || (*line.content).starts_with("#@testPay"));
+        });
+    return game.server().count(M_Charge::useChargeItems) + game.server().count(M_Charge::reqChargeOrder) +
+           static_cast<size_t>(commands);
+}
+
+struct LostPath {
+    const char* name;
+    std::vector<std::string> taps;
+    std::string ready;  // Waited for before the last tap.
+};
+
+class LostProducts : public testing::TestWithParam<LostPath> {};
+
+// The products' load refused at the login: every way to buy asks for them again and buys once they have come.
+TEST_P(LostProducts, APurchaseAsksForTheProductsAgainAndBuysOnceTheyCome) {
+    const LostPath& path = GetParam();
+    Game game;
+    game.server().refuse(M_Charge::reqChargeInfo, SystemError::busy);
+    game.enter("veteran");
+    for (size_t step = 0; step < path.taps.size(); ++step) {
+        if (step + 1 == path.taps.size() && !path.ready.empty()) game.waitFor(path.ready);
+        game.tap(path.taps[step]);
+    }
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Charge::reqChargeInfo), 2u);
+    EXPECT_EQ(purchases(game), 1u) << game.toasts();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, LostProducts,
+    testing::Values(
+        LostPath{"daofa", {"sys_main/btnDaoFaLB", "sys_daofa_bigpacks/btn2", "sys_daofa_bigpacks/btnCharge"}},
+        LostPath{"yibenwanli",
+                 {"sys_main/btnRiCang", "sys_daily_main/model10007", "sys_daily_main/btnBuy",
+                  "pop_yibenwanli_buy_tips/btnSure"}},
+        LostPath{"weekCard", {"sys_main/btnRiCang", "sys_daily_main/model10006", "sys_daily_main/btnZhou"}},
+        LostPath{"store", {"sys_main/btnChongZhi", "sys_recharge/pnlRow#2/pnlCell1"}},
+        LostPath{"nvwa", {"sys_main/btnNvWa", "sys_limit_nwjs/pnlBtn1"}, "sys_limit_nwjs/pnlBtn1/imgCharge"}),
+    [](const testing::TestParamInfo<LostPath>& info) { return std::string(info.param.name); });
+
+// An asking refused again buys nothing and says only the refusal, and the next tap asks anew; purchases made while
+// one asking is under way share it, and the last of them is bought.
+TEST(LostProductsAgain, ARefusedAskingBuysNothingAndPurchasesDuringAnAskingShareIt) {
+    Game game;
+    game.server().refuse(M_Charge::reqChargeInfo, SystemError::busy);
+    game.enter("veteran");
+    game.tap("sys_main/btnDaoFaLB");
+    game.tap("sys_daofa_bigpacks/btn2");
+    game.server().refuse(M_Charge::reqChargeInfo, SystemError::busy);
+    game.tap("sys_daofa_bigpacks/btnCharge");
+    game.expectToast(errmsg(SystemError::busy));
+    game.awaitReplies();
+    EXPECT_EQ(purchases(game), 0u);
+    EXPECT_EQ(game.toasts().find("配置缺失"), std::string::npos) << game.toasts();
+
+    game.server().delay(M_Charge::reqChargeInfo, 1);
+    ctrl<RechargeCtrl>().buyCharge({.chargeId = kWeekCard, .fromUI = "sys_recharge"});
+    ctrl<RechargeCtrl>().buyCharge({.chargeId = kSixYuan, .fromUI = "sys_recharge"});
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Charge::reqChargeInfo), 3u);
+    EXPECT_EQ(purchases(game), 1u);
+    game.waitUntil([&] { return model<RechargeModel>().getChargeCountById(kSixYuan) == 1; });
+    EXPECT_EQ(model<RechargeModel>().getChargeCountById(kSixYuan), 1);
+    EXPECT_EQ(model<RechargeModel>().getChargeCountById(kWeekCard), 0);
 }
 
 }  // namespace

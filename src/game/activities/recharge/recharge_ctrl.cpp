@@ -16,17 +16,67 @@ void RechargeCtrl::init() {
     addEvent(M_Role::onSynVipData, [this](const M_Role::VipData& data) { getModel().setVIPData(data); });
 }
 
-void RechargeCtrl::reqChargeInfo() {
-    request(M_Charge::reqChargeInfo, [this](const M_Charge::ChargeInfo& reply) {
-        getModel().getChargeNum(reply);
-        const std::optional<Json> products = Json::tryParse(reply.config, "the server's products");
-        if (!products || !products->isArray()) return printDebug("========  拉取充值配置表失败  ========");
-        getModel().onGetChargeConfig(decode<std::vector<ChargeProduct>>(*products));
-    });
+void RechargeCtrl::reqChargeInfo(Callback<bool> onDone) {
+    request(
+        M_Charge::reqChargeInfo,
+        [this, onDone](const M_Charge::ChargeInfo& reply) {
+            getModel().getChargeNum(reply);
+            const std::optional<Json> products = Json::tryParse(reply.config, "the server's products");
+            if (products && products->isArray()) {
+                getModel().onGetChargeConfig(decode<std::vector<ChargeProduct>>(*products));
+            } else {
+                printDebug("========  拉取充值配置表失败  ========");
+            }
+            onDone(true);
+        },
+        [onDone](ErrorCode code) {
+            showErrorMsg(code);
+            onDone(false);
+        });
 }
 
 void RechargeCtrl::buyGoods(const ChargeProduct& product, const std::string& fromUI) {
     ctrl<PayCtrl>().buy(product, fromUI);
+}
+
+namespace {
+
+void tellMissing(const ChargePurchase& purchase) {
+    if (purchase.missing.empty()) return;
+    printErr("{}", purchase.missing);
+    viewMgr().showTip(purchase.missing);
+}
+
+}  // namespace
+
+void RechargeCtrl::buyCharge(ChargePurchase purchase) {
+    if (!getModel().hasChargeConfig()) {
+        log4sdk.warn("充值配置未到, 再次拉取: {}", purchase.chargeId);
+        _waiting = std::move(purchase);
+        return askForLostProducts();
+    }
+    const ChargeProduct* product = getModel().getChargeInfoById(purchase.chargeId);
+    if (!product) return tellMissing(purchase);
+    ChargeProduct row = *product;
+    if (!purchase.extension.empty()) row.extension = purchase.extension;
+    buyGoods(row, purchase.fromUI);
+}
+
+void RechargeCtrl::askForLostProducts() {
+    if (getModel().hasChargeConfig() || _asking) return;
+    _asking = true;
+    reqChargeInfo(guard([this](bool answered) {
+        _asking = false;
+        _settleWaiting(answered);
+    }));
+}
+
+void RechargeCtrl::_settleWaiting(bool answered) {
+    std::optional<ChargePurchase> waiting = std::exchange(_waiting, std::nullopt);
+    if (!waiting) return;
+    if (getModel().hasChargeConfig()) return buyCharge(std::move(*waiting));
+    // A refusal has been told; an answer without products leaves the product missing. The next tap asks anew.
+    if (answered) tellMissing(*waiting);
 }
 
 void RechargeCtrl::useChargeItems(int productId) {

@@ -270,13 +270,9 @@ private:
         const ActivityConfRow* row = _conf.row(_tier);
         if (!row || !_buyLock.take()) return;
         const std::int64_t chargeId = row->number("chargeId");
-        const ChargeProduct* product = model<RechargeModel>().getChargeInfoById(static_cast<int>(chargeId));
-        if (!product) {
-            const std::string missing = fmt::format("配置缺失:{}", chargeId);
-            printErr("{}", missing);
-            return viewMgr().showTip(missing);
-        }
-        ctrl<RechargeCtrl>().buyGoods(*product, std::string(_look.window));
+        ctrl<RechargeCtrl>().buyCharge({.chargeId = static_cast<int>(chargeId),
+                                        .fromUI = std::string(_look.window),
+                                        .missing = fmt::format("配置缺失:{}", chargeId)});
     }
 
     const BigPackLook _look;

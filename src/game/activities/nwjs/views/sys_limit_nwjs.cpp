@@ -230,14 +230,14 @@ class SysLimitNwjs : public View<> {
     }
 
     void buy(const NwjsCard& shown) {
+        const std::string extension = fmt::format("act_{}|{}", _actId, shown.subId);
         const ChargeDiscountRow* discount = discountOf(shown);
-        ChargeProduct product;
-        if (discount) {
-            if (const ChargeProduct* sold = model<RechargeModel>().getChargeInfoById(discount->chartID))
-                product = *sold;
-        }
-        product.extension = fmt::format("act_{}|{}", _actId, shown.subId);
-        ctrl<RechargeCtrl>().buyGoods(product, "sys_limit_nwjs");
+        // Without its discount the card names no product, and the purchase is refused as any bad row is.
+        if (!discount) return ctrl<RechargeCtrl>().buyGoods({.extension = extension}, "sys_limit_nwjs");
+        ctrl<RechargeCtrl>().buyCharge({.chargeId = discount->chartID,
+                                        .fromUI = "sys_limit_nwjs",
+                                        .extension = extension,
+                                        .missing = "购买物品参数错误"});
     }
 
     void tapChest(int i) {

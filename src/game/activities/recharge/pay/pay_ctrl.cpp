@@ -55,13 +55,7 @@ SdkPayment paymentFor(const ChargeProduct& product, const std::string& orderId) 
 
 void PayCtrl::buy(const ChargeProduct& product, const std::string& lastUI) {
     if (product.id == 0 || product.name.empty() || product.productId.empty() || product.desc.empty()) {
-        // Without the server's products no product is known: the line lost them, and they are asked for again.
-        if (!model<RechargeModel>().hasChargeConfig()) {
-            log4sdk.warn("购买参数错误 {}: 充值配置未到", product.id);
-            ctrl<RechargeCtrl>().reqChargeInfo();
-        } else {
-            log4sdk.error("购买参数错误 {}", product.id);
-        }
+        log4sdk.error("购买参数错误 {}", product.id);
         return viewMgr().showTip("购买物品参数错误");
     }
     if (const Amount holding = chargeCardHolding(); product.money <= static_cast<double>(holding)) {

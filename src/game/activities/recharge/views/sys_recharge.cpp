@@ -55,6 +55,8 @@ class SysRecharge : public View<RechargeArgs> {
                           words.setTextColor(line.isNew ? kNewPrivilege : kHeldPrivilege);
                       });
         _entries = model<RechargeModel>().getVIPData().list;
+        // Products lost at the login are asked for again, and the store fills when they come.
+        ctrl<RechargeCtrl>().askForLostProducts();
         build();
         showProducts();
     }

@@ -23,13 +23,13 @@ class PopYBWLBuyTips : public View<YbwlBuyArgs> {
     void initEventFunc() override {
         onClick("btnCancel", [this] { close(); });
         onClick("btnSure", [this] {
-            const ChargeProduct* product = model<RechargeModel>().getChargeInfoById(args().chargeId);
-            if (!product) {
-                log4sys.warn("server-wide welfare pack {} is not among the products", args().chargeId);
-                return viewMgr().showTip(fmt::format("一本万利充值配置缺失:{}", args().chargeId));
-            }
-            ctrl<RechargeCtrl>().buyGoods(*product, "pop_yibenwanli_buy_tips");
-            close();
+            // A product the list lacks keeps the popup; one whose list is still to come is bought once it has come.
+            const RechargeModel& recharge = model<RechargeModel>();
+            const bool lacking = recharge.hasChargeConfig() && !recharge.getChargeInfoById(args().chargeId);
+            ctrl<RechargeCtrl>().buyCharge({.chargeId = args().chargeId,
+                                            .fromUI = "pop_yibenwanli_buy_tips",
+                                            .missing = fmt::format("一本万利充值配置缺失:{}", args().chargeId)});
+            if (!lacking) close();
         });
     }
 };

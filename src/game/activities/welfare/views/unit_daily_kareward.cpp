@@ -43,7 +43,10 @@ class UnitDailyKareward : public View<> {
     }
 
     void initEventFunc() override {
-        refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kCardAct}));
+        refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kCardAct}),
+                  model<RechargeModel>().EVENT_GET_CHARGE_CONFIG);
+        // The cards are drawn from their products: lost at the login, they are asked for again.
+        ctrl<RechargeCtrl>().askForLostProducts();
         for (int index = 0; index < 2; ++index) {
             Widget& cell = this->cell(index);
             onClick(cell, "btnActivation", [this, index] { buy(index); });
@@ -127,9 +130,8 @@ class UnitDailyKareward : public View<> {
     }
 
     void buy(int index) {
-        const ChargeProduct* product = model<RechargeModel>().getChargeInfoById(kCards[index]);
-        if (!product || !_lock.take()) return;
-        ctrl<RechargeCtrl>().buyGoods(*product, "unit_daily_kareward");
+        if (!_lock.take()) return;
+        ctrl<RechargeCtrl>().buyCharge({.chargeId = kCards[index], .fromUI = "unit_daily_kareward"});
     }
 
     // An active card claims; any other state leads to buying it.
