@@ -1,5 +1,7 @@
 // The battle window: its buttons by taps, and what it makes of the battle's updates.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <set>
 
 #include "engine/widgets/loading_bar.h"
 #include "game/base/windows/story_windows.h"
@@ -10,7 +12,9 @@
 #include "game/stores/role/role_model.h"
 #include "runtime/config.h"
 #include "runtime/variable.h"
+#include "support/game/bubble_row.h"
 #include "support/game/game.h"
+#include "support/game/shapes.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -36,6 +40,27 @@ void openStill(Game& game, GAME_TYPED type) {
 template <class Update>
 void send(const Update& update) {
     model<BattleModel>().playback<Update>().fire(update);
+}
+
+// A full row of bubbles rests over the field's foot, clear of every unit, its name and its bars, and of the window's
+// own gauges, buttons and aids, from the start of the battle to its end, on every shape.
+TEST(BattleWindow, AFullRowOfBubblesLiesOverNoUnitAndNothingOfTheWindow) {
+    forEachShape([](Game& game) {
+        game.enter("veteran");
+        raiseFullBubbleRow();
+        startBattle(GAME_TYPED::ARGUE);
+        std::set<std::string> over;
+        const auto look = [&] {
+            for (std::string& fault : bubbleRowOverUnits()) over.insert(std::move(fault));
+            return !game.isShown("sys_battle");
+        };
+        game.waitUntil(look, 2);
+        EXPECT_THAT(bubbleRowFaults(), testing::IsEmpty()) << "at the start";
+        game.waitUntil(look, 6);
+        EXPECT_THAT(bubbleRowFaults(), testing::IsEmpty()) << "in the middle";
+        game.waitUntil(look, 20);
+        EXPECT_THAT(over, testing::IsEmpty());
+    });
 }
 
 TEST(BattleWindow, AVeteranIsToldOfTheTopSpeedCyclesThroughThemAndSkips) {

@@ -1,7 +1,7 @@
 #include <array>
 #include <optional>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/base/res_type.h"
 #include "game/battle/battle_ctrl.h"
@@ -19,8 +19,10 @@
 #include "runtime/variable.h"
 #include "standin/features/number.h"
 #include "standin/features/tictactoe.h"
+#include "support/game/bubble_row.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/rewards.h"
+#include "support/game/shapes.h"
 #include "support/game/two_clients.h"
 
 namespace cloudstep {
@@ -172,6 +174,28 @@ void attack(Game& game, int pos, int taps = 1) {
     game.tap("sys_tic_select/pnlItem#1/btnSelect2", taps);
     game.waitForGone("sys_tic_select");
     game.awaitReplies();
+}
+
+// A full row of bubbles rests in the band of its own across the foot of the board's room, clear of the heads, the board
+// and what stands beside it, before a match, on our turn, on the opponent's and while an attack plays, on every shape.
+TEST(TictactoeJourney, AFullRowOfBubblesLiesOverNoHeadNorTheBoard) {
+    forEachShape([](Game& game) {
+        standin::Player& player = game.enter("veteran");
+        raiseFullBubbleRow();
+        openBoard(game);
+        game.wait(1);
+        EXPECT_THAT(bubbleRowFaults(), testing::IsEmpty()) << "before a match";
+        matchAndEnter(game);
+        game.wait(1);
+        EXPECT_THAT(bubbleRowFaults(), testing::IsEmpty()) << "on our turn";
+        place(game, 5);
+        game.waitFor(at("pnlReady"), 5);
+        EXPECT_THAT(bubbleRowFaults(), testing::IsEmpty()) << "on the opponent's turn";
+        untilRobotHolds(game, player, 1);
+        attack(game, 1);
+        game.waitFor(cell(1) + "/own/pnlAnim", 5);
+        EXPECT_THAT(bubbleRowFaults(), testing::IsEmpty()) << "while an attack plays";
+    });
 }
 
 TEST(TictactoeJourney, AnAttackOnAHiddenCardPlaysQuicklyWritesItsLineAndReplaysAsAFullBattle) {

@@ -4,16 +4,21 @@
 #include "game/battle/report/local_report.h"
 #include "game/stores/role/role_model.h"
 #include "runtime/config.h"
+#include "support/game/bubble_row.h"
 #include "support/game/prologue.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
 
+// Under a full row of bubbles, which rests over the field while the battle is played.
 TOUR(battle) {
     tour.enter("veteran");
+    raiseFullBubbleRow();
     ctrl<BattleCtrl>().startBattle(loadLocalReport("res/db/local_report/showcase_report"), GAME_TYPED::ARGUE);
     tour.stop(sys_battle, "speed", 0.5);
-    tour.watchBattle(9);
+    tour.watchBattle(1.5);
+    tour.stop(sys_battle, "start", 0);
+    tour.watchBattle(7.5);
     tour.stop(sys_battle, {}, 0);
     viewMgr().showUI(pop_story_view, {.storyId = 41001});
     tour.stop(pop_story_view, "battle", 2);

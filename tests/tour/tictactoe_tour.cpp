@@ -2,6 +2,7 @@
 #include "game/challenges/tictactoe/tictactoe_windows.h"
 #include "runtime/variable.h"
 #include "standin/features/tictactoe.h"
+#include "support/game/bubble_row.h"
 #include "support/game/campaign_steps.h"
 #include "tour/tour.h"
 
@@ -9,6 +10,8 @@ namespace cloudstep {
 
 TOUR(tictactoe) {
     standin::Player& player = tour.enter("veteran");
+    // Under a full row of bubbles, which rests in a band of its own on the page and over the battle's field.
+    raiseFullBubbleRow();
     tour.tap("sys_main/btnJingZiQi");
     tour.stop(sys_tictactoe, {}, 1.5);
     tour.tap("sys_tictactoe/btnHelp2");

@@ -140,7 +140,9 @@ bool Tour::watchBattleFor(const std::function<bool()>& until, double seconds) {
     return waitUntil(
         [&] {
             std::string shot;
-            for (const std::string& fault : battleFaults()) {
+            std::vector<std::string> faults = battleFaults();
+            for (std::string& fault : bubbleRowOverUnits()) faults.push_back(std::move(fault));
+            for (const std::string& fault : faults) {
                 if (!reported.insert(fault).second) continue;
                 if (shot.empty()) {
                     shot = fmt::format("battle_fault.{}", ++_faultPictures);

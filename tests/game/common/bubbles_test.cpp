@@ -114,13 +114,6 @@ TEST(Bubbles, EachTagDropsItsOwnPictureUnderItsOwnNumber) {
     }
 }
 
-// The most bubbles that one player holds at once: every tag that a feature raises but the alliance's invitation,
-// which comes only to a player without an alliance, whose own bubbles it would stand beside.
-constexpr std::array<std::string_view, 10> kFullRow{"hongbao",      "xiqi",         "lingfu",   "ziweigong",
-                                                    "siliao",       "xwmbInvition", "xwmbOpen", "kuileishanzhang",
-                                                    "lingtianHelp", "direct"};
-static_assert(kFullRow.size() == kFullBubbleRow);
-
 // What can be tapped in the screens and bars shown, but what covers the screen and the heads of friends' deeds on the
 // homeland's map, each of which stands where chance put it, anywhere on the map.
 std::vector<const Node*> buttonsShown() {
@@ -149,13 +142,11 @@ TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
         game.enter("veteran");
         // Straight onto the layer: the row's place is in question, not the gates, of which the city's defence asks
         // for an older alliance than the veteran's.
-        auto& layer = dynamic_cast<BubbleLayer&>(*viewMgr().showPermanentView(pop_guild_red_pao));
-        for (const std::string_view tag : kFullRow)
-            layer.addPao(*service<BubbleTags>().find(tag), {.txtDes = "道友好"});
+        BubbleLayer& layer = raiseFullBubbleRow();
         game.wait(3);
         const auto rowShown = [&game] {
             std::vector<std::pair<int, Rect>> row;
-            for (const std::string_view tag : kFullRow) {
+            for (const std::string_view tag : kFullBubbleRowTags) {
                 const int number = service<BubbleTags>().find(tag)->number;
                 const Node* shown = game.find(icon(number));
                 if (!shown) ADD_FAILURE() << tag << " is gone";
@@ -208,8 +199,7 @@ TEST(Bubbles, AFullRowCoversNoButtonOfTheMainScreenNorOfTheHomelandsPages) {
 void enterUnderAFullRow(Game& game) {
     game.clock().setTimeOfDay(14, 10);
     game.enter("veteran");
-    auto& layer = dynamic_cast<BubbleLayer&>(*viewMgr().showPermanentView(pop_guild_red_pao));
-    for (const std::string_view tag : kFullRow) layer.addPao(*service<BubbleTags>().find(tag), {.txtDes = "道友好"});
+    raiseFullBubbleRow();
     game.wait(3);
 }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/layout/layouts.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/scroll_view.h"
@@ -401,6 +402,15 @@ TEST_F(OverlayChecks, AFullRowOverAnyTextIsReported) {
     EXPECT_THAT(bubbleRowFaults(),
                 ElementsAre(StartsWith(
                     "a full row of bubbles lies over the text of sys_overlay_text/txtKeeper [\"镇守秘境之人\"; ")));
+}
+
+// A full row of bubbles over the picture of a head, which takes no taps and has no text of its own, lies over it.
+TEST_F(OverlayChecks, AFullRowOverAHeadsPictureIsReported) {
+    ViewBase& screen = open(sys_overlay_items);
+    EXPECT_THAT(bubbleRowFaults(), IsEmpty());
+    homeAt(screen, game.find("sys_overlay_items/imgHead")->getWorldBox().center());
+    EXPECT_THAT(bubbleRowFaults(),
+                ElementsAre(StartsWith("a full row of bubbles lies over the picture of sys_overlay_items/imgHead [")));
 }
 
 }  // namespace

@@ -13,8 +13,12 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "game/common/bubbles/bubble_windows.h"
+#include "game/common/bubbles/bubbles.h"
 #include "game/common/bubbles/views/bubble_layer.h"
+#include "game/common/item/cell_base.h"
+#include "platform/services.h"
 #include "support/game/layer_taps.h"
+#include "support/game/stage_units.h"
 #include "ui/components/html_label.h"
 #include "ui/components/table_view_more.h"
 #include "ui/display.h"
@@ -70,13 +74,13 @@ bool rowsOpen(const ScrollView& list) {
     return dynamic_cast<const TableViewMore*>(&list) && (list.findByName("btnMore") || list.findByName("btnMore2"));
 }
 
-// What the row must leave free: a widget that takes taps, a text that the player reads, or a list whose rows can come
-// under it.
+// What the row must leave free: a widget that takes taps, a text that the player reads, the picture of an item or a
+// head, a list whose rows can come under it, or a unit of a battle's stage with its name and bars.
 struct Covered {
+    enum Kind { taps, list, text, picture, unit };
     std::string name;
     Rect reach;
-    bool list = false;
-    bool text = false;
+    Kind kind = taps;
     std::string words;
 };
 
@@ -112,14 +116,20 @@ void collect(const Node& node, const Rect& clip, const Rect& window, const std::
     const bool shows = tappable || (list && !text.empty());
     if (shows && list) {
         if (const Rect reach = list->reach.of(node.getWorldBox()); !reach.empty()) {
-            found.push_back({list->name, reach, true});
+            found.push_back({list->name, reach, Covered::list});
         }
     } else if (shows) {
         const Rect box = node.getWorldBox().intersection(clip);
         if (!box.empty()) found.push_back({fmt::format("{}/{}", owner, node.getName()), box});
     } else if (!text.empty() && !inButton && node.getOpacity() > 0) {
         const Rect box = inkBox(node).intersection(clip);
-        if (!box.empty()) found.push_back({fmt::format("{}/{}", owner, nearestName(node)), box, false, true, text});
+        if (!box.empty()) found.push_back({fmt::format("{}/{}", owner, nearestName(node)), box, Covered::text, text});
+    } else if (dynamic_cast<const CellBase*>(&node) && !inButton && node.getOpacity() > 0) {
+        // An item's cell, or a head's, is one picture with its marks: the row hides what it shows whatever part it
+        // lies over.
+        const Rect box = node.getWorldBox().intersection(clip);
+        if (!box.empty()) found.push_back({fmt::format("{}/{}", owner, nearestName(node)), box, Covered::picture});
+        return;
     }
     // A rich text's runs are its own.
     if (!text.empty()) return;
@@ -146,7 +156,7 @@ void collect(const Node& node, const Rect& clip, const Rect& window, const std::
     const size_t before = found.size();
     for (const auto& child : node.ownedNodes()) collect(*child, innerClip, window, owner, inner, inButton, found);
     // A list that shows no row yet, as one whose rows are still to come, can bring them anywhere in its view.
-    if (inner && !list && found.size() == before) found.push_back({inner->name, inner->reach.view, true});
+    if (inner && !list && found.size() == before) found.push_back({inner->name, inner->reach.view, Covered::list});
 }
 
 size_t countCovered(const std::vector<Covered>& covered, const Rect& row) {
@@ -284,6 +294,14 @@ std::vector<TitleLine> titleLines(const Node& screen) {
     return found;
 }
 
+BubbleLayer& raiseFullBubbleRow() {
+    auto& layer = dynamic_cast<BubbleLayer&>(*viewMgr().showPermanentView(pop_guild_red_pao));
+    for (const std::string_view tag : kFullBubbleRowTags) {
+        layer.addPao(*service<BubbleTags>().find(tag), {.txtDes = "道友好"});
+    }
+    return layer;
+}
+
 BubbleRowCover bubbleRowCover() {
     auto& layer = dynamic_cast<BubbleLayer&>(*viewMgr().showPermanentView(pop_guild_red_pao));
     const Rect window = display().gameWindow();
@@ -293,13 +311,20 @@ BubbleRowCover bubbleRowCover() {
             collect(*view, window, window, view->getUiName(), std::nullopt, false, leftFree);
         }
     }
+    // The stage of a battle lies under every window.
+    for (const StandingUnit& unit : unitsAtTheirPlaces()) {
+        leftFree.push_back({fmt::format("the name and bars of {}", unit.name), unit.head, Covered::unit});
+        leftFree.push_back({unit.name, unit.figure, Covered::unit});
+    }
     BubbleRowCover cover{.row = layer.rowBox(kFullBubbleRow)};
     for (const Covered& each : leftFree) {
         if (!each.reach.intersects(cover.row)) continue;
-        if (each.text) {
-            cover.texts.push_back({each.name, each.words});
-        } else {
-            (each.list ? cover.lists : cover.covered).push_back(each.name);
+        switch (each.kind) {
+            case Covered::text: cover.texts.push_back({each.name, each.words}); break;
+            case Covered::list: cover.lists.push_back(each.name); break;
+            case Covered::picture: cover.pictures.push_back(each.name); break;
+            case Covered::unit: cover.units.push_back(each.name); break;
+            case Covered::taps: cover.covered.push_back(each.name); break;
         }
     }
     cover.leavesTheWindow = cover.row.minX() < window.minX() || cover.row.maxX() > window.maxX() ||
@@ -332,6 +357,22 @@ BubbleRowCover bubbleRowCover() {
     return cover;
 }
 
+std::vector<std::string> bubbleRowOverUnits() {
+    auto* layer = dynamic_cast<BubbleLayer*>(viewMgr().findPermanentUI(pop_guild_red_pao.name));
+    if (!layer) return {};
+    const Rect row = layer->rowBox(kFullBubbleRow);
+    std::vector<std::string> faults;
+    for (const StandingUnit& unit : unitsAtTheirPlaces()) {
+        for (const auto& [part, box] : {std::pair{fmt::format("the name and bars of {}", unit.name), unit.head},
+                                        std::pair{unit.name, unit.figure}}) {
+            if (box.intersects(row)) {
+                faults.push_back(fmt::format("a full row of bubbles lies over {} on the battle's stage", part));
+            }
+        }
+    }
+    return faults;
+}
+
 std::vector<std::string> bubbleRowFaults() {
     const BubbleRowCover cover = bubbleRowCover();
     const std::string where = fmt::format("the row at x {:.0f} to {:.0f}, y {:.0f} to {:.0f}", cover.row.minX(),
@@ -362,6 +403,14 @@ std::vector<std::string> bubbleRowFaults() {
     for (const auto& [name, words] : texts) {
         faults.push_back(fmt::format("a full row of bubbles lies over the text of {} [{}; {}; {}]", name,
                                      fmt::join(words, ", "), where, elsewhere));
+    }
+    for (const std::string& name : eachOnce(cover.pictures)) {
+        faults.push_back(
+            fmt::format("a full row of bubbles lies over the picture of {} [{}; {}]", name, where, elsewhere));
+    }
+    for (const std::string& name : eachOnce(cover.units)) {
+        faults.push_back(
+            fmt::format("a full row of bubbles lies over {} on the battle's stage [{}; {}]", name, where, elsewhere));
     }
     for (const std::string& name : eachOnce(cover.lists)) {
         faults.push_back(fmt::format("a full row of bubbles lies where the rows of the list {} come [{}; {}]", name,

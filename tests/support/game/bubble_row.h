@@ -2,7 +2,9 @@
 // looks at every full screen on every shape.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/geometry.h"
@@ -13,7 +15,16 @@ class Node;
 
 // The most bubbles that one player holds at once: every tag that a feature raises but the alliance's invitation,
 // which comes only to a player without an alliance, whose own bubbles it would stand beside.
-inline constexpr int kFullBubbleRow = 10;
+inline constexpr std::array<std::string_view, 10> kFullBubbleRowTags{
+    "hongbao",      "xiqi",     "lingfu",          "ziweigong",    "siliao",
+    "xwmbInvition", "xwmbOpen", "kuileishanzhang", "lingtianHelp", "direct"};
+inline constexpr int kFullBubbleRow = kFullBubbleRowTags.size();
+
+class BubbleLayer;
+
+// Raises a bubble of each of those tags straight onto the layer, whatever their gates say: where the row rests is in
+// question, not who may keep it.
+BubbleLayer& raiseFullBubbleRow();
 
 struct BubbleRowCover {
     Rect row;
@@ -26,6 +37,10 @@ struct BubbleRowCover {
         std::string words;
     };
     std::vector<Text> texts;
+    // The pictures of items and heads, named as the texts are, and the units of a battle's stage, by their names and
+    // as "the name and bars of" them.
+    std::vector<std::string> pictures;
+    std::vector<std::string> units;
     // The lists whose texts or widgets that take taps can come under the row as they scroll or a row of them opens.
     std::vector<std::string> lists;
     // The fewest of both that a row anywhere in the band where bubbles may rest covers, and the first place where it
@@ -52,8 +67,12 @@ std::vector<TitleLine> titleLines(const Node& screen);
 BubbleRowCover bubbleRowCover();
 
 // A full row at the home of the screen on top that leaves the game window, lies over the screen's title or another of
-// its texts, covers a widget that takes taps or lies where a list's rows come: a fault each, where the row stands in
-// brackets.
+// its texts, the picture of an item or a head, or a unit of a battle's stage, its name or its bars, covers a widget
+// that takes taps or lies where a list's rows come: a fault each, where the row stands in brackets.
 std::vector<std::string> bubbleRowFaults();
+
+// The units of a battle's stage, their names and their bars, that a full row at its home lies over, once a bubble has
+// made the layer: light enough for every frame of a battle.
+std::vector<std::string> bubbleRowOverUnits();
 
 }  // namespace cloudstep
