@@ -1,6 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/ranges.h>
+
+#include "game/base/lineup_const.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/battle_mgr.h"
+#include "game/battle/stage/battle_stage.h"
+#include "game/battle/stage/camp.h"
+#include "game/battle/unit/unit.h"
 #include "game/challenges/arena/argue_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
@@ -84,6 +96,38 @@ TEST(ArenaJourney, AChallengeUpTheLadderEndsInACardAndARankUp) {
     game.expectText(std::string(kLadder) + "/atls_nums", "35", 5);
     EXPECT_EQ(game.server().run([&] { return standin::arenaRankOf(player); }), 35);
     EXPECT_GT(held(ResType::LJSW), prestige);
+}
+
+// The battle fields the opponent that the look at its lineup showed: a robot fights with its squad, each disciple once.
+TEST(ArenaJourney, ARobotFightsWithTheSquadThatItsLineupShows) {
+    Game game;
+    game.enter("veteran");
+    openArena(game);
+    const std::vector<M_RankedGame::Opponent>& list = model<ArgueModel>().getArgueList();
+    std::optional<size_t> robot;
+    for (size_t at = *model<ArgueModel>().getArgueMyPos(); at-- > 0;) {
+        if (list[at].robotId.has() && *list[at].robotId != 0) {
+            robot = at;
+            break;
+        }
+    }
+    ASSERT_TRUE(robot.has_value()) << "a robot above the player";
+    game.tap(fmt::format("{}/nodeRole_{}/btn_spine", kLadder, *robot + 1));
+    game.waitFor("pop_argue_embattle");
+    std::multiset<std::string> shown;
+    for (int seat = 1; seat <= LineupConst::kGridCount; ++seat) {
+        const std::string name = fmt::format("pop_argue_embattle/pnlEnemy{}/txtEnemyName", seat);
+        if (game.isShown(name)) shown.insert(game.textOf(name));
+    }
+    EXPECT_EQ(shown.size(), 3u);
+    game.tap("pop_argue_embattle/btnSure");
+    game.waitFor("sys_battle", 8);
+    game.wait(1);
+    std::multiset<std::string> fought;
+    for (const Unit* unit : ctrl<BattleCtrl>().getBattleMgr()->getStage().getDefender().getUnits()) {
+        fought.insert(unit->attr().name);
+    }
+    EXPECT_EQ(fought, shown) << fmt::format("the robot fights {} where its lineup shows {}", fought, shown);
 }
 
 // After the rise the rank rolls place by place to the new one: each place turns to its digit, and the digits stand

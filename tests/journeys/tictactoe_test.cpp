@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "game/base/res_type.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/report/battle_report.h"
 #include "game/battle/result_model.h"
 #include "game/challenges/tictactoe/tictactoe_ctrl.h"
 #include "game/challenges/tictactoe/tictactoe_model.h"
@@ -15,6 +19,7 @@
 #include "game/stores/role/role_model.h"
 #include "pb/errors/pvp.h"
 #include "pb/pvp.h"
+#include "platform/json.h"
 #include "runtime/server_time.h"
 #include "runtime/variable.h"
 #include "standin/features/number.h"
@@ -165,6 +170,13 @@ void untilRobotHolds(Game& game, standin::Player& player, int pos) {
     game.waitFor(at("pnlNow"), 10);
 }
 
+// A game against the robot in which the player took the middle and the robot answered on the first cell.
+void robotTakesTheFirstCell(Game& game, standin::Player& player) {
+    matchAndEnter(game);
+    place(game, 5);
+    untilRobotHolds(game, player, 1);
+}
+
 void attack(Game& game, int pos, int taps = 1) {
     game.tap(cell(pos) + "/imgHideCard");
     game.waitFor("pop_tic_tip");
@@ -202,9 +214,7 @@ TEST(TictactoeJourney, AnAttackOnAHiddenCardPlaysQuicklyWritesItsLineAndReplaysA
     Game game;
     standin::Player& player = game.enter("veteran");
     openBoard(game);
-    matchAndEnter(game);
-    place(game, 5);
-    untilRobotHolds(game, player, 1);
+    robotTakesTheFirstCell(game, player);
     // On the opponent's turn an empty cell shows nothing and refuses.
     game.server().delay(M_Pvp::battle, 1);
     attack(game, 1, 2);
@@ -232,15 +242,37 @@ TEST(TictactoeJourney, AnAttackOnAHiddenCardPlaysQuicklyWritesItsLineAndReplaysA
     game.expectText(at("vwTxt"), "成功夺取了1号阵位");
 }
 
+// The robot's leader stands on the board as the disciple of its robot id, among the robot's cards and on the cell it
+// took, and the battle for that cell fights that disciple.
+TEST(TictactoeJourney, TheRobotsCardOnTheBoardIsTheDiscipleItsBattleFights) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    openBoard(game);
+    robotTakesTheFirstCell(game, player);
+    attack(game, 1);
+    const TictactoeModel& board = model<TictactoeModel>();
+    ASSERT_FALSE(board.getBattleReport().empty());
+    const TicBattle& battle = *board.getBattleReport().back();
+    const BattleReport report = decodeReport(Json::parse(*battle.reply.report->report));
+    ASSERT_FALSE(report.defender.empty());
+    std::vector<int> fought;
+    for (const BattleMember& member : report.defender.front().members) fought.push_back(member.confId.value_or(0));
+    EXPECT_EQ(fought, std::vector<int>{static_cast<int>(battle.confId.value())})
+        << "the cell shows " << battle.confId.value();
+    std::vector<int> cards;
+    for (const M_Pvp::OtherPiece& piece : board.getEheadStateList()) {
+        cards.push_back(static_cast<int>(TictactoeModel::getDiscipleConfId(*piece.confId).value()));
+    }
+    EXPECT_TRUE(std::ranges::count(cards, fought.front()) > 0) << fmt::format("the robot's cards {}", cards);
+}
+
 TEST(TictactoeJourney, WithQuickModeOffAnAttackIsFoughtInFullAndTheBoardComesBack) {
     Game game;
     standin::Player& player = game.enter("veteran");
     openBoard(game);
     game.tap(at("chkCheck"));
     EXPECT_EQ(variables().getUserVar("ticquick").asInt(1), 0);
-    matchAndEnter(game);
-    place(game, 5);
-    untilRobotHolds(game, player, 1);
+    robotTakesTheFirstCell(game, player);
     attack(game, 1);
     game.waitFor("sys_battle", 10);
     EXPECT_FALSE(game.isShown(kBoard));
@@ -481,9 +513,7 @@ TEST(TictactoeJourney, AGameThatEndsDuringItsBattleShowsItsResultAfterThePlaybac
     standin::Player& player = game.enter("veteran");
     openBoard(game);
     game.tap(at("chkCheck"));
-    matchAndEnter(game);
-    place(game, 5);
-    untilRobotHolds(game, player, 1);
+    robotTakesTheFirstCell(game, player);
     attack(game, 1);
     game.waitFor("sys_battle", 10);
     // The server ends the game while the battle plays: the record the result windows read is marked.
@@ -553,9 +583,7 @@ TEST(TictactoeJourney, TheAttackPromptSilencedForTheDayIsSkippedUntilMidnight) {
     Game game;
     standin::Player& player = game.enter("veteran");
     openBoard(game);
-    matchAndEnter(game);
-    place(game, 5);
-    untilRobotHolds(game, player, 1);
+    robotTakesTheFirstCell(game, player);
     game.tap(cell(1) + "/imgHideCard");
     game.waitFor("pop_tic_tip");
     game.tap("pop_tic_tip/btnSelect");

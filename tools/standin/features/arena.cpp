@@ -159,17 +159,13 @@ M_RankedGame::ChallengeList challengeList(Player& player) {
 
 reportmaker::Team teamOfSeat(Player& player, const Seat& seat) {
     if (seat.roleId) return teamOfAnyone(seat.roleId);
-    // A robot is the player's own lineup, weakened.
-    reportmaker::Team team = teamOf(player);
-    team.name = *robotData(seat.robotId).nickname;
-    const std::vector<int>& squad = squadOf(seat.robotId);
-    for (size_t place = 0; place < team.members.size(); ++place) {
-        reportmaker::Fighter& fighter = team.members[place];
-        fighter.confId = squad[place % squad.size()];
+    // A robot fights with the squad that its lineup shows, weaker than the player's own disciples.
+    reportmaker::Team team =
+        robotTeamOf(player, *robotData(seat.robotId).nickname, UNIT_CONF_TYPE::DISCIPLE, squadOf(seat.robotId));
+    for (reportmaker::Fighter& fighter : team.members) {
         fighter.attack = fighter.attack * 6 / 10;
         fighter.hp = fighter.hp * 6 / 10;
     }
-    team.aid.clear();
     return team;
 }
 

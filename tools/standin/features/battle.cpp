@@ -49,6 +49,21 @@ reportmaker::Team teamOf(Player& player) {
     return team;
 }
 
+reportmaker::Team robotTeamOf(Player& player, std::string name, UNIT_CONF_TYPE type, const std::vector<int>& confIds) {
+    const std::vector<reportmaker::Fighter> own = teamOf(player).members;
+    reportmaker::Team team{.name = std::move(name)};
+    for (size_t place = 0; place < confIds.size(); ++place) {
+        const reportmaker::Fighter like = own.empty() ? reportmaker::Fighter{} : own[place % own.size()];
+        team.members.push_back({.type = type,
+                                .confId = confIds[place],
+                                .level = like.level,
+                                .attack = like.attack,
+                                .defence = like.defence,
+                                .hp = like.hp});
+    }
+    return team;
+}
+
 reportmaker::Outcome fightMonsters(Player& player, std::vector<reportmaker::Fighter> monsters, int sceneId) {
     return reportmaker::fight(
         {.attacker = teamOf(player), .waves = {{.members = std::move(monsters)}}, .sceneId = sceneId});

@@ -16,6 +16,10 @@ using reportmaker::monster;
 // The player's lineup as it stands, for a Matchup of one's own (several waves, another player).
 reportmaker::Team teamOf(Player& player);
 
+// A robot's team of the disciples its lineup shows, one fighter for each, as strong as the fighter at that place of the
+// player's lineup (round again when the robot has more); the caller weakens it as its mode does.
+reportmaker::Team robotTeamOf(Player& player, std::string name, UNIT_CONF_TYPE type, const std::vector<int>& confIds);
+
 reportmaker::Outcome fightMonsters(Player& player, std::vector<reportmaker::Fighter> monsters, int sceneId = 3018);
 
 M_Fight::BattleRecord recordOf(const reportmaker::Outcome& outcome);

@@ -237,15 +237,13 @@ const Victim& victimAt(Player& player, std::int64_t position) {
 
 reportmaker::Team teamOfVictim(Player& player, const Victim& victim) {
     if (victim.roleId) return teamOfAnyone(victim.roleId);
-    reportmaker::Team team = teamOf(player);
-    team.name = *robotData(victim.robotId, levelOf(player)).nickname;
-    const std::vector<int>& squad = squadOf(victim.robotId);
-    for (size_t place = 0; place < team.members.size(); ++place) {
-        team.members[place].confId = squad[place % squad.size()];
-        team.members[place].attack = team.members[place].attack / 2;
-        team.members[place].hp = team.members[place].hp / 2;
+    // A robot fights with the squad that the list shows, at half the player's strength.
+    reportmaker::Team team = robotTeamOf(player, *robotData(victim.robotId, levelOf(player)).nickname,
+                                         UNIT_CONF_TYPE::DISCIPLE, squadOf(victim.robotId));
+    for (reportmaker::Fighter& fighter : team.members) {
+        fighter.attack = fighter.attack / 2;
+        fighter.hp = fighter.hp / 2;
     }
-    team.aid.clear();
     return team;
 }
 

@@ -148,13 +148,26 @@ Cell& cellAt(GridState& grid, std::int64_t column, std::int64_t row) {
     return cells[static_cast<std::size_t>(row - 1)];
 }
 
-// A robot's disciples are rows of robot_discple_conf, which the client turns into disciples.
+// A robot's disciples are rows of robot_discple_conf, which the client turns into disciples, from the cell's leading
+// one on.
+std::int64_t robotRowOf(const Cell& cell, std::size_t seat) {
+    const auto start = std::ranges::find(kRobotDisciples, cell.cube.leadingId.orElse(0));
+    const std::size_t first =
+        start == kRobotDisciples.end() ? 0 : static_cast<std::size_t>(start - kRobotDisciples.begin());
+    return kRobotDisciples[(first + seat) % kRobotDisciples.size()];
+}
+
+// A robot fields as many disciples as the player does, and fights with those that its cell shows.
 reportmaker::Team holderTeam(Player& player, const Cell& cell, double strength) {
     reportmaker::Team team;
     if (cell.cube.robot.orElse(0) != 0) {
-        team = teamOf(player);
-        team.aid.clear();
-        team.name = std::string(kRobotNames[static_cast<std::size_t>(-cell.holder - 1) % kRobotNames.size()]);
+        std::vector<int> rows;
+        for (std::size_t seat = 0; seat < teamOf(player).members.size(); ++seat) {
+            rows.push_back(static_cast<int>(robotRowOf(cell, seat)));
+        }
+        team = robotTeamOf(player,
+                           std::string(kRobotNames[static_cast<std::size_t>(-cell.holder - 1) % kRobotNames.size()]),
+                           UNIT_CONF_TYPE::ROBOT, rows);
     } else {
         team = teamOfAnyone(cell.holder);
     }
@@ -165,13 +178,6 @@ reportmaker::Team holderTeam(Player& player, const Cell& cell, double strength) 
         fighter.attack = static_cast<std::int64_t>(static_cast<double>(fighter.attack * (1 + type) / 3) * strength);
     }
     return team;
-}
-
-std::int64_t robotRowOf(const Cell& cell, std::size_t seat) {
-    const auto start = std::ranges::find(kRobotDisciples, cell.cube.leadingId.orElse(0));
-    const std::size_t first =
-        start == kRobotDisciples.end() ? 0 : static_cast<std::size_t>(start - kRobotDisciples.begin());
-    return kRobotDisciples[(first + seat) % kRobotDisciples.size()];
 }
 
 M_BaiGuDong::RoleInfo infoOf(Player& player, const Cell& cell) {
@@ -186,8 +192,10 @@ M_BaiGuDong::RoleInfo infoOf(Player& player, const Cell& cell) {
         const std::int64_t fightPoint = (fighter.attack * 6 + fighter.hp) * (robot ? 1 : 2);
         power += fightPoint;
         info.lineup.push_back({.idx = static_cast<std::int64_t>(seat) + 1,
-                               .confId = GoodsId(robot ? robotRowOf(cell, seat) : fighter.confId),
-                               .quality = fighter.quality > 0 ? fighter.quality : 4,
+                               .confId = GoodsId(fighter.confId),
+                               .quality = robot                 ? config<RobotDiscipleRow>().at(fighter.confId).quality
+                                          : fighter.quality > 0 ? fighter.quality
+                                                                : 4,
                                .leftHPRate = cell.hp,
                                .fightPoint = fightPoint});
     }
@@ -292,12 +300,10 @@ M_BaiGuDong::Challenge fightCell(Player& player, GridState& grid, const M_BaiGuD
         {.attacker = teamOf(player), .waves = {enemy}, .sceneId = 3018, .battleType = BATTLE_TYPE::RANKED_GAME});
     ++grid.fights;
     M_BaiGuDong::Challenge reply{.ret = retOf(outcome), .report = recordOf(outcome)};
-    const bool robot = cell.cube.robot.orElse(0) != 0;
     for (std::size_t seat = 0; seat < enemy.members.size(); ++seat) {
         const std::int64_t left =
             outcome.won ? 0 : std::max<std::int64_t>(0, 80 - 30 * static_cast<std::int64_t>(seat));
-        reply.hpList.push_back(
-            {.confId = GoodsId(robot ? robotRowOf(cell, seat) : enemy.members[seat].confId), .leftHPRate = left});
+        reply.hpList.push_back({.confId = GoodsId(enemy.members[seat].confId), .leftHPRate = left});
     }
     if (!outcome.won) {
         cell.hp = std::max<std::int64_t>(10, cell.hp - 30);

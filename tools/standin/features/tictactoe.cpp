@@ -195,9 +195,12 @@ Side sideOfRobot(const Stranger& robot, int robotId) {
                                .leftHp = fighter.hp,
                                .fighter = fighter});
     }
-    // A robot shows the disciple of its robot id, which its leader stands for on the board.
+    // A robot shows the disciple of its robot id, which its leader stands for on the board and fights as.
     if (const RobotDiscipleRow* row = config<RobotDiscipleRow>().find(robotId); row && !side.pieces.empty()) {
-        side.pieces.front().confId = row->discipleId;
+        Piece& leader = side.pieces.front();
+        leader.confId = row->discipleId;
+        leader.fighter.confId = static_cast<int>(row->discipleId.value());
+        leader.fighter.quality = 0;
     }
     side.info = {.roleId = side.roleId,
                  .confId = GoodsId(robotId),
