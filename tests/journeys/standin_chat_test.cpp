@@ -204,6 +204,7 @@ TEST_F(StandinChat, APrivateLineToARoleOfAnotherServerIsRefused) {
     const auto roleOf = [&](const char* account, std::int64_t serverId) {
         return server.run([&] { return service<standin::GameServer>().role(account, serverId).roleId(); });
     };
+    server.player("ann");
     for (const auto& [account, serverId] : {std::pair{"fay", kNext}, std::pair{"ann", kNext}}) {
         SCOPED_TRACE(fmt::format("{}@{}", account, serverId));
         const RoleId farId(roleOf(account, serverId));

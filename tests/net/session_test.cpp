@@ -22,11 +22,12 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// A session, logged in to the stand-in, whose `test` request doubles a number.
+// A session, logged in to a role of the stand-in, whose `test` request doubles a number.
 class SessionTest : public testing::Test, public Owner {
 protected:
     void SetUp() override {
         server.run([] { standin::on(M_Game::test, [](standin::Player&, std::int64_t number) { return number * 2; }); });
+        server.player("ann");
         mgr.setUiBlockCall(guard([this](bool shown) { spinner = shown; }));
         mgr.CONNECT_FAILED.subscribe(guard([this] { events.push_back("failed"); }));
         mgr.DISCONNECT.subscribe(guard([this](const std::string& reason) { events.push_back(reason); }));

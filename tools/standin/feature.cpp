@@ -92,6 +92,10 @@ void afterAccepted(const Message& message, std::function<void(Player&)> work) {
     service<Registry>().afterAccepted.emplace(message.id, std::move(work));
 }
 
+void servedBeforeTheRole(const Message& message) {
+    service<Registry>().beforeTheRole.insert(message.id);
+}
+
 void onNewRole(std::function<void(Player&)> seed, int order) {
     service<Registry>().newRoleSeeds.emplace(order, std::move(seed));
 }

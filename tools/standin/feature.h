@@ -68,6 +68,9 @@ enum class Access { Changes, OnlyReads };
 void onRaw(const Message& message, RawHandler handler, Access access = Access::Changes);
 // Runs `work` for each request of that message that its handler accepted, before the reply goes out.
 void afterAccepted(const Message& message, std::function<void(Player&)> work);
+// A login whose role is not made yet is refused every request with `notLogin`, but making the role and those named
+// here, which the client sends before it has a role.
+void servedBeforeTheRole(const Message& message);
 
 // The handler takes (player) or (player, body) and returns the reply, or nothing for a blank one. One that takes the
 // player as const only reads.

@@ -396,6 +396,8 @@ std::string GameServer::handle(Connection& connection, MessageId id, std::string
     }
 
     const Registry& registry = service<Registry>();
+    // A login whose role is not made yet is in no game: it makes the role, and says what its screens showed meanwhile.
+    require(player.roleId() != 0 || registry.beforeTheRole.contains(id), SystemError::notLogin);
     const auto handler = registry.handlers.find(id);
     require(handler != registry.handlers.end(), SystemError::notImplement);
     const std::string reply = handler->second(player, body);

@@ -29,6 +29,8 @@ struct Registry {
     std::multimap<int, Hook> newRoleSeeds;
     std::multimap<int, Hook> veteranSeeds;
     std::multimap<int, Hook> loginHooks;
+    // What a login may ask before its role is made, besides making it.
+    std::set<MessageId> beforeTheRole;
     // From then on a handler may be replaced, as tests do.
     bool installed = false;
 };

@@ -64,8 +64,11 @@ STANDIN_FEATURE(guide) {
     on(M_NoviceGuide::getGuide, stepToResume);
     on(M_NoviceGuide::reqGuide, [](Player& player, std::int64_t step) { player.state<GuideProgress>().step = step; });
     on(M_NoviceGuide::guideRecord, [](Player&) {});
+    // The screens of the prologue are recorded before the role is made.
     on(M_Record::record, [](Player&) {});
     on(M_Record::noRoleGuideRecord, [](Player&) {});
+    servedBeforeTheRole(M_Record::record);
+    servedBeforeTheRole(M_Record::noRoleGuideRecord);
 }
 
 }  // namespace cloudstep::standin

@@ -475,6 +475,11 @@ void playAgainstRobot(Player& player, int round) {
     scheduleBegin(*game);
 }
 
+void waitForAMatch(Player& player, int round) {
+    games().waiting.push_back(player.roleId());
+    player.after(kRobotAfter, [round](Player& self) { playAgainstRobot(self, round); });
+}
+
 void match(Player& player) {
     TicState& state = stateOf(player);
     require(!state.matching, PvpError::isMatching);
@@ -490,9 +495,11 @@ void match(Player& player) {
     if (!waiting.empty()) {
         const std::int64_t otherId = waiting.front();
         waiting.pop_front();
-        player.after(kPairAfter, [otherId](Player& self) {
+        player.after(kPairAfter, [otherId, round](Player& self) {
+            if (!stateOf(self).matching || stateOf(self).round != round) return;
             Player* waiter = findPlayer(otherId);
-            if (!waiter || !stateOf(*waiter).matching || !stateOf(self).matching) return;
+            // One who stopped waiting meanwhile leaves the player waiting as if no one had been there.
+            if (!waiter || !stateOf(*waiter).matching) return waitForAMatch(self, round);
             // The one who waited moves first.
             const std::shared_ptr<Game> game = newGame(sideOfPlayer(*waiter), sideOfPlayer(self), 0);
             game->turnSeconds = stateOf(*waiter).turnSeconds;
@@ -500,8 +507,7 @@ void match(Player& player) {
         });
         return;
     }
-    waiting.push_back(player.roleId());
-    player.after(kRobotAfter, [round](Player& self) { playAgainstRobot(self, round); });
+    waitForAMatch(player, round);
 }
 
 void cancelMatch(Player& player) {

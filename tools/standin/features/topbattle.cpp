@@ -43,10 +43,12 @@ struct TopBattleState {
     std::vector<Group> groups;
     std::int64_t enemyRobot = 0;  // The cast member that stands in as the opponent, when no player does.
     int round = 0;                // Each matching counts one, so that a stale timer does nothing.
+    std::int64_t match = 0;       // The match with another player that it is in, while matched.
 };
 
 struct Waiting {
     std::deque<std::int64_t> roleIds;
+    std::int64_t matches = 0;
 };
 
 TopBattleState& stateOf(Player& player) {
@@ -206,31 +208,48 @@ void playAgainstRobot(Player& player, int round) {
     });
 }
 
+// The side of that match, while it is still in it.
+Player* sideIn(std::int64_t roleId, std::int64_t match) {
+    Player* side = findPlayer(roleId);
+    return side && stateOf(*side).matched && stateOf(*side).match == match ? side : nullptr;
+}
+
+// The teams are taken as they stand at the match, so its battles are fought for whichever side is still in it: a
+// side is never held matched for want of the other, and each that is there is settled and can match again.
 void pair(Player& left, Player& right) {
+    const std::int64_t match = ++service<Waiting>().matches;
     for (Player* side : {&left, &right}) {
         stateOf(*side).matched = true;
+        stateOf(*side).match = match;
         useTries(*side, NumberType::NUM_SANZHENRONG);
     }
     const std::vector<reportmaker::Team> lefts = playerTeams(left);
     const std::vector<reportmaker::Team> rights = playerTeams(right);
     left.push(M_ThreeLineup::onMatchingSuc, matchOf(playerDataOf(right), rights, powersOf(right)));
     right.push(M_ThreeLineup::onMatchingSuc, matchOf(playerDataOf(left), lefts, powersOf(left)));
+    const std::int64_t leftId = left.roleId();
     const std::int64_t rightId = right.roleId();
-    const int round = stateOf(left).round;
-    left.after(kFoughtAfter, [rightId, round, lefts, rights](Player& self) {
-        Player* other = findPlayer(rightId);
-        if (!other || stateOf(self).round != round) return;
-        M_ThreeLineup::Result result = fightAll(self.roleId(), rightId, lefts, rights);
+    left.after(kFoughtAfter, [leftId, rightId, match, lefts, rights](Player&) {
+        Player* const leftSide = sideIn(leftId, match);
+        Player* const rightSide = sideIn(rightId, match);
+        if (!leftSide && !rightSide) return;
+        M_ThreeLineup::Result result = fightAll(leftId, rightId, lefts, rights);
         const bool won = leftWon(result);
-        result.getScore = std::vector<std::int64_t>{settle(self, won), settle(*other, !won)};
-        self.push(M_ThreeLineup::onBattleOver, result);
+        result.getScore =
+            std::vector<std::int64_t>{leftSide ? settle(*leftSide, won) : 0, rightSide ? settle(*rightSide, !won) : 0};
+        if (leftSide) leftSide->push(M_ThreeLineup::onBattleOver, result);
         // The right side sees the same battles from the other end.
         M_ThreeLineup::Result mirrored = result;
         for (M_ThreeLineup::Step& step : mirrored.resultList) {
             if (step.report.has()) step.report.edit().changeAttacker = true;
         }
-        other->push(M_ThreeLineup::onBattleOver, mirrored);
+        if (rightSide) rightSide->push(M_ThreeLineup::onBattleOver, mirrored);
     });
+}
+
+void waitForAMatch(Player& player, int round) {
+    service<Waiting>().roleIds.push_back(player.roleId());
+    player.after(kRobotAfter, [round](Player& self) { playAgainstRobot(self, round); });
 }
 
 void startMatching(Player& player) {
@@ -249,15 +268,16 @@ void startMatching(Player& player) {
         Player* other = findPlayer(waiting.front());
         waiting.pop_front();
         const std::int64_t otherId = other->roleId();
-        player.after(kPairAfter, [otherId](Player& self) {
+        player.after(kPairAfter, [otherId, round](Player& self) {
+            if (!stateOf(self).matching || stateOf(self).round != round) return;
             Player* waiter = findPlayer(otherId);
-            if (!waiter || !stateOf(*waiter).matching || !stateOf(self).matching) return;
+            // One who stopped waiting meanwhile leaves the player waiting as if no one had been there.
+            if (!waiter || !stateOf(*waiter).matching || stateOf(*waiter).matched) return waitForAMatch(self, round);
             pair(*waiter, self);
         });
         return;
     }
-    waiting.push_back(player.roleId());
-    player.after(kRobotAfter, [round](Player& self) { playAgainstRobot(self, round); });
+    waitForAMatch(player, round);
 }
 
 void cancelMatching(Player& player) {

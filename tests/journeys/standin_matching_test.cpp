@@ -1,0 +1,158 @@
+// A matching of two players ends for each side that is still in it, whatever became of the other, and a login whose
+// role is not made yet is served nothing but the making of it: so a player can always match again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/social/chat/chat_const.h"
+#include "net/net_proto.h"
+#include "pb/auth.h"
+#include "pb/chat.h"
+#include "pb/errors/system.h"
+#include "pb/guild.h"
+#include "pb/pvp.h"
+#include "pb/record.h"
+#include "pb/threelineup.h"
+#include "pb/zwg.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "standin/game_server.h"
+#include "standin/server.h"
+#include "support/game/wire.h"
+
+namespace cloudstep {
+namespace {
+
+class StandinMatching : public testing::Test {
+protected:
+    // Lets that much of the server's time pass, a little at a time, and gives the messages that the wire was sent
+    // meanwhile.
+    std::vector<MessageId> pass(double seconds, Wire& wire) {
+        std::vector<MessageId> sent;
+        for (double passed = 0; passed < seconds; passed += 0.5) {
+            clock.advance(0.5);
+            server.poll();
+            for (const Packet& packet : wire.read()) sent.push_back(packet.messageId);
+        }
+        return sent;
+    }
+
+    Services services;
+    ManualClock& clock = services.provide<Clock, ManualClock>();
+    standin::Server server{{.keepsRequests = false}};
+};
+
+TEST_F(StandinMatching, NothingButMakingTheRoleIsServedBeforeTheRoleExists) {
+    Wire newcomer(server, "newcomer");
+    const M_Chat::Line line{.messageType = ChatConst::Channel::WORLD, .content = "你好"};
+    const std::vector<std::pair<const char*, std::function<std::optional<ErrorCode>()>>> refused{
+        {"the three lineups' matching", [&] { return newcomer.answer(M_ThreeLineup::startMatching); }},
+        {"the board's matching", [&] { return newcomer.answer(M_Pvp::jzqMatch); }},
+        {"a palace team", [&] { return newcomer.answer(M_ZWG::createTeam, 1); }},
+        {"a world line", [&] { return newcomer.answer(M_Chat::sendMessage, line); }},
+        {"an alliance",
+         [&] { return newcomer.answer(M_Guild::createGuild, {.guildName = "云中阁", .declaration = "同心同德"}); }},
+    };
+    for (const auto& [what, send] : refused) EXPECT_EQ(send(), SystemError::notLogin) << what;
+    // What the client sends before it has a role.
+    EXPECT_EQ(newcomer.answer(M_Auth::heartbeat), 0);
+    EXPECT_EQ(newcomer.answer(M_Record::record, {.uiRec = M_Record::UiRec{.op = 1, .name = "sys_xuzhang_pre"}}), 0);
+    EXPECT_EQ(newcomer.answer(M_Record::noRoleGuideRecord, {.id = 7}), 0);
+
+    ASSERT_EQ(newcomer.answer(M_Auth::createRole, {.gender = 2}), 0);
+    EXPECT_EQ(newcomer.answer(M_ZWG::createTeam, 1), 0);
+}
+
+// Each matching pairs a player with another who then logs out, who stops waiting just as he is taken, or who has no
+// role: the player is given a match and its end, and can match again, also after a new login.
+TEST_F(StandinMatching, AMatchedPlayerCanAlwaysMatchAgain) {
+    struct Matching {
+        const char* what;
+        std::function<std::optional<ErrorCode>(Wire&)> start;
+        std::function<std::optional<ErrorCode>(Wire&)> stop;
+        const Message& matched;
+        const Message& ended;
+        // How long a match takes to end, unplayed.
+        double lasts;
+    };
+    const std::vector<Matching> matchings{
+        {"the three lineups", [](Wire& wire) { return wire.answer(M_ThreeLineup::startMatching); },
+         [](Wire& wire) { return wire.answer(M_ThreeLineup::cancelMatching); }, M_ThreeLineup::onMatchingSuc,
+         M_ThreeLineup::onBattleOver, 10},
+        {"the board", [](Wire& wire) { return wire.answer(M_Pvp::jzqMatch); },
+         [](Wire& wire) { return wire.answer(M_Pvp::jzqCannelMatch); }, M_Pvp::onMatch, M_Pvp::onOver, 320},
+    };
+    enum Other { LogsOut, StopsWaiting, HasNoRole };
+    int accounts = 0;
+    for (const Matching& matching : matchings) {
+        for (const Other other : {LogsOut, StopsWaiting, HasNoRole}) {
+            SCOPED_TRACE(fmt::format("{}, the other {}", matching.what,
+                                     other == LogsOut        ? "logs out"
+                                     : other == StopsWaiting ? "stops waiting"
+                                                             : "has no role"));
+            const std::string account = fmt::format("veteran{}", 10 + accounts++);
+            auto player = std::make_unique<Wire>(server, account);
+            if (other == HasNoRole) {
+                Wire newcomer(server, fmt::format("newcomer{}", accounts));
+                ASSERT_EQ(matching.start(*player), 0);
+                EXPECT_EQ(matching.start(newcomer), SystemError::notLogin);
+                for (int again = 0; again < 5; ++again) {
+                    pass(0.2, newcomer);
+                    matching.stop(newcomer);
+                    matching.start(newcomer);
+                }
+            } else {
+                Wire peer(server, fmt::format("veteran{}", 10 + accounts++));
+                if (other == LogsOut) {
+                    ASSERT_EQ(matching.start(*player), 0);
+                    ASSERT_EQ(matching.start(peer), 0);
+                    peer.leave();
+                } else {
+                    // The peer waits; the player takes him, and he stops waiting before the two are paired.
+                    ASSERT_EQ(matching.start(peer), 0);
+                    ASSERT_EQ(matching.start(*player), 0);
+                    EXPECT_EQ(matching.stop(peer), 0);
+                }
+            }
+            const std::vector<MessageId> sent = pass(5 + matching.lasts, *player);
+            EXPECT_EQ(std::ranges::count(sent, matching.matched.id), 1) << "matched";
+            EXPECT_EQ(std::ranges::count(sent, matching.ended.id), 1) << "the match ended";
+            EXPECT_EQ(matching.start(*player), 0) << "matches again";
+            EXPECT_EQ(matching.stop(*player), 0) << "and stops";
+            player = std::make_unique<Wire>(server, account);
+            EXPECT_EQ(matching.start(*player), 0) << "matches again after a new login";
+            pass(5 + matching.lasts, *player);
+        }
+    }
+}
+
+// A palace team holds no one: a member whose team-mate has gone leaves and teams up again, and a login without a role
+// joins no team.
+TEST_F(StandinMatching, APalaceTeamHoldsNoOneWhoseTeamMateIsGone) {
+    Wire leader(server, "veteran");
+    const std::optional<M_ZWG::Team> team = leader.ask(M_ZWG::createTeam, 1);
+    ASSERT_TRUE(team.has_value());
+    {
+        Wire member(server, "veteran2");
+        ASSERT_TRUE(member.ask(M_ZWG::joinTeam, {.teamUid = *team->teamUid}).has_value());
+        member.leave();
+    }
+    Wire newcomer(server, "newcomer");
+    EXPECT_EQ(newcomer.answer(M_ZWG::joinTeam, {.teamUid = *team->teamUid}), SystemError::notLogin);
+    const std::optional<M_ZWG::Team> seen = leader.ask(M_ZWG::reqTeamData, *team->teamUid);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->members->size(), 2u);
+    EXPECT_EQ(leader.answer(M_ZWG::leaveTeam), 0);
+    EXPECT_TRUE(leader.ask(M_ZWG::createTeam, 2).has_value());
+    Wire member(server, "veteran2");
+    EXPECT_EQ(member.answer(M_ZWG::leaveTeam), 0);
+    EXPECT_TRUE(member.ask(M_ZWG::joinTeam, {.teamUid = *leader.ask(M_ZWG::createTeam, 3)->teamUid}).has_value());
+}
+
+}  // namespace
+}  // namespace cloudstep
