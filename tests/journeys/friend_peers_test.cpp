@@ -109,6 +109,36 @@ TEST(FriendPeers, APlayerMetInTheWorldChatIsFoundByTheCardAndAsked) {
     EXPECT_FALSE(model<FriendModel>().isFriend(peer)) << "not before the peer agrees";
 }
 
+// A sender who never set a name bears a default name, which finds no one: 加好友 on his card says the player is not
+// there and opens no application, and 私聊, which names him by his role, reaches him.
+TEST(FriendPeers, ANamelessSendersCardFindsNoOneByHisNameAndTalksToHimByHisRole) {
+    TwoClients game;
+    standin::Player& player = game.enter("veteran");
+    game.namelessMember("veteran2", player);
+    ASSERT_NO_FATAL_FAILURE(game.startPeer("veteran2"));
+    game.onPeer([] { model<ChatModel>().sendChatMsg(ChatConst::Channel::WORLD, "有谁同去天梯"); });
+
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatWorld");
+    game.tap("pop_chat/unitChat/pnlItem_2@有谁同去天梯/head");
+    game.expectText("pop_chat_player/txtName", "神秘仙君");
+    game.tap("pop_chat_player/btnFriend");
+    game.expectToast("上仙,该玩家不存在");
+    game.awaitReplies();
+    EXPECT_FALSE(game.isShown("pop_friend_msg_add"));
+
+    game.tap("pop_chat_player/btnPrivateChat");
+    game.waitFor("pop_chat/pnlPeer");
+    game.type("pop_chat/editPrivate", "道友请了");
+    game.tap("pop_chat/btnPrivateSend");
+    EXPECT_TRUE(game.waitUntil([&] {
+        return game.onPeer([] {
+            const auto& lines = model<ChatModel>().getMsgByChannel(ChatConst::Channel::P2P);
+            return std::ranges::any_of(lines, [](const ChatMsg& line) { return *line.content == "道友请了"; });
+        });
+    })) << "the private line reaches the nameless sender";
+}
+
 // A friend without an alliance is asked in from their card on the friend list; they are told by a bubble whose row
 // names the alliance, and joining from it puts them in the player's alliance. Refused, it may be sent again a minute
 // later.

@@ -64,6 +64,16 @@ TEST_F(Profile, ARenameIsCheckedBeforeItIsSent) {
     EXPECT_TRUE(game.canTap("win_botton/btnZhenRong"));
 }
 
+// A default name passes the client's checks, and the server refuses it as taken: the window stays for another name.
+TEST_F(Profile, ARenameToADefaultNameIsRefusedAsTakenAndTheWindowStays) {
+    game.tap("pop_main_msg/btnOne2");
+    game.type("pop_name_change/editName", "神秘仙君");
+    game.tap("pop_name_change/btnDown1");
+    game.expectToast("昵称已经存在");
+    EXPECT_TRUE(game.isShown("pop_name_change"));
+    EXPECT_EQ(role().getName(), "云中客");
+}
+
 TEST_F(Profile, RandomNamesAreFetchedAgainWhenTheyRunOut) {
     EXPECT_FALSE(game.isShown("pop_main_msg/btnCreatName")) << "the veteran has a name";
     game.serve([&] { standin::changeRole(player, {.nickname = "", .changeNameCount = 0}); });
