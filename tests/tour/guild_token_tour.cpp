@@ -22,12 +22,12 @@ TOUR(guild_token) {
     tour.stop(pop_token_records);
     tour.tap("pop_token_records/btnClose");
     tour.tap("sys_guild_token/btnRob");
-    tour.waitFor("sys_guild_token_rob/pnlToken@青龙令");
+    tour.waitFor("sys_guild_token_rob/pnlToken@青龙");
     tour.stop(sys_guild_token_rob);
-    tour.tap("sys_guild_token_rob/pnlToken@朱雀令/btnToken");
+    tour.tap("sys_guild_token_rob/pnlToken@朱雀/btnToken");
     tour.stop(pop_token_details);
     tour.tap("pop_token_details/btnClose1");
-    tour.tap("sys_guild_token_rob/pnlToken@玄武令/btnToken");
+    tour.tap("sys_guild_token_rob/pnlToken@玄武/btnToken");
     tour.tap("pop_token_details/btnRob");
     tour.waitFor("pop_argue_embattle/btnSure");
     tour.stop("pop_argue_embattle", "token");
