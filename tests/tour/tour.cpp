@@ -102,6 +102,7 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     // at on the windows of the game that hold them.
     if (view.row()->wtype == VC::SYSTEM && viewMgr().topSystemName() == view.getUiName()) {
         for (const std::string& fault : layerTapFaults(together)) reportFault(fmt::format("{}: {}", name, fault));
+        for (const std::string& fault : chatButtonFaults(together)) reportFault(fmt::format("{}: {}", name, fault));
         if (viewMgr().getEnterGameTag() && view.getUiName() != sys_gallery.name) {
             for (const std::string& fault : bubbleRowFaults()) reportFault(fmt::format("{}: {}", name, fault));
         }

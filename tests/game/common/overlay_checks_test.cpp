@@ -1,4 +1,6 @@
 // The tour's checks of what lies over a full screen's widgets, on small screens that show each kind of fault.
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/layout/layouts.h"
@@ -411,6 +413,38 @@ TEST_F(OverlayChecks, AFullRowOverAHeadsPictureIsReported) {
     homeAt(screen, game.find("sys_overlay_items/imgHead")->getWorldBox().center());
     EXPECT_THAT(bubbleRowFaults(),
                 ElementsAre(StartsWith("a full row of bubbles lies over the picture of sys_overlay_items/imgHead [")));
+}
+
+// The chat button, resting at the left edge, lies over the start of a text set against that edge; set where its
+// letters begin just clear of the button's pictures, the text is no fault, though its box reaches under them.
+TEST_F(OverlayChecks, ATextThatTheChatButtonLiesOverIsReported) {
+    ViewBase& screen = open(sys_overlay_text);
+    const std::vector<const Node*> shown{&screen};
+    EXPECT_THAT(chatButtonFaults(shown), IsEmpty());
+    Rect button;
+    const std::function<void(const Node&)> addPictures = [&](const Node& node) {
+        for (const auto& child : node.ownedNodes()) {
+            if (!child->isVisible()) continue;
+            if (dynamic_cast<const Image*>(child.get())) {
+                button = button.empty() ? child->getWorldBox() : button.united(child->getWorldBox());
+            }
+            addPictures(*child);
+        }
+    };
+    addPictures(*game.find("chat_btn_layer/pnlChat"));
+    ASSERT_FALSE(button.empty());
+    auto& keeper = dynamic_cast<Text&>(*game.find("sys_overlay_text/txtKeeper"));
+    const auto letters = [&] { return keeper.toWorld().apply(keeper.getTextBounds()); };
+    const auto startAt = [&](float x) {
+        keeper.setPosition(keeper.getPosition() + keeper.getParent()->convertToNodeSpace({x, button.center().y}) -
+                           keeper.getParent()->convertToNodeSpace({letters().minX(), letters().center().y}));
+        game.wait(0.2);
+    };
+    startAt(button.maxX() - 12);
+    EXPECT_THAT(chatButtonFaults(shown),
+                ElementsAre("the chat button lies over the text of sys_overlay_text/txtKeeper [\"镇守秘境之人\"]"));
+    startAt(button.maxX() + 1);
+    EXPECT_THAT(chatButtonFaults(shown), IsEmpty());
 }
 
 }  // namespace

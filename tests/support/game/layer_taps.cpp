@@ -5,15 +5,23 @@
 #include <fmt/format.h>
 
 #include "engine/scene/stage.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "ui/components/html_label.h"
 #include "ui/display.h"
+#include "ui/drive/screen_text.h"
+#include "ui/lookup.h"
 #include "ui/view.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
 
 // The corners that a tap tries stand this far inside the widget's edges, where a tap is still seen to be on it.
 constexpr float kCornerInset = 3;
+// Line boxes are a little larger than their letters, so the button may touch them by this much.
+constexpr float kLetterSlack = 2;
 
 // The window on the stage that holds the node.
 const ViewBase* windowOf(const Node& node) {
@@ -92,6 +100,65 @@ std::string nameOf(const Node& node) {
     return fmt::format("{}/{}", layer ? layer->getUiName() : std::string(), node.getName());
 }
 
+// A text by its window and its nearest name, its own or what holds it.
+std::string namedOf(const Node& node) {
+    const Node* named = &node;
+    while (named->getName().empty() && named->getParent()) named = named->getParent();
+    return nameOf(*named);
+}
+
+void addPictures(const Node& node, std::vector<Rect>& pictures) {
+    for (const auto& child : node.ownedNodes()) {
+        if (!child->isVisible() || child->getOpacity() == 0) continue;
+        if (dynamic_cast<const Image*>(child.get())) pictures.push_back(child->getWorldBox());
+        addPictures(*child, pictures);
+    }
+}
+
+// The pictures that the chat button shows, where it shows them.
+std::vector<Rect> chatButtonPictures() {
+    const Node* button = nullptr;
+    for (ViewBase* view : viewMgr().shownWindows()) {
+        if (view->getUiName() == "chat_btn_layer") button = seekChild(*view, "pnlChat");
+    }
+    std::vector<Rect> pictures;
+    if (button && button->isVisible()) addPictures(*button, pictures);
+    return pictures;
+}
+
+// Where the letters of a text are seen: a label's lines, a rich text's runs, within the clips around it.
+Rect lettersOf(const Node& node, const Rect& clip) {
+    Rect letters;
+    if (const auto* label = dynamic_cast<const Text*>(&node)) {
+        letters = label->toWorld().apply(label->getTextBounds());
+    } else if (const auto* rich = dynamic_cast<const HTMLLabel*>(&node)) {
+        for (const HTMLLabel::Line& line : rich->getElements()) {
+            for (const HTMLLabel::Element& run : line) {
+                if (!run.element) continue;
+                const Rect box = run.element->getWorldBox();
+                letters = letters.empty() ? box : letters.united(box);
+            }
+        }
+    }
+    return letters.intersection(clip);
+}
+
+void collectTexts(const Node& node, const Rect& clip, const std::vector<Rect>& pictures,
+                  std::vector<std::string>& faults) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    if (const std::string text = ownText(node); !text.empty()) {
+        const Rect letters = lettersOf(node, clip).expanded(-kLetterSlack);
+        if (letters.empty() || letters.width <= 0 || letters.height <= 0) return;
+        if (std::ranges::any_of(pictures, [&letters](const Rect& picture) { return picture.intersects(letters); })) {
+            faults.push_back(fmt::format("the chat button lies over the text of {} [\"{}\"]", namedOf(node), text));
+        }
+        return;
+    }
+    const Rect inner = node.isClippingEnabled() ? node.getWorldBox().intersection(clip) : clip;
+    if (inner.empty()) return;
+    for (const auto& child : node.ownedNodes()) collectTexts(*child, inner, pictures, faults);
+}
+
 }  // namespace
 
 const ViewBase* layerOf(const Node& node) {
@@ -104,6 +171,14 @@ const ViewBase* layerOf(const Node& node) {
 bool liesUnderMostOf(const Node& node, const Rect& window) {
     const Rect seen = node.getWorldBox().intersection(window);
     return seen.width >= window.width / 2 && seen.height >= window.height / 2;
+}
+
+std::vector<std::string> chatButtonFaults(const std::vector<const Node*>& windows) {
+    const std::vector<Rect> pictures = chatButtonPictures();
+    if (pictures.empty()) return {};
+    std::vector<std::string> faults;
+    for (const Node* window : windows) collectTexts(*window, display().gameWindow(), pictures, faults);
+    return faults;
 }
 
 std::vector<std::string> layerTapFaults(const std::vector<const Node*>& windows) {

@@ -23,4 +23,8 @@ bool liesUnderMostOf(const Node& node, const Rect& window);
 // panel of its own window hides, as a page raised over it, is none either: the player neither sees nor taps it there.
 std::vector<std::string> layerTapFaults(const std::vector<const Node*>& windows);
 
+// Each text of these windows, a label's or a rich text's, a part of whose letters the chat button lies over where it
+// rests at the screen's edge: the player cannot read it there.
+std::vector<std::string> chatButtonFaults(const std::vector<const Node*>& windows);
+
 }  // namespace cloudstep

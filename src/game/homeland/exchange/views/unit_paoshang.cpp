@@ -71,7 +71,7 @@ std::string eventLine(const RunText& entry) {
     } else {
         text = fillTemplate(row->textId, time, roleColor, roleName, goodsColor, goodsName, count);
     }
-    std::string line = fillTemplate("<font outline=#714E2F,2 size=24>%s</font>", text);
+    std::string line = fillTemplate("<font outline=#714E2F,2 size=22>%s</font>", text);
     if (!entry.extraGoods->empty()) {
         line += ",守护道友发动技能，额外获得";
         for (const Goods& extra : *entry.extraGoods) {
@@ -196,9 +196,10 @@ class UnitPaoshang : public View<> {
             }
             const Goods& first = entry.goodsList->front();
             _loot.push_back({*first.goodsId, std::abs(first.count.orElse(0)), entry.time.orElse(0)});
+            // A line of the longest event, in from the chat button, still fits the width of the list.
             list.pushBackCustomItem(std::make_unique<HTMLLabel>(RichTextParams{.text = line,
                                                                                .textWidth = list.getContentSize().width,
-                                                                               .fontSize = 24,
+                                                                               .fontSize = 22,
                                                                                .color = Color::hex(0xF2D9A9),
                                                                                .space = 5}));
         }
