@@ -50,6 +50,10 @@ public:
     bool followsServer() const { return _setCount > 0; }
     std::int64_t getSetMilliTime() const { return _recServerTime; }
     std::int64_t getMilliTime() const;
+    // When the server's clock reads that millisecond, on the device's clock that counts sleep (Clock::sinceBootMs).
+    double sinceBootMsAt(std::int64_t serverMs) const {
+        return _recLocalTime + static_cast<double>(serverMs - _recServerTime);
+    }
     std::int64_t getTime() const;
 
     Date getTimeDate(Moment time = {}) const;

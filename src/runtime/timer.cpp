@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "platform/services.h"
+#include "runtime/server_time.h"
 
 namespace cloudstep {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr int kMaxSameTickDepth = 16;
 // Sums of frame times fall a rounding error short of the due time they should meet.
 constexpr double kToleranceMs = 1e-4;
+// The two clocks are read apart, so they differ by a little more now and then without a sleep between.
+constexpr double kShortestSleepMs = 1;
 
 }  // namespace
 
@@ -26,6 +29,8 @@ struct Timer::Item {
     const Owner* owner;
     std::string key;
     double due = 0;
+    // For a moment of the server's clock: when it falls due on the clock that counts sleep.
+    std::optional<double> dueSinceBoot;
     // How many callbacks of the running tick lie behind this item; 0 when it was queued earlier.
     int depth = 0;
 };
@@ -37,7 +42,7 @@ struct Timer::Chain {
     Callback<bool> endCall;
 };
 
-Timer::Timer() : _clock(service<Clock>()) {}
+Timer::Timer() : _clock(service<Clock>()), _asleepMs(_clock.sinceBootMs() - _clock.nowMs()) {}
 
 Timer::~Timer() = default;
 
@@ -62,10 +67,43 @@ TimerId Timer::startNamed(const Owner& owner, std::string_view key, double inter
     return _lastId;
 }
 
+TimerId Timer::startAt(const Owner& owner, std::string_view key, std::int64_t moment, Callback<> callback) {
+    cancelNamed(owner, key);
+    const double dueSinceBoot = serverTime().sinceBootMsAt(moment * 1000);
+    const double waitMs = std::max(0.0, dueSinceBoot - _clock.sinceBootMs());
+    std::list<Item> single;
+    single.push_back({++_lastId, std::move(callback), 0, 1, &owner, std::string(key)});
+    Item& item = single.front();
+    item.depth = _tickTime ? _runningDepth + 1 : 0;
+    item.due = _clock.nowMs() + waitMs;
+    item.dueSinceBoot = std::max(dueSinceBoot, _clock.sinceBootMs());
+    insert(single);
+    return _lastId;
+}
+
 void Timer::enqueue(std::list<Item>& single) {
-    const double due = single.front().due = _clock.nowMs() + single.front().interval * 1000;
+    single.front().due = _clock.nowMs() + single.front().interval * 1000;
+    insert(single);
+}
+
+void Timer::insert(std::list<Item>& single) {
+    const double due = single.front().due;
     _queue.splice(std::find_if(_queue.begin(), _queue.end(), [due](const Item& item) { return item.due > due; }),
                   single);
+}
+
+void Timer::aimAgainAfterASleep() {
+    const double asleepMs = _clock.sinceBootMs() - _clock.nowMs();
+    if (asleepMs - _asleepMs < kShortestSleepMs) return;
+    _asleepMs = asleepMs;
+    bool moved = false;
+    for (Item& item : _queue) {
+        if (!item.dueSinceBoot) continue;
+        item.due = *item.dueSinceBoot - asleepMs;
+        moved = true;
+    }
+    // Stable, so that timers due at one time still run in the order queued.
+    if (moved) _queue.sort([](const Item& a, const Item& b) { return a.due < b.due; });
 }
 
 void Timer::unbind(TimerId id) {
@@ -93,6 +131,7 @@ std::size_t Timer::pendingCount() const {
 
 void Timer::tick() {
     if (_tickTime) return;
+    aimAgainAfterASleep();
     _tickTime = _clock.nowMs() + kToleranceMs;
     const auto isDue = [this](auto item) { return item != _queue.end() && item->due <= *_tickTime; };
     while (true) {

@@ -1,5 +1,8 @@
 // Timer: the one queue from which all timed work runs, in due order and, for equal times, in the
 // order queued. Owners use it through Timed, which names timers and ends them with the owner.
+// A timer counts a span on the steady clock, which stands still while the machine sleeps, so that nothing on the screen
+// jumps after a wake. One aimed at a moment of the server's clock, which runs on through a sleep, is aimed again after
+// each wake, so that it fires at that moment.
 #pragma once
 
 #include <cstddef>
@@ -44,6 +47,9 @@ public:
     // As repeats(), replacing the owner's pending timer of that key. An empty key replaces none.
     TimerId startNamed(const Owner& owner, std::string_view key, double interval, Callback<> callback, int times,
                        bool firstRun);
+    // Runs once, at the first tick at which the server's clock has reached `moment` (seconds since the epoch), also
+    // after the machine slept meanwhile; at once if it has passed. Replaces the owner's pending timer of that key.
+    TimerId startAt(const Owner& owner, std::string_view key, std::int64_t moment, Callback<> callback);
     void cancelNamed(const Owner& owner, std::string_view key);
     bool hasNamed(const Owner& owner, std::string_view key) const;
 
@@ -56,6 +62,9 @@ private:
     struct Chain;
 
     void enqueue(std::list<Item>& single);
+    void insert(std::list<Item>& single);
+    // After a wake, the moments of the server's clock lie nearer on the steady clock by the time slept.
+    void aimAgainAfterASleep();
     void runStep(const Chain& chain, std::size_t index);
     void queueStep(const Chain& chain, std::size_t index);
 
@@ -64,6 +73,8 @@ private:
     Owner _life;
     TimerId _lastId = 0;
     std::optional<double> _tickTime;
+    // How far the clock that counts sleep had run ahead of the steady one when the moments were last aimed.
+    double _asleepMs = 0;
     // The depth of the item that runs; -1 while this tick has run none.
     int _runningDepth = -1;
 };
@@ -94,6 +105,17 @@ public:
     TimerId timerRepeats(double interval, std::string_view key, Function function, int times = 0,
                          bool firstRun = false) {
         return timer().startNamed(*this, key, interval, this->guard(std::move(function)), times, firstRun);
+    }
+
+    // At a moment of the server's clock (seconds since the epoch), on time even after the machine slept meanwhile: for
+    // what waits for the server's time, where timerAfter() counts a span.
+    template <class Function>
+    TimerId timerAt(std::int64_t moment, Function function) {
+        return timer().startAt(*this, {}, moment, this->guard(std::move(function)));
+    }
+    template <class Function>
+    TimerId timerAt(std::int64_t moment, std::string_view key, Function function) {
+        return timer().startAt(*this, key, moment, this->guard(std::move(function)));
     }
 
     void cancelTimer(std::string_view key) { timer().cancelNamed(*this, key); }

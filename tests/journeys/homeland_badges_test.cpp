@@ -5,6 +5,7 @@
 #include "game/homeland/farmland/farmland_model.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/stores/reddot/reddot_model.h"
+#include "runtime/server_time.h"
 #include "standin/feature.h"
 #include "standin/features/number.h"
 #include "support/game/game.h"
@@ -57,11 +58,8 @@ TEST(HomelandBadges, AnOpenHomelandsSuggestionsBadgeItsButton) {
         EXPECT_FALSE(game.isShown("sys_main/" + std::string(standIn))) << standIn;
 }
 
-// A seed in a friend's god field badges the way to it once the field is ripe: the homeland button, the farmland on the
-// map and its planting button. The harvest puts them out.
-TEST(HomelandBadges, AFriendsGodFieldBadgesTheFarmlandOnceRipeUntilItIsHarvested) {
-    Game game;
-    game.enter("veteran");
+// Plants a seed of 45 minutes in 太虚子's god field, by taps, and comes home.
+void plantInAFriendsGodField(Game& game) {
     game.tap("win_botton/btnXuanJing");
     game.tap("sys_xuanjing/btnHaoYou");
     game.wait(1);
@@ -81,6 +79,14 @@ TEST(HomelandBadges, AFriendsGodFieldBadgesTheFarmlandOnceRipeUntilItIsHarvested
     game.awaitReplies();
     game.wait(1.5);
     game.awaitReplies();
+}
+
+// A seed in a friend's god field badges the way to it once the field is ripe: the homeland button, the farmland on the
+// map and its planting button. The harvest puts them out.
+TEST(HomelandBadges, AFriendsGodFieldBadgesTheFarmlandOnceRipeUntilItIsHarvested) {
+    Game game;
+    game.enter("veteran");
+    plantInAFriendsGodField(game);
     ASSERT_TRUE(model<FarmLandModel>().getSeededGodFarm().has_value());
     EXPECT_FALSE(lit("sys_xuanjing_farmland", "btnGoPlant")) << "45 minutes to go";
     const std::size_t asked = game.server().count(M_Homeland::reqFriendGodFarm);
@@ -112,6 +118,27 @@ TEST(HomelandBadges, AFriendsGodFieldBadgesTheFarmlandOnceRipeUntilItIsHarvested
     game.wait(0.5);
     EXPECT_FALSE(lit("sys_xuanjing_farmland", "btnGoPlant"));
     EXPECT_FALSE(lit("unit_xuanjing_map", "btnLingTianContainer"));
+}
+
+// The device sleeps for four minutes of the last five before the field ripens: the badge lights at the moment the field
+// ripens, by the server's clock, which ran on through the sleep.
+TEST(HomelandBadges, AFriendsGodFieldBadgesTheFarmlandAtItsMomentAfterASleep) {
+    Game game;
+    game.enter("veteran");
+    plantInAFriendsGodField(game);
+    const std::optional<RoleId> seeded = model<FarmLandModel>().getSelfSeededGodFarm();
+    ASSERT_TRUE(seeded.has_value());
+    const std::int64_t ripe = serverTime().getTime() + 45 * 60;
+    game.clock().advance(40 * 60);
+    game.wait(1);
+    game.clock().sleep(4 * 60);
+    game.wait(30);
+    EXPECT_FALSE(lit("sys_xuanjing_farmland", "btnGoPlant")) << "still " << ripe - serverTime().getTime() << " s to go";
+    game.wait(35);
+    game.awaitReplies();
+    EXPECT_TRUE(lit("sys_xuanjing_farmland", "btnGoPlant"))
+        << "unlit " << serverTime().getTime() - ripe << " s after the field ripened";
+    game.waitFor("win_botton/btnXuanJing/redDot");
 }
 
 std::string nurture(std::string_view widget) {

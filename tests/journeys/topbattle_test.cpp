@@ -170,21 +170,26 @@ TEST(TopBattleJourney, TheDailyRewardIsRefusedBeforeNineAndClaimedAfter) {
     game.expectText("pop_stage_rewards_daily/txtRewardTitle", "明日奖励:");
 }
 
+// Also when the device slept for most of the last five minutes before nine: the server's clock ran on meanwhile.
 TEST(TopBattleJourney, TheStageRewardIsBadgedFromNineUntilItIsClaimed) {
-    Game game;
-    game.enter("veteran");
-    serverTime().setSystemTime(serverTime().getDayTime(20, 59, 50) * 1000);
-    openTopBattle(game);
-    const RedDotModel& dots = redDots();
-    const int reward = dots.idOf("sys_top_battle", "btnStageReward");
-    EXPECT_FALSE(dots.isLit(reward));
-    game.wait(15);
-    game.awaitReplies();
-    EXPECT_TRUE(dots.isLit(reward)) << "the score data were asked again at nine";
-    game.tap(at("btnStageReward"));
-    game.tap("pop_stage_rewards_daily/btnGet");
-    dismissRewards(game, "pop_tips_goods");
-    EXPECT_FALSE(dots.isLit(reward));
+    for (const double asleep : {0.0, 290.0}) {
+        SCOPED_TRACE(fmt::format("asleep {} s", asleep));
+        Game game;
+        game.enter("veteran");
+        serverTime().setSystemTime((serverTime().getDayTime(20, 59, 50) - static_cast<std::int64_t>(asleep)) * 1000);
+        openTopBattle(game);
+        const RedDotModel& dots = redDots();
+        const int reward = dots.idOf("sys_top_battle", "btnStageReward");
+        EXPECT_FALSE(dots.isLit(reward));
+        game.clock().sleep(asleep);
+        game.wait(15);
+        game.awaitReplies();
+        EXPECT_TRUE(dots.isLit(reward)) << "the score data were asked again at nine";
+        game.tap(at("btnStageReward"));
+        game.tap("pop_stage_rewards_daily/btnGet");
+        dismissRewards(game, "pop_tips_goods");
+        EXPECT_FALSE(dots.isLit(reward));
+    }
 }
 
 // The shop's stage rewards are asked for at every pass that finds them unlisted, so one lost reply darkens the shop's

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <set>
 
 #include "platform/clock.h"
 #include "runtime/day_turn.h"
@@ -105,6 +109,67 @@ TEST_F(Timing, TheServerClockRunsOnFromItsSynchronisation) {
     // And on while the machine sleeps, though its steady clock stands.
     clock.sleep(8 * kSecondsPerHour);
     EXPECT_EQ(serverTime().getTime(), 1'000'000'001 + 8 * kSecondsPerHour);
+}
+
+// The steady clock stands while the machine sleeps, where the server's clock runs on: a timer aimed at a moment of the
+// server's runs at the first tick at that moment, even after a sleep, and one that counts a span counts only the time
+// awake.
+TEST_F(Timing, AMomentOfTheServersClockIsMetAfterASleepWhereASpanCountsTheTimeAwake) {
+    const std::int64_t at = serverTime().getTime() + 300;
+    const auto met = [this](char letter, std::int64_t moment) {
+        return [this, letter, moment] { notes += serverTime().getTime() >= moment ? letter : '!'; };
+    };
+    owner.timerAt(at, met('m', at));
+    owner.timerAfter(300, note('s'));
+    owner.timerAt(at + 60, "later", met('l', at + 60));
+    owner.timerAt(at - 400, met('p', at - 400));
+    pass(0);
+    EXPECT_EQ(notes, "p") << "a moment passed runs at once";
+    pass(30);
+    clock.sleep(240);
+    pass(29.9);
+    EXPECT_EQ(notes, "p");
+    pass(0.1);
+    EXPECT_EQ(notes, "pm");
+    // A second sleep, while the next moment waits.
+    clock.sleep(50);
+    pass(9.9);
+    EXPECT_EQ(notes, "pm");
+    pass(0.1);
+    EXPECT_EQ(notes, "pml");
+    pass(229.9);
+    EXPECT_EQ(notes, "pml");
+    pass(0.1);
+    EXPECT_EQ(notes, "pmls");
+    EXPECT_EQ(timer().pendingCount(), 0U);
+}
+
+// A wait that the server's clock reckons is a timer at its moment: no span timer is given one, which a sleep would
+// make late.
+TEST(Timers, AreNotGivenAWaitReckonedFromTheServersClock) {
+    namespace fs = std::filesystem;
+    const std::set<std::string, std::less<>> spans{"timerAfter", "timerRepeats", "after", "repeats", "startNamed"};
+    const std::regex reckoned(R"(\bnow\b|\b(getTime|getDayTime|getMilliTime|serverNow|serverTime)\()");
+    const auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    size_t read = 0;
+    for (const auto& entry : fs::recursive_directory_iterator("src")) {
+        const std::string path = entry.path().string();
+        if (!entry.is_regular_file() || !(path.ends_with(".cpp") || path.ends_with(".h"))) continue;
+        std::ifstream file(entry.path());
+        const std::string source(std::istreambuf_iterator<char>(file), {});
+        ++read;
+        for (size_t at = source.find('('); at != std::string::npos; at = source.find('(', at + 1)) {
+            size_t name = at;
+            while (name > 0 && isNamePart(source[name - 1])) --name;
+            if (!spans.contains(std::string_view(source).substr(name, at - name))) continue;
+            // The wait: the first argument, as far as a comma, or the end of the statement.
+            const std::string wait = source.substr(at + 1, source.find_first_of(",;", at) - at - 1);
+            if (!std::regex_search(wait, reckoned)) continue;
+            const auto line = std::count(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(name), '\n') + 1;
+            ADD_FAILURE() << path << ":" << line << ": " << source.substr(name, at - name) << "(" << wait;
+        }
+    }
+    EXPECT_GT(read, 1000u);
 }
 
 TEST_F(Timing, TheDayTurnsAtTheFirstTickOfEachMidnightOnceHoweverManyItPassed) {

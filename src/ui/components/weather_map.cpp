@@ -128,7 +128,7 @@ void WeatherMap::showIcon() {
             const std::string name = map->weatherAnimation(feature.type);
             if (name.empty() || now >= feature.expiredAt) continue;
             animation = name;
-            _iconTimer = timerAfter(static_cast<double>(feature.expiredAt - now), [this] {
+            _iconTimer = timerAt(feature.expiredAt, [this] {
                 if (_panel) showIcon();
             });
             break;

@@ -36,14 +36,14 @@ const MysteriousShop* shopOf(int actId) {
     return found == kShops.end() ? nullptr : &*found;
 }
 
-// Seconds until the next hour at which a meal opens, today or tomorrow.
-std::int64_t untilNextMeal() {
+// The next hour at which a meal opens, today or tomorrow.
+std::int64_t nextMeal() {
     const Time& clock = serverTime();
     const std::int64_t now = clock.getTime();
     for (const int hour : kMealHours) {
-        if (const std::int64_t at = clock.getDayTime(hour); at > now) return at - now;
+        if (const std::int64_t at = clock.getDayTime(hour); at > now) return at;
     }
-    return clock.getDayTime(24 + kMealHours[0]) - now;
+    return clock.getDayTime(24 + kMealHours[0]);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void acLvRewardRd() {
 void acYanxiRewardRd() {
     RedDotModel& dots = redDots();
     dots.cleanRedDotId(RedDotIdCfg::YX);
-    dots.timerAfter(static_cast<double>(untilNextMeal()), "acYanxiRewardRd", [] { acYanxiRewardRd(); });
+    dots.timerAt(nextMeal(), "acYanxiRewardRd", [] { acYanxiRewardRd(); });
     const ActivityState* state = model<ActivityModel>().getDailyDataById(kBanquetAct);
     if (state && !state->extraData->empty() && banquetMeals(state, serverTime().getTime()).canEat()) {
         dots.retainRedDotId(RedDotIdCfg::YX);

@@ -81,7 +81,7 @@ void cardRewardRd() {
         const CardView view = cardView(&sub->second, model<RechargeModel>().getMonthCardRestDay(card), now);
         waits = waits || (view.active && (!view.takenToday || !view.rewardTaken));
     }
-    dots.timerAfter(static_cast<double>(nextCardsChange(now) - now), "cardRewardRd", [] { cardRewardRd(); });
+    dots.timerAt(nextCardsChange(now), "cardRewardRd", [] { cardRewardRd(); });
     dots.setRedDot(dot, waits);
     if (was != dots.isLit(dot)) dots.sendUpEvent();
 }

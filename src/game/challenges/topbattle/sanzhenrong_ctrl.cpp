@@ -92,7 +92,7 @@ void SanzhenrongCtrl::refreshAtNine() {
     const std::int64_t nine = serverTime().getDayTime(kRewardHour);
     const std::int64_t now = serverTime().getTime();
     if (now >= nine) return;
-    timerAfter(static_cast<double>(nine - now), "nine", [this] { reqSZRData(); });
+    timerAt(nine, "nine", [this] { reqSZRData(); });
 }
 
 void SanzhenrongCtrl::showPlayerLineup(RoleId roleId) {

@@ -53,7 +53,7 @@ void cardUpgradeRd() {
 }
 
 void startComposeTimer(std::int64_t seconds) {
-    redDots().timerAfter(static_cast<double>(seconds), kComposeTimer, [] { cardComposeRd(); });
+    redDots().timerAt(serverTime().getTime() + seconds, kComposeTimer, [] { cardComposeRd(); });
 }
 
 void cardShopRd() {

@@ -45,7 +45,7 @@ void yunyuRd() {
     RedDotModel& dots = redDots();
     const bool was = dots.isLit(nurtureDot());
     dots.setRedDot(nurtureDot(), ripe);
-    if (next) dots.timerAfter(static_cast<double>(*next - now), kBreedTimer, [] { yunyuRd(); });
+    if (next) dots.timerAt(*next, kBreedTimer, [] { yunyuRd(); });
     if (was != dots.isLit(nurtureDot())) dots.sendUpEvent();
 }
 

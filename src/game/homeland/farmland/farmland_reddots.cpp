@@ -52,7 +52,7 @@ void xuanjingFarmlandRd(const M_Homeland::SeededGodFarm* reply) {
             return dots.sendUpEvent();
         }
         watch.forget(node);
-        watch.ripening = watch.timerAfter(static_cast<double>(remaining), [] {
+        watch.ripening = watch.timerAt(*reply->godFarm->matureTime, [] {
             service<GodFieldWatch>().ripening = 0;
             xuanjingFarmlandRd();
         });

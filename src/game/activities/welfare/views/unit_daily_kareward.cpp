@@ -73,7 +73,7 @@ class UnitDailyKareward : public View<> {
         _drawn = true;
         // A new day brings the daily claim back, and a card's last day takes its claims away.
         const std::int64_t now = serverTime().getTime();
-        timerAfter(static_cast<double>(nextCardsChange(now) - now), "clock", [this] { draw(); });
+        timerAt(nextCardsChange(now), "clock", [this] { draw(); });
         const SharedActRows rows = localActRows(kCardAct);
         for (int index = 0; index < 2; ++index) {
             const int card = kCards[index];
