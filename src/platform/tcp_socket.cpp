@@ -4,9 +4,11 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -86,9 +88,13 @@ TcpSocket::State TcpSocket::state() {
 }
 
 bool TcpSocket::receive(std::string& bytes) {
+    return receive(bytes, kMostBytesAtOnce);
+}
+
+bool TcpSocket::receive(std::string& bytes, size_t most) {
     char piece[16384];
-    for (size_t total = 0; _state == State::Connected && total < kMostBytesAtOnce;) {
-        const ssize_t count = recv(_handle, piece, sizeof piece, 0);
+    for (size_t total = 0; _state == State::Connected && total < most;) {
+        const ssize_t count = recv(_handle, piece, std::min(sizeof piece, most - total), 0);
         if (count > 0) {
             bytes.append(piece, count);
             total += count;
@@ -99,6 +105,14 @@ bool TcpSocket::receive(std::string& bytes) {
         }
     }
     return _state != State::Closed;
+}
+
+size_t TcpSocket::queuedInSystem() const {
+#ifdef TIOCOUTQ
+    int queued = 0;
+    if (_handle >= 0 && ioctl(_handle, TIOCOUTQ, &queued) == 0 && queued > 0) return static_cast<size_t>(queued);
+#endif
+    return 0;
 }
 
 bool TcpSocket::send(std::string_view bytes) {

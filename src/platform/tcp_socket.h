@@ -23,13 +23,17 @@ public:
     // Why the socket is closed: "closed" once a connection has ended.
     const std::string& error() const { return _error; }
 
-    // Appends what has arrived, also when that came together with the peer's close. False once closed.
+    // Appends what has arrived, also when that came together with the peer's close, or no more than `most` bytes of
+    // it. False once closed.
     bool receive(std::string& bytes);
+    bool receive(std::string& bytes, size_t most);
     // What the system does not take at once is kept, and goes out first with the next call. False once closed.
     bool send(std::string_view bytes = {});
     // Whether bytes that the system did not take yet are waiting for the next send.
     bool hasUnsent() const { return !_unsent.empty(); }
     size_t unsentSize() const { return _unsent.size(); }
+    // What the peer has not read yet that the system holds on its way, where the system tells it: 0 elsewhere.
+    size_t queuedInSystem() const;
     void close(std::string reason = "closed");
 
 private:

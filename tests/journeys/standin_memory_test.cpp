@@ -27,6 +27,7 @@
 #include "pb/homeland.h"
 #include "pb/mail.h"
 #include "pb/relation.h"
+#include "pb/role.h"
 #include "platform/clock.h"
 #include "platform/http_client.h"
 #include "platform/json.h"
@@ -267,41 +268,59 @@ TEST_F(StandinMemory, AHomelandKeepsItsNewestVisits) {
 // order, unless there were more than it keeps; then its session has ended, and its reconnection is refused, so
 // that its client logs in anew in place of waiting for ever for what nobody can give it. Each of them leaves it no more
 // than the newest lines that their conversation keeps, so that it takes many.
-TEST_F(StandinMemory, ARoleAwayIsGivenAllItMissedOrItsReconnectionIsRefused) {
+TEST_F(StandinMemory, ARoleAwayIsGivenAllItIsOwedAndOthersNewestLinesOrItsReconnectionIsRefused) {
     makeRoles({"ann"});
+    standin::Player& annRole = server.player("ann");
     std::vector<standin::Player*> talkers;
-    for (size_t n = 0; n <= standin::Mailbox::kept / MAX_MSG_NUM; ++n) {
+    for (size_t n = 0; n <= 2 * standin::Mailbox::kept / MAX_MSG_NUM; ++n) {
         talkers.push_back(&server.player(fmt::format("talker{}", n)));
     }
     Wire ann(server, "ann");
     const M_Chat::Line toAnn{
-        .messageType = Channel::P2P, .content = "道友可在？", .receiverId = RoleId(server.player("ann").roleId())};
-    // Each talker says as many as a conversation keeps before the next begins.
-    const auto talk = [&](int lines) {
+        .messageType = Channel::P2P, .content = "道友可在？", .receiverId = RoleId(annRole.roleId())};
+    // What the server tells her of her own, among twice as many lines of others, each talker saying as many as a
+    // conversation keeps before the next begins.
+    const auto meanwhile = [&](int owed) {
         server.run([&] {
-            for (int said = 0; said < lines; ++said)
-                standin::speak(*talkers[static_cast<size_t>(said) / MAX_MSG_NUM], toAnn);
+            for (int n = 0; n < owed; ++n) {
+                annRole.push(M_Role::onDataChange, {.fightPoint = n + 1});
+                for (const int said : {2 * n, 2 * n + 1}) {
+                    standin::speak(*talkers[static_cast<size_t>(said) / MAX_MSG_NUM], toAnn);
+                }
+            }
         });
     };
-    for (const int lines : {100, static_cast<int>(standin::Mailbox::kept)}) {
-        SCOPED_TRACE(lines);
+    for (const int owed : {100, static_cast<int>(standin::Mailbox::kept)}) {
+        SCOPED_TRACE(owed);
         ann.leave();
-        talk(lines);
-        const int missed = standin::Server::lastPushId(server.player("ann"));
+        meanwhile(owed);
+        const int missed = standin::Server::lastPushId(annRole);
         EXPECT_EQ(ann.comeBack(), SystemError::success);
         std::vector<int> serials;
+        std::vector<std::int64_t> fightPoints;
+        size_t lines = 0;
         for (int round = 0; round < 100; ++round) {
             server.poll();
             for (const Packet& packet : ann.read()) {
-                if (packet.messageId == M_Chat::onMessageCast.id) serials.push_back(packet.serial);
+                serials.push_back(packet.serial);
+                lines += packet.messageId == M_Chat::onMessageCast.id ? 1 : 0;
+                M_Role::roleDetailInfo changes;
+                if (packet.messageId == M_Role::onDataChange.id &&
+                    decodeBody(packet.unpackBody().value_or(""), changes) && changes.fightPoint.has()) {
+                    fightPoints.push_back(*changes.fightPoint);
+                }
             }
         }
-        ASSERT_EQ(serials.size(), static_cast<size_t>(lines));
+        ASSERT_EQ(fightPoints.size(), static_cast<size_t>(owed));
+        EXPECT_EQ(fightPoints.back(), owed);
+        EXPECT_EQ(lines, standin::Mailbox::linesWaiting);
+        ASSERT_FALSE(serials.empty());
         EXPECT_EQ(serials.back(), missed);
-        EXPECT_TRUE(std::ranges::adjacent_find(serials, [](int a, int b) { return b != a + 1; }) == serials.end());
+        EXPECT_TRUE(std::ranges::adjacent_find(serials, [](int a, int b) { return b != nextSerial(a); }) ==
+                    serials.end());
     }
     ann.leave();
-    talk(static_cast<int>(standin::Mailbox::kept) + 1);
+    meanwhile(static_cast<int>(standin::Mailbox::kept) + 1);
     EXPECT_EQ(ann.comeBack(), SystemError::failReConnect);
     Wire again(server, "ann");
     EXPECT_TRUE(again.ask(M_Auth::heartbeat).has_value());
@@ -768,12 +787,22 @@ TEST_F(StandinMemory, LongVoiceLinesCostNoPlayerTheServersMemoryOrHisLink) {
     fmt::print("{} world voice lines of each length, a player reading none: {:.1f} MiB before, {:.1f} MiB after\n",
                kWorldLines, before, after);
     EXPECT_LT(after - before, kAFewMiB);
-    size_t lines = 0;
+    // What his link did not take while he read none, others' lines, waited in the mailbox, the newest taking the place
+    // of older ones.
+    std::vector<std::string> heard;
     for (int round = 0; round < 100; ++round) {
         server.poll();
-        lines += static_cast<size_t>(std::ranges::count(reader.read(), M_Chat::onMessageCast.id, &Packet::messageId));
+        for (const Packet& packet : reader.read()) {
+            M_Chat::Line line;
+            if (packet.messageId == M_Chat::onMessageCast.id && decodeBody(packet.unpackBody().value_or(""), line)) {
+                heard.push_back(*line.fileId);
+            }
+        }
     }
-    EXPECT_EQ(lines, 64 + kWorldLines);
+    EXPECT_GE(heard.size(), standin::Mailbox::linesWaiting);
+    EXPECT_LE(heard.size(), static_cast<size_t>(64 + kWorldLines));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), *voiceLine(Channel::WORLD, kLongestVoiceIdTaken, kWorldLines - 1).fileId);
     EXPECT_TRUE(reader.ask(M_Auth::heartbeat).has_value());
 
     std::vector<Wire> roles = rolesOnEveryServer("cy");

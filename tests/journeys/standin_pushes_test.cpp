@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,7 @@
 #include "pb/zwg.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "platform/utf8.h"
 #include "runtime/config.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
@@ -45,6 +49,7 @@
 #include "standin/features/people.h"
 #include "standin/features/role.h"
 #include "standin/game_server.h"
+#include "standin/registry.h"
 #include "standin/server.h"
 #include "support/game/wire.h"
 
@@ -305,83 +310,235 @@ TEST_F(StandinPushes, FoundingAllianceAfterAllianceResetsNoneOfTheFoundersPaces)
     EXPECT_EQ(countOf(again, M_Guild::onFriendInvite), 1);
 }
 
-// A role whose level and VIP level leave it no cooldown says as many lines as it likes on every channel, to the world,
-// the alliance and by the horn, and to one player whose link is down: however many, that player is left the newest
-// of each channel that its history keeps, and his session goes on. A player whose link is up hears every one.
-TEST_F(StandinPushes, ALinesFloodFromOneRoleLeavesAPeerAwayItsNewestAndHisSession) {
+// A line of that index, as long as a line may be, of characters that no compression shortens.
+std::string longLine(int said) {
+    std::u32string characters;
+    for (std::uint32_t state = 2654435761u * static_cast<std::uint32_t>(said + 1);
+         characters.size() < ChatConst::MAX_UTF8_STR - 8;) {
+        state = state * 1664525u + 1013904223u;
+        characters += static_cast<char32_t>(0x4e00 + (state >> 12) % 0x5000);
+    }
+    return fmt::format("{}:{}", said, utf8::encode(characters));
+}
+
+// The replies that the tests below wait for among the pushes.
+bool isReply(const Packet& packet) {
+    return packet.messageId == M_Auth::heartbeat.id || packet.messageId == M_Auth::reconnect.id;
+}
+
+// The content of each line among the packets, and whether the pushes' ids follow one another.
+struct Heard {
+    std::vector<std::string> lines;
+    std::vector<std::int64_t> fightPoints;
+    int invitations = 0;
+    std::vector<int> ids;
+
+    void take(const std::vector<Packet>& packets) {
+        for (const Packet& packet : packets) {
+            if (isReply(packet)) continue;
+            ids.push_back(packet.serial);
+            const std::string body = packet.unpackBody().value_or("");
+            if (packet.messageId == M_Chat::onMessageCast.id) {
+                M_Chat::Line line;
+                EXPECT_TRUE(decodeBody(body, line));
+                lines.push_back(*line.content);
+            } else if (packet.messageId == M_Role::onDataChange.id) {
+                M_Role::roleDetailInfo changes;
+                EXPECT_TRUE(decodeBody(body, changes));
+                if (changes.fightPoint.has()) fightPoints.push_back(*changes.fightPoint);
+            } else if (packet.messageId == M_Relation::onApplicationFriend.id ||
+                       packet.messageId == M_GodTreasure::onFriendInvited.id) {
+                ++invitations;
+            }
+        }
+    }
+    bool idsInTurn() const {
+        for (size_t n = 1; n < ids.size(); ++n) {
+            if (ids[n] != nextSerial(ids[n - 1])) return false;
+        }
+        return true;
+    }
+};
+
+// What others send a player is bounded by him, however many send and on whatever channel, each within every pace the
+// server keeps: their lines and invitations are lossy for him, as the histories and lists keep them, so only their
+// newest few wait for him, whether his link is down or reads slower than they come. They never end his session nor
+// close his link, and what he is owed comes whole and in turn.
+TEST_F(StandinPushes, WhatManySendAPlayerLeavesHimHisSessionHisLinkHisOwnPushesAndTheirNewest) {
     using namespace ChatConst;
-    constexpr int kLines = 1100;
-    constexpr int kLive = 300;
-    for (const char* account : {"veteran", "bo", "cy"}) server.player(account);
+    constexpr int kSenders = 24;
+    constexpr int kRounds = 6;
+    constexpr int kPrivateEachRound = 20;
+    // What the slow link reads each time the server is polled.
+    constexpr size_t kSlowRead = 512;
+    std::vector<std::string> names;
+    for (int n = 0; n < kSenders; ++n) names.push_back(fmt::format("sender{}", n));
+    for (const char* account : {"veteran", "ann", "dee"}) server.player(account);
+    for (const std::string& name : names) server.player(name);
     standin::Player& veteran = server.player("veteran");
+    standin::Player& dee = server.player("dee");
+    const std::vector<std::int64_t> hornCost = commonConfig<std::vector<std::int64_t>>("hornCost");
+    std::set<std::string> members;
     server.run([&] {
-        standin::changeRole(veteran, {.level = 60, .vipLevel = 15});
-        EXPECT_EQ(chatCdOf(standin::levelOf(veteran), standin::vipLevelOf(veteran)), 0);
-        standin::grant(veteran, {{GoodsId(commonConfig<std::vector<std::int64_t>>("hornCost").at(0)), 2 * kLines}});
-        for (const char* member : {"bo", "cy"}) {
-            standin::joinAlliance(server.player(member), standin::allianceIdOf(veteran));
+        standin::takeOverAlliance(veteran);
+        for (const char* account : {"ann", "dee"}) {
+            standin::joinAlliance(server.player(account), standin::allianceIdOf(veteran));
+        }
+        // As many of them as the alliance seats.
+        for (const std::string& name : names) {
+            standin::grant(server.player(name), {{GoodsId(hornCost.at(0)), kRounds * hornCost.at(1)}});
+            try {
+                standin::joinAlliance(server.player(name), standin::allianceIdOf(veteran));
+                members.insert(name);
+            } catch (const standin::Refusal&) {
+            }
         }
     });
-    const RoleId boId(server.player("bo").roleId());
-    Wire talker(server, "veteran");
-    Wire bo(server, "bo");
-    Wire cy(server, "cy");
-    packetsTo(server, bo);
-    packetsTo(server, cy);
-    const auto lineOf = [&](int channel) {
-        return [channel, boId](int said) {
-            M_Chat::Line line{.messageType = channel, .content = fmt::format("第{}句", said)};
-            if (channel == Channel::P2P) line.receiverId = boId;
-            return line;
-        };
+    ASSERT_GE(members.size(), 10U);
+    const double pace = chatCdOf(standin::levelOf(server.player(names[0])), 0) + 1;
+    ASSERT_LT(pace * kRounds, 200) << "the one away is not given up for his silence";
+    const RoleId annId(server.player("ann").roleId());
+    const RoleId deeId(dee.roleId());
+    Wire ann(server, "ann");
+    Wire slow(server, "dee");
+    std::list<Wire> senders;
+    for (const std::string& name : names) senders.emplace_back(server, name);
+    const std::optional<M_GodTreasure::TreasureList> treasures = senders.front().ask(M_GodTreasure::reqGodTreasure);
+    auto sender = senders.begin();
+    ASSERT_TRUE(treasures && !treasures->list->empty());
+    const std::int64_t treasure = treasures->list->front().id;
+    Heard heardLive;
+    heardLive.take(slow.read());
+    heardLive.ids.clear();
+    ann.leave();
+
+    int said = 0;
+    int toAnn = 0;
+    std::int64_t owed = 0;
+    const auto accepted = [&](Wire& sender, const M_Chat::Line& line) {
+        EXPECT_EQ(sender.answer(M_Chat::sendMessage, line), SystemError::success) << *line.content;
+        sender.read();
     };
-    struct Kept {
-        int channel;
-        size_t newest;
-    };
-    const std::vector<Kept> channels{
-        {Channel::WORLD, 50}, {Channel::UNION, 50}, {Channel::HORN, 50}, {Channel::P2P, MAX_MSG_NUM}};
-    // What a live link hears of a line's content, by channel.
-    const auto linesIn = [](const std::vector<Packet>& packets) {
-        std::map<int, std::vector<std::string>> heard;
-        for (const Packet& packet : packets) {
-            if (packet.messageId != M_Chat::onMessageCast.id) continue;
-            M_Chat::Line line;
-            EXPECT_TRUE(decodeBody(packet.unpackBody().value_or(""), line));
-            heard[static_cast<int>(line.messageType)].push_back(*line.content);
+    for (int round = 0; round < kRounds; ++round) {
+        for (size_t n = 0; n < names.size(); ++n, ++sender) {
+            if (sender == senders.end()) sender = senders.begin();
+            const bool member = members.contains(names[n]);
+            if (round == 0) {
+                for (const RoleId to : {annId, deeId}) {
+                    EXPECT_EQ(sender->answer(M_Relation::applicationFriend, {.roleId = to}), SystemError::success);
+                    if (!member) continue;
+                    EXPECT_EQ(sender->answer(M_GodTreasure::inviteFriend, {.friendId = to.value(), .id = treasure}),
+                              SystemError::success);
+                }
+            }
+            for (const int channel : {Channel::WORLD, Channel::HORN, Channel::UNION}) {
+                if (channel == Channel::UNION && !member) continue;
+                // A horn's line is shorter.
+                const std::string content = channel == Channel::HORN ? fmt::format("{}:号角", said) : longLine(said);
+                ++said;
+                accepted(*sender, {.messageType = channel, .content = content});
+            }
+            for (int line = 0; line < kPrivateEachRound; ++line) {
+                for (const RoleId to : {annId, deeId}) {
+                    toAnn += to == annId ? 1 : 0;
+                    accepted(*sender, {.messageType = Channel::P2P, .content = longLine(said++), .receiverId = to});
+                }
+            }
+            // What the player is owed meanwhile, as the server's own doing.
+            server.run([&] { standin::changeRole(dee, {.fightPoint = ++owed}); });
+            for (int poll = 0; poll < 4; ++poll) {
+                server.poll();
+                heardLive.take(slow.read(kSlowRead));
+            }
         }
-        return heard;
-    };
+        clock.advance(pace);
+    }
+    const std::string newest = longLine(said - 1);
+    const std::string newestToAnn = longLine(said - 2);
 
-    bo.leave();
-    for (const Kept& each : channels) talker.floodEach(M_Chat::sendMessage, lineOf(each.channel), kLines);
-    const std::vector<Packet> live = packetsTo(server, cy);
-    ASSERT_EQ(bo.comeBack(), SystemError::success) << "the session goes on";
-    const std::vector<Packet> missed = packetsTo(server, bo);
+    // The one away comes back to his session, and finds the newest of what they said waiting.
+    ASSERT_EQ(ann.comeBack(), SystemError::success) << "the session goes on";
+    Heard heardAway;
+    heardAway.take(packetsTo(server, ann));
+    EXPECT_LE(heardAway.lines.size(), standin::Mailbox::linesWaiting);
+    ASSERT_FALSE(heardAway.lines.empty());
+    EXPECT_EQ(heardAway.lines.back(), newestToAnn);
+    EXPECT_TRUE(heardAway.idsInTurn());
+    EXPECT_TRUE(ann.ask(M_Auth::heartbeat).has_value());
 
-    const std::map<int, std::vector<std::string>> heard = linesIn(missed);
-    for (const Kept& each : channels) {
-        SCOPED_TRACE(each.channel);
-        const auto found = heard.find(each.channel);
-        ASSERT_NE(found, heard.end());
-        std::vector<std::string> newest;
-        for (int said = kLines - static_cast<int>(each.newest); said < kLines; ++said) {
-            newest.push_back(fmt::format("第{}句", said));
+    // The slow link stayed, answers at once, and carried all that the player was owed, in turn, and their newest.
+    EXPECT_FALSE(slow.isClosed());
+    for (int round = 0; round < 2000 && !server.isIdle(); ++round) {
+        server.poll();
+        heardLive.take(slow.read(kSlowRead));
+    }
+    heardLive.take(slow.read());
+    EXPECT_FALSE(slow.isClosed());
+    EXPECT_TRUE(slow.ask(M_Auth::heartbeat).has_value());
+    std::vector<std::int64_t> allOwed(static_cast<size_t>(owed));
+    std::iota(allOwed.begin(), allOwed.end(), 1);
+    EXPECT_EQ(heardLive.fightPoints, allOwed);
+    EXPECT_TRUE(heardLive.idsInTurn());
+    ASSERT_FALSE(heardLive.lines.empty());
+    EXPECT_EQ(heardLive.lines.back(), newest);
+    fmt::print(
+        "{} senders, {} lines each: the one away finds {} lines and {} invitations waiting; the slow link "
+        "carried {} of {} lines and {} invitations, {} of {} pushes he was owed\n",
+        kSenders, said / kSenders, heardAway.lines.size(), heardAway.invitations, heardLive.lines.size(), said - toAnn,
+        heardLive.invitations, heardLive.fightPoints.size(), owed);
+}
+
+// One account's private lines, which keep no pace, as fast as the server takes them, to a player whose link reads
+// far slower: what he asks meanwhile is answered as soon as his link carries what it holds, his link stays, and the
+// newest line reaches him.
+TEST_F(StandinPushes, OneSendersPrivateLinesAsFastAsTheyGoNeitherHoldUpNorCloseASlowLink) {
+    using namespace ChatConst;
+    constexpr int kLines = 20000;
+    constexpr size_t kSlowRead = 256;
+    for (const char* account : {"bo", "dee"}) server.player(account);
+    const RoleId deeId(server.player("dee").roleId());
+    Wire talker(server, "bo");
+    Wire slow(server, "dee");
+    Heard heard;
+    heard.take(slow.read());
+    heard.ids.clear();
+    // He asks something again and again, and waits for each answer, as the lines keep coming.
+    int polls = 0;
+    std::optional<int> askedAt;
+    int answers = 0;
+    int longestWait = 0;
+    const auto pollAndRead = [&] {
+        server.poll();
+        ++polls;
+        const std::vector<Packet> packets = slow.read(kSlowRead);
+        heard.take(packets);
+        if (askedAt && std::ranges::any_of(packets, isReply)) {
+            longestWait = std::max(longestWait, polls - *askedAt);
+            askedAt.reset();
+            ++answers;
         }
-        EXPECT_EQ(found->second, newest);
+    };
+    for (int said = 0; said < kLines; ++said) {
+        talker.send(M_Chat::sendMessage, {.messageType = Channel::P2P, .content = longLine(said), .receiverId = deeId});
+        if (said % 16 != 15) continue;
+        pollAndRead();
+        talker.read();
+        if (askedAt || said < kLines / 10) continue;
+        slow.send(M_Auth::heartbeat, {});
+        askedAt = polls;
     }
-    for (size_t n = 1; n < missed.size(); ++n) EXPECT_EQ(missed[n].serial, nextSerial(missed[n - 1].serial)) << n;
-    // Cy was in the game all along, and heard every line said where he hears.
-    const std::map<int, std::vector<std::string>> heardLive = linesIn(live);
-    for (const int channel : {Channel::WORLD, Channel::UNION, Channel::HORN}) {
-        const auto found = heardLive.find(channel);
-        ASSERT_NE(found, heardLive.end()) << channel;
-        EXPECT_EQ(found->second.size(), static_cast<size_t>(kLines)) << channel;
-    }
-
-    // Back in the game, he hears each line as it is said, however fast.
-    talker.floodEach(M_Chat::sendMessage, lineOf(Channel::P2P), kLive);
-    EXPECT_EQ(linesIn(packetsTo(server, bo))[Channel::P2P].size(), static_cast<size_t>(kLive));
+    for (int round = 0; round < 100000 && (askedAt || !server.isIdle()) && !slow.isClosed(); ++round) pollAndRead();
+    heard.take(slow.read());
+    fmt::print(
+        "{} private lines to a link that reads {} bytes a poll: {} of them read, {} answers, the longest wait "
+        "{} polls ({} bytes)\n",
+        kLines, kSlowRead, heard.lines.size(), answers, longestWait, static_cast<size_t>(longestWait) * kSlowRead);
+    EXPECT_FALSE(slow.isClosed());
+    EXPECT_GE(answers, 3);
+    EXPECT_LT(static_cast<size_t>(longestWait) * kSlowRead, size_t{256} << 10);
+    EXPECT_TRUE(heard.idsInTurn());
+    ASSERT_FALSE(heard.lines.empty());
+    EXPECT_EQ(heard.lines.back(), longLine(kLines - 1));
 }
 
 // A player who keeps another on his blacklist hears of none of his invitations, to an alliance, a palace team or a

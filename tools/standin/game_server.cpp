@@ -23,6 +23,10 @@ constexpr std::int64_t kTokenLifetime = kSecondsPerDay;
 // furthest behind is closed, far above what a login's load sends at once: a client that reads nothing would otherwise
 // have the server keep all that it is sent, and an account's roles on every server as many times that.
 constexpr size_t kMostUnread = 4 << 20;
+// What a link may be left to read of other players' lines before the rest wait in the mailbox, where the newest take
+// the place of older ones: so a link that reads slower than others write carries the player's own answers and pushes
+// without their lines before them, and is never closed for them.
+constexpr size_t kLinesUnread = 32 << 10;
 // Far more clients than connect to a stand-in at once; each connection holds what it was sent of a request. Those
 // that have not logged in are bounded on their own, so that they never cost a player his link: past them the oldest
 // goes, and any that has not logged in this long after it connected, as a client logs in at once.
@@ -214,8 +218,10 @@ bool GameServer::isLinked(const Player& player) {
     });
 }
 
-Cause GameServer::causeOf(const Player& player) const {
-    return _serving && _serving != &player ? Cause::Others : Cause::Own;
+Cause GameServer::causeOf(const Player& player, bool line) const {
+    if (_serving == &player) return Cause::Own;
+    if (line) return Cause::Lines;
+    return _serving ? Cause::Others : Cause::Own;
 }
 
 void GameServer::endSession(Player& player) {
@@ -321,7 +327,7 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     }
     // What waited for the client goes first; it is no part of the answer, which holds what this request caused.
     if (player) {
-        for (const Outgoing& push : player->_mailbox->takeUnsent()) post(connection, push);
+        for (const Outgoing& push : player->_mailbox->takeUnsent(roomForLines(connection))) post(connection, push);
     }
 
     Player* const serving = std::exchange(_serving, player);
@@ -329,7 +335,9 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     _serving = serving;
     std::vector<Outgoing> answer;
     if (connection.player) {
-        std::vector<Outgoing> pushes = connection.player->_mailbox->takeUnsent();
+        // The answer holds what the request caused, and no other player's lines.
+        std::vector<Outgoing> pushes =
+            connection.player->_mailbox->takeUnsent(connection.player == player ? 0 : roomForLines(connection));
         if (connection.player == player) {
             // It is kept as long as the role's last answers are, so it holds no room for more.
             answer.reserve(pushes.size() + 1);
@@ -488,10 +496,18 @@ void GameServer::post(Connection& connection, const Outgoing& outgoing) {
     }
 }
 
+size_t GameServer::roomForLines(Connection& connection) {
+    size_t unread = connection.socket.unsentSize() + connection.socket.queuedInSystem();
+    for (const Piece& piece : connection.outbox) unread += piece.bytes.size();
+    return unread < kLinesUnread ? kLinesUnread - unread : 0;
+}
+
 // A delayed piece holds up what follows it, as on a slow link.
 void GameServer::flush(Connection& connection) {
     if (connection.player && connection.socket.state() != TcpSocket::State::Closed) {
-        for (const Outgoing& push : connection.player->_mailbox->takeUnsent()) post(connection, push);
+        for (const Outgoing& push : connection.player->_mailbox->takeUnsent(roomForLines(connection))) {
+            post(connection, push);
+        }
     }
     std::string bytes;
     while (!connection.outbox.empty() && connection.outbox.front().dueMs <= service<Clock>().nowMs()) {

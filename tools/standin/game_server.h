@@ -50,7 +50,7 @@ public:
     void setSilent(bool silent) { _silent = silent; }
     void setCutOff(bool cutOff);
     void sendRaw(const std::string& bytes);
-    static void setLastPushId(Player& player, int pushId) { player._mailbox->lastPushId = pushId; }
+    static void setLastPushId(Player& player, int pushId) { player._mailbox->skipIdsTo(pushId); }
     static int lastPushId(const Player& player) { return player._mailbox->lastPushId; }
     static size_t keptAnswerBytes(const Player& player) { return player._mailbox->account->answerBytes; }
     // The role of that id, on whichever server it is.
@@ -59,8 +59,9 @@ public:
     // went, which is 0 while none has gone.
     static bool isOnline(const Player& player);
     std::int64_t lastLogoutTime(const Player& player) const;
-    // A push to the role is another player's doing while the server serves his request.
-    Cause causeOf(const Player& player) const;
+    // A push to the role is another player's doing while the server serves his request; a line, anyone's but the
+    // role's own doing, as the made-up players' lines are, but not the echo of a red packet that the role sent.
+    Cause causeOf(const Player& player, bool line = false) const;
     // Nothing is waiting to be sent, and the last poll sent nothing.
     bool isIdle() const;
     // The bodies of that message's requests, if they are kept; one that was sent again counts once.
@@ -105,6 +106,8 @@ private:
     bool isLinked(const Player& player);
     static bool isFirstPush(const Connection& connection, const Outgoing& outgoing);
     void post(Connection& connection, const Outgoing& outgoing);
+    // How many bytes of other players' lines the link may be given now.
+    static size_t roomForLines(Connection& connection);
     void flush(Connection& connection);
     // Bounds the connections that have not logged in, closing the oldest past their number and the late.
     void closeThoseNotLoggedIn();

@@ -30,22 +30,112 @@ size_t indexOf(Cause cause) {
     return static_cast<size_t>(cause);
 }
 
+constexpr int kHalfRing = kLargestSerial / 2;
+
 bool beyondBounds(const AccountMail& account, size_t cause) {
     return account.pushCount[cause] > Mailbox::keptByAccount || account.pushBytes[cause] > Mailbox::keptBytesOfAccount;
 }
+
+constexpr size_t kLines = static_cast<size_t>(Cause::Lines);
 
 void forgetOldest(Mailbox& box, size_t cause) {
     std::deque<Outgoing>& kept = box.pushes[cause].kept;
     box.account->pushBytes[cause] -= kept.front().packet.size();
     --box.account->pushCount[cause];
-    box.forgottenUpTo = std::max(box.forgottenUpTo, kept.front().stamp);
+    if (cause != kLines) box.forgottenOrder = std::max(box.forgottenOrder, kept.front().order);
     kept.pop_front();
+}
+
+// The id that many after that one, round the ring: steps may be negative.
+int idAfter(int serial, std::int64_t steps) {
+    const std::int64_t ring = kLargestSerial;
+    return static_cast<int>(((serial - 1 + steps % ring) % ring + ring) % ring) + 1;
+}
+
+// The pushes never carried, of every cause, in the order they were made: the newest of each cause, whose ids follow
+// one another.
+std::vector<Outgoing*> uncarriedOf(Mailbox& box) {
+    std::vector<Outgoing*> uncarried;
+    for (Mailbox::Pushes& each : box.pushes) {
+        for (auto push = each.kept.rbegin(); push != each.kept.rend() && push->stamp > box.carriedUpTo; ++push) {
+            uncarried.push_back(&*push);
+        }
+    }
+    std::ranges::sort(uncarried, std::less{}, &Outgoing::stamp);
+    return uncarried;
+}
+
+// Gives the pushes, in that order, the ids and places that follow one another from those of the first.
+void numberInTurn(const std::vector<Outgoing*>& pushes, int firstId, std::uint64_t firstOrder) {
+    for (size_t n = 0; n < pushes.size(); ++n) {
+        Outgoing& push = *pushes[n];
+        if (push.order == firstOrder + n) continue;
+        push.order = firstOrder + n;
+        push.serial = idAfter(firstId, static_cast<std::int64_t>(n));
+        renumberPush(push.packet, push.serial);
+    }
+}
+
+// Takes back the pushes never carried that `withdrawn` names: those made after them take their ids in turn, so that
+// the client never misses an id.
+template <class Withdrawn>
+void withdrawIf(Mailbox& box, const Withdrawn& withdrawn) {
+    std::vector<Outgoing*> uncarried = uncarriedOf(box);
+    const auto first = std::ranges::find_if(uncarried, [&](const Outgoing* push) { return withdrawn(*push); });
+    if (first == uncarried.end()) return;
+    // The id before them: none, before the first push of a login.
+    const int firstId = uncarried.front()->serial;
+    const std::uint64_t firstOrder = uncarried.front()->order;
+    std::erase_if(uncarried, [&](const Outgoing* push) { return withdrawn(*push); });
+    numberInTurn(uncarried, firstId, firstOrder);
+    box.lastOrder = firstOrder - 1 + uncarried.size();
+    box.lastPushId = uncarried.empty() ? (firstId > 1      ? firstId - 1
+                                          : firstOrder > 1 ? kLargestSerial
+                                                           : 0)
+                                       : uncarried.back()->serial;
+    for (size_t cause = 0; cause < box.pushes.size(); ++cause) {
+        Mailbox::Pushes& each = box.pushes[cause];
+        for (const Outgoing& push : each.kept) {
+            if (push.stamp <= box.carriedUpTo || !withdrawn(push)) continue;
+            box.account->pushBytes[cause] -= push.packet.size();
+            --box.account->pushCount[cause];
+            --each.unsent;
+        }
+        std::erase_if(each.kept, [&](const Outgoing& push) { return push.stamp > box.carriedUpTo && withdrawn(push); });
+    }
+}
+
+// Others' lines never carried, the oldest first.
+std::vector<const Outgoing*> waitingLinesOf(const Mailbox& box) {
+    std::vector<const Outgoing*> waiting;
+    const std::deque<Outgoing>& kept = box.pushes[kLines].kept;
+    for (auto push = kept.rbegin(); push != kept.rend() && push->stamp > box.carriedUpTo; ++push) {
+        waiting.push_back(&*push);
+    }
+    std::ranges::reverse(waiting);
+    return waiting;
+}
+
+// Lets go of the oldest lines waiting, all but the newest that their bounds allow.
+void keepLinesWaitingWithin(Mailbox& box, size_t most, size_t mostBytes) {
+    const std::vector<const Outgoing*> waiting = waitingLinesOf(box);
+    size_t bytes = 0;
+    size_t keep = 0;
+    for (auto push = waiting.rbegin(); push != waiting.rend() && keep < most; ++push, ++keep) {
+        bytes += (*push)->packet.size();
+        if (bytes > mostBytes && keep > 0) break;
+    }
+    if (keep == waiting.size()) return;
+    // Stamps are the account's, one a push.
+    std::vector<std::uint64_t> stamps;
+    for (size_t n = 0; n + keep < waiting.size(); ++n) stamps.push_back(waiting[n]->stamp);
+    withdrawIf(box, [&](const Outgoing& push) { return std::ranges::binary_search(stamps, push.stamp); });
 }
 
 // Forgets the oldest pushes of that cause that were sent, whichever of the account's mailboxes holds them, until they
 // are within their bounds. A role away from the game, all of whose pushes of the cause are unsent, counts as old as
 // the moment its link went down: its session ends, as it could no longer be given all that it missed. What a link is to
-// carry stays: the link is closed if it falls too far behind.
+// carry stays: the link is closed if it falls too far behind. Of others' lines, the oldest waiting go instead.
 void keepPushesWithin(AccountMail& account, size_t cause) {
     while (beyondBounds(account, cause)) {
         Mailbox* oldest = nullptr;
@@ -55,8 +145,8 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
             std::uint64_t stamp = 0;
             if (pushes.kept.size() > pushes.unsent) {
                 stamp = pushes.kept.front().stamp;
-            } else if (!pushes.kept.empty() && !box->linked) {
-                stamp = box->awaySince;
+            } else if (!pushes.kept.empty() && (cause == kLines || !box->linked)) {
+                stamp = cause == kLines ? pushes.kept.front().stamp : box->awaySince;
             } else {
                 continue;
             }
@@ -65,10 +155,15 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
             oldestStamp = stamp;
         }
         if (!oldest) return;
-        if (oldest->pushes[cause].kept.size() > oldest->pushes[cause].unsent) {
+        Mailbox::Pushes& pushes = oldest->pushes[cause];
+        if (pushes.kept.size() > pushes.unsent) {
             forgetOldest(*oldest, cause);
-        } else {
+        } else if (cause != kLines) {
             oldest->restart({});
+        } else if (waitingLinesOf(*oldest).empty()) {
+            return;
+        } else {
+            keepLinesWaitingWithin(*oldest, waitingLinesOf(*oldest).size() - 1, SIZE_MAX);
         }
     }
 }
@@ -76,10 +171,11 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
 // And those of the role's own mailbox, as one role never keeps more than a role's bound.
 void keepPushesWithin(Mailbox& box, size_t cause) {
     Mailbox::Pushes& pushes = box.pushes[cause];
+    if (cause == kLines) keepLinesWaitingWithin(box, Mailbox::linesWaiting, Mailbox::lineBytesWaiting);
     while (pushes.kept.size() > Mailbox::kept) {
         if (pushes.kept.size() > pushes.unsent) {
             forgetOldest(box, cause);
-        } else if (!box.linked) {
+        } else if (!box.linked && cause != kLines) {
             box.restart({});
         } else {
             break;
@@ -101,13 +197,6 @@ void keepAnswersWithin(AccountMail& account) {
         if (!oldestAnswers) return;
         dropOldest(account, *oldestAnswers);
     }
-}
-
-constexpr int kHalfRing = kLargestSerial / 2;
-
-// The id that many after that one, round the ring.
-int idAfter(int serial, int steps) {
-    return (serial - 1 + steps % kLargestSerial + kLargestSerial) % kLargestSerial + 1;
 }
 
 // Forgets that many ids from that one on, round the ring, a word at a time: a client chooses how far its ids leap.
@@ -157,7 +246,8 @@ void Mailbox::restart(std::string newToken) {
     for (const std::vector<Outgoing>& answer : answers) account->answerBytes -= sizeOf(answer);
     token = std::move(newToken);
     lastPushId = 0;
-    forgottenUpTo = 0;
+    lastOrder = 0;
+    forgottenOrder = 0;
     carriedUpTo = 0;
     uncarriedAbout.clear();
     answers.clear();
@@ -167,6 +257,7 @@ void Mailbox::restart(std::string newToken) {
 void Mailbox::keepPush(Outgoing push, Cause cause, std::string about) {
     const size_t index = indexOf(cause);
     push.stamp = ++account->lastStamp;
+    push.order = ++lastOrder;
     if (!about.empty()) uncarriedAbout.emplace(push.stamp, std::move(about));
     account->pushBytes[index] += push.packet.size();
     ++account->pushCount[index];
@@ -190,43 +281,14 @@ void Mailbox::withdrawUncarried(std::string_view about, size_t keep) {
         const auto found = uncarriedAbout.find(push.stamp);
         return found != uncarriedAbout.end() && found->second == about;
     };
-    // The pushes never carried are the newest of each cause, and their ids follow one another.
-    std::vector<Outgoing*> uncarried;
-    for (Pushes& each : pushes) {
-        for (auto push = each.kept.rbegin(); push != each.kept.rend() && push->stamp > carriedUpTo; ++push) {
-            uncarried.push_back(&*push);
-        }
-    }
     std::vector<std::uint64_t> stamps;
-    for (const Outgoing* push : uncarried) {
+    for (const Outgoing* push : uncarriedOf(*this)) {
         if (tells(*push)) stamps.push_back(push->stamp);
     }
     if (stamps.size() <= keep) return;
-    std::ranges::sort(uncarried, std::less{}, &Outgoing::stamp);
     // Those about it up to this stamp go: all but the newest `keep`.
-    std::ranges::sort(stamps);
     const std::uint64_t upTo = stamps[stamps.size() - keep - 1];
-    const auto withdrawn = [&](const Outgoing& push) {
-        return push.stamp > carriedUpTo && push.stamp <= upTo && tells(push);
-    };
-    // The id before them: none, before the first push of a login.
-    const int first = uncarried.front()->serial;
-    lastPushId = first > 1 ? first - 1 : carriedUpTo > 0 ? kLargestSerial : 0;
-    for (Outgoing* push : uncarried) {
-        if (withdrawn(*push)) continue;
-        push->serial = lastPushId = nextSerial(lastPushId);
-        renumberPush(push->packet, push->serial);
-    }
-    for (size_t cause = 0; cause < pushes.size(); ++cause) {
-        Pushes& each = pushes[cause];
-        for (const Outgoing& push : each.kept) {
-            if (!withdrawn(push)) continue;
-            account->pushBytes[cause] -= push.packet.size();
-            --account->pushCount[cause];
-            --each.unsent;
-        }
-        std::erase_if(each.kept, withdrawn);
-    }
+    withdrawIf(*this, [&](const Outgoing& push) { return push.stamp <= upTo && tells(push); });
     std::erase_if(uncarriedAbout, [&](const auto& entry) { return entry.first <= upTo && entry.second == about; });
 }
 
@@ -234,35 +296,78 @@ bool Mailbox::hasUnsent() const {
     return std::ranges::any_of(pushes, [](const Pushes& each) { return each.unsent > 0; });
 }
 
-std::vector<Outgoing> Mailbox::takeUnsent() {
-    const auto unsentOf = [](const Pushes& each) {
+std::vector<Outgoing> Mailbox::takeUnsent(size_t lineBytes) {
+    const auto unsentOf = [](Pushes& each) {
         return std::ranges::subrange(each.kept.end() - static_cast<std::ptrdiff_t>(each.unsent), each.kept.end());
     };
-    std::vector<Outgoing> unsent;
-    std::ranges::merge(unsentOf(pushes[0]), unsentOf(pushes[1]), std::back_inserter(unsent), std::less{},
-                       &Outgoing::stamp, &Outgoing::stamp);
-    if (!unsent.empty()) carriedUpTo = std::max(carriedUpTo, unsent.back().stamp);
+    std::vector<Outgoing*> unsent;
+    for (Pushes& each : pushes) {
+        for (Outgoing& push : unsentOf(each)) unsent.push_back(&push);
+    }
+    std::ranges::sort(unsent, std::less{}, &Outgoing::stamp);
+    // Lines wait only while none of what is unsent was carried before, as what a link lost is sent again as it was.
+    std::vector<Outgoing*> waiting;
+    if (!unsent.empty() && unsent.front()->stamp > carriedUpTo) {
+        size_t bytes = 0;
+        for (Outgoing& line : unsentOf(pushes[kLines])) {
+            if (bytes >= lineBytes) waiting.push_back(&line);
+            bytes += line.packet.size();
+        }
+    }
+    if (!waiting.empty()) {
+        // What goes now takes the first ids, the lines that wait the ones after it, and are stamped anew as made after
+        // it: the ids that a link carries follow one another.
+        const int firstId = unsent.front()->serial;
+        const std::uint64_t firstOrder = unsent.front()->order;
+        std::erase_if(unsent, [&](const Outgoing* push) { return std::ranges::find(waiting, push) != waiting.end(); });
+        std::vector<Outgoing*> inTurn = unsent;
+        inTurn.insert(inTurn.end(), waiting.begin(), waiting.end());
+        numberInTurn(inTurn, firstId, firstOrder);
+        for (Outgoing* line : waiting) line->stamp = ++account->lastStamp;
+    }
+    std::vector<Outgoing> taken;
+    taken.reserve(unsent.size());
+    for (const Outgoing* push : unsent) taken.push_back(*push);
+    if (!taken.empty()) carriedUpTo = std::max(carriedUpTo, taken.back().stamp);
     uncarriedAbout.erase(uncarriedAbout.begin(), uncarriedAbout.upper_bound(carriedUpTo));
     for (size_t cause = 0; cause < pushes.size(); ++cause) {
-        pushes[cause].unsent = 0;
+        pushes[cause].unsent = cause == kLines ? waiting.size() : 0;
         keepPushesWithin(*this, cause);
     }
-    return unsent;
+    return taken;
 }
 
 bool Mailbox::resendFrom(int serial) {
-    const Outgoing* first = nullptr;
-    for (const Pushes& each : pushes) {
-        const auto found = std::ranges::find(each.kept, serial, &Outgoing::serial);
-        if (found != each.kept.end()) first = &*found;
-    }
-    if (!first || first->stamp <= forgottenUpTo) return false;
-    const std::uint64_t from = first->stamp;
+    // How many pushes were numbered from that id on, and the place of the first of them.
+    const auto behind = static_cast<std::uint64_t>((lastPushId - serial + kLargestSerial) % kLargestSerial);
+    if (serial < 1 || serial > kLargestSerial || behind >= kHalfRing || behind >= lastOrder) return false;
+    const std::uint64_t from = lastOrder - behind;
+    if (from <= forgottenOrder) return false;
+    std::vector<Outgoing*> again;
     for (Pushes& each : pushes) {
-        each.unsent = static_cast<size_t>(
-            std::ranges::count_if(each.kept, [from](const Outgoing& push) { return push.stamp >= from; }));
+        size_t count = 0;
+        for (auto push = each.kept.rbegin(); push != each.kept.rend() && push->order >= from; ++push, ++count) {
+            again.push_back(&*push);
+        }
+        each.unsent = count;
+    }
+    std::ranges::sort(again, std::less{}, &Outgoing::stamp);
+    // Others' lines forgotten among them leave no gap in the ids.
+    numberInTurn(again, serial, from);
+    if (!again.empty()) {
+        lastOrder = again.back()->order;
+        lastPushId = again.back()->serial;
+    } else {
+        lastOrder = from - 1;
+        lastPushId = idAfter(serial, -1);
     }
     return true;
+}
+
+void Mailbox::skipIdsTo(int serial) {
+    lastOrder += static_cast<std::uint64_t>((serial - lastPushId + kLargestSerial) % kLargestSerial);
+    forgottenOrder = lastOrder;
+    lastPushId = serial;
 }
 
 const Outgoing* Mailbox::newestPush() const {

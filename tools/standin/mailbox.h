@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -19,12 +20,18 @@ struct Outgoing {
     std::string packet;
     // The order in which the mailboxes of the account took it.
     std::uint64_t stamp = 0;
+    // Its place among the pushes of the login, counted from 1 without going round the ring as ids do.
+    std::uint64_t order = 0;
 };
 
-// Whose doing a push is: the role's own, as its requests and the server's grants cause them, or another player's, as
-// his lines are. Each is kept within bounds of its own, so that however much others say, they never push out what the
-// role's own doings told it.
-enum class Cause { Own, Others };
+// Whose doing a push is: the role's own, as its requests and the server's grants cause them; another player's that
+// the role is owed, as the state of its alliance or its team; or another player's line or invitation, which the role
+// can read again where it is kept (a channel's history, the private cache, the lists of applications) and which is
+// therefore lossy for it. Each is kept within bounds of its own, so that however much others say, they never push out
+// what the role's own doings told it; and others' lines never end its session nor hold up its link: only the newest
+// few of them wait, counted over all senders together.
+enum class Cause { Own, Others, Lines };
+inline constexpr size_t kCauses = 3;
 
 struct Mailbox;
 
@@ -49,8 +56,8 @@ private:
 // What the mailboxes of one account's roles hold together, on every server.
 struct AccountMail {
     // Of the pushes of each cause, and apart of the answers.
-    std::array<size_t, 2> pushBytes{};
-    std::array<size_t, 2> pushCount{};
+    std::array<size_t, kCauses> pushBytes{};
+    std::array<size_t, kCauses> pushCount{};
     size_t answerBytes = 0;
     std::uint64_t lastStamp = 0;
     std::vector<Mailbox*> boxes;
@@ -70,6 +77,11 @@ struct Mailbox {
     // The pushes of each cause are a role's last 1,024, and the account's 4,096 together and 1 MiB, whichever of its
     // roles holds them: a world line reaches the account's role on every server while one of them is played.
     static constexpr size_t keptBytesOfAccount = 1 << 20;
+    // Of others' lines, a role is left the newest that many waiting, and no more bytes of them, over all senders and
+    // channels together: a line is lossy for its receiver, who reads the rest in the histories, so however many send
+    // him lines and however slowly his link reads them, they never end his session nor hold up his own pushes.
+    static constexpr size_t linesWaiting = 100;
+    static constexpr size_t lineBytesWaiting = 64 << 10;
 
     explicit Mailbox(AccountMail& account) : account(&account) { account.boxes.push_back(this); }
     Mailbox(const Mailbox&) = delete;
@@ -78,9 +90,10 @@ struct Mailbox {
     // Forgets all for a new login with that token; without one the session is over, and pushes go nowhere.
     void restart(std::string newToken);
     // A push is kept until it is sent, and afterwards as long as the account's pushes of its cause are within their
-    // bounds, for a client that lost it with its link to ask for again. None that a link is to carry is ever
-    // forgotten unsent: past the bounds the oldest sent go first, a role away from the game counting as old as the
-    // moment its link went down, and then its session ends, as it could no longer be given all that it missed.
+    // bounds, for a client that lost it with its link to ask for again. None of the role's own or owed that a link is
+    // to carry is ever forgotten unsent: past the bounds the oldest sent go first, a role away from the game counting
+    // as old as the moment its link went down, and then its session ends, as it could no longer be given all that it
+    // missed. Others' lines past their bounds are let go, the oldest first, sent or not, and never end the session.
     // `about` names the thing that it tells of, if a later push may take its place: empty for any other.
     void keepPush(Outgoing push, Cause cause, std::string about = {});
     // Takes back the pushes about that thing that no link has carried yet, as a push of its whole state is to take
@@ -90,10 +103,16 @@ struct Mailbox {
     // The pushes that a request caused and then its reply; the request counts as handled.
     void keepAnswer(int serial, std::vector<Outgoing> answer, size_t most);
     bool hasUnsent() const;
-    // In the order they were made.
-    std::vector<Outgoing> takeUnsent();
-    // Sends again the pushes from the one of that id on: false, sending nothing, unless all of them are kept.
+    // In the order they were made, of others' lines the oldest waiting until they hold that many bytes (the one that
+    // crosses it taken too): the rest wait, renumbered to follow what is taken, for a link that reads slower than
+    // others write, so that they never stand between the role and its own pushes.
+    std::vector<Outgoing> takeUnsent(size_t lineBytes = SIZE_MAX);
+    // Sends again the pushes from the one of that id on: false, sending nothing, unless all of them that were the
+    // role's own or owed are kept. Others' lines forgotten among them are passed over, those after them renumbered.
     bool resendFrom(int serial);
+    // Numbers the next push after that id, as if those between had been made and forgotten, so that none from before
+    // them can be sent again: a test's way to have a client miss pushes for good, or to come near the ring's end.
+    void skipIdsTo(int serial);
     const Outgoing* newestPush() const;
     const Outgoing* oldestPush() const;
     // A connection carries the role's pushes, or it stops doing so, as the link has broken.
@@ -108,9 +127,11 @@ struct Mailbox {
         std::deque<Outgoing> kept;
         size_t unsent = 0;
     };
-    std::array<Pushes, 2> pushes;
-    // The stamp of the newest push forgotten: none from before it can be sent again with all that followed it.
-    std::uint64_t forgottenUpTo = 0;
+    std::array<Pushes, kCauses> pushes;
+    // The place of the newest push numbered, and of the newest of the role's own or owed forgotten: none from before
+    // it can be sent again with all that followed it.
+    std::uint64_t lastOrder = 0;
+    std::uint64_t forgottenOrder = 0;
     // The stamp of the newest push that was taken for a link: the ones after it were never on their way.
     std::uint64_t carriedUpTo = 0;
     // The things that the pushes never carried tell of, by the pushes' stamps, for those that a later push may take

@@ -16,19 +16,16 @@ void Player::pushRaw(const Message& message, std::string body) {
     pushAbout(message, {}, std::move(body), false);
 }
 
-void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, size_t most) {
+void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, bool line) {
     Mailbox& mailbox = *_mailbox;
     if (mailbox.token.empty()) return;
-    if (whole) {
-        mailbox.withdrawUncarried(about);
-    } else if (most > 0 && !mailbox.linked) {
-        mailbox.withdrawUncarried(about, most - 1);
-    }
+    if (whole) mailbox.withdrawUncarried(about);
+    const Cause cause = service<GameServer>().causeOf(*this, line);
     mailbox.lastPushId = nextSerial(mailbox.lastPushId);
     mailbox.keepPush({.messageId = message.id,
                       .serial = mailbox.lastPushId,
                       .packet = framePush(message.id, mailbox.lastPushId, body)},
-                     service<GameServer>().causeOf(*this), std::string(about));
+                     cause, std::string(about));
 }
 
 void Player::after(double seconds, std::function<void(Player&)> work) {

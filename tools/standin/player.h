@@ -76,12 +76,13 @@ public:
         pushAbout(message, about, encodeBody(body), false);
     }
 
-    // A push of one of many things of a kind that others send, named by `about`, as one player's lines on a channel: a
-    // player whose link is down is left the newest `most` of them waiting, the older ones taken back, so that however
-    // many one player sends, they never end the session of one who is away a moment. A live link carries each.
+    // A line or an invitation of another player, which the receiver can read again where it is kept (a channel's
+    // history, the private cache, a list of applications): it is lossy for him. Only the newest few of them wait for
+    // him, counted over all senders and channels together, for a link that is down or reads slower than others
+    // write; so however many send to him, they never end his session, close his link or hold up his own pushes.
     template <class Body>
-    void pushOneOf(Push<Body> message, std::string_view about, size_t most, const std::type_identity_t<Body>& body) {
-        pushAbout(message, about, encodeBody(body), false, most);
+    void pushLine(Push<Body> message, const std::type_identity_t<Body>& body = {}) {
+        pushAbout(message, {}, encodeBody(body), false, true);
     }
 
     // Runs `work` when that much of the server's time has passed.
@@ -91,9 +92,8 @@ private:
     friend class GameServer;
 
     void* stateOf(const std::type_info& type, void* (*make)(), void (*destroy)(void*)) const;
-    // A push of the whole state takes the place of every one about the thing not carried yet; one of many, of all but
-    // the newest `most` - 1 of them while the link is down.
-    void pushAbout(const Message& message, std::string_view about, std::string body, bool whole, size_t most = 0);
+    // A push of the whole state takes the place of every one about the thing not carried yet.
+    void pushAbout(const Message& message, std::string_view about, std::string body, bool whole, bool line = false);
 
     std::string _account;
     std::int64_t _serverId;

@@ -111,9 +111,14 @@ public:
         return std::nullopt;
     }
 
-    std::vector<Packet> read() {
+    // What has come, or no more than that many bytes of it, as a link that carries no more in a moment.
+    std::vector<Packet> read(size_t most = SIZE_MAX) {
         std::string bytes;
-        _socket.receive(bytes);
+        if (most == SIZE_MAX) {
+            _socket.receive(bytes);
+        } else {
+            _socket.receive(bytes, most);
+        }
         _stream.append(bytes);
         std::vector<Packet> packets = std::exchange(_early, {});
         while (std::optional<Packet> packet = _stream.nextFromServer()) packets.push_back(std::move(*packet));
@@ -145,6 +150,9 @@ public:
         _server.poll();
         read();
     }
+
+    // Whether the link is closed, by either end, as far as what was read of it tells.
+    bool isClosed() { return _socket.state() == TcpSocket::State::Closed; }
 
     // Whether the server has closed the link: what it sent before is read to the end.
     bool closedByServer() {

@@ -61,7 +61,8 @@ void invite(Player& guest, std::int64_t host) {
     Feasts& feasts = guest.state<Feasts>();
     feasts.invitations.push_back(host);
     if (std::ranges::count(feasts.feastedMe, host) == 0) feasts.feastedMe.push_back(host);
-    guest.push(M_BrewLiquor::onSynLiquorFeast, static_cast<std::int64_t>(feasts.invitations.size()));
+    guest.pushLatest(M_BrewLiquor::onSynLiquorFeast, "feast invitations",
+                     static_cast<std::int64_t>(feasts.invitations.size()));
 }
 
 // The first friend of the cast who is online.

@@ -289,15 +289,11 @@ bool hears(Player& reader, Player& sender, const M_Chat::Line& line) {
     return line.messageType != Channel::UNION || roleOf(reader).guildId == roleOf(sender).guildId;
 }
 
-// Pushed to the sender and to each who hears it. One whose link is down is left the newest of the sender's lines on the
-// channel that it keeps, a conversation's or a channel's history, as that is all he could read of them when back.
+// Pushed to the sender and to each who hears it, for whom it is lossy: the histories keep it.
 void relay(Player& sender, const M_Chat::Line& line) {
     sender.push(M_Chat::onMessageCast, line);
-    const int channel = static_cast<int>(line.messageType);
-    const std::string about = fmt::format("lines of {} on {}", sender.roleId(), channel);
-    const size_t most = channel == Channel::P2P ? MAX_MSG_NUM : kHistory;
     for (Player* other : players()) {
-        if (other != &sender && hears(*other, sender, line)) other->pushOneOf(M_Chat::onMessageCast, about, most, line);
+        if (other != &sender && hears(*other, sender, line)) other->pushLine(M_Chat::onMessageCast, line);
     }
 }
 

@@ -124,7 +124,7 @@ void send(Packet& packet, std::int64_t guildId) {
     packet.guildId = guildId;
     for (Player* member : players()) {
         if (allianceOfRole(member->roleId()) == guildId) {
-            member->push(M_RedPacket::onSendRedPacket, entryOf(packet, member->roleId(), true));
+            member->pushLine(M_RedPacket::onSendRedPacket, entryOf(packet, member->roleId(), true));
         }
     }
 }

@@ -386,7 +386,7 @@ void takeToken(Token& token, std::int64_t taker, const std::string& takerName) {
 void tellAlliance(std::int64_t guildId, int lingfuId, std::int64_t except) {
     for (Player* member : players()) {
         if (member->roleId() != except && allianceOfRole(member->roleId()) == guildId) {
-            member->push(M_Lingfu::synLingFuBubble, lingfuId);
+            member->pushLine(M_Lingfu::synLingFuBubble, lingfuId);
         }
     }
 }

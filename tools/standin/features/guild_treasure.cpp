@@ -280,7 +280,7 @@ STANDIN_FEATURE(guild_treasure) {
             std::int64_t& invitedAt = player.state<TreasureInvites>().at[invite.friendId];
             require(cooldownHasRun(invitedAt, kInviteSeconds), GodTreasureError::hadInviteFriend);
             invitedAt = now();
-            return friendly->push(M_GodTreasure::onFriendInvited, {.id = t.id});
+            return friendly->pushLine(M_GodTreasure::onFriendInvited, {.id = t.id});
         }
         const auto free = std::ranges::find(t.holders, 0);
         if (isOnline(invite.friendId) && free != t.holders.end()) {
@@ -299,7 +299,7 @@ STANDIN_FEATURE(guild_treasure) {
         }
         for (Player* member : players()) {
             if (member->roleId() != player.roleId() && holds(t, member->roleId())) {
-                member->push(M_GodTreasure::synCompBubble, t.id);
+                member->pushLine(M_GodTreasure::synCompBubble, t.id);
             }
         }
     });
