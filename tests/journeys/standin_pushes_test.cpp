@@ -488,6 +488,83 @@ TEST_F(StandinPushes, WhatManySendAPlayerLeavesHimHisSessionHisLinkHisOwnPushesA
         heardLive.invitations, heardLive.fightPoints.size(), owed);
 }
 
+// The floods that ended the session of a player away while each sender kept every pace: many plain accounts' private
+// lines, private and horn lines together, and world lines each as late as the world's pace allows. He comes back to
+// his session and finds the newest of them.
+TEST_F(StandinPushes, ManyAccountsLinesWithinEveryPaceLeaveAPlayerAwayHisSession) {
+    using namespace ChatConst;
+    struct Case {
+        const char* what;
+        int senders;
+        int privateLines;
+        int hornLines;
+        int worldLines;
+    };
+    const std::vector<Case> cases{
+        {"11 accounts x 100 private lines", 11, 100, 0, 0},
+        {"7 accounts x (100 private + 50 horn lines)", 7, 100, 50, 0},
+        {"22 accounts x 48 world lines", 22, 0, 0, 48},
+    };
+    // World lines from the lowest VIP level and level whose pace lets 48 of them come within the minutes that a session
+    // is kept, yet keeps one.
+    int level = 1;
+    int vipLevel = 0;
+    while (!(chatCdOf(level, vipLevel) > 0 && chatCdOf(level, vipLevel) <= 5)) {
+        ASSERT_LT(vipLevel, 16);
+        level = level == 60 ? 1 : level + 1;
+        if (level == 1) ++vipLevel;
+    }
+    const std::int64_t hornGoods = commonConfig<std::vector<std::int64_t>>("hornCost").at(0);
+    const std::int64_t hornPrice = commonConfig<std::vector<std::int64_t>>("hornCost").at(1);
+    int run = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const std::string player = fmt::format("away{}", run);
+        const RoleId playerId(server.player(player).roleId());
+        std::list<Wire> senders;
+        for (int n = 0; n < each.senders; ++n) {
+            const std::string name = fmt::format("plain{}x{}", run, n);
+            server.run([&] {
+                standin::grant(server.player(name), {{GoodsId(hornGoods), each.hornLines * hornPrice}});
+                if (each.worldLines > 0)
+                    standin::changeRole(server.player(name), {.level = level, .vipLevel = vipLevel});
+            });
+            senders.emplace_back(server, name);
+        }
+        ++run;
+        Wire away(server, player);
+        away.leave();
+        standin::Player& first = server.player(fmt::format("plain{}x0", run - 1));
+        const double pace = chatCdOf(standin::levelOf(first), standin::vipLevelOf(first));
+        int said = 0;
+        std::string newest;
+        const auto say = [&](Wire& sender, M_Chat::Line line) {
+            line.content = fmt::format("{}:{}", said++, *line.content);
+            newest = *line.content;
+            EXPECT_EQ(sender.answer(M_Chat::sendMessage, line), SystemError::success) << newest;
+            sender.read();
+        };
+        for (Wire& sender : senders) {
+            for (int n = 0; n < each.privateLines; ++n) {
+                say(sender, {.messageType = Channel::P2P, .content = "道友可在？", .receiverId = playerId});
+            }
+            for (int n = 0; n < each.hornLines; ++n) say(sender, {.messageType = Channel::HORN, .content = "号角"});
+        }
+        for (int round = 0; round < each.worldLines; ++round) {
+            for (Wire& sender : senders) say(sender, {.messageType = Channel::WORLD, .content = "同去百鬼洞"});
+            clock.advance(pace);
+        }
+        ASSERT_EQ(away.comeBack(), SystemError::success) << "the session goes on";
+        Heard heard;
+        heard.take(packetsTo(server, away));
+        fmt::print("{}, {:.0f} s apart: session kept, {} of {} lines waiting, the newest last\n", each.what,
+                   each.worldLines > 0 ? pace : 0.0, heard.lines.size(), said);
+        ASSERT_FALSE(heard.lines.empty());
+        EXPECT_EQ(heard.lines.back(), newest);
+        EXPECT_TRUE(heard.idsInTurn());
+    }
+}
+
 // One account's private lines, which keep no pace, as fast as the server takes them, to a player whose link reads
 // far slower: what he asks meanwhile is answered as soon as his link carries what it holds, his link stays, and the
 // newest line reaches him.
