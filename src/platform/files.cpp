@@ -73,23 +73,28 @@ bool createParent(const std::string& path) {
     return !error;
 }
 
-// The paths ("folder/name") of a folder's entries that `wanted` takes, from all search paths, sorted.
+// The paths ("folder/name") of a folder's entries that `wanted` takes, from all search paths, sorted; nothing when a
+// search path's folder could not be read for another reason than its not being there.
 template <class Wanted>
-std::vector<std::string> entriesOf(const std::vector<std::string>& searchPaths, std::string_view folder,
-                                   const Wanted& wanted) {
+std::optional<std::vector<std::string>> entriesOf(const std::vector<std::string>& searchPaths, std::string_view folder,
+                                                  const Wanted& wanted) {
     std::string prefix(folder);
     if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
-    if (!prefix.empty() && !prefix.starts_with('/') && !isContainedPath(prefix)) return {};
+    if (!prefix.empty() && !prefix.starts_with('/') && !isContainedPath(prefix)) return std::vector<std::string>{};
     const std::vector<std::string> roots = prefix.starts_with('/') ? std::vector<std::string>{""} : searchPaths;
 
     std::vector<std::string> paths;
+    bool whole = true;
     for (const std::string& root : roots) {
         std::error_code error;
         for (fs::directory_iterator entry(root + prefix, error), end; !error && entry != end; entry.increment(error)) {
             std::string name = entry->path().filename().string();
             if (wanted(*entry, name)) paths.push_back(prefix + name);
         }
+        whole =
+            whole && (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory);
     }
+    if (!whole) return std::nullopt;
     std::sort(paths.begin(), paths.end());
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     return paths;
@@ -253,16 +258,19 @@ std::optional<std::string> Files::read(std::string_view path) const {
 }
 
 std::vector<std::string> Files::list(std::string_view folder, std::string_view suffix) const {
-    return entriesOf(_searchPaths, folder, [suffix](const fs::directory_entry& entry, const std::string& name) {
-        std::error_code ignored;
-        return name.ends_with(suffix) && entry.is_regular_file(ignored);
-    });
+    return entriesOf(_searchPaths, folder,
+                     [suffix](const fs::directory_entry& entry, const std::string& name) {
+                         std::error_code ignored;
+                         return name.ends_with(suffix) && entry.is_regular_file(ignored);
+                     })
+        .value_or(std::vector<std::string>{});
 }
 
-std::vector<std::string> Files::names(std::string_view folder) const {
-    std::vector<std::string> names =
+std::optional<std::vector<std::string>> Files::names(std::string_view folder) const {
+    std::optional<std::vector<std::string>> names =
         entriesOf(_searchPaths, folder, [](const fs::directory_entry&, const std::string&) { return true; });
-    for (std::string& name : names) name.erase(0, name.rfind('/') + 1);
+    if (!names) return std::nullopt;
+    for (std::string& name : *names) name.erase(0, name.rfind('/') + 1);
     return names;
 }
 

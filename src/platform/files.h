@@ -70,8 +70,9 @@ public:
     // The paths ("folder/name") of a folder's files that end with `suffix`, from all search paths, sorted.
     std::vector<std::string> list(std::string_view folder, std::string_view suffix = {}) const;
     // The names of all that a folder holds, files, folders and links alike, from all search paths, sorted. It asks
-    // nothing of each, and so costs one look at each folder however many it holds.
-    std::vector<std::string> names(std::string_view folder) const;
+    // nothing of each, and so costs one look at each folder however many it holds. Nothing when a folder that may be
+    // there could not be read, as when descriptors run out, so that what is kept of it is not kept.
+    std::optional<std::vector<std::string>> names(std::string_view folder) const;
 
     // Replaces the file in one step, making missing folders. It is on the disk when this returns, or with
     // `Durability::atSync` once `sync` has run: for many files at once, which would otherwise each wait for the disk.

@@ -34,8 +34,10 @@ struct TableNames {
     const std::set<std::string, std::less<>>& current() {
         const std::pair<const Files*, std::uint64_t> now{&files(), files().generation()};
         if (made == now) return names;
-        const std::vector<std::string> found = files().names("res/config");
-        names = {found.begin(), found.end()};
+        const std::optional<std::vector<std::string>> found = files().names("res/config");
+        // A listing that failed, for want of descriptors, is made again the next time.
+        if (!found) return names;
+        names = {found->begin(), found->end()};
         made = now;
         return names;
     }
@@ -53,8 +55,11 @@ std::vector<std::string> tableFiles(std::string_view name) {
         paths = files().list(base, ".json");
     } else if (names.contains(name)) {
         // What a table's folder holds is its files, which need not each be asked whether they are one.
-        for (const std::string& held : files().names(base)) {
-            if (held.ends_with(".json")) paths.push_back(fmt::format("{}/{}", base, held));
+        const std::optional<std::vector<std::string>> held = files().names(base);
+        // Read in part, the table would be kept so for the rest of the run.
+        if (!held) fail("table {}: its folder could not be read", name);
+        for (const std::string& file : *held) {
+            if (file.ends_with(".json")) paths.push_back(fmt::format("{}/{}", base, file));
         }
     }
     if (nested ? files().exists(file) : names.contains(fmt::format("{}.json", name))) paths.insert(paths.begin(), file);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include "platform/tcp_socket.h"
 #include "platform/utf8.h"
 #include "platform/word_filter.h"
+#include "support/unit/descriptors.h"
 #include "support/unit/faults.h"
 
 namespace cloudstep {
@@ -36,7 +36,8 @@ TEST_F(Machine, ALaterSearchPathWinsAndListsMerge) {
     EXPECT_EQ(files().read("db/a.json"), "new");
     EXPECT_THAT(files().list("db", ".json"), testing::ElementsAre("db/a.json", "db/b.json"));
     ASSERT_TRUE(files().write("patch/db/old/c.json", "c"));
-    EXPECT_THAT(files().names("db"), testing::ElementsAre("a.json", "b.json", "old"));
+    EXPECT_THAT(files().names("db"), testing::Optional(testing::ElementsAre("a.json", "b.json", "old")));
+    EXPECT_THAT(files().names("nowhere"), testing::Optional(testing::IsEmpty()));
     EXPECT_FALSE(files().read("db"));
     EXPECT_FALSE(files().write("base/db", "a folder is in the way"));
     EXPECT_TRUE(files().list(files().dataDir() + "base").empty());
@@ -75,20 +76,16 @@ TEST_F(Machine, AFileThatCouldNotBeOpenedForWantOfDescriptorsIsNotRememberedAsMi
     files().addSearchPath(files().dataDir() + "update");
     ASSERT_TRUE(files().write("update/res/known/a.json", "a") && files().write("update/res/unknown/b.json", "b"));
     ASSERT_EQ(files().read("res/known/a.json"), "a");
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    rlimit low = limit;
-    low.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-    std::vector<int> taken;
-    for (int file; (file = ::dup(STDERR_FILENO)) >= 0;) taken.push_back(file);
-    const int why = errno;
     // In a folder already known and in one not looked at yet.
-    const auto whileShort = std::pair(files().read("res/known/a.json"), files().read("res/unknown/b.json"));
-    for (const int file : taken) ::close(file);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
-    ASSERT_EQ(why, EMFILE);
+    std::pair<std::optional<std::string>, std::optional<std::string>> whileShort;
+    std::optional<std::vector<std::string>> listedWhileShort;
+    ASSERT_EQ(whileDescriptorsRunOut([&] {
+                  whileShort = {files().read("res/known/a.json"), files().read("res/unknown/b.json")};
+                  listedWhileShort = files().names("res/known");
+              }),
+              EMFILE);
     EXPECT_EQ(whileShort, std::pair(std::optional<std::string>(), std::optional<std::string>()));
+    EXPECT_EQ(listedWhileShort, std::nullopt) << "not an empty folder";
     EXPECT_EQ(files().read("res/known/a.json"), "a");
     EXPECT_EQ(files().read("res/unknown/b.json"), "b");
     EXPECT_TRUE(files().exists("res/unknown/b.json"));

@@ -9,6 +9,7 @@
 #include "runtime/settings.h"
 #include "runtime/text_format.h"
 #include "runtime/variable.h"
+#include "support/unit/descriptors.h"
 #include "support/unit/faults.h"
 
 namespace cloudstep {
@@ -89,6 +90,26 @@ TEST_F(Storage, ATablesFilesAreFoundInEverySearchPathAsTheyAreNow) {
     EXPECT_TRUE(files().rename("res/config/test_reed.json", aside));
     EXPECT_FALSE(dbMgr().hasTable("test_reed"));
     files().remove(aside.substr(0, aside.rfind('/')));
+}
+
+// Tables looked for while descriptors have run out are found once they are back.
+TEST_F(Storage, TablesNotFoundForWantOfDescriptorsAreFoundOnceTheyAreBack) {
+    files().write("res/config/test_herb/a.json", R"([{"id":2,"name":"芝"}])");
+    files().write("res/config/test_moss.json", R"([{"id":1,"name":"苔"}])");
+    bool herbs = true;
+    bool moss = true;
+    whileDescriptorsRunOut([&] {
+        ExpectedFaults faults;
+        try {
+            herbs = dbMgr().hasTable("test_herb");
+        } catch (const Fault&) {
+            herbs = false;
+        }
+        moss = dbMgr().hasTable("test_moss");
+    });
+    EXPECT_FALSE(herbs || moss);
+    EXPECT_EQ(config<HerbRow>().at(HerbId(2)).name, "芝");
+    EXPECT_TRUE(dbMgr().hasTable("test_moss"));
 }
 
 TEST_F(Storage, ABadTableSaysWhereItIsBad) {
