@@ -80,6 +80,19 @@ TEST_F(DailyDots, TheBanquetFollowsTheHourOfTheDeviceAndTheMealsTaken) {
     EXPECT_FALSE(redDots().isLit(RedDotIdCfg::YX));
 }
 
+// The machine sleeps through the last minutes before the evening meal: the badge lights at 18:00 by the server's
+// clock, which ran on meanwhile.
+TEST_F(DailyDots, TheBanquetLightsAtTheHourOfAMealAfterASleep) {
+    game.clock().advance(3 * 3600.0);
+    push(10011, {}, {1, 0, 0});
+    ASSERT_FALSE(redDots().isLit(RedDotIdCfg::YX)) << "15:00, the noon meal taken";
+    game.clock().advance(176 * 60.0);
+    game.wait(1);
+    game.clock().sleep(4 * 60.0);
+    game.wait(1);
+    EXPECT_TRUE(redDots().isLit(RedDotIdCfg::YX)) << "at " << serverTime().getTimeStr("%H:%M:%S");
+}
+
 TEST_F(DailyDots, ALoginRowLightsOnceTheDaysReachItUntilItIsTaken) {
     push(10003, {{1, {.subId = 1, .finish = true}}}, {1});
     EXPECT_FALSE(redDots().isLit(RedDotIdCfg::LJDLJL));
