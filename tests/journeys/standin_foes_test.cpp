@@ -10,7 +10,9 @@
 
 #include <fmt/ranges.h>
 
+#include "game/base/unit_config.h"
 #include "game/battle/report/battle_report.h"
+#include "game/challenges/penglai/penglaixianyu_config.h"
 #include "pb/baigudong.h"
 #include "pb/ebi.h"
 #include "pb/fight.h"
@@ -20,6 +22,7 @@
 #include "platform/clock.h"
 #include "platform/json.h"
 #include "platform/services.h"
+#include "runtime/config.h"
 #include "standin/features/people.h"
 #include "standin/server.h"
 #include "support/game/wire.h"
@@ -206,6 +209,34 @@ TEST(StandinFoes, EachBattleFightsTheLineupThatItsPreviewShows) {
         EXPECT_FALSE(shown.empty());
         EXPECT_EQ(fought, shown) << fmt::format("{} fights {} where its preview shows {}", each.what, fought, shown);
     }
+}
+
+// The island's robot shows the painting of its leading disciple on its card; its lineup and its battle have that
+// disciple at their head, and robots' disciples behind it, never the player's own.
+TEST(StandinFoes, AnIslandRobotFightsWithTheDiscipleOfItsPainting) {
+    ManualTime time;
+    standin::Server server{{.keepsRequests = false}};
+    Wire wire(server, "veteran");
+    const M_Ebi::ChapterData chapter = replyTo(wire, M_Ebi::getChapterData);
+    int robots = 0;
+    for (const M_Ebi::Point& point : *chapter.teamList) {
+        if (!point.isRobot) continue;
+        ++robots;
+        SCOPED_TRACE(fmt::format("point {}", *point.pointId));
+        const RobotRow& robot = config<RobotRow>().at(static_cast<int>(point.playerData->roleId->value()));
+        const M_Ebi::Place place{.chapter = chapter.chapter, .pointId = point.pointId};
+        const Kinds shown = kindsOf(*replyTo(wire, M_Ebi::getLineupData, place).list);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), robot.leadingId) << fmt::format("the lineup {} leads with another", shown);
+        for (const int kind : shown) {
+            EXPECT_NE(config<RobotDiscipleRow>().find(kind), nullptr) << kind << " is no robot's disciple";
+        }
+        if (point.canChanenge) {
+            const Kinds fought = foesOf(*replyTo(wire, M_Ebi::chanenge, place).report);
+            EXPECT_EQ(fought, sorted(shown));
+        }
+    }
+    EXPECT_GT(robots, 0);
 }
 
 }  // namespace

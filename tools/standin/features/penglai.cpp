@@ -5,12 +5,15 @@
 
 #include "game/base/battle_const.h"
 #include "game/base/res_type.h"
+#include "game/base/unit_config.h"
+#include "game/challenges/penglai/penglaixianyu_config.h"
 #include "pb/ebi.h"
 #include "pb/errors/number.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/penglai.h"
+#include "standin/features/penglai_grid.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
 
@@ -118,9 +121,10 @@ reportmaker::Team holderTeam(Player& player, const M_Ebi::Point& point, double s
     const PlayerData& holder = point.playerData.orElse({});
     reportmaker::Team team;
     if (point.isRobot.orElse(false)) {
-        team = teamOf(player);
-        team.name = holder.nickname.orElse("");
-        team.aid.clear();
+        // A robot fights with the disciple of its painting at its head, as the grid's robots do.
+        const RobotRow* robot = config<RobotRow>().find(static_cast<int>(holder.roleId.orElse(RoleId{}).value()));
+        team = robotTeamOf(player, holder.nickname.orElse(""), UNIT_CONF_TYPE::ROBOT,
+                           penglaiRobotRows(robot ? robot->leadingId : 0, teamOf(player).members.size()));
     } else {
         team = teamOfAnyone(holder.roleId.orElse(RoleId{}).value());
     }
@@ -187,8 +191,11 @@ M_Ebi::Lineup lineupOf(Player& player, const M_Ebi::Point& point) {
     const std::int64_t power = point.playerData->fightPoint.orElse(0);
     const std::int64_t each = team.members.empty() ? 0 : power / std::ssize(team.members);
     for (const reportmaker::Fighter& fighter : team.members) {
+        const RobotDiscipleRow* robot =
+            fighter.type == UNIT_CONF_TYPE::ROBOT ? config<RobotDiscipleRow>().find(fighter.confId) : nullptr;
+        const int quality = robot && robot->quality > 0 ? robot->quality : fighter.quality;
         lineup.list.push_back({.confId = GoodsId(fighter.confId),
-                               .quality = fighter.quality > 0 ? fighter.quality : 4,
+                               .quality = quality > 0 ? quality : 4,
                                .leftHPRate = hp,
                                .fightPoint = each});
     }

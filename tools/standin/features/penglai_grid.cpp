@@ -148,26 +148,13 @@ Cell& cellAt(GridState& grid, std::int64_t column, std::int64_t row) {
     return cells[static_cast<std::size_t>(row - 1)];
 }
 
-// A robot's disciples are rows of robot_discple_conf, which the client turns into disciples, from the cell's leading
-// one on.
-std::int64_t robotRowOf(const Cell& cell, std::size_t seat) {
-    const auto start = std::ranges::find(kRobotDisciples, cell.cube.leadingId.orElse(0));
-    const std::size_t first =
-        start == kRobotDisciples.end() ? 0 : static_cast<std::size_t>(start - kRobotDisciples.begin());
-    return kRobotDisciples[(first + seat) % kRobotDisciples.size()];
-}
-
 // A robot fields as many disciples as the player does, and fights with those that its cell shows.
 reportmaker::Team holderTeam(Player& player, const Cell& cell, double strength) {
     reportmaker::Team team;
     if (cell.cube.robot.orElse(0) != 0) {
-        std::vector<int> rows;
-        for (std::size_t seat = 0; seat < teamOf(player).members.size(); ++seat) {
-            rows.push_back(static_cast<int>(robotRowOf(cell, seat)));
-        }
-        team = robotTeamOf(player,
-                           std::string(kRobotNames[static_cast<std::size_t>(-cell.holder - 1) % kRobotNames.size()]),
-                           UNIT_CONF_TYPE::ROBOT, rows);
+        team = robotTeamOf(
+            player, std::string(kRobotNames[static_cast<std::size_t>(-cell.holder - 1) % kRobotNames.size()]),
+            UNIT_CONF_TYPE::ROBOT, penglaiRobotRows(cell.cube.leadingId.orElse(0), teamOf(player).members.size()));
     } else {
         team = teamOfAnyone(cell.holder);
     }
@@ -349,6 +336,18 @@ M_BaiGuDong::Challenge fightCell(Player& player, GridState& grid, const M_BaiGuD
 }
 
 }  // namespace
+
+std::vector<int> penglaiRobotRows(std::int64_t leading, std::size_t count) {
+    const auto start = std::ranges::find(kRobotDisciples, leading);
+    std::vector<int> rows;
+    if (start == kRobotDisciples.end() && count > 0) rows.push_back(static_cast<int>(leading));
+    const std::size_t first =
+        start == kRobotDisciples.end() ? 0 : static_cast<std::size_t>(start - kRobotDisciples.begin());
+    for (std::size_t seat = 0; rows.size() < count; ++seat) {
+        rows.push_back(static_cast<int>(kRobotDisciples[(first + seat) % kRobotDisciples.size()]));
+    }
+    return rows;
+}
 
 PenglaiChest penglaiChestOf(Player& player, int cellType) {
     const BgdTypeRow* row = config<BgdTypeRow>().find(cellType);

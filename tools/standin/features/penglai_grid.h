@@ -11,6 +11,9 @@ namespace cloudstep::standin {
 
 using PenglaiChest = GoodsAmounts;
 
+// A robot's disciples, as many as asked, rows of robot_discple_conf that the client turns into disciples: its leading
+// one first, then the grid's robots in turn.
+std::vector<int> penglaiRobotRows(std::int64_t leading, std::size_t count);
 // What a chest of the cell type holds at the role's level.
 PenglaiChest penglaiChestOf(Player& player, int cellType);
 // The columns as the client is told them, bottom first.
