@@ -23,6 +23,7 @@
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "standin/features/guild.h"
+#include "standin/features/people.h"
 #include "standin/features/role.h"
 #include "standin/game_server.h"
 #include "standin/server.h"
@@ -196,6 +197,25 @@ TEST(StandinNames, ADefaultNameOrAnEmptyOneFindsNoOne) {
     for (const Step& step : steps) EXPECT_EQ(step.done(), step.expected) << step.what;
     const std::optional<M_Relation::Friend> found = veteran.ask(M_Relation::searchRole, {.friendName = "沈问天"});
     EXPECT_EQ(found ? found->roleId->value() : 0, server.player("eve").roleId());
+}
+
+// A veteran's role, made once a player has set its name, bears another, so that each name finds the one who bears it.
+TEST(StandinNames, AVeteranMadeAfterAPlayerTookItsNameBearsAnother) {
+    ManualTime time;
+    standin::Server server{{.keepsRequests = false}};
+    server.player("veteran");
+    server.player("ann");
+    Wire ann(server, "ann");
+    ASSERT_EQ(ann.answer(M_Role::changeName, std::string("风吟子")), 0);
+    const std::string veteranName = server.run([&] { return standin::shownNameOf(server.player("veteran2")); });
+    EXPECT_NE(veteranName, "风吟子");
+    Wire veteran(server, "veteran");
+    const auto found = [&](const std::string& name) {
+        const std::optional<M_Relation::Friend> one = veteran.ask(M_Relation::searchRole, {.friendName = name});
+        return one ? one->roleId->value() : 0;
+    };
+    EXPECT_EQ(found("风吟子"), server.player("ann").roleId());
+    EXPECT_EQ(found(veteranName), server.player("veteran2").roleId()) << "the name veteran2 bears finds another";
 }
 
 // The stand-in shows a role to others by the name it bears alone: the nickname of a role's own detail or of its

@@ -138,12 +138,19 @@ void createRole(Player& player) {
 // by it: "veteran" is 云中客, "veteran2" to "veteran6" the next of the list, and any other account a name of a family
 // and a given name that its own letters pick, or the next one that no other account's role bears.
 std::string veteranName(const Player& player) {
+    const std::string& account = player.account();
+    // A name that a role of another account set first stays that role's alone.
+    const auto taken = [&](const std::string& name) {
+        return std::ranges::any_of(
+            players(), [&](Player* other) { return other->account() != account && *roleOf(*other).nickname == name; });
+    };
     static const std::vector<std::string> named{"云中客", "风吟子", "林间鹤", "月下仙", "孤鸿影", "枕霞客"};
     static const std::vector<std::string_view> numbers{"", "2", "3", "4", "5", "6"};
-    const std::string& account = player.account();
     const auto listed =
         std::ranges::find(numbers, std::string_view(account).substr(std::string_view("veteran").size()));
-    if (listed != numbers.end()) return named[static_cast<size_t>(listed - numbers.begin())];
+    if (listed != numbers.end() && !taken(named[static_cast<size_t>(listed - numbers.begin())])) {
+        return named[static_cast<size_t>(listed - numbers.begin())];
+    }
 
     static const std::vector<std::string> families{"谢", "温", "秦", "萧", "江",   "柳",
                                                    "岳", "楚", "韩", "宋", "司徒", "欧阳"};
@@ -157,9 +164,7 @@ std::string veteranName(const Player& player) {
     for (size_t step = 0; step < choices; ++step) {
         const size_t pick = (hash + step) % choices;
         name = families[pick / given.size()] + given[pick % given.size()];
-        const bool taken = std::ranges::any_of(
-            players(), [&](Player* other) { return other->account() != account && *roleOf(*other).nickname == name; });
-        if (!taken) return name;
+        if (!taken(name)) return name;
     }
     return name + std::to_string(player.roleId());
 }
