@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <list>
+#include <numeric>
 #include <ranges>
 
 #include "game/base/goods/bag_const.h"
@@ -324,6 +325,52 @@ TEST_F(StandinMemory, ARoleAwayIsGivenAllItIsOwedAndOthersNewestLinesOrItsReconn
     EXPECT_EQ(ann.comeBack(), SystemError::failReConnect);
     Wire again(server, "ann");
     EXPECT_TRUE(again.ask(M_Auth::heartbeat).has_value());
+}
+
+// A client that lost with its link more of others' lines than the server keeps asks for the pushes after the last that
+// came: those lines are lossy for it, so it is given what it is owed and the newest of them, the ids in turn, and its
+// session goes on.
+TEST_F(StandinMemory, AClientThatLostMoreOfOthersLinesThanAreKeptIsGivenTheRestAndGoesOn) {
+    const int kLines = 3 * static_cast<int>(standin::Mailbox::kept) / 2;
+    makeRoles({"ann", "bo"});
+    standin::Player& annRole = server.player("ann");
+    Wire ann(server, "ann");
+    Wire bo(server, "bo");
+    int last = 0;
+    for (const Packet& packet : ann.readAll()) last = packet.serial;
+    const M_Chat::Line toAnn{
+        .messageType = Channel::P2P, .content = "道友可在？", .receiverId = RoleId(annRole.roleId())};
+    std::int64_t owed = 0;
+    for (int said = 0; said < kLines; ++said) {
+        bo.send(M_Chat::sendMessage, toAnn);
+        if (said % 100 == 0) server.run([&] { annRole.push(M_Role::onDataChange, {.fightPoint = ++owed}); });
+        if (said % 16 != 15) continue;
+        server.poll();
+        bo.read();
+        ann.read();
+    }
+    // All of it came to her socket, and she lost it with her link.
+    ann.readAll();
+    ann.leave();
+    ASSERT_EQ(ann.comeBack(), SystemError::success);
+    ASSERT_EQ(ann.answer(M_Auth::reqMissingPush, std::int64_t{last}), SystemError::success) << "the session goes on";
+    std::vector<int> serials;
+    std::vector<std::int64_t> fightPoints;
+    for (const Packet& packet : ann.readAll()) {
+        serials.push_back(packet.serial);
+        M_Role::roleDetailInfo changes;
+        if (packet.messageId == M_Role::onDataChange.id && decodeBody(packet.unpackBody().value_or(""), changes)) {
+            fightPoints.push_back(*changes.fightPoint);
+        }
+    }
+    std::vector<std::int64_t> allOwed(static_cast<size_t>(owed));
+    std::iota(allOwed.begin(), allOwed.end(), 1);
+    EXPECT_EQ(fightPoints, allOwed);
+    ASSERT_FALSE(serials.empty());
+    EXPECT_EQ(serials.front(), nextSerial(last));
+    EXPECT_TRUE(std::ranges::adjacent_find(serials, [](int a, int b) { return b != nextSerial(a); }) == serials.end());
+    EXPECT_EQ(serials.back(), standin::Server::lastPushId(annRole));
+    EXPECT_TRUE(ann.ask(M_Auth::heartbeat).has_value());
 }
 
 // A session not heard from for longer than a client stays silent before it logs in anew cannot be resumed, whatever the

@@ -58,28 +58,13 @@ namespace {
 
 constexpr int kFlood = 100;
 
-// The pushes of that message that the wire has been sent so far.
-int pushesOf(standin::Server& server, Wire& wire, const Message& push) {
-    int count = 0;
-    for (int round = 0; round < 50; ++round) {
-        server.poll();
-        for (const Packet& packet : wire.read()) count += packet.messageId == push.id ? 1 : 0;
-    }
-    return count;
-}
-
-// All that the wire has been sent so far.
-std::vector<Packet> packetsTo(standin::Server& server, Wire& wire) {
-    std::vector<Packet> packets;
-    for (int round = 0; round < 50; ++round) {
-        server.poll();
-        for (Packet& packet : wire.read()) packets.push_back(std::move(packet));
-    }
-    return packets;
-}
-
 int countOf(const std::vector<Packet>& packets, const Message& push) {
     return static_cast<int>(std::ranges::count(packets, push.id, &Packet::messageId));
+}
+
+// The pushes of that message that the wire has been sent so far.
+int pushesOf(Wire& wire, const Message& push) {
+    return countOf(wire.readAll(), push);
 }
 
 // Sends that many requests as fast as the server takes them, reading the answers: the n-th as `send` makes it.
@@ -159,7 +144,7 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
     ASSERT_TRUE(ann.ask(M_Pvp::jzqMatch).has_value());
     ASSERT_TRUE(bo.ask(M_Pvp::jzqMatch).has_value());
     clock.advance(10);
-    EXPECT_EQ(pushesOf(server, ann, M_Pvp::onMatch), 1);
+    EXPECT_EQ(pushesOf(ann, M_Pvp::onMatch), 1);
 
     const M_Guild::InviteLink link{
         .content = "<font color='#fff'>太虚观</font><font color='#fff'>云中客</font>诚邀道友<font>[加入]</font>"};
@@ -206,23 +191,23 @@ TEST_F(StandinPushes, AFloodFromOneRoleReachesAPeerOnlyWithinItsBound) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        pushesOf(server, each.peer, each.push);
+        pushesOf(each.peer, each.push);
         each.flood();
-        EXPECT_EQ(pushesOf(server, each.peer, each.push), each.most);
+        EXPECT_EQ(pushesOf(each.peer, each.push), each.most);
         if (each.cooldown == 0) continue;
         // Two seconds before the cooldown ends the flood reaches no one, and once it has, as many as it allows.
         clock.advance(each.cooldown - 2);
         each.flood();
-        EXPECT_EQ(pushesOf(server, each.peer, each.push), 0) << "before the cooldown ends";
+        EXPECT_EQ(pushesOf(each.peer, each.push), 0) << "before the cooldown ends";
         clock.advance(2);
         each.flood();
-        EXPECT_EQ(pushesOf(server, each.peer, each.push), each.again);
+        EXPECT_EQ(pushesOf(each.peer, each.push), each.again);
     }
 
     // What waits ends with the session that was told it: after a new login the alliance invites bo again.
     Wire again(server, "bo");
     chief.flood(M_Guild::inviteInGuild, boId, kFlood);
-    EXPECT_EQ(pushesOf(server, again, M_Guild::onFriendInvite), 1);
+    EXPECT_EQ(pushesOf(again, M_Guild::onFriendInvite), 1);
 }
 
 // Roles found an alliance, send a recruit link, invite a player and leave, which ends the alliance, and found the next,
@@ -246,7 +231,7 @@ TEST_F(StandinPushes, FoundingAllianceAfterAllianceResetsNoneOfTheFoundersPaces)
         });
         founders.push_back(std::make_unique<Wire>(server, account));
     }
-    pushesOf(server, bo, M_Chat::onMessageCast);
+    pushesOf(bo, M_Chat::onMessageCast);
     const M_Guild::InviteLink link{
         .content = "<font color='#fff'>盟</font><font color='#fff'>盟主</font>诚邀道友<font>[加入]</font>"};
     std::map<std::string, int> taken;
@@ -285,7 +270,7 @@ TEST_F(StandinPushes, FoundingAllianceAfterAllianceResetsNoneOfTheFoundersPaces)
             EXPECT_EQ(inheritedLinkTime, linkTime) << "the second alliance's last link";
         }
     }
-    const std::vector<Packet> heard = packetsTo(server, bo);
+    const std::vector<Packet> heard = bo.readAll();
     fmt::print(
         "{} founders x {} cycles: {} foundings, {} links and {} invitations taken; {} links and {} invitations "
         "reached the player\n",
@@ -305,7 +290,7 @@ TEST_F(StandinPushes, FoundingAllianceAfterAllianceResetsNoneOfTheFoundersPaces)
     ASSERT_TRUE(first.ask(M_Guild::createGuild, {.guildName = "新盟", .declaration = "同心同德", .icon = 1}));
     EXPECT_EQ(first.answer(M_Guild::sendInviteLink, link), 0);
     EXPECT_EQ(first.answer(M_Guild::inviteInGuild, boId), 0);
-    const std::vector<Packet> again = packetsTo(server, bo);
+    const std::vector<Packet> again = bo.readAll();
     EXPECT_EQ(countOf(again, M_Chat::onMessageCast), 1);
     EXPECT_EQ(countOf(again, M_Guild::onFriendInvite), 1);
 }
@@ -459,7 +444,7 @@ TEST_F(StandinPushes, WhatManySendAPlayerLeavesHimHisSessionHisLinkHisOwnPushesA
     // The one away comes back to his session, and finds the newest of what they said waiting.
     ASSERT_EQ(ann.comeBack(), SystemError::success) << "the session goes on";
     Heard heardAway;
-    heardAway.take(packetsTo(server, ann));
+    heardAway.take(ann.readAll());
     EXPECT_LE(heardAway.lines.size(), standin::Mailbox::linesWaiting);
     ASSERT_FALSE(heardAway.lines.empty());
     EXPECT_EQ(heardAway.lines.back(), newestToAnn);
@@ -556,7 +541,7 @@ TEST_F(StandinPushes, ManyAccountsLinesWithinEveryPaceLeaveAPlayerAwayHisSession
         }
         ASSERT_EQ(away.comeBack(), SystemError::success) << "the session goes on";
         Heard heard;
-        heard.take(packetsTo(server, away));
+        heard.take(away.readAll());
         fmt::print("{}, {:.0f} s apart: session kept, {} of {} lines waiting, the newest last\n", each.what,
                    each.worldLines > 0 ? pace : 0.0, heard.lines.size(), said);
         ASSERT_FALSE(heard.lines.empty());
@@ -671,9 +656,9 @@ TEST_F(StandinPushes, NoInvitationOfOneOnTheBlacklistReachesWhoKeepsHim) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        pushesOf(server, each.peer, each.push);
+        pushesOf(each.peer, each.push);
         EXPECT_EQ(each.invite(), SystemError::success);
-        EXPECT_EQ(pushesOf(server, each.peer, each.push), 0);
+        EXPECT_EQ(pushesOf(each.peer, each.push), 0);
     }
     EXPECT_EQ(std::ranges::count(applicants(), annId.value()), 1) << "ann's application";
 
@@ -682,7 +667,7 @@ TEST_F(StandinPushes, NoInvitationOfOneOnTheBlacklistReachesWhoKeepsHim) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         EXPECT_EQ(each.invite(), SystemError::success);
-        EXPECT_EQ(pushesOf(server, each.peer, each.push), 1) << "off the list";
+        EXPECT_EQ(pushesOf(each.peer, each.push), 1) << "off the list";
     }
 }
 
@@ -928,7 +913,7 @@ TEST_F(StandinPushesAway, WhatARoleTakesFromAMadeUpFriendIsGoneOnItsServerAlone)
     ASSERT_TRUE(away.ask(M_Relation::applicationFriend, {.roleId = RoleId(friendId)}).has_value());
     // The made-up player agrees a few seconds later.
     clock.advance(4);
-    packetsTo(server, away);
+    away.readAll();
     const auto relicsOf = [&](Wire& wire) {
         std::vector<std::int64_t> relics;
         const std::optional<M_Homeland::HomelandData> data = wire.ask(M_Homeland::reqFriendHomeland, RoleId(friendId));
@@ -1001,7 +986,7 @@ TEST_F(StandinPushes, TogglesLeaveAnAwayPeerOnlyTheNewestStateOfEachThing) {
     const std::optional<M_ZWG::Team> team = chief.ask(M_ZWG::createTeam, 1);
     ASSERT_TRUE(team.has_value());
     ASSERT_TRUE(ann.ask(M_ZWG::joinTeam, {.teamUid = *team->teamUid}).has_value());
-    packetsTo(server, ann);
+    ann.readAll();
 
     ann.leave();
     floodWith(server, di, kFlood, [&](int n) {
@@ -1018,7 +1003,7 @@ TEST_F(StandinPushes, TogglesLeaveAnAwayPeerOnlyTheNewestStateOfEachThing) {
     const auto nameOf = [](int n) { return fmt::format("云中{}", n % 2 == 0 ? "阁" : "楼"); };
     floodWith(server, chief, kFlood, [&](int n) { chief.send(M_Guild::changeGuildName, nameOf(n)); });
     ASSERT_EQ(ann.comeBack(), SystemError::success) << "the session goes on";
-    const std::vector<Packet> missed = packetsTo(server, ann);
+    const std::vector<Packet> missed = ann.readAll();
 
     EXPECT_EQ(countOf(missed, M_GodTreasure::onEnter) + countOf(missed, M_GodTreasure::onLeave), 1) << "treasure";
     EXPECT_EQ(countOf(missed, M_Guild::onSynGuildData), 1) << "posts";
@@ -1043,9 +1028,9 @@ TEST_F(StandinPushes, TogglesLeaveAnAwayPeerOnlyTheNewestStateOfEachThing) {
     // A member online hears of each change as it is made.
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(di.ask(M_GodTreasure::enterTreasure, {.id = treasure}).has_value());
-        EXPECT_EQ(countOf(packetsTo(server, ann), M_GodTreasure::onEnter), 1);
+        EXPECT_EQ(countOf(ann.readAll(), M_GodTreasure::onEnter), 1);
         ASSERT_TRUE(di.ask(M_GodTreasure::leaveTreasure, treasure).has_value());
-        EXPECT_EQ(countOf(packetsTo(server, ann), M_GodTreasure::onLeave), 1);
+        EXPECT_EQ(countOf(ann.readAll(), M_GodTreasure::onLeave), 1);
     }
 }
 

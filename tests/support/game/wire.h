@@ -125,6 +125,16 @@ public:
         return packets;
     }
 
+    // All that it is sent over the server's next polls, as many as carry what a flood left waiting.
+    std::vector<Packet> readAll() {
+        std::vector<Packet> packets;
+        for (int round = 0; round < 50; ++round) {
+            _server.poll();
+            for (Packet& packet : read()) packets.push_back(std::move(packet));
+        }
+        return packets;
+    }
+
     // Sends the request that many times, as fast as the server takes them, and reads the answers if told to.
     template <class Body, class Reply>
     void flood(Request<Body, Reply> message, const std::type_identity_t<Body>& body, int times, bool reads = true) {
