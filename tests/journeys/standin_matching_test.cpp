@@ -14,6 +14,7 @@
 #include "pb/auth.h"
 #include "pb/chat.h"
 #include "pb/errors/system.h"
+#include "pb/god_treasure.h"
 #include "pb/guild.h"
 #include "pb/pvp.h"
 #include "pb/record.h"
@@ -21,6 +22,8 @@
 #include "pb/zwg.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "standin/features/bag.h"
+#include "standin/features/guild.h"
 #include "standin/game_server.h"
 #include "standin/server.h"
 #include "support/game/wire.h"
@@ -152,6 +155,55 @@ TEST_F(StandinMatching, APalaceTeamHoldsNoOneWhoseTeamMateIsGone) {
     Wire member(server, "veteran2");
     EXPECT_EQ(member.answer(M_ZWG::leaveTeam), 0);
     EXPECT_TRUE(member.ask(M_ZWG::joinTeam, {.teamUid = *leader.ask(M_ZWG::createTeam, 3)->teamUid}).has_value());
+}
+
+// A member who holds a hole of one of the alliance's treasures and then leaves the alliance, or is expelled, holds it
+// no more: the members see it free and take it, where it stayed his, and the treasure broke with a share that no member
+// could open.
+TEST_F(StandinMatching, ATreasuresHolesAreHeldByTheAlliancesMembersAlone) {
+    for (const bool expelled : {false, true}) {
+        SCOPED_TRACE(expelled ? "expelled" : "left");
+        standin::Server realm{{.keepsRequests = false}};
+        standin::Player& veteran = realm.player("veteran");
+        standin::Player& nob = realm.player("nob");
+        realm.run([&] {
+            standin::takeOverAlliance(veteran);
+            standin::joinAlliance(nob, standin::allianceIdOf(veteran));
+        });
+        Wire chief(realm, "veteran");
+        Wire gone(realm, "nob");
+        const std::optional<M_GodTreasure::TreasureList> treasures = chief.ask(M_GodTreasure::reqGodTreasure);
+        ASSERT_TRUE(treasures.has_value());
+        const auto open = std::ranges::find_if(*treasures->list, [](const M_GodTreasure::Treasure& treasure) {
+            return !treasure.isBreak && treasure.enterCount == 0;
+        });
+        ASSERT_NE(open, treasures->list->end());
+        const std::int64_t treasure = open->id;
+        ASSERT_EQ(gone.answer(M_GodTreasure::enterTreasure, {.id = treasure}), 0);
+        if (expelled) {
+            ASSERT_EQ(chief.answer(M_Guild::expelMember, RoleId(nob.roleId())), 0);
+        } else {
+            ASSERT_EQ(gone.answer(M_Guild::leaveGuild), 0);
+        }
+        const std::optional<M_GodTreasure::Detail> detail = chief.ask(M_GodTreasure::reqTreasureDetail, treasure);
+        ASSERT_TRUE(detail.has_value());
+        EXPECT_EQ(std::ranges::count(*detail->enterList, nob.roleId()), 0) << "he holds a hole still";
+        // Every hole taken, by the chief and by the members he invites.
+        ASSERT_EQ(chief.answer(M_GodTreasure::enterTreasure, {.id = treasure}), 0);
+        const std::vector<standin::AllianceSeat> seats =
+            realm.run([&] { return standin::seatsOf(standin::allianceIdOf(veteran)); });
+        for (const standin::AllianceSeat& seat : seats) {
+            if (seat.roleId != veteran.roleId())
+                chief.answer(M_GodTreasure::inviteFriend, {.friendId = seat.roleId, .id = treasure});
+        }
+        EXPECT_EQ(chief.answer(M_GodTreasure::reqBreak, treasure), 0);
+        const std::optional<M_GodTreasure::Detail> broken = chief.ask(M_GodTreasure::reqTreasureDetail, treasure);
+        ASSERT_TRUE(broken.has_value());
+        for (const std::int64_t holder : *broken->enterList) {
+            EXPECT_TRUE(std::ranges::any_of(seats, [&](const auto& seat) { return seat.roleId == holder; }))
+                << holder << " holds a share of it, not a member";
+        }
+    }
 }
 
 }  // namespace

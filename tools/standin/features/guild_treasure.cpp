@@ -139,11 +139,36 @@ bool picked(const Treasure& t, std::int64_t roleId) {
     return std::ranges::any_of(t.opened, [roleId](const Opened& o) { return o.roleId == roleId; });
 }
 
+// Either push has the client look at the treasure's holes anew, so the newest takes the place of any still waiting:
+// however often one member goes in and out, another away is left one of them.
+void tellHolders(const Treasure& t, std::int64_t except, bool entered) {
+    const std::string about = fmt::format("treasure {} holes", t.id);
+    for (Player* member : players()) {
+        if (member->roleId() == except || allianceOfRole(member->roleId()) != t.guildId) continue;
+        member->pushLatest(entered ? M_GodTreasure::onEnter : M_GodTreasure::onLeave, about, t.id);
+    }
+}
+
+// A treasure is its alliance's: one who left the alliance, or was expelled, holds none of its holes that are still to
+// be broken, so that its members may fill them.
+void freeHolesOfThoseGone(Treasure& t) {
+    if (t.broken) return;
+    const std::vector<AllianceSeat> seats = seatsOf(t.guildId);
+    for (std::int64_t& holder : t.holders) {
+        if (holder == 0 || std::ranges::any_of(seats, [&](const AllianceSeat& seat) { return seat.roleId == holder; }))
+            continue;
+        const std::int64_t gone = std::exchange(holder, 0);
+        tellHolders(t, gone, false);
+    }
+}
+
 Treasure* live(std::int64_t id, std::int64_t guildId) {
     const auto found = treasures().byId.find(id);
     if (found == treasures().byId.end()) return nullptr;
     Treasure& t = found->second;
-    return t.guildId == guildId && t.expireTime > now() ? &t : nullptr;
+    if (t.guildId != guildId || t.expireTime <= now()) return nullptr;
+    freeHolesOfThoseGone(t);
+    return &t;
 }
 
 Treasure& treasureOf(Player& player, std::int64_t id) {
@@ -158,16 +183,6 @@ Treasure* heldElsewhere(std::int64_t guildId, std::int64_t roleId, std::int64_t 
         if (t.id != except && t.guildId == guildId && !t.broken && t.expireTime > now() && holds(t, roleId)) return &t;
     }
     return nullptr;
-}
-
-// Either push has the client look at the treasure's holes anew, so the newest takes the place of any still waiting:
-// however often one member goes in and out, another away is left one of them.
-void tellHolders(const Treasure& t, std::int64_t except, bool entered) {
-    const std::string about = fmt::format("treasure {} holes", t.id);
-    for (Player* member : players()) {
-        if (member->roleId() == except || allianceOfRole(member->roleId()) != t.guildId) continue;
-        member->pushLatest(entered ? M_GodTreasure::onEnter : M_GodTreasure::onLeave, about, t.id);
-    }
 }
 
 void take(Treasure& t, std::int64_t roleId, int hole) {
