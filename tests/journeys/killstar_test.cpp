@@ -5,10 +5,13 @@
 #include "game/homeland/killstar/killstar_windows.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/role/role_model.h"
 #include "pb/errors/killstar.h"
 #include "standin/feature.h"
+#include "standin/features/role.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/game.h"
+#include "support/game/wire.h"
 #include "ui/drive/screen_text.h"
 
 namespace cloudstep {
@@ -153,6 +156,28 @@ TEST(KillstarJourney, AStalledPollAndAHostileLineChangeNothingShownAmiss) {
     game.tap("sys_killstar_main/btnClose");
     game.waitForGone("sys_killstar_main");
     game.wait(6);
+}
+
+// Two roles that set no name bear one default name; the damage that the other deals floats over the boss for the
+// player, as any other's does, where his client took it for his own and floated nothing.
+TEST(KillstarJourney, ANamelessPlayerSeesWhatAnotherNamelessOneDealsFloat) {
+    Game game;
+    at(game, 19, 5);
+    for (const char* account : {"veteran", "veteran3"}) {
+        standin::Player& role = game.server().player(account);
+        game.server().run([&] { standin::changeRole(role, {.changeNameCount = 0}); });
+    }
+    {
+        Wire other(game.server(), "veteran3");
+        ASSERT_EQ(other.answer(M_KillStar::chanenge), 0);
+    }
+    game.enter("veteran");
+    ASSERT_EQ(model<RoleModel>().getName(), "神秘仙君");
+    openBoss(game);
+    game.tap("sys_killstar_main/btnOtherXuanJing");
+    game.waitFor("sys_xuanjing/imgBoss/btnKillstar");
+    EXPECT_TRUE(game.waitUntil([&] { return game.shows("sys_xuanjing/imgBoss", "神秘仙君"); }, 20))
+        << "no float of the other nameless one: " << game.describeScreen();
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ struct Boss {
     std::int64_t end = 0;
     int openType = 1;
     std::map<std::int64_t, Amount> damage;  // By role.
-    std::vector<std::vector<std::string>> records;
+    std::vector<M_Homeland::KillStarLine> records;
 };
 
 struct PlayerChallenges {
@@ -72,8 +72,10 @@ std::vector<Boss>& bossesOfToday(std::int64_t serverId) {
             const PlayerData& other = strangers().at(place).player;
             const Amount hurt = 120000 - 15000 * static_cast<Amount>(place);
             boss.damage[other.roleId->value()] = hurt;
-            boss.records.push_back({*other.nickname, std::to_string(*other.quality), std::to_string(hurt / 3),
-                                    std::to_string(95 - 5 * place)});
+            boss.records.push_back(
+                {.data = std::vector<std::string>{*other.nickname, std::to_string(*other.quality),
+                                                  std::to_string(hurt / 3), std::to_string(95 - 5 * place)},
+                 .roleId = other.roleId});
         }
     }
     return day.bosses;
@@ -148,7 +150,7 @@ M_Homeland::KillStarPart bossRecordOf(Player& player, const Boss& boss) {
         }
     }
     record.records.edit();
-    for (const std::vector<std::string>& line : boss.records) record.records.push_back({.data = line});
+    for (const M_Homeland::KillStarLine& line : boss.records) record.records.push_back(line);
     return record;
 }
 
@@ -200,7 +202,10 @@ M_KillStar::Challenge challenge(Player& player) {
     ++mine.times;
     mine.cooldownEnd = now() + kCooldown;
     const std::int64_t hpLeft = (boss->end - now()) * 10000 / (boss->end - boss->begin);
-    boss->records.push_back({shownNameOf(player), "5", std::to_string(hurt), std::to_string(hpLeft / 100)});
+    // The line names its role as well as the name it bears, which many nameless roles share.
+    boss->records.push_back(
+        {.data = std::vector<std::string>{shownNameOf(player), "5", std::to_string(hurt), std::to_string(hpLeft / 100)},
+         .roleId = RoleId(player.roleId())});
     const M_Homeland::KillStarPart record = bossRecordOf(player, *boss);
     M_KillStar::Challenge reply{.report = recordOf(outcome),
                                 .damage = hurt,

@@ -14,6 +14,7 @@
 #include "game/homeland/killstar/killstar_windows.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/stores/role/role_model.h"
+#include "game/stores/role/role_name.h"
 #include "platform/random.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
@@ -24,6 +25,19 @@ namespace {
 
 constexpr int kIdleEffect = 5374;
 constexpr double kFloatEvery = 0.7;
+
+// A line is known by the role that dealt it where the server names it, or else by the name it bears.
+bool sameDealer(const M_Homeland::KillStarLine& one, const M_Homeland::KillStarLine& other) {
+    if (one.roleId.has() && other.roleId.has()) return *one.roleId == *other.roleId;
+    return !one.data->empty() && !other.data->empty() && one.data->front() == other.data->front();
+}
+
+// The player's own line: a default name, which every nameless role of a sex bears, tells no one apart.
+bool isOwnLine(const M_Homeland::KillStarLine& line) {
+    const RoleModel& role = model<RoleModel>();
+    if (line.roleId.has()) return *line.roleId == role.getRoleId();
+    return !line.data->empty() && !isDefaultRoleName(line.data->front()) && line.data->front() == role.getName();
+}
 
 bool isSteadyTap(const TouchEvent& touch) {
     const Vec2 travel = touch.travel();
@@ -64,12 +78,10 @@ class UnitXuanJingBoss : public View<> {
         }
         if (!_queue) _queue.emplace();
         for (const M_Homeland::KillStarLine& line : *record->records) {
-            const std::vector<std::string>& data = *line.data;
-            if (data.empty()) continue;
-            const bool queued = std::ranges::any_of(*_queue, [&](const std::vector<std::string>& held) {
-                return !held.empty() && held.front() == data.front();
-            });
-            if (!queued) _queue->push_back(data);
+            if (line.data->empty()) continue;
+            const bool queued = std::ranges::any_of(
+                *_queue, [&](const M_Homeland::KillStarLine& held) { return sameDealer(held, line); });
+            if (!queued) _queue->push_back(line);
         }
         if (!hasTimer("floats")) timerRepeats(kFloatEvery, "floats", [this] { floatOne(); });
         timerRepeats(
@@ -78,9 +90,10 @@ class UnitXuanJingBoss : public View<> {
 
     void floatOne() {
         if (!_queue || _queue->empty()) return cancelTimer("floats");
-        const std::vector<std::string> data = _queue->front();
+        const M_Homeland::KillStarLine line = _queue->front();
         _queue->pop_front();
-        if (data.size() < 3 || data.front() == model<RoleModel>().getName()) return;
+        const std::vector<std::string>& data = *line.data;
+        if (data.size() < 3 || isOwnLine(line)) return;
         Widget& boss = widget("imgBoss");
         Widget& drift = _floatTemplate->cloneInto(boss);
         drift.setVisible(true);
@@ -122,7 +135,7 @@ class UnitXuanJingBoss : public View<> {
     }
 
     Weak<Widget> _floatTemplate;
-    std::optional<std::deque<std::vector<std::string>>> _queue;
+    std::optional<std::deque<M_Homeland::KillStarLine>> _queue;
     int _floated = 0;
 };
 
