@@ -24,6 +24,7 @@
 #include "platform/services.h"
 #include "standin/features/bag.h"
 #include "standin/features/guild.h"
+#include "standin/features/number.h"
 #include "standin/game_server.h"
 #include "standin/server.h"
 #include "support/game/wire.h"
@@ -136,6 +137,29 @@ TEST_F(StandinMatching, AMatchedPlayerCanAlwaysMatchAgain) {
 
 // A palace team holds no one: a member whose team-mate has gone leaves and teams up again, and a login without a role
 // joins no team.
+// One who is taken by a player and, before the two are paired, stops waiting and starts again, taking a third, is
+// matched once: with the first, and the third goes on to wait, where he was matched with both and used two tries.
+TEST_F(StandinMatching, OneTakenTwiceAtOnceIsMatchedOnce) {
+    Wire taken(server, "veteran11");
+    Wire first(server, "veteran12");
+    Wire third(server, "veteran13");
+    const auto tries = [&] {
+        return server.run([&] { return standin::triesLeft(server.player("veteran11"), NumberType::NUM_SANZHENRONG); });
+    };
+    const Amount before = tries();
+    ASSERT_EQ(taken.answer(M_ThreeLineup::startMatching), 0);
+    ASSERT_EQ(first.answer(M_ThreeLineup::startMatching), 0);
+    ASSERT_EQ(third.answer(M_ThreeLineup::startMatching), 0);
+    ASSERT_EQ(taken.answer(M_ThreeLineup::cancelMatching), 0);
+    ASSERT_EQ(taken.answer(M_ThreeLineup::startMatching), 0);
+    const std::vector<MessageId> sent = pass(10, taken);
+    EXPECT_EQ(std::ranges::count(sent, M_ThreeLineup::onMatchingSuc.id), 1) << "matched";
+    EXPECT_EQ(std::ranges::count(sent, M_ThreeLineup::onBattleOver.id), 1) << "fought";
+    EXPECT_EQ(before - tries(), 1) << "tries used";
+    const std::vector<MessageId> toThird = pass(1, third);
+    EXPECT_EQ(std::ranges::count(toThird, M_ThreeLineup::onMatchingSuc.id), 1) << "the third matched too";
+}
+
 TEST_F(StandinMatching, APalaceTeamHoldsNoOneWhoseTeamMateIsGone) {
     Wire leader(server, "veteran");
     const std::optional<M_ZWG::Team> team = leader.ask(M_ZWG::createTeam, 1);

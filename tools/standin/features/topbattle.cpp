@@ -271,8 +271,14 @@ void startMatching(Player& player) {
         player.after(kPairAfter, [otherId, round](Player& self) {
             if (!stateOf(self).matching || stateOf(self).round != round) return;
             Player* waiter = findPlayer(otherId);
+            const bool waits = waiter && stateOf(*waiter).matching && !stateOf(*waiter).matched;
+            // One who was matched meanwhile, as another took him, leaves the one he took waiting as he was.
+            if (stateOf(self).matched) {
+                if (waits) service<Waiting>().roleIds.push_front(otherId);
+                return;
+            }
             // One who stopped waiting meanwhile leaves the player waiting as if no one had been there.
-            if (!waiter || !stateOf(*waiter).matching || stateOf(*waiter).matched) return waitForAMatch(self, round);
+            if (!waits) return waitForAMatch(self, round);
             pair(*waiter, self);
         });
         return;
