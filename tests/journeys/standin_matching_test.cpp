@@ -14,6 +14,7 @@
 #include "pb/auth.h"
 #include "pb/chat.h"
 #include "pb/errors/system.h"
+#include "pb/errors/zwg.h"
 #include "pb/god_treasure.h"
 #include "pb/guild.h"
 #include "pb/pvp.h"
@@ -158,6 +159,25 @@ TEST_F(StandinMatching, OneTakenTwiceAtOnceIsMatchedOnce) {
     EXPECT_EQ(before - tries(), 1) << "tries used";
     const std::vector<MessageId> toThird = pass(1, third);
     EXPECT_EQ(std::ranges::count(toThird, M_ThreeLineup::onMatchingSuc.id), 1) << "the third matched too";
+}
+
+// A palace team whose members have all fought its monster is over: no one else is shown it or joins it, where every
+// team that a player fought alone stayed in the list for good, a team to join that refused everyone.
+TEST_F(StandinMatching, APalaceTeamWhoseMembersHaveAllFoughtIsListedNoMore) {
+    Wire leader(server, "veteran");
+    Wire other(server, "veteran2");
+    const std::optional<M_ZWG::Team> team = leader.ask(M_ZWG::createTeam, 1);
+    ASSERT_TRUE(team.has_value());
+    const std::optional<M_ZWG::ChallengeReply> fought = leader.ask(M_ZWG::challenge);
+    ASSERT_TRUE(fought.has_value());
+    ASSERT_EQ(fought->ret, 2) << "the monster was beaten";
+    const std::optional<M_ZWG::TeamList> listed = other.ask(M_ZWG::reqTeamList, {});
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_EQ(
+        std::ranges::count(*listed->list, *team->teamUid, [](const M_ZWG::ListEntry& entry) { return *entry.teamUid; }),
+        0)
+        << "the team is listed still";
+    EXPECT_EQ(other.answer(M_ZWG::joinTeam, {.teamUid = *team->teamUid}), ZWGError::teamNotExist);
 }
 
 TEST_F(StandinMatching, APalaceTeamHoldsNoOneWhoseTeamMateIsGone) {

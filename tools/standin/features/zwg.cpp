@@ -155,16 +155,21 @@ void toOthers(const Team& team, std::int64_t except, const std::function<void(Pl
     }
 }
 
+// A team whose members have all fought its monster, or left, is over: no one sees it any more.
+bool endIfOver(const Team& team) {
+    const bool over = std::ranges::all_of(
+        team.members, [&](std::int64_t member) { return std::ranges::count(team.finished, member) > 0; });
+    if (over) teams().byUid.erase(team.uid);
+    return over;
+}
+
 // The role leaves its team: the others hear of it; the last one out ends the team.
 void leave(Player& player) {
     Team* team = palaceTeamOf(player);
     stateOf(player).teamUid.clear();
     if (!team) return;
     std::erase(team->members, player.roleId());
-    if (team->members.empty()) {
-        teams().byUid.erase(team->uid);
-        return;
-    }
+    if (endIfOver(*team)) return;
     if (team->leader == player.roleId()) team->leader = team->members.front();
     toOthers(*team, player.roleId(),
              [&](Player& other) { other.pushChange(M_ZWG::onMemberLeave, aboutTeam(*team), player.roleId()); });
@@ -230,6 +235,7 @@ M_ZWG::ChallengeReply challenge(Player& player) {
     toOthers(*team, player.roleId(),
              [&](Player& other) { other.pushChange(M_ZWG::onMemberFinish, aboutTeam(*team), player.roleId()); });
     stateOf(player).teamUid.clear();
+    endIfOver(*team);
     return reply;
 }
 
