@@ -11,6 +11,7 @@
 #include "game/stores/reddot/reddot_model.h"
 
 #include "engine/scene/stage.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "game/homeland/xuanjing/xuanjing_config.h"
@@ -816,53 +817,93 @@ TEST(HomelandThieves, ThePointerTheThiefTipAskedForStaysOnceEverythingHasCome) {
     }
 }
 
-// Each time the homeland opens, the friends' heads stand where chance puts them, but on none of the buildings, whose
-// pictures and taps they would cover, and under none of the tools at the left while the map rests in its middle, where
-// it opens, or at either end, past which a head there cannot be brought out.
-TEST(HomelandThieves, FriendsHeadsStandOnNoneOfTheBuildingsNorUnderTheTools) {
-    Game game;
-    game.enter("veteran");
-    std::int64_t next = 1;
-    game.server().run([&] {
-        standin::on(M_Homeland::reqFriendEvents, [&next](standin::Player&) {
-            M_Homeland::FriendEvents reply;
-            for (int head = 0; head < 6; ++head, ++next) {
-                reply.list.push_back(
-                    {.eventId = next, .recordType = 6, .roleInfo = M_Homeland::RoleInfo{.nickname = "太虚子"}});
-            }
-            return reply;
+// What a friend's head would lie under, or cover, with the map as it rests now: the buildings' pictures and titles,
+// the map's icons shown, whether over their buildings or waiting at an edge, every widget of the screen drawn over the
+// map (a container where it draws a ground of its own), the bars and the docked chat button.
+std::vector<std::pair<std::string, Rect>> whatHeadsMustClear(Game& game) {
+    std::vector<std::pair<std::string, Rect>> clear;
+    const Rect window = display().gameWindow();
+    const auto gather = [&](const Node& node) {
+        forEachDrawn(node, window.width * window.height / 2,
+                     [&](const Node& drawn, const Rect& box) { clear.emplace_back(drawn.getName(), box); });
+    };
+    const Node& scene = game.waitFor("sys_xuanjing/vwScene");
+    bool overTheMap = false;
+    for (const auto& part : scene.getParent()->ownedNodes()) {
+        if (overTheMap) gather(*part);
+        overTheMap = overTheMap || part.get() == &scene;
+    }
+    for (const char* over : {"win_top/pnlBG", "win_botton/pnlBotton", "chat_btn_layer/pnlChat"}) {
+        if (const Node* node = game.find(over)) gather(*node);
+    }
+    for (const std::string_view icon : XuanJingConst::EventTipsIconName) {
+        if (const Node* node = game.find(fmt::format("sys_xuanjing/{}", icon)))
+            clear.emplace_back(icon, node->getWorldBox());
+    }
+    for (const OpenConst::KeyedButton& building : OpenConst::XuanJingBtn()) {
+        const std::string name = fmt::format("btn{}", building.key);
+        if (const Node* node = game.find("sys_xuanjing/" + name)) clear.emplace_back(name, node->getWorldBox());
+        const std::string title = fmt::format("sys_xuanjing/btn{}Container/imgTitleBG", building.key);
+        if (const Node* node = game.find(title)) clear.emplace_back(name + "'s title", node->getWorldBox());
+    }
+    return clear;
+}
+
+// Each time the homeland opens, on every shape, the friends' heads stand where chance puts them, but clear of all that
+// lies over them or under them with the map at each of its rests: in its middle, where it opens, and at either end,
+// past which a head cannot be brought out; and none is cut by the map's top or foot, or by the window's sides.
+TEST(HomelandThieves, FriendsHeadsStandClearOfAllOverTheMapAndOfItsEdgesAtEveryRest) {
+    forEachShape([](Game& game) {
+        game.enter("veteran");
+        // The same deeds come at every opening, as they stay on the server until they are read, and new ones come
+        // every other time: the heads of deeds known before the screen is built are placed as it is built.
+        std::int64_t next = 1;
+        game.server().run([&] {
+            standin::on(M_Homeland::reqFriendEvents, [&next](standin::Player&) {
+                M_Homeland::FriendEvents reply;
+                for (std::int64_t id = next; id < next + 6; ++id) {
+                    reply.list.push_back(
+                        {.eventId = id, .recordType = 6, .roleInfo = M_Homeland::RoleInfo{.nickname = "太虚子"}});
+                }
+                return reply;
+            });
         });
-    });
-    for (int opening = 0; opening < 20; ++opening) {
-        openHomeland(game);
-        const std::int64_t first = game.server().run([&] { return next - 6; });
-        for (std::int64_t id = first; id < first + 6; ++id) {
-            ASSERT_TRUE(game.waitUntil([&] { return friendHead(game, id) != nullptr; }));
-            const Rect head = friendHead(game, id)->getWorldBox();
-            for (const OpenConst::KeyedButton& building : OpenConst::XuanJingBtn()) {
-                const std::string name = fmt::format("sys_xuanjing/btn{}", building.key);
-                const Rect box = game.waitFor(name).getWorldBox();
-                EXPECT_FALSE(head.intersects(box))
-                    << "head " << id << " at " << head.minX() << ", " << head.minY() << " stands on " << name << " at "
-                    << box.minX() << ", " << box.minY();
-            }
-        }
-        auto& scene = dynamic_cast<ScrollView&>(game.waitFor("sys_xuanjing/vwScene"));
-        ASSERT_TRUE(game.waitUntil([&] { return game.waitFor("sys_xuanjing/pnlAll").getScale() == 1; }));
-        for (const float rest : {0.0F, 50.0F, 100.0F}) {
-            scene.jumpToPercentHorizontal(rest);
-            for (std::int64_t id = first; id < first + 6; ++id) {
-                const Rect head = game.waitFor(fmt::format("sys_xuanjing/friendHead{}", id)).getWorldBox();
-                for (const std::string_view tools : {"sys_xuanjing/pnlUI", "sys_xuanjing/pnlTools"}) {
-                    EXPECT_FALSE(head.intersects(game.waitFor(tools).getWorldBox()))
-                        << "head " << id << " at " << head.minX() << ", " << head.minY() << " lies under " << tools
-                        << " with the map at " << rest << "%";
+        for (int opening = 0; opening < 20; ++opening) {
+            if (opening % 2 == 0) game.server().run([&] { next += 6; });
+            openHomeland(game);
+            const std::int64_t first = game.server().run([&] { return next; });
+            ASSERT_TRUE(game.waitUntil([&] { return friendHead(game, first + 5) != nullptr; }));
+            auto& scene = dynamic_cast<ScrollView&>(game.waitFor("sys_xuanjing/vwScene"));
+            ASSERT_TRUE(game.waitUntil([&] { return game.waitFor("sys_xuanjing/pnlAll").getScale() == 1; }));
+            for (const float rest : {50.0F, 0.0F, 100.0F}) {
+                scene.jumpToPercentHorizontal(rest);
+                game.wait(0.1);
+                const Rect map = scene.getWorldBox();
+                const Rect window = display().gameWindow();
+                const std::vector<std::pair<std::string, Rect>> clear = whatHeadsMustClear(game);
+                for (std::int64_t id = first; id < first + 6; ++id) {
+                    const Rect head = game.waitFor(fmt::format("sys_xuanjing/friendHead{}", id)).getWorldBox();
+                    const std::string at =
+                        fmt::format("head {} at {}, {} with the map at {}%", id, head.minX(), head.minY(), rest);
+                    EXPECT_TRUE(head.minY() >= map.minY() && head.maxY() <= map.maxY())
+                        << at << " is cut by the map's edge at y " << map.minY() << ".." << map.maxY();
+                    const bool within = head.minX() >= window.minX() && head.maxX() <= window.maxX();
+                    const bool beyond = head.maxX() <= window.minX() || head.minX() >= window.maxX();
+                    EXPECT_TRUE(within || beyond) << at << " is cut by the window's side";
+                    for (const auto& [name, box] : clear) {
+                        EXPECT_FALSE(head.intersects(box))
+                            << at << " meets " << name << " at " << box.minX() << ", " << box.minY();
+                    }
+                    for (std::int64_t other = id + 1; other < first + 6; ++other) {
+                        const std::string name = fmt::format("sys_xuanjing/friendHead{}", other);
+                        EXPECT_FALSE(head.intersects(game.waitFor(name).getWorldBox())) << at << " meets " << name;
+                    }
                 }
             }
+            game.tap("win_botton/btnShouYe");
+            ASSERT_TRUE(game.waitUntil([] { return !viewMgr().findShowUI(sys_xuanjing.name); }));
         }
-        game.tap("win_botton/btnShouYe");
-        ASSERT_TRUE(game.waitUntil([] { return !viewMgr().findShowUI(sys_xuanjing.name); }));
-    }
+    });
 }
 
 TEST(HomelandThieves, FriendsHeadsStandAboveOrBelowTheFriendsTab) {

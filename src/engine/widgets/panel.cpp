@@ -49,4 +49,14 @@ Grid::Grid(int columns, float gap) {
     setFlowRules(rules);
 }
 
+void forEachDrawn(const Node& root, float mostArea, const std::function<void(const Node&, const Rect&)>& visit) {
+    if (!root.isVisible()) return;
+    const auto* panel = dynamic_cast<const Panel*>(&root);
+    const bool drawn = panel ? !panel->getBackGroundImage().empty() || panel->getBackGroundColor().a > 0
+                             : !root.getContentSize().empty();
+    const Rect box = root.getWorldBox();
+    if (drawn && box.width * box.height < mostArea) visit(root, box);
+    for (const auto& held : root.ownedNodes()) forEachDrawn(*held, mostArea, visit);
+}
+
 }  // namespace cloudstep

@@ -1,6 +1,8 @@
 // A box that holds other widgets, with an optional background. Row, Column and Grid are panels that line theirs up.
 #pragma once
 
+#include <functional>
+
 #include "engine/widgets/image_slot.h"
 #include "engine/widgets/widget.h"
 
@@ -33,6 +35,10 @@ private:
     Color _fill = Color::clear;
     bool _silence = false;
 };
+
+// Visits what the node and all it holds draw, with its box in the world: each node shown that has a size, but a panel
+// only where it draws a ground of its own; one as large as `mostArea` or more, as a layer is, only by what it holds.
+void forEachDrawn(const Node& root, float mostArea, const std::function<void(const Node&, const Rect&)>& visit);
 
 class Row : public Panel {
 public:

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/base/guide.h"
 #include "game/base/quality.h"
+#include "game/base/windows/chat_windows.h"
 #include "game/common/item/head_cell.h"
 #include "game/homeland/xuanjing/homeland_parts.h"
 #include "game/homeland/xuanjing/homeland_peers.h"
@@ -26,6 +28,8 @@
 #include "ui/components/effect.h"
 #include "ui/display.h"
 #include "ui/view.h"
+#include "ui/view_mgr.h"
+#include "ui/window.h"
 
 namespace cloudstep {
 namespace {
@@ -144,7 +148,7 @@ class SysXuanJing : public View<XuanJingArgs> {
         if (!model<XuanJingModel>().getXjFriendTag()) ctrl<XuanJingCtrl>().reqHomelandData(args().openType);
         createUnitView(unit_xuanjing_friend, widget("nodeFriend"));
         _map = &dynamic_cast<UnitXuanJingMap&>(createUnitView(unit_xuanjing_map, widget("nodeMap")));
-        _map->setHeadCover([this](const Rect& head) { return underTheTools(head); });
+        _map->setHeadCheck([this] { return headCheck(); });
         for (const HomelandParts::OnScreen& part : homelandParts().screen) {
             createUnitView(part.unit, widget(part.node));
         }
@@ -277,23 +281,66 @@ class SysXuanJing : public View<XuanJingArgs> {
 
     ScrollView& scene() { return *_scene; }
 
-    // Whether the tools at the left cover a head of that box, with the map where it is now, at one of the scene's
-    // rests: the middle where it opens, and either end, past which the player cannot scroll it to bring the head out.
-    bool underTheTools(const Rect& head) {
+    // The check of the spots of friends' heads as the screen stands: whether a head of that box, with the map where it
+    // is now, is cut or hidden at one of the scene's rests, the middle where it opens, and either end, past which the
+    // player cannot scroll it to bring the head out. At each it must lie within the scene's height, wholly in the
+    // game's window or wholly beyond it, and under nothing drawn over the map: the screen's controls, the bars, the
+    // docked chat button, and the map's icons shown, where each stands at that rest. An icon that shows later moves
+    // the heads that it hides.
+    UnitXuanJingMap::HeadCheck headCheck() {
         ScrollView& view = scene();
         const Rect seen = view.getWorldBox();
         const Rect map = view.getInnerContainer().getWorldBox();
         const float range = std::max(0.0F, map.width - seen.width);
-        return std::ranges::any_of(std::array{0.0F, range / 2, range}, [&](float scrolled) {
-            const Rect rested{head.x + seen.minX() - scrolled - map.minX(), head.y, head.width, head.height};
-            return _pnlUI->getWorldBox().intersects(rested) || _pnlTools->getWorldBox().intersects(rested);
-        });
+        const Rect window = display().gameWindow();
+        return [this, seen, map, range, window, over = drawnOverTheMap()](const Rect& head) {
+            if (head.minY() < seen.minY() || head.maxY() > seen.maxY()) return true;
+            return std::ranges::any_of(std::array{0.0F, range / 2, range}, [&](float scrolled) {
+                const float shift = seen.minX() - scrolled - map.minX();
+                const Rect rested{head.x + shift, head.y, head.width, head.height};
+                const bool within = rested.minX() >= window.minX() && rested.maxX() <= window.maxX();
+                const bool beyond = rested.maxX() <= window.minX() || rested.minX() >= window.maxX();
+                if (!within && !beyond) return true;
+                const auto hides = [&rested](const Rect& box) { return box.intersects(rested); };
+                return std::ranges::any_of(over, hides) ||
+                       std::ranges::any_of(_map->getEventIcons(), [&](const auto& icon) {
+                           return icon.second && icon.second->isVisible() && _baseIcon &&
+                                  hides(iconPlace(icon.first, *icon.second, shift).box);
+                       });
+            });
+        };
+    }
+
+    // What is drawn over the map and stays where it is as the map scrolls: the screen's own widgets after the scene,
+    // the bars and the chat button. A panel counts where it draws a ground of its own; one that holds a whole layer,
+    // as large as half the window or more, only by what it holds.
+    std::vector<Rect> drawnOverTheMap() {
+        std::vector<Rect> over;
+        const Rect window = display().gameWindow();
+        const auto gather = [&](const Node& node) {
+            forEachDrawn(node, window.width * window.height / 2,
+                         [&](const Node&, const Rect& box) { over.push_back(box); });
+        };
+        bool after = false;
+        for (const auto& part : scene().getParent()->ownedNodes()) {
+            if (after) gather(*part);
+            after = after || part.get() == &scene();
+        }
+        for (const std::string_view layer : {win_top.name, win_botton.name, chat_btn_layer.name}) {
+            const ViewBase* shown = viewMgr().findShowPopUI(layer);
+            if (!shown) shown = viewMgr().findPermanentUI(layer);
+            if (shown && shown->isVisible()) gather(shown->getUiNode());
+        }
+        return over;
     }
 
     // The suggestion icons ride on the swelling map: those that wait at an edge are placed again once it settles,
     // where they would stay at the spot that edge had in the swollen map.
     void zoomIn() {
-        _map->palyScaleAnim(guard([this] { updateEventIconsTransform(); }));
+        _map->palyScaleAnim(guard([this] {
+            updateEventIconsTransform();
+            _map->moveHiddenHeads();
+        }));
     }
 
     void onLoaded(HomelandKind kind) {
@@ -508,6 +555,7 @@ class SysXuanJing : public View<XuanJingArgs> {
     void updateEventIcons() {
         for (const std::string_view name : XuanJingConst::EventTipsIconName) updateEventIconsShowView(name);
         updateEventIconsTransform();
+        _map->moveHiddenHeads();
     }
 
     void updateEventIconsShowView(std::string_view name) {
@@ -524,35 +572,48 @@ class SysXuanJing : public View<XuanJingArgs> {
             icon.get<Image>("imgIcon").loadTexture(fmt::format("res/csbimages/xuanjing/{}.png", *look.image));
     }
 
-    // An icon whose building lies off the screen waits at that edge, smaller and turned towards it. The edges are
-    // those of the game's window, which a screen of another shape shows between bars.
+    // Where an icon stands with the map moved by `shift` in the world from where it is now: over its building, or,
+    // where that lies beyond the screen, smaller at that edge and turned towards it. The edges are those of the
+    // game's window, which a screen of another shape shows between bars.
+    struct IconPlace {
+        Vec2 position;  // In its parent.
+        Size size;
+        float angle = 0;
+        Rect box;  // In the world.
+    };
+    IconPlace iconPlace(const std::string& name, const Widget& icon, float shift = 0) const {
+        const Rect window = display().gameWindow();
+        const Node& parent = *icon.getParent();
+        const Vec2 home = parent.convertToWorldSpace(_iconHomes.at(name)) + Vec2{shift, 0};
+        const float half = icon.getContentSize().width / 2;
+        IconPlace place{.size = *_baseIcon};
+        std::optional<float> edge;
+        if (home.x + half < window.minX()) {
+            edge = window.minX();
+            place.angle = 90;
+        } else if (home.x + half > window.maxX()) {
+            edge = window.maxX() - kPinnedScale * _baseIcon->width;
+            place.angle = -90;
+        }
+        if (edge) place.size = {_baseIcon->width * kPinnedScale, _baseIcon->height * kPinnedScale};
+        place.position = edge         ? parent.convertToNodeSpace({*edge + place.size.width / 2, home.y})
+                         : shift == 0 ? _iconHomes.at(name)
+                                      : parent.convertToNodeSpace(home);
+        place.box = parent.toWorld().apply(Rect{place.position - place.size.at(icon.getAnchorPoint()), place.size});
+        return place;
+    }
+
     void updateEventIconsTransform() {
         if (!_baseIcon) return;
-        const Rect window = display().gameWindow();
-        const float left = window.minX();
-        const float right = window.maxX();
         for (const auto& [name, icon] : _map->getEventIcons()) {
             if (!icon || !icon->isVisible()) continue;
-            Node& parent = *icon->getParent();
-            const Vec2 home = parent.convertToWorldSpace(_iconHomes.at(name));
-            const float half = icon->getContentSize().width / 2;
+            const IconPlace place = iconPlace(name, *icon);
             Widget& ground = icon->get("imgIconBg");
-            float angle = 0;
-            std::optional<float> edge;
-            if (home.x + half < left) {
-                edge = left;
-                angle = 90;
-            } else if (home.x + half > right) {
-                edge = right - kPinnedScale * _baseIcon->width;
-                angle = -90;
-            }
-            const Size size =
-                edge ? Size{_baseIcon->width * kPinnedScale, _baseIcon->height * kPinnedScale} : *_baseIcon;
             for (Node* part : std::initializer_list<Node*>{&*icon, &ground, &icon->get("imgIcon")}) {
-                part->setContentSize(size);
+                part->setContentSize(place.size);
             }
-            ground.setRotation(angle);
-            icon->setPosition(edge ? parent.convertToNodeSpace({*edge + size.width / 2, home.y}) : _iconHomes.at(name));
+            ground.setRotation(place.angle);
+            icon->setPosition(place.position);
         }
     }
 

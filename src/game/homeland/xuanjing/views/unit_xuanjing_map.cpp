@@ -32,8 +32,13 @@ constexpr int kHeadLowest = 200;
 constexpr int kHeadHighest = 1000;
 constexpr int kTabBandFrom = 505;
 constexpr int kTabBandTo = 775;
-// How many spots a head is given at most to find one clear of the buildings and the controls; the last is kept.
-constexpr int kHeadDraws = 50;
+// The widths of the map where a friend's head may stand.
+constexpr int kHeadLeftmost = 200;
+constexpr int kHeadRightmost = 2000;
+// How many spots chance gives a head to find one clear of the buildings and of what lies over the map, and the step of
+// the walk over the map that follows where none is.
+constexpr int kHeadDraws = 100;
+constexpr int kHeadWalkStep = 20;
 constexpr int kEscapeEffect = 5087;
 constexpr int kRelicPauseSeconds = 8;
 constexpr std::string_view kPointer = "res/csbimages/guide/unpack/xinshouyindao_0031.png";
@@ -415,38 +420,77 @@ void UnitXuanJingMap::placeRelics() {
     }
 }
 
-// Where chance puts a friend's head, above or below the friends' tab's band, on none of the buildings, whose
-// pictures and taps it would cover, and nowhere that the screen's controls cover it as the map rests. The
-// first spot takes the two draws of the game's chance that it always took, so that all else that chance decides
-// afterwards, as the exploration's events, stays as it was; should that spot not do, the next ones come from a
-// chance of the head's own.
-Vec2 UnitXuanJingMap::headSpot(Widget& head, std::int64_t eventId) {
-    Random& game = rng();
-    Random own;
-    Random* chance = &game;
-    Vec2 spot;
-    // Measured as the map rests, not as it swells while the homeland opens.
+// Whether the head, where it stands, lies on a building's picture or title or on another head, which it would cover
+// with their taps, or where the screen draws over it or cuts it as the map rests (`hidden`). Measured as the map
+// rests, not as it swells while the homeland opens.
+bool UnitXuanJingMap::headSpotTaken(const Widget& head, const HeadCheck& hidden) {
     const float swell = _all->getScale();
     _all->setScale(1);
+    const Rect box = head.getWorldBox();
+    const bool onBuilding = std::ranges::any_of(_buildings, [&](const auto& building) {
+        if (!building.second) return false;
+        const Widget* picture = building.second->find("btn" + building.first);
+        const Widget* title = building.second->find("imgTitleBG");
+        return (picture && picture->getWorldBox().intersects(box)) ||
+               (title && title->isVisible() && title->getWorldBox().intersects(box));
+    });
+    const bool onHead = std::ranges::any_of(_headLayer->getChildren(), [&](const Node* other) {
+        return other != &head && other->getWorldBox().intersects(box);
+    });
+    const bool taken = onBuilding || onHead || (hidden && hidden(box));
+    _all->setScale(swell);
+    return taken;
+}
+
+UnitXuanJingMap::HeadCheck UnitXuanJingMap::headCheck() const {
+    return _headCheck ? _headCheck() : HeadCheck();
+}
+
+// Where chance puts a friend's head, above or below the friends' tab's band, where nothing takes it (above). The
+// first spot of a head's first placing takes the two draws of the game's chance that it always took, so that all else
+// that chance decides afterwards, as the exploration's events, stays as it was; should that spot not do, the next
+// ones come from a chance of the head's own. Where chance finds none, the first free spot of a walk over the map is
+// taken.
+Vec2 UnitXuanJingMap::headSpot(Widget& head, std::int64_t eventId, bool first) {
+    Random& game = rng();
+    Random own;
+    own.seed(static_cast<std::uint64_t>(eventId) << 24);
+    Random* chance = first ? &game : &own;
+    const HeadCheck hidden = headCheck();
+    const auto tryAt = [&](int x, int y) {
+        head.setPosition({static_cast<float>(x), static_cast<float>(y)});
+        return !headSpotTaken(head, hidden);
+    };
+    const auto heightOf = [](int drawn) { return drawn > kTabBandFrom ? drawn + (kTabBandTo - kTabBandFrom) : drawn; };
+    const int highest = kHeadHighest - (kTabBandTo - kTabBandFrom);
+    Vec2 spot;
     for (int draw = 0; draw < kHeadDraws; ++draw) {
-        const int x = chance->between(200, 2000);
-        int y = chance->between(kHeadLowest, kHeadHighest - (kTabBandTo - kTabBandFrom));
-        if (y > kTabBandFrom) y += kTabBandTo - kTabBandFrom;
+        const int x = chance->between(kHeadLeftmost, kHeadRightmost);
+        const int y = heightOf(chance->between(kHeadLowest, highest));
         spot = {static_cast<float>(x), static_cast<float>(y)};
-        head.setPosition(spot);
-        const Rect box = head.getWorldBox();
-        const bool onBuilding = std::ranges::any_of(_buildings, [&](const auto& building) {
-            const Widget* picture = building.second ? building.second->find("btn" + building.first) : nullptr;
-            return picture && picture->getWorldBox().intersects(box);
-        });
-        if (!onBuilding && !(_headCovered && _headCovered(box))) break;
+        if (tryAt(x, y)) return spot;
         if (chance == &game)
             own.seed((static_cast<std::uint64_t>(eventId) << 24) ^ (static_cast<std::uint64_t>(x) << 12) ^
                      static_cast<std::uint64_t>(y));
         chance = &own;
     }
-    _all->setScale(swell);
+    for (int y = kHeadLowest; y <= highest; y += kHeadWalkStep) {
+        for (int x = kHeadLeftmost; x <= kHeadRightmost; x += kHeadWalkStep) {
+            if (tryAt(x, heightOf(y))) return {static_cast<float>(x), static_cast<float>(heightOf(y))};
+        }
+    }
+    head.setPosition(spot);
     return spot;
+}
+
+void UnitXuanJingMap::moveHiddenHeads() {
+    const HeadCheck hidden = headCheck();
+    for (auto& [eventId, spot] : _headSpots) {
+        auto* head = dynamic_cast<Widget*>(_headLayer->getChildByName(fmt::format("friendHead{}", eventId)));
+        if (!head || !headSpotTaken(*head, hidden)) continue;
+        spot = headSpot(*head, eventId, false);
+        head->setPosition(spot);
+    }
 }
 
 // The friends' heads, each where it first stood.
@@ -466,7 +510,9 @@ void UnitXuanJingMap::redraw() {
         head.setName(fmt::format("friendHead{}", *event.eventId));
         head.setContentSize({110, 110});
         const auto [spot, made] = _headSpots.try_emplace(*event.eventId);
-        if (made) spot->second = headSpot(head, *event.eventId);
+        if (made) {
+            spot->second = headSpot(head, *event.eventId, true);
+        }
         head.setPosition(spot->second);
         const Vec2 middle = head.getContentSize().at({0.5F, 0.5F});
         head.add<Sprite>(iconMgr::getHeadIconPath(event.roleInfo->icon.orElse(0))).setPosition(middle);

@@ -38,15 +38,28 @@ public:
     std::optional<Vec2> strongestThief() const;
     // The thief beaten since the screen was last shown runs off.
     void playThiefEscapeEff();
-    // Whether the screen's own controls cover a friend's head whose box in the world, with the map where it is now,
-    // is that one; such a spot is never given to a head.
-    void setHeadCover(std::function<bool(const Rect&)> covers) { _headCovered = std::move(covers); }
+    // Whether what the screen draws over the map, or its edges, hide or cut a friend's head whose box in the world,
+    // with the map where it is now, is that one; such a spot is never given to a head. `makeCheck` makes the check as
+    // the screen stands, for the spots of one placing. The heads that the map placed as it was built, before it had
+    // the check, are checked at once.
+    using HeadCheck = std::function<bool(const Rect&)>;
+    void setHeadCheck(std::function<HeadCheck()> makeCheck) {
+        _headCheck = std::move(makeCheck);
+        moveHiddenHeads();
+    }
+    // Moves the heads that what is drawn over the map has come to hide since they were placed, as the chat button
+    // that comes to its rest once the screen is shown.
+    void moveHiddenHeads();
 
 private:
     void initWidget() override;
     void initEventFunc() override;
     void redraw() override;
-    Vec2 headSpot(Widget& head, std::int64_t eventId);
+    // A spot for a head: the first one placed takes its first draw from the game's chance, one placed again only
+    // from its own.
+    Vec2 headSpot(Widget& head, std::int64_t eventId, bool first);
+    bool headSpotTaken(const Widget& head, const HeadCheck& hidden);
+    HeadCheck headCheck() const;
     void refresh();
     void placeThieves();
     void placeRelics();
@@ -62,7 +75,7 @@ private:
     std::map<int, Weak<Effect>> _ambient;
     std::map<std::string, Weak<Widget>> _icons;
     std::map<std::int64_t, Vec2> _headSpots;
-    std::function<bool(const Rect&)> _headCovered;
+    std::function<HeadCheck()> _headCheck;
     Weak<Widget> _all;
     // Thieves and relics; friends' heads; the thief head that each thief's is cloned from.
     Weak<Widget> _thiefLayer;
