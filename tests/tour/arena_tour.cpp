@@ -34,6 +34,7 @@ TOUR(arena) {
     tour.tap(fmt::format("sys_argue_main/nodeRole_{}/btn_spine", *model<ArgueModel>().getArgueMyPos()));
     tour.stop(pop_argue_embattle);
     tour.tap("pop_argue_embattle/btnSure");
+    tour.watchBattleUnderFullRow("arena");
     skipBattle(tour);
     tour.stop(pop_fuben_win, "arena", 4);
     tapUntilGone(tour, "pop_fuben_win");

@@ -36,8 +36,7 @@ TOUR(battle_trial) {
     model<RoleModel>().setNowLevelId(11);
     ctrl<BattleCtrl>().startBattle(loadLocalReport("res/db/local_report/showcase_report"), GAME_TYPED::WXSL);
     tour.waitFor("sys_battle/pnlWXSL");
-    tour.watchBattle(9.5);
-    tour.stop(sys_battle, "trial", 0);
+    tour.watchBattleUnderFullRow("trial");
 }
 
 TOUR(prologue) {

@@ -107,9 +107,7 @@ TOUR(evil) {
     openLevel(tour, 3);
     tour.stop(pop_evil_chechpoint);
     tour.tap("pop_evil_chechpoint/btnGo");
-    tour.waitFor("sys_battle");
-    tour.watchBattle(8);
-    tour.stop("sys_battle", "evil", 0);
+    tour.watchBattleUnderFullRow("evil");
     lose(tour);
     tour.stop(pop_fuben_failure, "evil");
     tapAway(tour, pop_fuben_failure);

@@ -59,6 +59,8 @@ TOUR(tictactoe) {
     tour.waitForGone("sys_tictactoe/btnCell_1/own/pnlAnim", 8);
     tour.tap("sys_tictactoe/vwTxt/link_1");
     tour.waitFor("sys_battle", 10);
+    tour.watchBattleUnderFullRow("board duel");
+    raiseFullBubbleRow();
     skipBattle(tour);
     tour.stop(pop_fuben_win, "board duel", 3);
     tapUntilGone(tour, "pop_fuben_win");

@@ -8,11 +8,13 @@
 
 #include "engine/scene/stage.h"
 #include "engine/scene/touch.h"
+#include "game/common/bubbles/bubble_windows.h"
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "platform/lifetime.h"
 #include "platform/services.h"
 #include "support/game/bubble_row.h"
+#include "support/game/campaign_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/layer_taps.h"
 #include "support/game/package.h"
@@ -132,6 +134,16 @@ void Tour::watchBattleUntil(std::string_view target, double seconds) {
 
 void Tour::watchBattle(double seconds) {
     watchBattleFor([] { return false; }, seconds);
+}
+
+void Tour::watchBattleUnderFullRow(std::string_view variant) {
+    raiseFullBubbleRow();
+    waitPastStories(*this, "sys_battle");
+    watchBattle(2);
+    stop("sys_battle", fmt::format("{} start", variant), 0);
+    watchBattle(5);
+    stop("sys_battle", variant, 0);
+    viewMgr().closePermanentView(pop_guild_red_pao.name);
 }
 
 bool Tour::watchBattleFor(const std::function<bool()>& until, double seconds) {
