@@ -99,6 +99,22 @@ TEST(WelfareShapes, TheVipPagesGreetingReadsWholeAndItsButtonStandsAboveTheFirst
     });
 }
 
+// On every shape each card's 购买即得 stands centred over the awards it names, as they stand in their card, where it
+// stood in from the card's left edge by itself, its lines below it not.
+TEST(WelfareShapes, EachCardsCaptionStandsCentredOverItsAwards) {
+    forEachShape([&](Game& game) {
+        game.enter("veteran");
+        game.tap("sys_main/btnRiCang");
+        game.tap("sys_daily_main/model10006");
+        for (const int card : {1, 2}) {
+            const std::string cell = fmt::format("sys_daily_main/pnlCell{}", card);
+            const Rect caption = game.waitFor(cell + "/@购买即得").getWorldBox();
+            const Rect awards = game.waitFor(cell + "/pnlAwards").getWorldBox();
+            EXPECT_NEAR(caption.center().x, awards.center().x, 1) << "the caption of card " << card;
+        }
+    });
+}
+
 // Bought or taken on another device, a pack or today's welfare is still offered here until the server's refusal.
 TEST_F(Welfare, AVipPackOrWelfareTakenElsewhereIsRefusedWithItsReasonAndShownAsTaken) {
     game.tap("sys_main/btnRiCang");
