@@ -12,6 +12,7 @@
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/chat.h"
+#include "pb/errors/systemopen.h"
 #include "pb/roleshop.h"
 #include "pb/systemopen.h"
 #include "pb/task.h"
@@ -19,9 +20,11 @@
 #include "runtime/text_format.h"
 #include "standin/feature.h"
 #include "standin/features/people.h"
+#include "standin/features/role.h"
 #include "standin/features/zwg.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/two_clients.h"
+#include "support/game/wire.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -155,6 +158,15 @@ TEST(ZiweiJourney, TheOneKeyChallengeShowsOnlyOnceItsOwnFunctionIsOpen) {
     game.waitFor(at("btn_key"));
     game.tap(at("btn_key"));
     game.waitFor("pop_two_btn");
+}
+
+// The server, as the client, carries the one-key challenge out only for a role whose function for it is open.
+TEST(ZiweiServer, TheOneKeyChallengeIsRefusedBeforeItsFunctionOpens) {
+    Game game;
+    standin::Player& role = game.server().player("veteran2");
+    game.server().run([&] { standin::changeRole(role, {.level = 25}); });
+    Wire early(game.server(), "veteran2");
+    EXPECT_EQ(early.answer(M_ZWG::oneKeyChal), std::optional<ErrorCode>(SystemOpenError::sysNotOpen));
 }
 
 // Rewards that come after a jump took the palace away are shown, but the board of a closed palace does not open.

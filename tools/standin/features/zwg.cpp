@@ -19,6 +19,7 @@
 #include "standin/features/number.h"
 #include "standin/features/people.h"
 #include "standin/features/relation.h"
+#include "standin/features/role.h"
 #include "standin/features/task.h"
 
 namespace cloudstep::standin {
@@ -316,6 +317,7 @@ M_ZWG::Palace search(Player& player) {
 }
 
 M_ZWG::OneKeyReply oneKey(Player& player) {
+    requireOpen(player, "btn_key", "sys_ziwei_main");
     seed(player);
     ZwgState& state = stateOf(player);
     const Amount tries = triesLeft(player, base().timesID);
