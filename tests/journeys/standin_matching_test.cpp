@@ -26,6 +26,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/guild.h"
 #include "standin/features/number.h"
+#include "standin/features/people.h"
 #include "standin/game_server.h"
 #include "standin/server.h"
 #include "support/game/wire.h"
@@ -159,6 +160,49 @@ TEST_F(StandinMatching, OneTakenTwiceAtOnceIsMatchedOnce) {
     EXPECT_EQ(before - tries(), 1) << "tries used";
     const std::vector<MessageId> toThird = pass(1, third);
     EXPECT_EQ(std::ranges::count(toThird, M_ThreeLineup::onMatchingSuc.id), 1) << "the third matched too";
+}
+
+// One who takes a waiting player and stops waiting before the two are paired leaves him waiting for the next, who
+// is matched with him, where he was out of the waiting and the next waited beside him until each met a robot.
+TEST_F(StandinMatching, OneWhoTakesAWaiterAndStopsLeavesHimToTheNext) {
+    Wire waiter(server, "veteran21");
+    Wire taker(server, "veteran22");
+    Wire next(server, "veteran23");
+    const std::int64_t nextId = server.player("veteran23").roleId();
+    const std::string nextName = server.run([&] { return standin::shownNameOf(server.player("veteran23")); });
+    {
+        SCOPED_TRACE("the three lineups");
+        ASSERT_EQ(waiter.answer(M_ThreeLineup::startMatching), 0);
+        ASSERT_EQ(taker.answer(M_ThreeLineup::startMatching), 0);
+        ASSERT_EQ(taker.answer(M_ThreeLineup::cancelMatching), 0);
+        ASSERT_EQ(next.answer(M_ThreeLineup::startMatching), 0);
+        std::vector<std::string> foes;
+        for (double passed = 0; passed < 10; passed += 0.5) {
+            clock.advance(0.5);
+            server.poll();
+            for (const Packet& packet : waiter.read()) {
+                M_ThreeLineup::Match match;
+                if (packet.messageId == M_ThreeLineup::onMatchingSuc.id &&
+                    decodeBody(packet.unpackBody().value_or(""), match)) {
+                    foes.push_back(*match.enemyData->nickname);
+                }
+            }
+        }
+        EXPECT_EQ(foes, std::vector<std::string>{nextName});
+    }
+    {
+        SCOPED_TRACE("the board");
+        ASSERT_EQ(waiter.answer(M_Pvp::jzqMatch), 0);
+        ASSERT_EQ(taker.answer(M_Pvp::jzqMatch), 0);
+        ASSERT_EQ(taker.answer(M_Pvp::jzqCannelMatch), 0);
+        ASSERT_EQ(next.answer(M_Pvp::jzqMatch), 0);
+        pass(2, waiter);
+        const std::optional<M_Pvp::Game> game = waiter.ask(M_Pvp::jzqEnter);
+        ASSERT_TRUE(game.has_value());
+        EXPECT_EQ(std::ranges::count(*game->playerInfo, nextId, [](const M_Pvp::Player& side) { return *side.roleId; }),
+                  1)
+            << "the board's game is not with the next";
+    }
 }
 
 // A palace team whose members have all fought its monster is over: no one else is shown it or joins it, where every

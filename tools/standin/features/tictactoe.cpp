@@ -105,6 +105,7 @@ struct TicState {
     bool playerFirst = true;
     bool robotMoves = true;
     int turnSeconds = kTurnSeconds;
+    std::int64_t taking = 0;  // The one it took from the waiting, until the two are paired.
     Attainment attainment;
 };
 
@@ -475,6 +476,14 @@ void playAgainstRobot(Player& player, int round) {
     scheduleBegin(*game);
 }
 
+// One who was taken from the waiting by another who then went no further waits again first, as he did.
+void waitAgain(std::int64_t roleId) {
+    Player* waiter = findPlayer(roleId);
+    std::deque<std::int64_t>& waiting = games().waiting;
+    if (!waiter || !stateOf(*waiter).matching) return;
+    if (std::ranges::count(waiting, roleId) == 0) waiting.push_front(roleId);
+}
+
 void waitForAMatch(Player& player, int round) {
     games().waiting.push_back(player.roleId());
     player.after(kRobotAfter, [round](Player& self) { playAgainstRobot(self, round); });
@@ -495,8 +504,12 @@ void match(Player& player) {
     if (!waiting.empty()) {
         const std::int64_t otherId = waiting.front();
         waiting.pop_front();
+        state.taking = otherId;
         player.after(kPairAfter, [otherId, round](Player& self) {
-            if (!stateOf(self).matching || stateOf(self).round != round) return;
+            if (stateOf(self).round != round) return;
+            stateOf(self).taking = 0;
+            // One who was matched meanwhile, as another took him, leaves the one he took waiting as he was.
+            if (!stateOf(self).matching) return waitAgain(otherId);
             Player* waiter = findPlayer(otherId);
             // One who stopped waiting meanwhile leaves the player waiting as if no one had been there.
             if (!waiter || !stateOf(*waiter).matching) return waitForAMatch(self, round);
@@ -515,6 +528,7 @@ void cancelMatch(Player& player) {
     require(state.matching, PvpError::notMatching);
     state.matching = false;
     std::erase(games().waiting, player.roleId());
+    if (const std::int64_t taken = std::exchange(state.taking, 0)) waitAgain(taken);
 }
 
 M_Pvp::Game enter(Player& player) {

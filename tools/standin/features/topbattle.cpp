@@ -44,6 +44,7 @@ struct TopBattleState {
     std::int64_t enemyRobot = 0;  // The cast member that stands in as the opponent, when no player does.
     int round = 0;                // Each matching counts one, so that a stale timer does nothing.
     std::int64_t match = 0;       // The match with another player that it is in, while matched.
+    std::int64_t taking = 0;      // The one it took from the waiting, until the two are paired.
 };
 
 struct Waiting {
@@ -247,6 +248,14 @@ void pair(Player& left, Player& right) {
     });
 }
 
+// One who was taken from the waiting by another who then went no further waits again first, as he did.
+void waitAgain(std::int64_t roleId) {
+    Player* waiter = findPlayer(roleId);
+    std::deque<std::int64_t>& waiting = service<Waiting>().roleIds;
+    if (!waiter || !stateOf(*waiter).matching || stateOf(*waiter).matched) return;
+    if (std::ranges::count(waiting, roleId) == 0) waiting.push_front(roleId);
+}
+
 void waitForAMatch(Player& player, int round) {
     service<Waiting>().roleIds.push_back(player.roleId());
     player.after(kRobotAfter, [round](Player& self) { playAgainstRobot(self, round); });
@@ -268,15 +277,14 @@ void startMatching(Player& player) {
         Player* other = findPlayer(waiting.front());
         waiting.pop_front();
         const std::int64_t otherId = other->roleId();
+        state.taking = otherId;
         player.after(kPairAfter, [otherId, round](Player& self) {
             if (!stateOf(self).matching || stateOf(self).round != round) return;
+            stateOf(self).taking = 0;
             Player* waiter = findPlayer(otherId);
             const bool waits = waiter && stateOf(*waiter).matching && !stateOf(*waiter).matched;
             // One who was matched meanwhile, as another took him, leaves the one he took waiting as he was.
-            if (stateOf(self).matched) {
-                if (waits) service<Waiting>().roleIds.push_front(otherId);
-                return;
-            }
+            if (stateOf(self).matched) return waitAgain(otherId);
             // One who stopped waiting meanwhile leaves the player waiting as if no one had been there.
             if (!waits) return waitForAMatch(self, round);
             pair(*waiter, self);
@@ -291,6 +299,7 @@ void cancelMatching(Player& player) {
     require(state.matching && !state.matched, SystemError::argument);
     state.matching = false;
     std::erase(service<Waiting>().roleIds, player.roleId());
+    if (const std::int64_t taken = std::exchange(state.taking, 0)) waitAgain(taken);
 }
 
 Group& groupAt(Player& player, std::int64_t group) {
