@@ -59,7 +59,7 @@ TOUR(tictactoe) {
     tour.waitForGone("sys_tictactoe/btnCell_1/own/pnlAnim", 8);
     tour.tap("sys_tictactoe/vwTxt/link_1");
     tour.waitFor("sys_battle", 10);
-    tour.watchBattleUnderFullRow("board duel");
+    tour.watchBattleUnderFullRow("board duel", 3.5);
     raiseFullBubbleRow();
     skipBattle(tour);
     tour.stop(pop_fuben_win, "board duel", 3);

@@ -46,7 +46,7 @@ TOUR(topbattle) {
     tour.waitFor("sys_top_battle/unit_top_matched/txtTime", 8);
     tour.stop(sys_top_battle, "versus", 1);
     tour.waitFor("sys_battle", 20);
-    tour.watchBattleUnderFullRow("top battle");
+    tour.watchBattleUnderFullRow("top battle", 3.5);
     skipBattle(tour);
     tour.stop(pop_fuben_win, "top battle", 3);
     tapUntilGone(tour, "pop_fuben_win");

@@ -136,12 +136,13 @@ void Tour::watchBattle(double seconds) {
     watchBattleFor([] { return false; }, seconds);
 }
 
-void Tour::watchBattleUnderFullRow(std::string_view variant) {
+void Tour::watchBattleUnderFullRow(std::string_view variant, double middle) {
     raiseFullBubbleRow();
     waitPastStories(*this, "sys_battle");
-    watchBattle(2);
+    constexpr double kStart = 2;
+    watchBattle(kStart);
     stop("sys_battle", fmt::format("{} start", variant), 0);
-    watchBattle(5);
+    watchBattle(middle - kStart);
     stop("sys_battle", variant, 0);
     viewMgr().closePermanentView(pop_guild_red_pao.name);
 }

@@ -46,8 +46,9 @@ public:
     // The same, for a while.
     void watchBattle(double seconds);
     // Watches the battle that has just begun as a player who holds every bubble sees it: a full row raised, a stop
-    // at its start and one in its middle. The row goes again after, so that the windows that follow are seen as usual.
-    void watchBattleUnderFullRow(std::string_view variant);
+    // at its start and one in its middle, `middle` seconds in. The row goes again after, so that the windows that
+    // follow are seen as usual.
+    void watchBattleUnderFullRow(std::string_view variant, double middle = 7);
 
     // The windows and embedded parts that were in sight at a stop, and the names of the pictures in their order.
     std::vector<std::string> seen;
