@@ -100,8 +100,9 @@ TEST(WelfareShapes, TheVipPagesGreetingReadsWholeAndItsButtonStandsAboveTheFirst
 }
 
 // On every shape each card's 购买即得 stands centred over the awards it names, as they stand in their card, where it
-// stood in from the card's left edge by itself, its lines below it not.
-TEST(WelfareShapes, EachCardsCaptionStandsCentredOverItsAwards) {
+// stood in from the card's left edge by itself, its lines below it not; and each card shows whole, its foot too,
+// where the page cut it at 720 × 1280.
+TEST(WelfareShapes, EachCardsCaptionStandsCentredOverItsAwardsAndTheCardShowsWhole) {
     forEachShape([&](Game& game) {
         game.enter("veteran");
         game.tap("sys_main/btnRiCang");
@@ -111,6 +112,12 @@ TEST(WelfareShapes, EachCardsCaptionStandsCentredOverItsAwards) {
             const Rect caption = game.waitFor(cell + "/@购买即得").getWorldBox();
             const Rect awards = game.waitFor(cell + "/pnlAwards").getWorldBox();
             EXPECT_NEAR(caption.center().x, awards.center().x, 1) << "the caption of card " << card;
+            const Node& whole = game.waitFor(cell);
+            const Rect box = whole.getWorldBox().expanded(-1);
+            for (const Vec2 corner : {box.origin(), Vec2{box.maxX(), box.minY()}}) {
+                EXPECT_TRUE(whole.isUnclippedAt(corner))
+                    << "card " << card << " is cut at " << corner.x << ", " << corner.y;
+            }
         }
     });
 }
