@@ -3,6 +3,16 @@
 // keeps on the graphics card; what the stand-in does on the game thread and what the graphics driver takes are counted
 // apart. The whole process, which also holds the driver's code, is given beside it. With BENCH_DETAIL set, the figures
 // are also given by route, and one session then opens again every window that the routes opened.
+//
+// The tour's own looks at a picture are not the client's: its routes draw every picture, those that the client makes
+// of its nodes included, on the one canvas measured here, as the shell lends its own, and keep no copy of a texture and
+// no graphics context of their own. A second context would be current under this canvas, so that its textures were
+// made and deleted in the other one, and the bytes of each texture whose number the other context handed out again
+// stayed in the count.
+//
+// Once a route's game has gone, its windows with it, and a frame has been drawn, the textures on the card must be the
+// atlas's shared pages alone, whose pictures the atlas forgets as it starts over: textures_outliving_windows is the
+// most that any route left beside them.
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -13,6 +23,7 @@
 #include <set>
 
 #include "budget.h"
+#include "engine/render/atlas.h"
 #include "engine/render/canvas.h"
 #include "platform/fault.h"
 #include "tour/tour.h"
@@ -30,6 +41,9 @@ namespace {
 
 constexpr PixelSize kScreen{720, 1280};
 constexpr double kMegabyte = 1e6;
+// Of textures left when nothing that drew them is there any more: a small margin, less than the smallest texture of
+// its own that a usual image makes (400 by 400 pixels, 0.64 MB).
+constexpr double kOutlivingMargin = 0.5;
 
 // Whose work an allocation was made for.
 enum Holder : uint32_t { kClient, kServer, kDriver, kOwners };
@@ -199,7 +213,11 @@ public:
         const Driving driving;
         const GpuTextureId texture = _renderer->createTexture(size);
         const int64_t bytes = int64_t{4} * size.width * size.height;
-        _textureBytes[texture] = bytes;
+        if (!_textureBytes.emplace(texture, bytes).second) {
+            // The count could no longer be trusted.
+            fmt::print(stderr, "texture {} was handed out twice: another graphics context is current\n", texture);
+            std::abort();
+        }
         countTexture(bytes);
         if (gTextureBytes.load() >= gTexturePeak.load()) {
             _atPeak.clear();
@@ -251,7 +269,7 @@ private:
 class RasterisedTour : public Tour {
 public:
     explicit RasterisedTour(Canvas& canvas)
-        : Tour({.frameWidth = kScreen.width, .frameHeight = kScreen.height}, "", 1), _canvas(canvas) {}
+        : Tour({.frameWidth = kScreen.width, .frameHeight = kScreen.height}, "", 1, {}, &canvas), _canvas(canvas) {}
 
     // Gives what the client's heap holds at the end, when it has seen every stop of the route.
     double walk(const Route& route) {
@@ -277,6 +295,14 @@ private:
 
 double megabytes(const std::atomic<int64_t>& bytes) {
     return static_cast<double>(bytes.load()) / kMegabyte;
+}
+
+// What is on the card beside the atlas's shared pages once what drew has gone and a frame has let go of the rest.
+double texturesOutliving(Canvas& canvas) {
+    canvas.begin({.view = {0, 0, kScreen.width, kScreen.height}, .pixels = kScreen});
+    canvas.end();
+    const auto shared = static_cast<int64_t>(canvas.atlas().sharedPixels()) * 4;
+    return static_cast<double>(gTextureBytes.load() - shared) / kMegabyte;
 }
 
 double processPeak() {
@@ -313,25 +339,37 @@ void peakMemory(benchmark::State& state) {
     const bool detail = std::getenv("BENCH_DETAIL") != nullptr;
     Openers openers;
     std::set<std::string> opened;
+    double outliving = 0;
     for (auto _ : state) {
         auto owned = std::make_unique<OwnedRenderer>();
         OwnedRenderer& renderer = *owned;
         Canvas canvas(std::move(owned));
         for (const Route* route : Route::all()) {
             if (!route->settings.empty()) continue;  // A desktop tool's, not the game's.
-            RasterisedTour tour(canvas);
-            const double held = tour.walk(*route);
-            for (const Openers* found : {&tour.openers, &tour.screens}) {
-                for (const auto& opener : *found) {
-                    if (opened.insert(opener.first).second) openers.push_back(opener);
+            double held = 0;
+            int stops = 0;
+            {
+                RasterisedTour tour(canvas);
+                held = tour.walk(*route);
+                stops = tour.stops;
+                for (const Openers* found : {&tour.openers, &tour.screens}) {
+                    for (const auto& opener : *found) {
+                        if (opened.insert(opener.first).second) openers.push_back(opener);
+                    }
                 }
             }
+            const double left = texturesOutliving(canvas);
+            outliving = std::max(outliving, left);
+            if (left > kOutlivingMargin) {
+                fmt::print(stderr, "{}: {:.1f} MB of textures outlived the route's windows\n", route->name, left);
+            }
             if (!detail) continue;
-            fmt::print(stderr,
-                       "{:>18}: {:2} stops, heap {:5.1f} MB at the end; peaks so far: client {:5.1f} MB (heap {:5.1f}, "
-                       "textures {:5.1f}), process {:5.1f} MB\n",
-                       route->name, tour.stops, held, megabytes(gClientPeak), megabytes(gPeak[kClient]),
-                       megabytes(gTexturePeak), processPeak());
+            fmt::print(
+                stderr,
+                "{:>18}: {:2} stops, heap {:5.1f} MB at the end, {:5.1f} MB once its game has gone; peaks so far: "
+                "client {:5.1f} MB (heap {:5.1f}, textures {:5.1f}), process {:5.1f} MB, driver {:5.1f} now {:5.1f}\n",
+                route->name, stops, held, megabytes(gInUse[kClient]), megabytes(gClientPeak), megabytes(gPeak[kClient]),
+                megabytes(gTexturePeak), processPeak(), megabytes(gPeak[kDriver]), megabytes(gInUse[kDriver]));
         }
         if (!detail) continue;
         fmt::print(stderr, "textures at their peak:");
@@ -352,6 +390,7 @@ void peakMemory(benchmark::State& state) {
     }
     reportFigure(state, "peak_memory", clientPeak, "MB", 250);
     reportFigure(state, "peak_memory_process", wholePeak, "MB", 250);
+    reportFigure(state, "textures_outliving_windows", outliving, "MB", kOutlivingMargin);
 }
 
 BENCHMARK(peakMemory)->Iterations(1);

@@ -21,6 +21,7 @@
 #include "support/screen/covering.h"
 #include "tour/battle_faults.h"
 #include "ui/drive/screen_text.h"
+#include "ui/node_picture.h"
 
 namespace cloudstep {
 
@@ -54,7 +55,7 @@ double timeLeftMovingIn(const Node& node) {
 }  // namespace
 
 Tour::Tour(const DeviceProfile& device, std::string pictureFolder, double pictureScale,
-           const std::vector<std::string>& settings)
+           const std::vector<std::string>& settings, Canvas* pictures)
     : Game({.device = device,
             .settings = settings,
             .prepare =
@@ -64,7 +65,17 @@ Tour::Tour(const DeviceProfile& device, std::string pictureFolder, double pictur
                 },
             .keepsRequests = false}),
       _pictureFolder(std::move(pictureFolder)),
-      _pictureScale(pictureScale) {}
+      _pictureScale(pictureScale) {
+    if (pictures) {
+        service<PictureCanvas>().lend(pictures);
+    } else {
+        _pixels = std::make_unique<MirroredPictures>();
+    }
+}
+
+Tour::~Tour() {
+    if (!_pixels) service<PictureCanvas>().lend(nullptr);
+}
 
 void Tour::stop(std::string_view window, std::string_view variant, std::optional<double> seconds) {
     waitFor(window);

@@ -20,9 +20,12 @@ namespace cloudstep {
 
 class Tour : public Game {
 public:
-    // `settings` as with --set; a route that starts a desktop tool gives its flag.
+    // `settings` as with --set; a route that starts a desktop tool gives its flag. Given `pictures`, the client draws
+    // its pictures there, as on the shell's canvas, and the looks that read what a texture holds are not taken: a
+    // measure of the client counts no copy of the tour's own and no second graphics context.
     Tour(const DeviceProfile& device, std::string pictureFolder, double pictureScale,
-         const std::vector<std::string>& settings = {});
+         const std::vector<std::string>& settings = {}, Canvas* pictures = nullptr);
+    ~Tour() override;
 
     // Waits for the window, lets it settle, and inspects it. A `variant` tells the pictures of one window apart. Given
     // `seconds`, the picture is taken that long after the window is shown, as a moment in the middle of a motion.
@@ -67,7 +70,8 @@ private:
 
     std::string _pictureFolder;
     double _pictureScale;
-    std::unique_ptr<MirroredPictures> _pixels = std::make_unique<MirroredPictures>();
+    // Null when the pictures are drawn on a canvas that was lent.
+    std::unique_ptr<MirroredPictures> _pixels;
     int _faultPictures = 0;
 };
 

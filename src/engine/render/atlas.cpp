@@ -182,6 +182,12 @@ void Atlas::noteChange(GpuTextureId from, GpuTextureId to) {
     if (isShared(from) && isShared(to)) ++_pageChanges;
 }
 
+size_t Atlas::sharedPixels() const {
+    size_t pixels = 0;
+    for (const auto& page : _shared) pixels += page->pixelCount;
+    return pixels;
+}
+
 bool Atlas::isShared(GpuTextureId texture) const {
     return std::any_of(_shared.begin(), _shared.end(),
                        [texture](const auto& page) { return page->texture == texture; });

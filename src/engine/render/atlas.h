@@ -41,6 +41,9 @@ public:
     bool holds(const AtlasSlot& slot) const { return slot.page && slot.page->owner == this; }
     // How many times the shared pages have all gone together.
     int starts() const { return _starts; }
+    // The pixels of the shared pages on the card. What else is there is a texture of its own, each kept for an image
+    // that holds it or was shown lately.
+    size_t sharedPixels() const;
     AtlasSlot add(const Bitmap& bitmap);
     // Paints and uploads the texture if need be, and returns a slot that is good until the next call. A texture
     // that can be painted on any thread is painted on another one unless the frame is patient or `waits`; until
