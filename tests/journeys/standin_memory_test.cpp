@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <list>
+#include <map>
 #include <numeric>
 #include <ranges>
 
@@ -26,9 +27,12 @@
 #include "pb/gamesetup.h"
 #include "pb/guild.h"
 #include "pb/homeland.h"
+#include "pb/killstar.h"
+#include "pb/klsz.h"
 #include "pb/mail.h"
 #include "pb/relation.h"
 #include "pb/role.h"
+#include "pb/zhuogui.h"
 #include "platform/clock.h"
 #include "platform/http_client.h"
 #include "platform/json.h"
@@ -955,6 +959,35 @@ TEST_F(StandinMemory, WhatManyPlayersSayToOneRoleStaysWithinWhatItsLinkCarries) 
     EXPECT_EQ(saidLast(saidFirst[2]), 1);
     EXPECT_LT(encodeBody(*cache).size(), standin::Mailbox::keptBytesOfAccount / 4);
     EXPECT_TRUE(ann.ask(M_Auth::heartbeat).has_value());
+}
+
+// A role that logs in again and again is told of each moment of the day once, as one that logged in once is: the
+// kill star's notice and boss, the ghosts and the puppets, where each login waited for each moment anew on the
+// server and the moment came as many times as the role had logged in.
+TEST_F(StandinMemory, ARoleThatLogsInAgainAndAgainIsToldOfEachMomentOnce) {
+    const std::vector<MessageId> told{M_KillStar::synData.id, M_ZhuoGui::synOpen.id, M_ZhuoGui::synStart.id,
+                                      M_ZhuoGui::synOver.id, M_KLSZ::onShow.id};
+    const auto aDay = [&](int logins) {
+        clock.setTimeOfDay(0, 5);
+        standin::Server day{{.keepsRequests = false}};
+        Wire wire(day, "veteran");
+        const std::int64_t time = service<Clock>().wallMs() / 1000;
+        const M_Auth::LoginRequest login{
+            .uid = "veteran", .signTime = time, .token = day.tokenFor("veteran", time), .sid = standin::kHomeServerId};
+        for (int again = 1; again < logins; ++again) EXPECT_TRUE(wire.ask(M_Auth::login, login).has_value());
+        std::map<MessageId, int> counts;
+        for (int minute = 0; minute < 23 * 60; ++minute) {
+            clock.advance(60);
+            day.poll();
+            for (const Packet& packet : wire.read()) {
+                if (std::ranges::count(told, packet.messageId) > 0) ++counts[packet.messageId];
+            }
+        }
+        return counts;
+    };
+    const std::map<MessageId, int> once = aDay(1);
+    EXPECT_FALSE(once.empty());
+    EXPECT_EQ(aDay(200), once);
 }
 
 TEST_F(StandinMemory, TheDevelopersAccountsLogInPastAFloodOfNewNames) {

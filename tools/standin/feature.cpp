@@ -1,6 +1,9 @@
 #include "standin/feature.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "platform/fault.h"
 #include "platform/utf8.h"
@@ -50,6 +53,18 @@ std::int64_t now() {
 bool cooldownHasRun(std::int64_t last, std::int64_t seconds) {
     constexpr std::int64_t kClocksDiffer = 1;
     return last == 0 || now() >= last + seconds - kClocksDiffer;
+}
+
+void atMoment(Player& player, std::string_view what, std::int64_t moment, std::function<void(Player&)> work) {
+    struct Moments {
+        std::set<std::pair<std::string, std::int64_t>> due;
+    };
+    std::pair<std::string, std::int64_t> key{what, moment};
+    if (moment < now() || !player.state<Moments>().due.insert(key).second) return;
+    player.after(static_cast<double>(moment - now()), [key = std::move(key), work = std::move(work)](Player& role) {
+        role.state<Moments>().due.erase(key);
+        work(role);
+    });
 }
 
 std::vector<Player*> players() {

@@ -52,6 +52,10 @@ std::int64_t now();
 // Whether a cooldown of that many seconds that the client counts from `last` has run by now, allowing the second by
 // which its clock, set from a start time floored to the second, and the server's may differ. A `last` of 0 is never.
 bool cooldownHasRun(std::int64_t last, std::int64_t seconds);
+
+// Runs `work` for the role at that moment of the server's clock, once however often the role asks for it before then,
+// as each login does: a role that logs in again and again is told of a moment once.
+void atMoment(Player& player, std::string_view what, std::int64_t moment, std::function<void(Player&)> work);
 // Every role on every server, online or not.
 std::vector<Player*> players();
 // The roles on that server, online or not: what a ranking or an alliance of the server may hold.

@@ -296,9 +296,7 @@ M_Guild::MemberList takingPart(Player& player) {
 
 // The role in the game hears of the opening.
 void callToOpening(Player& player) {
-    const std::int64_t opening = openAt();
-    if (opening < now()) return;
-    player.after(static_cast<double>(opening - now()), [](Player& role) { role.push(M_KLSZ::onShow, 3); });
+    atMoment(player, "puppets", openAt(), [](Player& role) { role.push(M_KLSZ::onShow, 3); });
 }
 
 }  // namespace

@@ -218,16 +218,10 @@ M_KillStar::Challenge challenge(Player& player) {
 // A role in the game hears of each boss as it comes and of the notice before the daily one.
 void announceBosses(Player& player) {
     for (const Boss& boss : bossesOfToday(player.serverId())) {
-        if (boss.begin >= now()) {
-            player.after(static_cast<double>(boss.begin - now()),
-                         [](Player& role) { role.push(M_KillStar::synData, {.flag = 2}); });
-        }
+        atMoment(player, "kill star", boss.begin, [](Player& role) { role.push(M_KillStar::synData, {.flag = 2}); });
     }
-    const std::int64_t notice = todayAt(2, &KillstarConfRow::comnoticeTime);
-    if (notice >= now()) {
-        player.after(static_cast<double>(notice - now()),
-                     [](Player& role) { role.push(M_KillStar::synData, {.flag = 1}); });
-    }
+    atMoment(player, "kill star notice", todayAt(2, &KillstarConfRow::comnoticeTime),
+             [](Player& role) { role.push(M_KillStar::synData, {.flag = 1}); });
 }
 
 }  // namespace

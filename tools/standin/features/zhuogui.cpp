@@ -177,12 +177,9 @@ M_ZhuoGui::Activated activate(Player& player, std::int64_t spectrumId) {
 // The day's pushes reach a role that is in the game when they fall due.
 void announceDay(Player& player) {
     const Schedule today = scheduleOf(now());
-    const auto at = [&player](std::int64_t when, std::function<void(Player&)> push) {
-        if (when >= now()) player.after(static_cast<double>(when - now()), std::move(push));
-    };
-    at(today.preview, [](Player& role) { role.push(M_ZhuoGui::synOpen); });
-    at(today.open, [end = today.end](Player& role) { role.push(M_ZhuoGui::synStart, end); });
-    at(today.end + 1, [](Player& role) { role.push(M_ZhuoGui::synOver); });
+    atMoment(player, "ghosts' preview", today.preview, [](Player& role) { role.push(M_ZhuoGui::synOpen); });
+    atMoment(player, "ghosts", today.open, [end = today.end](Player& role) { role.push(M_ZhuoGui::synStart, end); });
+    atMoment(player, "ghosts gone", today.end + 1, [](Player& role) { role.push(M_ZhuoGui::synOver); });
 }
 
 }  // namespace
