@@ -1,12 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/widgets/image.h"
+
 #include "game/roster/yuanfen/yuanfen_model.h"
 #include "game/stores/lineup/lineup_model.h"
 #include "standin/server.h"
 #include "support/game/game.h"
+#include "support/game/shapes.h"
 
 namespace cloudstep {
 namespace {
+
+// Where a widget shows its pictures.
+std::vector<Rect> picturesOf(const Node& node) {
+    std::vector<Rect> pictures;
+    for (const auto& child : node.ownedNodes()) {
+        if (!child->isVisible() || child->getOpacity() == 0) continue;
+        if (dynamic_cast<const Image*>(child.get())) pictures.push_back(child->getWorldBox());
+        std::ranges::copy(picturesOf(*child), std::back_inserter(pictures));
+    }
+    return pictures;
+}
 
 class FateJourney : public testing::Test {
 protected:
@@ -63,6 +79,32 @@ TEST_F(FateJourney, TheDetailPageListsTheMembersFatesAndLeadsBack) {
     game.tap("sys_yuanfen/screenHeader/btnClose");
     game.waitForGone("sys_yuanfen");
     EXPECT_EQ(model<YuanFenModel>().getViewTyped(), FatePage::list);
+}
+
+// On every shape the chat button at rest lies over no head of the detail page's fates, where it covered the first head
+// of the fate rows beside it.
+TEST(FateShapes, TheChatButtonAtRestLiesOverNoHeadOfTheDetailPage) {
+    forEachShape([&](Game& game) {
+        game.enter("veteran");
+        game.tap("win_botton/btnZhenRong");
+        game.tap("sys_lineup/btnR6");
+        game.tap("sys_yuanfen/btnDetail");
+        game.waitFor("sys_yuanfen/btnBack");
+        game.wait(1);
+        const std::vector<Rect> button = picturesOf(game.waitFor("chat_btn_layer/pnlChat"));
+        int heads = 0;
+        for (const char* name : {"item1", "item2"}) {
+            for (const Node* head : game.findAll(fmt::format("sys_yuanfen/pnlMembers/{}", name))) {
+                if (!head->isVisible() || !head->getParent()->isVisible()) continue;
+                ++heads;
+                const Rect box = head->getWorldBox();
+                EXPECT_FALSE(
+                    std::ranges::any_of(button, [&box](const Rect& picture) { return picture.intersects(box); }))
+                    << "the chat button lies over a head at " << box.x << ", " << box.y;
+            }
+        }
+        EXPECT_GT(heads, 4);
+    });
 }
 
 // The phone's screen is the shortest that the fate page must fit.
