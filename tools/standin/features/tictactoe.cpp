@@ -508,8 +508,12 @@ void match(Player& player) {
         player.after(kPairAfter, [otherId, round](Player& self) {
             if (stateOf(self).round != round) return;
             stateOf(self).taking = 0;
-            // One who was matched meanwhile, as another took him, leaves the one he took waiting as he was.
-            if (!stateOf(self).matching) return waitAgain(otherId);
+            // One who was matched meanwhile, as another took him, leaves the one he took waiting as he was; one who
+            // stopped has left him so already.
+            if (!stateOf(self).matching) {
+                if (gameOf(self)) waitAgain(otherId);
+                return;
+            }
             Player* waiter = findPlayer(otherId);
             // One who stopped waiting meanwhile leaves the player waiting as if no one had been there.
             if (!waiter || !stateOf(*waiter).matching) return waitForAMatch(self, round);
