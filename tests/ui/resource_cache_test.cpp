@@ -10,6 +10,8 @@
 #include "platform/files.h"
 #include "runtime/config.h"
 #include "runtime/device.h"
+#include "support/unit/descriptors.h"
+#include "support/unit/faults.h"
 #include "ui/cache_mgr.h"
 #include "ui/components/spine_cache.h"
 
@@ -117,6 +119,23 @@ TEST_F(Resources, AKeptImageOutsideTheResourcesIsNeverRead) {
     EXPECT_EQ(layer.getChildrenCount(), 1);
     for (const std::string& path : {secret, std::string("../secret.png")})
         EXPECT_FALSE(images().isLoaded(path)) << path;
+}
+
+// A picture that an update brought in place of the skin's is its own once the descriptors that it could not be read
+// for want of are back: neither a frame asked for meanwhile nor one loaded ahead keeps the skin's.
+TEST_F(Resources, APictureNotReadForWantOfDescriptorsIsReadOnceTheyAreBack) {
+    for (const std::string path : {"t/asked.png", "t/ahead.png"}) files().write(path, encodePng(Bitmap(3, 2)));
+    const ExpectedFaults faults;
+    ASSERT_EQ(whileDescriptorsRunOut([this] {
+                  images().frame("t/asked.png");
+                  resourceCache().preLoadRes(Kind::Images, {"t/ahead.png"}, note('a'));
+                  run(0.1);
+              }),
+              EMFILE);
+    for (const std::string path : {"t/asked.png", "t/ahead.png"}) {
+        EXPECT_EQ(images().frame(path)->size, Size(3, 2)) << path;
+        EXPECT_TRUE(faults.mention(path + " could not be read"));
+    }
 }
 
 TEST_F(Resources, APhoneLowOnMemoryLoadsNothing) {

@@ -367,6 +367,9 @@ Picture resolve(std::string_view path, const Options& handed, int depth) {
 Picture resolveAnew(std::string_view path, const Options& handed, int depth) {
     if (!isContainedPath(path)) fail("{} lies outside the resources", path);
     if (auto bytes = files().read(path)) return filePicture(std::string(path), std::move(*bytes));
+    // One that is there but could not be read, as when descriptors ran out, fails: the skin's entry would be kept in
+    // its place for the rest of the run.
+    if (files().exists(path)) fail("{} could not be read", path);
     const auto entry = skin().find(path);
     if (!entry) fail("no image or skin entry for {}", path);
     try {
