@@ -96,15 +96,16 @@ std::shared_ptr<const GlyphSheet> parseFont(const std::string& path, const std::
     return sheet;
 }
 
-// Font files, each read once. A missing or broken one is null.
+// Font files, each parsed once. A missing or broken one is null; one that could not be read, as when descriptors ran
+// out, is read again the next time, as a missing one is looked for, from what the files remember of it.
 class GlyphSheets {
 public:
     std::shared_ptr<const GlyphSheet> at(const std::string& path) {
-        const auto [entry, isNew] = _sheets.try_emplace(path);
-        auto& sheet = entry->second;
-        if (!isNew) return sheet;
+        if (const auto kept = _sheets.find(path); kept != _sheets.end()) return kept->second;
         const auto source = isContainedPath(path) ? files().read(path) : std::nullopt;
-        if (source) contain("font", [&] { sheet = parseFont(path, *source); });
+        if (!source) return nullptr;
+        auto& sheet = _sheets[path];
+        contain("font", [&] { sheet = parseFont(path, *source); });
         return sheet;
     }
 

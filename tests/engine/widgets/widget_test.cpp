@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/text_entry.h"
+#include "support/unit/descriptors.h"
 #include "support/unit/faults.h"
 #include "widget_fixture.h"
 
@@ -283,6 +284,19 @@ TEST_F(Widgets, ABitmapFontMeasuresByItsGlyphs) {
     files().write("bad.fnt", "common lineHeight=30\nchar id=49\n");
     EXPECT_GT(BitmapText("1", "bad.fnt").getContentSize().width, 0);
     EXPECT_TRUE(faults.mention("bad.fnt:2"));
+}
+
+// A font that could not be read for want of descriptors is read again once they are back.
+TEST_F(Widgets, ABitmapFontThatCouldNotBeReadIsReadAgain) {
+    files().addSearchPath(files().dataDir());
+    files().write("later.fnt",
+                  "common lineHeight=30\npage id=0 file=\"glyphs.png\"\n"
+                  "char id=49 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=12\n");
+    // The lettering that stands in for it meanwhile draws with the installed font, opened before.
+    EXPECT_GT(Text("1").getContentSize().width, 0);
+    const ExpectedFaults faults;
+    ASSERT_EQ(whileDescriptorsRunOut([] { BitmapText("1", "later.fnt"); }), EMFILE);
+    EXPECT_EQ(BitmapText("1?1", "later.fnt").getContentSize(), Size(24, 30));
 }
 
 TEST_F(Widgets, ALabelsEffectsChangeOnlyWhatTheyName) {
