@@ -82,6 +82,22 @@ void floodUnread(standin::Server& server, Wire& wire, Request<Body, Reply> messa
     server.poll();
 }
 
+// Sends that many private lines from one wire to the role of another as fast as the server takes them, both wires
+// reading what comes; `before` runs before the n-th.
+void sayTo(
+    standin::Server& server, Wire& sender, Wire& receiver, std::int64_t receiverId, int count,
+    const std::function<void(int)>& before = [](int) {}) {
+    const M_Chat::Line line{.messageType = Channel::P2P, .content = "道友可在？", .receiverId = RoleId(receiverId)};
+    for (int said = 0; said < count; ++said) {
+        before(said);
+        sender.send(M_Chat::sendMessage, line);
+        if (said % 16 != 15) continue;
+        server.poll();
+        sender.read();
+        receiver.read();
+    }
+}
+
 // Logs in to the account service with each name, as the login window does, a few at a time; gives the error code of
 // each.
 std::vector<std::int64_t> logInOverHttp(standin::Server& server, const std::vector<std::string>& names) {
@@ -342,17 +358,10 @@ TEST_F(StandinMemory, AClientThatLostMoreOfOthersLinesThanAreKeptIsGivenTheRestA
     Wire bo(server, "bo");
     int last = 0;
     for (const Packet& packet : ann.readAll()) last = packet.serial;
-    const M_Chat::Line toAnn{
-        .messageType = Channel::P2P, .content = "道友可在？", .receiverId = RoleId(annRole.roleId())};
     std::int64_t owed = 0;
-    for (int said = 0; said < kLines; ++said) {
-        bo.send(M_Chat::sendMessage, toAnn);
-        if (said % 100 == 0) server.run([&] { annRole.push(M_Role::onDataChange, {.fightPoint = ++owed}); });
-        if (said % 16 != 15) continue;
-        server.poll();
-        bo.read();
-        ann.read();
-    }
+    sayTo(server, bo, ann, annRole.roleId(), kLines, [&](int said) {
+        if (said % 100 == 1) server.run([&] { annRole.push(M_Role::onDataChange, {.fightPoint = ++owed}); });
+    });
     // All of it came to her socket, and she lost it with her link.
     ann.readAll();
     ann.leave();
@@ -375,6 +384,76 @@ TEST_F(StandinMemory, AClientThatLostMoreOfOthersLinesThanAreKeptIsGivenTheRestA
     EXPECT_TRUE(std::ranges::adjacent_find(serials, [](int a, int b) { return b != nextSerial(a); }) == serials.end());
     EXPECT_EQ(serials.back(), standin::Server::lastPushId(annRole));
     EXPECT_TRUE(ann.ask(M_Auth::heartbeat).has_value());
+}
+
+// A request whose answer was lost with the link, sent again after the pushes that the client missed were given it
+// renumbered past others' forgotten lines: the pushes of its answer come again under the ids that they were given
+// last, so that the client, which takes a push whose id follows its last as new, neither takes one twice nor misses
+// the one that the server numbers next.
+TEST_F(StandinMemory, ARequestSentAgainAfterItsPushesWereRenumberedBringsThemUnderTheirNewIds) {
+    // Just enough of others' lines before the answer that as many are forgotten as are kept from the answer's push on.
+    const int before = static_cast<int>(standin::Mailbox::kept) + 1;
+    constexpr int kAfter = 10;
+    makeRoles({"ann", "bo"});
+    standin::Player& annRole = server.player("ann");
+    Wire ann(server, "ann");
+    Wire bo(server, "bo");
+    int last = 0;
+    for (const Packet& packet : ann.readAll()) last = packet.serial;
+    const auto linesToAnn = [&](int count) {
+        sayTo(server, bo, ann, annRole.roleId(), count);
+        bo.readAll();
+        ann.readAll();
+    };
+    linesToAnn(before);
+    const M_Chat::Line toBo{
+        .messageType = Channel::P2P, .content = "在，何事？", .receiverId = RoleId(server.player("bo").roleId())};
+    ASSERT_EQ(ann.answer(M_Chat::sendMessage, toBo), SystemError::success);
+    int ownId = 0;
+    for (const Packet& packet : ann.read()) {
+        if (packet.messageId == M_Chat::onMessageCast.id) ownId = packet.serial;
+    }
+    ASSERT_NE(ownId, 0) << "her own line is pushed to her";
+    linesToAnn(kAfter);
+    // All of it came to her socket, and she lost it with her link.
+    ann.leave();
+    ASSERT_EQ(ann.comeBack(), SystemError::success);
+    ASSERT_EQ(ann.answer(M_Auth::reqMissingPush, std::int64_t{last}), SystemError::success);
+    int clientLast = last;
+    int renumbered = 0;
+    for (const Packet& packet : ann.readAll()) {
+        ASSERT_EQ(packet.serial, nextSerial(clientLast));
+        clientLast = packet.serial;
+        M_Chat::Line line;
+        if (packet.messageId == M_Chat::onMessageCast.id && decodeBody(packet.unpackBody().value_or(""), line) &&
+            *line.content == "在，何事？") {
+            renumbered = packet.serial;
+        }
+    }
+    ASSERT_NE(renumbered, 0) << "her own line is among what she missed";
+    ASSERT_NE(renumbered, ownId) << "the lines forgotten before it renumbered it";
+    fmt::print("her own line went as {}, came again as {}; her last push {}\n", ownId, renumbered, clientLast);
+
+    // Her client, which lost the answer, sends the request again under its id, before her reconnection and her asking
+    // for what she missed, and then one more.
+    ann.leap(kLargestSerial - 3);
+    ASSERT_EQ(ann.answer(M_Chat::sendMessage, toBo), SystemError::success);
+    ann.leap(2);
+    M_Chat::Line next = toBo;
+    next.content = "那便同去。";
+    ASSERT_EQ(ann.answer(M_Chat::sendMessage, next), SystemError::success);
+    // As the client takes pushes: one whose id follows the last is new, any other is let go.
+    std::vector<std::string> taken;
+    for (const Packet& packet : ann.readAll()) {
+        if (packet.serial != nextSerial(clientLast)) continue;
+        clientLast = packet.serial;
+        M_Chat::Line line;
+        if (packet.messageId == M_Chat::onMessageCast.id && decodeBody(packet.unpackBody().value_or(""), line)) {
+            taken.push_back(*line.content);
+        }
+    }
+    EXPECT_EQ(taken, std::vector<std::string>{"那便同去。"}) << "her line sent again comes under the id it came with";
+    EXPECT_EQ(clientLast, standin::Server::lastPushId(annRole));
 }
 
 // A session not heard from for longer than a client stays silent before it logs in anew cannot be resumed, whatever the

@@ -76,6 +76,23 @@ void numberInTurn(const std::vector<Outgoing*>& pushes, int firstId, std::uint64
     }
 }
 
+// The answers kept for requests sent again hold their pushes under the ids that those pushes now bear, as they were
+// numbered again to be sent again: a client takes a push whose id follows its last as new.
+void renumberAnswers(Mailbox& box, const std::vector<Outgoing*>& pushes) {
+    std::map<std::uint64_t, const Outgoing*> byStamp;
+    for (const Outgoing* push : pushes) byStamp.emplace(push->stamp, push);
+    for (std::vector<Outgoing>& answer : box.answers) {
+        // The last is the reply, which keeps the request's id.
+        for (size_t n = 0; n + 1 < answer.size(); ++n) {
+            const auto found = byStamp.find(answer[n].stamp);
+            if (found == byStamp.end() || answer[n].serial == found->second->serial) continue;
+            answer[n].serial = found->second->serial;
+            answer[n].order = found->second->order;
+            renumberPush(answer[n].packet, answer[n].serial);
+        }
+    }
+}
+
 // Takes back the pushes never carried that `withdrawn` names: those made after them take their ids in turn, so that
 // the client never misses an id.
 template <class Withdrawn>
@@ -354,6 +371,7 @@ bool Mailbox::resendFrom(int serial) {
     std::ranges::sort(again, std::less{}, &Outgoing::stamp);
     // Others' lines forgotten among them leave no gap in the ids.
     numberInTurn(again, serial, from);
+    renumberAnswers(*this, again);
     if (!again.empty()) {
         lastOrder = again.back()->order;
         lastPushId = again.back()->serial;
