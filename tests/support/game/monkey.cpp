@@ -121,8 +121,15 @@ void Monkey::upsetServer() {
         note("the server falls silent");
         _game.server().setSilent(true);
     } else if (kind <= 14) {
-        note("sleep");
-        _game.clock().advance(_random.real(0, kSecondsPerDay));
+        // The game left alone that long, or the machine asleep, whose steady clock stands meanwhile.
+        const double seconds = _random.real(0, kSecondsPerDay);
+        if (_random.chance(0.5)) {
+            note("wait");
+            _game.clock().advance(seconds);
+        } else {
+            note("sleep");
+            _game.clock().sleep(seconds);
+        }
     } else if (kind == 15) {
         note("kill the client");
         _game.restart(true);
