@@ -31,6 +31,7 @@
 #include "pb/homelandtrade.h"
 #include "pb/killstar.h"
 #include "pb/klsz.h"
+#include "pb/lineup.h"
 #include "pb/lingfu.h"
 #include "pb/pvp.h"
 #include "pb/rankedgame.h"
@@ -43,6 +44,7 @@
 #include "platform/services.h"
 #include "platform/utf8.h"
 #include "runtime/config.h"
+#include "runtime/timer.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/guild.h"
@@ -91,6 +93,25 @@ protected:
             if (role->account() == account) found = role;
         }
         return found;
+    }
+
+    // The veteran's alliance, bo, ann and di its members.
+    void makeAlliance() {
+        for (const char* account : {"veteran", "bo", "ann", "di"}) server.player(account);
+        standin::Player& veteran = server.player("veteran");
+        server.run([&] {
+            standin::takeOverAlliance(veteran);
+            for (const char* member : {"bo", "ann", "di"}) {
+                standin::joinAlliance(server.player(member), standin::allianceIdOf(veteran));
+            }
+        });
+    }
+
+    // The first of the alliance's treasures, as a member reads them.
+    static std::int64_t treasureOf(Wire& member) {
+        const std::optional<M_GodTreasure::TreasureList> treasures = member.ask(M_GodTreasure::reqGodTreasure);
+        EXPECT_TRUE(treasures && !treasures->list->empty());
+        return treasures && !treasures->list->empty() ? *treasures->list->front().id : 0;
     }
 
     Services services;
@@ -603,6 +624,112 @@ TEST_F(StandinPushes, OneSendersPrivateLinesAsFastAsTheyGoNeitherHoldUpNorCloseA
     EXPECT_EQ(heard.lines.back(), longLine(kLines - 1));
 }
 
+// What others change of a thing that a player is owed the state of, changed as fast as the server takes it, to a
+// player on a link that reads far slower: what a poll's changes leave is one push of the thing's newest state, so his
+// link stays, what he asks meanwhile is answered, and the thing's state reaches him, the ids in turn.
+TEST_F(StandinPushes, StateOthersChangeAsFastAsTheyCanNeitherHoldUpNorCloseASlowLink) {
+    constexpr int kToggles = 20000;
+    constexpr size_t kSlowRead = 16;
+    makeAlliance();
+    Wire chief(server, "veteran");
+    Wire di(server, "di");
+    Wire slow(server, "ann");
+    const RoleId boId(server.player("bo").roleId());
+    const RoleId diId(server.player("di").roleId());
+    const std::int64_t treasure = treasureOf(di);
+    ASSERT_NE(treasure, 0);
+    struct Case {
+        const char* what;
+        Wire& changer;
+        std::function<void(int)> change;
+        Message pushed;
+    };
+    const std::vector<Case> cases{
+        {"a member in and out of a treasure", di,
+         [&](int n) {
+             if (n % 2 == 0) return di.send(M_GodTreasure::enterTreasure, {.id = treasure});
+             di.send(M_GodTreasure::leaveTreasure, treasure);
+         },
+         M_GodTreasure::onLeave},
+        {"the chief's posts", chief,
+         [&](int n) {
+             chief.send(M_Guild::appoint, {.memberId = n % 2 == 0 ? diId : boId, .posType = GuildConst::VICE_CHIEF});
+         },
+         M_Guild::onSynGuildData},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Heard heard;
+        slow.readAll();
+        int polls = 0;
+        std::optional<int> askedAt;
+        int answers = 0;
+        int longestWait = 0;
+        int pushed = 0;
+        std::vector<int> ids;
+        const auto pollAndRead = [&] {
+            server.poll();
+            ++polls;
+            const std::vector<Packet> packets = slow.read(kSlowRead);
+            for (const Packet& packet : packets) {
+                if (isReply(packet)) continue;
+                ids.push_back(packet.serial);
+                if (packet.messageId == each.pushed.id) ++pushed;
+            }
+            if (askedAt && std::ranges::any_of(packets, isReply)) {
+                longestWait = std::max(longestWait, polls - *askedAt);
+                askedAt.reset();
+                ++answers;
+            }
+        };
+        for (int n = 0; n < kToggles; ++n) {
+            each.change(n);
+            if (n % 16 != 15) continue;
+            pollAndRead();
+            each.changer.read();
+            if (askedAt || n < kToggles / 10) continue;
+            slow.send(M_Auth::heartbeat, {});
+            askedAt = polls;
+        }
+        for (int round = 0; round < 100000 && (askedAt || !server.isIdle()) && !slow.isClosed(); ++round) {
+            pollAndRead();
+        }
+        fmt::print(
+            "{}, {} changes to a link that reads {} bytes a poll: {} pushes read, {} answers, the longest "
+            "wait {} polls\n",
+            each.what, kToggles, kSlowRead, ids.size(), answers, longestWait);
+        ASSERT_FALSE(slow.isClosed()) << "his link stays";
+        EXPECT_GE(answers, 3);
+        EXPECT_LT(static_cast<size_t>(longestWait) * kSlowRead, size_t{256} << 10);
+        EXPECT_TRUE(std::ranges::adjacent_find(ids, [](int a, int b) { return b != nextSerial(a); }) == ids.end());
+        EXPECT_GT(pushed, 0);
+    }
+}
+
+// An officer moving the alliance's tokens between its halls as fast as the server takes it changes what every
+// member's lineup is given: a member away is left the newest of it waiting, and his session goes on.
+TEST_F(StandinPushes, AnOfficerMovingTheAlliancesTokensLeavesAnAwayMemberHisSession) {
+    makeAlliance();
+    Wire chief(server, "veteran");
+    Wire ann(server, "ann");
+    ASSERT_TRUE(chief.ask(M_Lingfu::reqGuildLingfuInfo).has_value());
+    ann.readAll();
+    ann.leave();
+    // The alliance holds the tokens 5 and 6, and one of its halls is given to each in turn.
+    const int moves = 2 * static_cast<int>(standin::Mailbox::kept);
+    const size_t timers = server.run([] { return timer().pendingCount(); });
+    floodWith(server, chief, moves,
+              [&](int n) { chief.send(M_Lingfu::setLingfu, {.branch = 2, .idx = 1, .lingfuId = n % 2 == 0 ? 6 : 5}); });
+    EXPECT_EQ(server.count(M_Lingfu::setLingfu), static_cast<size_t>(moves));
+    EXPECT_LE(server.run([] { return timer().pendingCount(); }), timers + 2) << "a token's end is waited for once";
+    ASSERT_EQ(ann.comeBack(), SystemError::success) << "the session goes on";
+    const std::vector<Packet> missed = ann.readAll();
+    fmt::print("{} moves of a token: {} pushes waiting for a member away\n", moves, missed.size());
+    EXPECT_EQ(countOf(missed, M_Lineup::onSynData), 1);
+    EXPECT_EQ(countOf(missed, M_Lineup::onSynAttrs), 1);
+    for (size_t n = 1; n < missed.size(); ++n) EXPECT_EQ(missed[n].serial, nextSerial(missed[n - 1].serial)) << n;
+}
+
 // A player who keeps another on his blacklist hears of none of his invitations, to an alliance, a palace team or a
 // treasure; once he takes him off the list, they come again. The inviter is told nothing of it. An application is
 // the alliance's, which every officer reads, so one that an officer keeps on his blacklist still stands in its list.
@@ -964,23 +1091,15 @@ TEST_F(StandinPushesAway, TheTowersRankingIsEachServersOwn) {
 // it again: each change is told to the others at once, but a member whose link is down is left only the newest state
 // of each thing waiting, and the changes since, so that he comes back to it whole and in order.
 TEST_F(StandinPushes, TogglesLeaveAnAwayPeerOnlyTheNewestStateOfEachThing) {
-    for (const char* account : {"veteran", "bo", "ann", "di"}) server.player(account);
-    standin::Player& veteran = server.player("veteran");
-    server.run([&] {
-        standin::takeOverAlliance(veteran);
-        for (const char* member : {"bo", "ann", "di"}) {
-            standin::joinAlliance(server.player(member), standin::allianceIdOf(veteran));
-        }
-        standin::grant(veteran, {{GoodsId(100002), 1000 * kFlood}});
-    });
+    makeAlliance();
+    server.run([&] { standin::grant(server.player("veteran"), {{GoodsId(100002), 1000 * kFlood}}); });
     Wire chief(server, "veteran");
     Wire ann(server, "ann");
     Wire di(server, "di");
     const RoleId boId(server.player("bo").roleId());
     const RoleId diId(server.player("di").roleId());
-    const std::optional<M_GodTreasure::TreasureList> treasures = di.ask(M_GodTreasure::reqGodTreasure);
-    ASSERT_TRUE(treasures && !treasures->list->empty());
-    const std::int64_t treasure = treasures->list->front().id;
+    const std::int64_t treasure = treasureOf(di);
+    ASSERT_NE(treasure, 0);
     ASSERT_TRUE(di.ask(M_GodTreasure::enterTreasure, {.id = treasure}).has_value());
     ASSERT_TRUE(di.ask(M_GodTreasure::leaveTreasure, treasure).has_value());
     const std::optional<M_ZWG::Team> team = chief.ask(M_ZWG::createTeam, 1);

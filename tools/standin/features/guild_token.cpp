@@ -11,6 +11,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <utility>
 
 #include "game/base/res_type.h"
 #include "game/social/guild/guild_config.h"
@@ -154,6 +155,11 @@ AttrSums tokenGains(Player& player) {
 
 void expire();
 
+// The moment at which a member's lineup is next summed anew for a token that runs out, so that it is planned once.
+struct PlannedExpiry {
+    std::int64_t at = 0;
+};
+
 // The members' lineups are summed anew, and again once a token they hold runs out.
 void refreshMembers(std::int64_t guildId) {
     if (guildId == 0) return;
@@ -164,8 +170,8 @@ void refreshMembers(std::int64_t guildId) {
     }
     for (Player* member : players()) {
         if (allianceOfRole(member->roleId()) != guildId) continue;
-        refreshLineup(*member);
-        if (nextEnd != 0) {
+        refreshLineupOwed(*member);
+        if (nextEnd != 0 && std::exchange(member->state<PlannedExpiry>().at, nextEnd) != nextEnd) {
             member->after(static_cast<double>(nextEnd - now() + 1), [](Player&) { expire(); });
         }
     }

@@ -22,6 +22,9 @@ bool isInLineup(Player& player, ItemId itemId);
 // Sums every grid's attributes, fates and power anew, and pushes what changed: to the lineup, the role and the
 // floaters.
 void refreshLineup(Player& player);
+// The same for what others change of it, as the tokens that its alliance places: a player whose link is down is left
+// only the newest of it waiting, every grid's whole state, however often they change it.
+void refreshLineupOwed(Player& player);
 // What a growth outside the grid's own disciple and gear gives that disciple, as its tables give it. Attack, defence
 // and HP come on top of what the ratios raise, and an attribute of the whole team ("QT_attack") is that attribute for
 // every disciple in the lineup. Whoever changes such a growth calls refreshLineup().

@@ -232,7 +232,9 @@ std::int64_t powerOf(const AttrSums& attrs) {
     return power / 10;
 }
 
-void refreshLineup(Player& player) {
+namespace {
+
+void sumLineup(Player& player, bool owed) {
     const std::set<GoodsId> company = companyOf(player);
     M_Lineup::GridPush changed;
     M_Tips::Changes change;
@@ -261,10 +263,33 @@ void refreshLineup(Player& player) {
 
     std::erase_if(gained, [](const auto& entry) { return entry.second == 0; });
     change.changeAttrs = toAttrList(gained);
-    player.push(M_Lineup::onSynData, changed);
-    player.push(M_Lineup::onSynAttrs, changed);
-    player.push(M_Tips::onSynLineup, change);
-    changeRole(player, {.fightPoint = power});
+    if (!owed) {
+        player.push(M_Lineup::onSynData, changed);
+        player.push(M_Lineup::onSynAttrs, changed);
+        player.push(M_Tips::onSynLineup, change);
+        changeRole(player, {.fightPoint = power});
+        return;
+    }
+    // Every grid, as the pushes of a change before may be taken back.
+    changed.gridList.edit().clear();
+    for (const LineupGrid& grid : lineupOf(player).gridList) {
+        changed.gridList.push_back(
+            {.idx = grid.idx, .attrList = grid.attrList, .fightPoint = grid.fightPoint, .fateList = grid.fateList});
+    }
+    player.pushLatest(M_Lineup::onSynData, "lineup grids", changed);
+    player.pushLatest(M_Lineup::onSynAttrs, "lineup attributes", changed);
+    player.pushChange(M_Tips::onSynLineup, "lineup grids", change);
+    changeRole(player, {.fightPoint = power}, "fight point");
+}
+
+}  // namespace
+
+void refreshLineup(Player& player) {
+    sumLineup(player, false);
+}
+
+void refreshLineupOwed(Player& player) {
+    sumLineup(player, true);
 }
 
 STANDIN_FEATURE(lineup_power) {
