@@ -297,9 +297,10 @@ double megabytes(const std::atomic<int64_t>& bytes) {
     return static_cast<double>(bytes.load()) / kMegabyte;
 }
 
-// What is on the card beside the atlas's shared pages once what drew has gone and a frame has let go of the rest.
+// What is on the card beside the atlas's shared pages once what drew has gone and a frame has let go of the rest. The
+// frame is a picture, as the others that the bench draws are.
 double texturesOutliving(Canvas& canvas) {
-    canvas.begin({.view = {0, 0, kScreen.width, kScreen.height}, .pixels = kScreen});
+    canvas.begin({.view = {0, 0, kScreen.width, kScreen.height}, .pixels = kScreen, .offscreen = true});
     canvas.end();
     const auto shared = static_cast<int64_t>(canvas.atlas().sharedPixels()) * 4;
     return static_cast<double>(gTextureBytes.load() - shared) / kMegabyte;
