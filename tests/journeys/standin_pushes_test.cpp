@@ -33,6 +33,7 @@
 #include "pb/klsz.h"
 #include "pb/lineup.h"
 #include "pb/lingfu.h"
+#include "pb/mail.h"
 #include "pb/pvp.h"
 #include "pb/rankedgame.h"
 #include "pb/relation.h"
@@ -728,6 +729,27 @@ TEST_F(StandinPushes, AnOfficerMovingTheAlliancesTokensLeavesAnAwayMemberHisSess
     EXPECT_EQ(countOf(missed, M_Lineup::onSynData), 1);
     EXPECT_EQ(countOf(missed, M_Lineup::onSynAttrs), 1);
     for (size_t n = 1; n < missed.size(); ++n) EXPECT_EQ(missed[n].serial, nextSerial(missed[n - 1].serial)) << n;
+}
+
+// The chief's letters to every member, as many as the alliance's funds pay for, to a member away: they wait in his
+// letters, so he is left the newest of them waiting, and his session goes on.
+TEST_F(StandinPushes, TheChiefsLettersLeaveAMemberAwayHisSession) {
+    makeAlliance();
+    const int letters = 2 * static_cast<int>(standin::Mailbox::kept);
+    const GoodsAmount price = commonConfig<GoodsAmount>("guildSendConsum", GoodsAmount{});
+    server.run([&] { standin::addAllianceFunds(server.player("veteran"), letters * price.amount + 1); });
+    Wire chief(server, "veteran");
+    Wire ann(server, "ann");
+    ann.readAll();
+    ann.leave();
+    floodWith(server, chief, letters, [&](int n) { chief.send(M_Guild::sendMessage, fmt::format("道友{}", n)); });
+    const size_t sent = server.count(M_Guild::sendMessage);
+    ASSERT_EQ(ann.comeBack(), SystemError::success) << "the session goes on";
+    const std::vector<Packet> missed = ann.readAll();
+    fmt::print("{} letters asked of the chief: {} waiting for a member away\n", sent,
+               countOf(missed, M_Mail::onRecvMail));
+    EXPECT_GT(countOf(missed, M_Mail::onRecvMail), 0);
+    EXPECT_TRUE(ann.ask(M_Auth::heartbeat).has_value());
 }
 
 // A player who keeps another on his blacklist hears of none of his invitations, to an alliance, a palace team or a

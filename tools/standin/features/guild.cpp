@@ -737,6 +737,11 @@ M_Guild::Donation donate(Player& player, std::int64_t count) {
 
 }  // namespace
 
+void addAllianceFunds(Player& player, std::int64_t funds) {
+    Alliance& alliance = ownAlliance(player);
+    alliance.details.funds = alliance.details.funds + funds;
+}
+
 void takeOverAlliance(Player& player) {
     Alliance& alliance = ownAlliance(player);
     for (Seat& each : alliance.seats) {

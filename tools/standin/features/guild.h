@@ -47,6 +47,8 @@ int postOf(Player& player);
 void takeOverAlliance(Player& player);
 // Lets the player into that alliance of his server as an application accepted would, refused as a join is.
 void joinAlliance(Player& player, std::int64_t guildId);
+// Adds that much to the funds of the alliance the player sits in, as its members' donations of many days would.
+void addAllianceFunds(Player& player, std::int64_t funds);
 // The alliance the player sits in; refused with notJoinedGuild when none.
 std::int64_t allianceIdOf(Player& player);
 // The player's own seat in it; refused as above.

@@ -37,7 +37,8 @@ M_Mail::Mail take(Player& player, const MailId& mailId, MailType type) {
     return mail;
 }
 
-void deliver(Player& player, M_Mail::Mail mail) {
+// A letter that another player wrote is lossy for its receiver, as his letters keep it: it is pushed as a line.
+void deliver(Player& player, M_Mail::Mail mail, bool fromAnother = false) {
     MailState& state = player.state<MailState>();
     ++state.lastId;
     if (!mail.mailId) mail.mailId = MailId(std::to_string(state.lastId));
@@ -49,6 +50,7 @@ void deliver(Player& player, M_Mail::Mail mail) {
             std::ranges::min_element(state.letterOrder, {}, [](const auto& each) { return each.second; });
         take(player, oldest->first, MailType::LETTER);
     }
+    if (fromAnother) return player.pushLine(M_Mail::onRecvMail, mail);
     player.push(M_Mail::onRecvMail, mail);
 }
 
@@ -125,7 +127,9 @@ void sendLetter(Player& player, M_Mail::Mail letter) {
 }
 
 void sendLetterFrom(Player& writer, Player& player, M_Mail::Mail letter) {
-    if (!blacklists(player, writer.roleId())) sendLetter(player, std::move(letter));
+    if (blacklists(player, writer.roleId())) return;
+    letter.mailType = MailType::LETTER;
+    deliver(player, std::move(letter), true);
 }
 
 STANDIN_FEATURE(mail) {
