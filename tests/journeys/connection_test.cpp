@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <list>
+
 #include "app/client.h"
 #include "game/account/login/net_ctrl.h"
 #include "game/activities/recharge/recharge_model.h"
@@ -12,6 +14,7 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_ctrl.h"
 #include "game/stores/role/role_model.h"
+#include "game/stores/role/vip.h"
 #include "net/net_msg.h"
 #include "net/net_proto.h"
 #include "net/session.h"
@@ -20,6 +23,8 @@
 #include "pb/errors/system.h"
 #include "pb/mall.h"
 #include "pb/number.h"
+#include "pb/relation.h"
+#include "runtime/config.h"
 #include "runtime/day_turn.h"
 #include "runtime/model_base.h"
 #include "runtime/server_time.h"
@@ -28,6 +33,7 @@
 #include "standin/features/chat.h"
 #include "standin/features/number.h"
 #include "standin/features/recharge.h"
+#include "standin/features/role.h"
 #include "standin/registry.h"
 #include "support/game/game.h"
 #include "support/game/rewards.h"
@@ -382,6 +388,83 @@ TEST_F(Connection, ABurstOfLinesOnALiveLinkIsAppliedWhole) {
     expectEveryPushApplied();
     eachSays(others, 1);
     expectEveryPushApplied();
+}
+
+// While he plays, 24 other players of his server flood him in bursts, each within every pace: a friend request, world
+// and horn lines, and twenty private lines a burst, as many bytes as a line holds; his link is down for two bursts,
+// more lines than a role keeps of its pushes. He keeps his session and his link, a grant of his own arrives, and he
+// finds the newest private line in chat.
+TEST_F(Connection, APlayerFloodedByManyWhileHePlaysKeepsHisSessionAndHisOwnPushes) {
+    using namespace ChatConst;
+    constexpr int kSenders = 24;
+    constexpr int kBursts = 5;
+    constexpr int kPrivateEachBurst = 20;
+    const std::vector<std::int64_t> hornCost = commonConfig<std::vector<std::int64_t>>("hornCost");
+    std::vector<std::string> names;
+    for (int n = 0; n < kSenders; ++n) names.push_back(fmt::format("flooder{}", n));
+    server.run([&] {
+        for (const std::string& name : names) {
+            standin::grant(server.player(name), {{GoodsId(hornCost.at(0)), kBursts * hornCost.at(1)}});
+        }
+    });
+    const double pace = server.run([&] { return chatCdOf(standin::levelOf(server.player(names[0])), 0); }) + 1;
+    std::list<Wire> senders;
+    for (const std::string& name : names) senders.emplace_back(server, name);
+    const RoleId self = model<RoleModel>().getRoleId();
+    const Amount pills = model<BagModel>().getGoodsCountById(kStaminaPill);
+    game.awaitReplies();
+
+    int said = 0;
+    std::string newest;
+    const auto accepted = [&](Wire& sender, const M_Chat::Line& line) {
+        EXPECT_EQ(sender.answer(M_Chat::sendMessage, line), SystemError::success) << *line.content;
+        sender.read();
+    };
+    for (int burst = 0; burst < kBursts; ++burst) {
+        for (Wire& sender : senders) {
+            if (burst == 0) {
+                EXPECT_EQ(sender.answer(M_Relation::applicationFriend, {.roleId = self}), SystemError::success);
+            }
+            accepted(sender, {.messageType = Channel::WORLD, .content = fmt::format("第{}阵，世界{}", burst, said++)});
+            accepted(sender, {.messageType = Channel::HORN, .content = fmt::format("{}:号角", said++)});
+            for (int line = 0; line < kPrivateEachBurst; ++line) {
+                newest = fmt::format("{}:{}", said++, std::string(MAX_UTF8_STR - 8, 'x'));
+                accepted(sender, {.messageType = Channel::P2P, .content = newest, .receiverId = self});
+            }
+        }
+        newest = fmt::format("第{}阵最后一句", burst);
+        accepted(senders.back(), {.messageType = Channel::P2P, .content = newest, .receiverId = self});
+        // He plays between the bursts, and is away for two of them.
+        if (burst == 1) {
+            game.tap("chat_btn_layer/pnlChat");
+            game.tap("pop_chat/chatPrivate");
+            game.tap("pop_chat/btnClose");
+            game.waitForGone("pop_chat");
+            ctrl<NetCtrl>().disconnect();
+        } else if (burst == 3) {
+            ctrl<NetCtrl>().reconnect();
+            ASSERT_TRUE(game.waitUntil([&] { return server.count(M_Auth::reconnect) == 1; }));
+        } else if (burst == 4) {
+            game.tap("sys_main/btnBaoGuo");
+            game.tap("sys_bag_view/btnClose");
+        }
+        game.wait(pace);
+    }
+    server.run([&] { standin::grant(player, {{kStaminaPill, 3}}); });
+    EXPECT_TRUE(game.waitUntil([&] { return model<BagModel>().getGoodsCountById(kStaminaPill) == pills + 3; }))
+        << model<BagModel>().getGoodsCountById(kStaminaPill) - pills << " of 3 pills";
+    expectEveryPushApplied();
+
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatPrivate");
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat");
+    game.expectText("pop_chat/unitChat", newest);
+    EXPECT_FALSE(game.isShown("pop_reconnect"));
+    EXPECT_EQ(server.count(M_Auth::reconnect), 1u);
+    EXPECT_EQ(service<NetMsg>().lastPushId(), standin::Server::lastPushId(player));
+    EXPECT_EQ(game.client().bootCount(), 1);
+    fmt::print("{} senders said {} lines in {} bursts; the client applied pushes up to {} of {}\n", kSenders, said,
+               kBursts, service<NetMsg>().lastPushId().value_or(-1), standin::Server::lastPushId(player));
 }
 
 // The bag's answer is lost, and the client asks for more than the stand-in keeps of its answers before it sends the
