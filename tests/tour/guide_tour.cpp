@@ -124,6 +124,13 @@ TOUR(guide) {
     model<GuideModel>().setCurGuideId(47, true);
     tour.stop(pop_guide_layer);
     checkGuideStep(tour, 47);
+
+    // Past the last system that a level opens, the popup lists them all.
+    tour.restart();
+    standin::Player& veteran = tour.enter("veteran");
+    tour.serve([&] { standin::raiseLevelTo(veteran, standin::levelOf(veteran) + 1); });
+    tour.stop(pop_system_open, "every system", 3);
+    tour.leave(pop_system_open);
 }
 
 }  // namespace cloudstep

@@ -81,18 +81,24 @@ TEST(Gating, SystemsOpenAsTheLevelRises) {
     EXPECT_THAT(gating().getProViewDes().value(), testing::StartsWith("5级"));
 }
 
-TEST(Gating, ALevelUpPastEverySystemListsTheLatestToHaveOpened) {
+TEST(Gating, ALevelUpPastEverySystemListsEveryListedSystem) {
     Game game;
     standin::Player& player = game.enter("veteran");
     game.serve([&] { standin::raiseLevelTo(player, standin::levelOf(player) + 1); });
-    int latest = 0;
+    std::vector<int> levels;
     for (const SystemOpenRow& row : config<SystemOpenRow>()) {
-        if (row.isShow && row.openLv) latest = std::max(latest, *row.openLv);
+        if (row.isShow && row.openLv) levels.push_back(*row.openLv);
     }
-    const std::vector<ListedSystem> listed = gating().getShowList();
-    ASSERT_EQ(listed.size(), 3u);
-    EXPECT_EQ(listed.back().row->openLv, latest);
-    for (const ListedSystem& system : listed) EXPECT_GT(*system.row->openLv, 20) << system.row->name;
+    std::ranges::sort(levels);
+    ASSERT_GT(levels.size(), 3u);
+    ASSERT_GT(model<RoleModel>().getLv(), levels.back());
+
+    std::vector<int> listed;
+    for (const ListedSystem& system : gating().getShowList()) {
+        EXPECT_TRUE(system.open) << system.row->name;
+        listed.push_back(*system.row->openLv);
+    }
+    EXPECT_EQ(listed, levels);
 }
 
 // Twins share a window, yet each needs a system of its own for its rule.

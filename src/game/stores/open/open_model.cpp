@@ -142,8 +142,8 @@ std::vector<ListedSystem> OpenModel::getShowList() const {
     for (const SystemOpenRow* row : shown) {
         if (*row->openLv >= roleLevel() && upcoming.size() < kUpcomingShown) upcoming.push_back(row);
     }
-    // With none still to come, the latest to have opened stand for all, not the first ones of the game.
-    if (upcoming.empty()) upcoming.assign(shown.end() - std::min(shown.size(), kUpcomingShown), shown.end());
+    // With none still to come, every listed system is shown.
+    if (upcoming.empty()) upcoming = std::move(shown);
     std::vector<ListedSystem> list;
     for (const SystemOpenRow* row : upcoming) {
         list.push_back({row, systemIsOpen(row->id) || hasReached(*row)});
