@@ -289,6 +289,31 @@ TEST_F(GroupBuyJourney, GoodsAreBoughtByTheCountAndTheServersTallyGrowsOnce) {
     game.expectText("sys_yoga_mountain/txtPrice", "612");
 }
 
+// The count says nothing until the player has chosen one: an untouched purchase carries no extra data at all, and
+// one whose count came back to 1 carries it.
+TEST_F(GroupBuyJourney, AnUntouchedCountSendsNoExtraDataAndAChosenOneOfOneDoes) {
+    game.tap("sys_yoga_mountain/btnBuy");
+    game.tap("pop_bloody_good_buy/btnSure");
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+    viewMgr().closePopView();
+    game.tap("sys_yoga_mountain/btnBuy");
+    game.tap("pop_bloody_good_buy/btn3");
+    game.tap("pop_bloody_good_buy/btn2");
+    game.expectText("pop_bloody_good_buy/lblChooseNumber", "1");
+    game.tap("pop_bloody_good_buy/btnSure");
+    game.waitFor("pop_tips_goods");
+    game.awaitReplies();
+
+    const auto claims = game.server().received(M_Activity::reqOperate);
+    ASSERT_EQ(claims.size(), 2u);
+    EXPECT_FALSE(claims[0].extraData.has());
+    EXPECT_TRUE(claims[0].subId.has());
+    EXPECT_EQ(claims[1].extraData.orElse({}), std::vector<std::int64_t>{1});
+    viewMgr().closePopView();
+    game.expectText("sys_yoga_mountain/txtToday", "今日购买次数:1");
+}
+
 TEST_F(GroupBuyJourney, AStalledPurchaseLandsOnceARefusedOneChangesNothingAndNoneLeftSaysSo) {
     game.server().setSilent(true);
     game.tap("sys_yoga_mountain/btnBuy");

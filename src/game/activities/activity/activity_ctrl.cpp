@@ -66,10 +66,10 @@ void ActivityCtrl::getConf() {
 }
 
 void ActivityCtrl::reqOperate(ActivityOperateRequest claim) {
-    const M_Activity::OperateRequest body{
-        .actId = claim.actId,
-        .subId = claim.subId ? Field<std::int64_t>(*claim.subId) : Field<std::int64_t>(),
-        .extraData = claim.extraData.value_or(std::vector<std::int64_t>{})};
+    // A claim that carries no extra data sends none: an empty list would say something else.
+    M_Activity::OperateRequest body{.actId = claim.actId};
+    if (claim.subId) body.subId = *claim.subId;
+    if (claim.extraData) body.extraData = *claim.extraData;
     const auto shared = std::make_shared<ActivityOperateRequest>(std::move(claim));
     request(
         M_Activity::reqOperate, body,
