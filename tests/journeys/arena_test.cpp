@@ -13,18 +13,24 @@
 #include "game/battle/stage/battle_stage.h"
 #include "game/battle/stage/camp.h"
 #include "game/battle/unit/unit.h"
+#include "game/challenges/arena/argue_ctrl.h"
 #include "game/challenges/arena/argue_model.h"
+#include "game/common/widgets/disciple_figure.h"
 #include "game/stores/bag/bag_model.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/rankedgame.h"
 #include "pb/rankedgame.h"
 #include "pb/roleshop.h"
 #include "runtime/variable.h"
+#include "standin/feature.h"
 #include "standin/features/arena.h"
 #include "standin/features/bag.h"
+#include "standin/features/lineup.h"
 #include "standin/game_server.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/rewards.h"
+#include "ui/components/armature.h"
 #include "ui/components/effect.h"
 #include "ui/display.h"
 
@@ -41,6 +47,31 @@ Amount held(GoodsId goodsId) {
 std::string placeAbove(int above = 1) {
     const auto own = static_cast<int>(*model<ArgueModel>().getArgueMyPos());
     return fmt::format("{}/nodeRole_{}", kLadder, own + 1 - above);
+}
+
+// The place of the ladder that shows the role of that name.
+std::string placeNamed(Game& game, std::string_view name) {
+    for (int place = 1; place <= 23; ++place) {
+        const std::string node = fmt::format("{}/nodeRole_{}", kLadder, place);
+        if (game.isShown(node + "/lbl_name") && game.textOf(node + "/lbl_name") == name) return node;
+    }
+    ADD_FAILURE() << name << " stands on no place of the ladder";
+    return {};
+}
+
+// The model that a place, or the perch, shows; empty while it shows none.
+std::string modelShownAt(Game& game, const std::string& holder) {
+    const auto* figure = dynamic_cast<const DiscipleFigure*>(game.find(holder + "/figure"));
+    return figure && figure->armature() ? figure->armature()->getId().text() : std::string();
+}
+
+// The seats of the enemy column that show someone.
+std::set<int> enemySeatsShown(Game& game) {
+    std::set<int> seats;
+    for (int seat = 1; seat <= LineupConst::kGridCount; ++seat) {
+        if (game.isShown(fmt::format("pop_argue_embattle/pnlEnemy{}", seat))) seats.insert(seat);
+    }
+    return seats;
 }
 
 void openArena(Game& game) {
@@ -366,6 +397,112 @@ TEST(ArenaJourney, TheFigureLeansTowardThePlaceItFliesToAndStandsStraightOnArriv
     game.waitFor("sys_battle", 5);
     game.wait(0.5);
     EXPECT_EQ(figure.getRotation(), 0);
+}
+
+// A role's place shows that role's own leader: the player's own once he has risen to it, and another role of his
+// server his, where every role but the cast stood there as one boy in blue.
+TEST(ArenaJourney, EachRolesPlaceShowsItsOwnLeader) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    standin::Player& other = game.server().player("veteran2");
+    // He takes the first free rank of the veterans, just below the player's.
+    game.server().run([&] {
+        standin::arenaRankOf(player);
+        standin::arenaRankOf(other);
+    });
+    // He has learnt the first unique skill of his sex, whose form his leader takes.
+    const std::string othersLeader = std::to_string(RoleModel::getChengxianModelId(RoleModel::male, 101));
+    const Item* leader = model<BagModel>().getGoodsInfoByItemId(model<LineupModel>().getLeaderItemId());
+    ASSERT_NE(leader, nullptr);
+    const std::string ownLeader = std::to_string(model<BagModel>().getGoodsModel(leader->goodsId));
+    openArena(game);
+    EXPECT_EQ(modelShownAt(game, placeNamed(game, "风吟子")), othersLeader);
+    EXPECT_EQ(modelShownAt(game, std::string(kLadder) + "/pnlPerch"), ownLeader);
+
+    skipLineups(game);
+    game.tap(placeAbove() + "/btn_spine");
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    game.tap("pop_argue_award/btn_award2");
+    game.wait(0.6);
+    game.tapAt({display().cx, 120});
+    tapUntilGone(game, "pop_argue_up");
+    // Once the rank-up window is gone the player's place shows him again, before his figure flies up to the perch.
+    const std::string own = placeAbove(0);
+    ASSERT_TRUE(game.waitUntil([&] { return game.textOf(own + "/lbl_name") == "云中客"; }, 3));
+    EXPECT_EQ(modelShownAt(game, own), ownLeader);
+    EXPECT_EQ(modelShownAt(game, placeNamed(game, "风吟子")), othersLeader);
+}
+
+// The look at a role's lineup shows the seats that hold a disciple, and hides the rest whatever the server sends: no
+// empty seat comes as a head without a picture under the opponent's own name.
+TEST(ArenaJourney, ALookAtALineupShowsOnlyTheSeatsThatHoldSomeone) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    standin::Player& other = game.server().player("veteran2");
+    const std::set<int> filled = game.server().run([&] {
+        standin::arenaRankOf(player);
+        standin::arenaRankOf(other);
+        std::set<int> seats;
+        for (const LineupGrid& grid : *standin::lineupOf(other).gridList) {
+            if (grid.discItemId) seats.insert(static_cast<int>(grid.idx->value()));
+        }
+        return seats;
+    });
+    ASSERT_FALSE(filled.contains(LineupConst::kGridCount)) << "his aid's seat is empty";
+    openArena(game);
+    // The server sends the seats that hold a disciple, and no others.
+    const std::vector<ArgueOpponent>& ladder = model<ArgueModel>().getArgueList();
+    const auto his = std::ranges::find_if(ladder, [&](const ArgueOpponent& entry) {
+        return entry.roleId.has() && entry.roleId->value() == other.roleId();
+    });
+    ASSERT_NE(his, ladder.end());
+    std::set<int> sent;
+    Owner asker;
+    ctrl<ArgueCtrl>().getEmBattle(ArgueCtrl::targetOf(*his, *model<ArgueModel>().getArgueMyRank()),
+                                  asker.guard([&](std::optional<M_RankedGame::EnemyLineup> lineup) {
+                                      for (const M_RankedGame::EnemySeat& one : *lineup->list) {
+                                          sent.insert(static_cast<int>(*one.index));
+                                      }
+                                  }));
+    game.awaitReplies();
+    EXPECT_EQ(sent, filled);
+
+    const std::string seat = placeNamed(game, "风吟子");
+    game.tap(seat + "/btn_spine");
+    game.waitFor("pop_argue_embattle");
+    EXPECT_EQ(enemySeatsShown(game), filled);
+    game.expectText("pop_argue_embattle/pnlEnemy1", "风吟子");
+    game.tap("pop_argue_embattle/btnClose");
+    game.waitForGone("pop_argue_embattle");
+
+    using Seat = M_RankedGame::EnemySeat;
+    const struct {
+        std::vector<Seat> seats;
+        std::set<int> shown;
+    } hostile[]{
+        // By seat: the empty ones name neither a disciple nor a monster.
+        {{{.index = 1, .confId = GoodsId(350025), .quality = 5, .nickname = "风吟子"},
+          {.index = 3, .quality = 0, .nickname = "风吟子"},
+          {.index = 7, .nickname = "风吟子"}},
+         {1}},
+        // In list order, one empty between two disciples.
+        {{{.confId = GoodsId(350025), .quality = 5}, {.nickname = "风吟子"}, {.confId = GoodsId(350026), .quality = 4}},
+         {1, 3}},
+    };
+    for (const auto& reply : hostile) {
+        game.serve([&] {
+            standin::on(M_RankedGame::getEmBattle,
+                        [seats = reply.seats](standin::Player&, const M_RankedGame::Target&) {
+                            return M_RankedGame::EnemyLineup{.list = seats};
+                        });
+        });
+        game.tap(seat + "/btn_spine");
+        game.waitFor("pop_argue_embattle");
+        EXPECT_EQ(enemySeatsShown(game), reply.shown);
+        game.tap("pop_argue_embattle/btnClose");
+        game.waitForGone("pop_argue_embattle");
+    }
 }
 
 }  // namespace

@@ -115,8 +115,7 @@ M_RankedGame::Opponent opponentAt(std::int64_t serverId, std::int64_t rank) {
         const std::optional<PlayerData> data = anyoneById(seat.roleId);
         opponent.roleId = RoleId(seat.roleId);
         if (data) opponent.playerData = *data;
-        const Stranger* stranger = findStranger(seat.roleId);
-        opponent.modelId = stranger ? modelOf(stranger->disciples.front()) : modelOf(321001);
+        opponent.modelId = leaderModelOf(seat.roleId);
         return opponent;
     }
     opponent.robotId = seat.robotId;
@@ -261,7 +260,9 @@ M_RankedGame::EnemyLineup lineupOf(Player& player, const M_RankedGame::Target& t
     M_RankedGame::EnemyLineup lineup;
     if (seat.roleId) {
         const M_Relation::LineupShow show = lineupShowOf(seat.roleId);
+        // Only the grids that hold a disciple: an empty one is no seat of the enemy's.
         for (const M_Relation::ShowGrid& grid : *show.gridList) {
+            if (!grid.discConfId) continue;
             lineup.list.push_back({.index = grid.idx,
                                    .confId = grid.discConfId,
                                    .quality = grid.quality,

@@ -5,14 +5,17 @@
 #include <numeric>
 
 #include "game/base/attr/attr.h"
+#include "game/base/chengxian_config.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/lineup_const.h"
 #include "game/stores/bag/disciple_goods.h"
+#include "game/stores/role/role_model.h"
 #include "game/stores/role/role_name.h"
 #include "pb/errors/relation.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
+#include "standin/features/cxzl.h"
 #include "standin/features/growth.h"
 #include "standin/features/lineup.h"
 #include "standin/features/role.h"
@@ -250,6 +253,24 @@ std::int64_t qualityOf(Player& player) {
         return leader ? std::max<std::int64_t>(1, leader->discipleData.quality) : 1;
     }
     return 1;
+}
+
+int leaderModelOf(std::int64_t roleId) {
+    const auto modelOfGoods = [](GoodsId goodsId) {
+        const GoodsRow* row = config<GoodsRow>().find(goodsId);
+        return row ? row->model : 0;
+    };
+    if (const Stranger* stranger = findStranger(roleId)) return modelOfGoods(GoodsId(stranger->disciples.front()));
+    Player* player = findPlayer(roleId);
+    if (!player) return 0;
+    const Item* leader = findItem(*player, gridOf(*player, LineupConst::kLeaderGrid).discItemId);
+    if (!leader) return 0;
+    if (!RoleModel::isLeadDiscipleByGoodsId(leader->goodsId)) return modelOfGoods(leader->goodsId);
+    // A skill that its table no longer lists counts as none, as the client counts it.
+    const int skill = activeUniqueSkillOf(*player);
+    const int shown = skill > 0 && config<UniqueSkillRow>().find(skill) ? skill : 0;
+    return RoleModel::getChengxianModelId(player->gender() == RoleModel::female ? RoleModel::female : RoleModel::male,
+                                          shown);
 }
 
 std::optional<PlayerData> anyoneById(std::int64_t roleId) {

@@ -34,6 +34,9 @@ bool isFoundAs(Player& player, std::string_view name);
 bool isNameTaken(std::string_view name);
 // The quality that names and heads show for the role: its leading disciple's, as its own client shows it.
 std::int64_t qualityOf(Player& player);
+// The model that stands for the role where others see its figure: its lineup leader's, and for the leading character
+// the form of the unique skill it has in use, as its own client draws it. 0 for an id that no one has.
+int leaderModelOf(std::int64_t roleId);
 // Either kind of player, or nothing for an id that no one has.
 std::optional<PlayerData> anyoneById(std::int64_t roleId);
 std::optional<PlayerData> anyoneByName(const std::string& nickname);

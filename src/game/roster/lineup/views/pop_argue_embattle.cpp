@@ -52,25 +52,34 @@ class PopArgueEmbattle : public View<EmbattleArgs> {
         text("atlasNum2").setString(*args().atlasNum2);
     }
 
+    // An entry that names neither a disciple nor a monster stands for no one: its row stays hidden like a row that
+    // has no entry at all.
     const EnemyPreview* enemyAt(int seat) const {
         const std::vector<EnemyPreview>& enemies = args().enemyData;
         if (enemies.empty()) return nullptr;
-        if (enemies.front().index == 0) return seat <= std::ssize(enemies) ? &enemies[seat - 1] : nullptr;
-        const auto found = std::find_if(enemies.begin(), enemies.end(), [&](auto& one) { return one.index == seat; });
-        return found != enemies.end() ? &*found : nullptr;
+        const EnemyPreview* found = nullptr;
+        if (enemies.front().index == 0) {
+            if (seat <= std::ssize(enemies)) found = &enemies[static_cast<size_t>(seat - 1)];
+        } else {
+            const auto at = std::find_if(enemies.begin(), enemies.end(), [&](auto& one) { return one.index == seat; });
+            if (at != enemies.end()) found = &*at;
+        }
+        return found && (found->confId || found->model != 0) ? found : nullptr;
     }
 
     void showEnemies() {
-        for (const char* name : {"pnlEnemies", "txtEnemySide"}) widget(name).setVisible(!args().enemyData.empty());
+        bool anyone = false;
         for (int seat = 1; seat <= LineupConst::kGridCount; ++seat) {
             const EnemyPreview* enemy = enemyAt(seat);
             if (!enemy) continue;
+            anyone = true;
             Widget& row = widget(fmt::format("pnlEnemy{}", seat));
             fillEnemy(row, *enemy);
             if (seat <= args().enemyMaxIndex.value_or(seat)) continue;
             row.setGray(true, true);
             text(row, "txtEnemyName").setTextColor(kAbsentColor);
         }
+        for (const char* name : {"pnlEnemies", "txtEnemySide"}) widget(name).setVisible(anyone);
     }
 
     void fillEnemy(Widget& row, const EnemyPreview& enemy) {
