@@ -505,5 +505,41 @@ TEST(ArenaJourney, ALookAtALineupShowsOnlyTheSeatsThatHoldSomeone) {
     }
 }
 
+// The leader rides in with nothing under it, and its cloud gathers only as it perches, 0.65 s after the ride begins,
+// when the puff at the perch is gone; it leaves the cloud again to fly to a fight.
+TEST(ArenaJourney, TheLeaderPerchesOnItsCloud) {
+    Game game;
+    game.enter("veteran");
+    game.tap("sys_main/btnDouFa");
+    game.waitFor(kLadder);
+    const std::string perch = std::string(kLadder) + "/pnlPerch";
+    const std::string figure = perch + "/figure";
+    ASSERT_TRUE(game.waitUntil([&] { return game.isShown(figure); }, 5));
+    EXPECT_FALSE(game.isShown(figure + "/cloud")) << "no cloud while it rides in";
+    int frames = 0;
+    bool puffed = false;
+    while (!game.isShown(figure + "/cloud") && frames < 60) {
+        puffed = puffed || game.isShown(perch + "/perchEffect");
+        game.step();
+        ++frames;
+    }
+    const double seconds = frames * TestDriver::kFrameSeconds;
+    EXPECT_NEAR(seconds, 0.55, 0.05) << "it is seen 0.1 s into the ride, and perches 0.65 s into it";
+    EXPECT_TRUE(puffed) << "a puff of cloud at the perch as it arrives";
+    EXPECT_FALSE(game.isShown(perch + "/perchEffect")) << "gone as it perches";
+    const auto* cloud = dynamic_cast<const Effect*>(game.find(figure + "/cloud"));
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->getAnimation(), "effect_2");
+    EXPECT_TRUE(cloud->isLoop());
+    game.wait(3);
+    EXPECT_TRUE(game.isShown(figure + "/cloud")) << "it rides on it for as long as it perches";
+
+    skipLineups(game);
+    game.tap(placeAbove() + "/btn_spine");
+    game.wait(0.2);
+    EXPECT_TRUE(game.isShown(figure));
+    EXPECT_FALSE(game.isShown(figure + "/cloud")) << "it flies to the fight without it";
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -3,6 +3,7 @@
 #include "game/base/windows/shop_windows.h"
 #include "game/challenges/arena/argue_model.h"
 #include "game/challenges/arena/argue_windows.h"
+#include "standin/features/arena.h"
 #include "support/game/campaign_steps.h"
 #include "tour/tour.h"
 #include "ui/display.h"
@@ -10,9 +11,18 @@
 namespace cloudstep {
 
 TOUR(arena) {
-    tour.enter("veteran");
+    standin::Player& player = tour.enter("veteran");
+    // Another role of the server takes the first free rank of the veterans, just below the player's.
+    standin::Player& other = tour.server().player("veteran2");
+    tour.server().run([&] {
+        standin::arenaRankOf(player);
+        standin::arenaRankOf(other);
+    });
     tour.tap("sys_main/btnDouFa");
     tour.stop(sys_argue_main, {}, 3);
+    tour.tap(fmt::format("sys_argue_main/nodeRole_{}/btn_spine", *model<ArgueModel>().getArgueMyPos() + 2));
+    tour.stop(pop_argue_embattle, "role");
+    tour.leave(pop_argue_embattle);
     tour.tap("sys_argue_main/btn_rank");
     tour.stop(pop_argue_rank, {}, 1.5);
     tour.tap("pop_argue_rank/btn_check");

@@ -45,6 +45,10 @@ constexpr double kSilenceSeconds = 5;
 constexpr double kFlightSeconds = 0.8;
 constexpr double kFightDelay = 0.5;
 constexpr double kPerchSeconds = 0.4;
+constexpr double kFlyInDelay = 0.1;
+constexpr double kPerchedAfter = 0.65;
+// Where the figure's feet stand in its box, as a share of its height.
+constexpr float kFeetHeight = 70.F / 420;
 constexpr int kFlightEffect = 5083;
 constexpr int kCloudEffect = 5084;
 constexpr int kRankUpEffect = 5088;
@@ -282,8 +286,7 @@ class SysArgueMain : public View<> {
         for (size_t position = 0; position < kPlaces; ++position)
             _places[position]->setVisible(position < _shownList.size());
         setTopTenClouds();
-        perchedFigure().setVisible(false);
-        _perched = false;
+        groundFigure();
         if (_shownList.empty()) return;
         preloadArmature(static_cast<int>(*_shownList.back().modelId), guard([this] { startFill(); }));
     }
@@ -350,7 +353,7 @@ class SysArgueMain : public View<> {
         if (!beaten) return;
         own.fill(*beaten, true);
         model<ArgueModel>().setBattleTagData(std::nullopt);
-        perchedFigure().setVisible(false);
+        groundFigure();
         timerRepeats(1, "rankUp", [this] {
             if (viewMgr().findShowUI(firstInstance(pop_argue_up))) return;
             cancelTimer("rankUp");
@@ -373,7 +376,27 @@ class SysArgueMain : public View<> {
         if (_home) flyIn();
     }
 
-    // The leader rides in on a cloud and perches by the rank.
+    // Away from the perch until it flies in again, a flight in that was under way included.
+    void groundFigure() {
+        for (const char* step : {"flyStart", "perch"}) cancelTimer(step);
+        widget("pnlPerch").removeChildByName("perchEffect");
+        perchedFigure().setVisible(false);
+        _perched = false;
+    }
+
+    // The cloud the perched leader rides on, at its feet; made once with the figure, and shown only while it perches.
+    Effect& rideCloud() {
+        auto& figure = perchedFigure();
+        if (auto* cloud = dynamic_cast<Effect*>(figure.getChildByName("cloud"))) return *cloud;
+        Effect& cloud = figure.add<Effect>(kCloudEffect, false);
+        cloud.setName("cloud");
+        cloud.setPosition(figure.getContentSize().at({0.5F, kFeetHeight}));
+        cloud.play("effect_2", true);
+        cloud.setVisible(false);
+        return cloud;
+    }
+
+    // The leader rides in from beyond the left edge and perches by the rank, where a cloud gathers under it.
     void flyIn() {
         auto& figure = perchedFigure();
         const Item* leader = model<BagModel>().getGoodsInfoByItemId(model<LineupModel>().getLeaderItemId());
@@ -381,19 +404,32 @@ class SysArgueMain : public View<> {
         if (!modelId) return;
         figure.showModel(modelId, model<RoleModel>().getRoleQuality());
         if (Armature* armature = figure.armature()) armature->play("stand", true);
+        rideCloud().setVisible(false);
         if (_home) {
             _home->cleanShadow();
             _home->hideArmature();
         }
-        const Vec2 perch = figure.getParent()->getContentSize().at({0.5F, 0.5F});
+        Widget& perchPanel = widget("pnlPerch");
+        perchPanel.removeChildByName("perchEffect");
+        const Vec2 perch = perchPanel.getContentSize().at({0.5F, 0.5F});
+        // Beyond the left edge of the screen, level with the perch.
+        const float edge = perchPanel.convertToNodeSpace(Vec2{0, 0}).x - figure.getContentSize().width;
         figure.stopAllActions();
         figure.setRotation(0);
-        figure.setPosition(perch - Vec2{600, 0});
-        figure.setVisible(true);
+        figure.setPosition({edge, perch.y});
+        figure.setVisible(false);
         _perched = false;
-        figure.runAction(act::sequence(act::delay(0.1), act::moveTo(kPerchSeconds, perch)));
-        playOnce(widget("pnlPerch"), kCloudEffect, "effect_1");
-        timerAfter(0.65, "perch", [this] { _perched = true; });
+        timerAfter(kFlyInDelay, "flyStart", [this, perch] {
+            auto& flying = perchedFigure();
+            flying.setVisible(true);
+            flying.runAction(act::moveTo(kPerchSeconds, perch));
+            playOnce(widget("pnlPerch"), kCloudEffect, "effect_1").setName("perchEffect");
+        });
+        timerAfter(kPerchedAfter, "perch", [this] {
+            widget("pnlPerch").removeChildByName("perchEffect");
+            rideCloud().setVisible(true);
+            _perched = true;
+        });
     }
 
     void runBattle() {
@@ -417,6 +453,7 @@ class SysArgueMain : public View<> {
         }
         if (!_perched) return target->goFn();
         if (_home) _home->hideArmature();
+        rideCloud().setVisible(false);
         auto& figure = perchedFigure();
         if (Armature* armature = figure.armature()) armature->play("hover", true);
         audio().playSound(kFlightSound);
