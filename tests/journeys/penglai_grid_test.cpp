@@ -4,11 +4,13 @@
 #include "game/battle/battle_ctrl.h"
 #include "game/challenges/penglai/penglaixianyu_model.h"
 #include "game/common/item/item_cell.h"
+#include "game/stores/lineup/lineup_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/baigudong.h"
 #include "pb/errors/system.h"
 #include "pb/number.h"
 #include "standin/feature.h"
+#include "standin/features/lineup.h"
 #include "standin/features/number.h"
 #include "standin/features/penglai_grid.h"
 #include "support/game/campaign_steps.h"
@@ -364,6 +366,51 @@ TEST(PenglaiGridJourney, ClosingTheGridDuringItsReplayEndsItAndTheNextVisitStart
     EXPECT_TRUE(game.isShown(cell(1, 1))) << "the bronze enemy above fell to the bottom";
     EXPECT_FALSE(game.isShown(cell(1, 2)));
     EXPECT_TRUE(game.canTap(cell(1, 1)));
+}
+
+using Numbers = std::vector<std::int64_t>;
+
+Numbers gridsOf(const BattleOrder& order) {
+    Numbers grids;
+    for (const auto& entry : order) grids.push_back(entry.idx.value());
+    return grids;
+}
+
+void dragRows(Game& game, std::string_view part, int from, int to) {
+    game.drag(fmt::format("pop_baigujiguandong_embattle/{}#{}", part, from), {0, static_cast<float>(from - to) * 108},
+              0.6);
+    game.awaitReplies();
+}
+
+// A drop trades only the rows where it began and ended, however many the finger passed, on the server too; yet the
+// leader is no more traded onto the aid's place than moved there.
+TEST(PenglaiGridJourney, TheEditorExchangesOnlyTheTwoRowsOfADropAndNeverTheLeaderWithTheAid) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::setPenglaiGrid(player, {{BRONZE, CHEST}, {}, {}, {}}); });
+    openGrid(game);
+    game.tap(cell(1, 1));
+    game.tap(at(kEnemy, "btnEmbattle"));
+    game.waitFor("pop_baigujiguandong_embattle");
+    const auto order = [] { return gridsOf(model<LineupModel>().order()); };
+    ASSERT_EQ(order(), (Numbers{2, 3, 1, 4, 5, 6, 7}));
+
+    dragRows(game, "pnlGood", 1, 3);
+    EXPECT_EQ(order(), (Numbers{1, 3, 2, 4, 5, 6, 7}));
+    EXPECT_EQ(gridsOf(standin::lineupOf(player).embtlOrder), order());
+    game.expectText("pop_baigujiguandong_embattle/pnlDisciple#2", "祝炎");
+
+    // With the aid filled, its row is dragged up on the xinfa tab past the leader, now at 1.
+    game.tap("pop_baigujiguandong_embattle/pnlAdd");
+    game.tap("pop_lineup_add/imgBG@铁罗汉/btnAdd");
+    game.waitFor("pop_baigujiguandong_embattle/pnlEmbattle#7/itemNode");
+    game.tap("pop_baigujiguandong_embattle/imgBtn2");
+    game.wait(2);
+    const Numbers held = order();
+    dragRows(game, "imgYuan", 1, -5);
+    game.expectToast("上仙不可以移动到援助的位置");
+    EXPECT_EQ(order(), held);
+    EXPECT_EQ(gridsOf(standin::lineupOf(player).embtlOrder), held);
 }
 
 }  // namespace

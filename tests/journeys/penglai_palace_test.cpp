@@ -415,5 +415,42 @@ TEST(PenglaiPalaceJourney, TheEditorLeavesTheLeaderInItsPlaceAndThePalaceRedraws
     EXPECT_EQ(dynamic_cast<Spine&>(*figure).getId(), lineLook(2)) << "line 2 now holds grid 4's disciple";
 }
 
+Numbers xinfaOf(const BattleOrder& order) {
+    Numbers types;
+    for (const auto& entry : order) types.push_back(entry.xinfaType);
+    return types;
+}
+
+// A drop trades only the rows where it began and ended, however many the finger passed, on the server too; and so does
+// a xinfa's, in one request.
+TEST(PenglaiPalaceJourney, ADropExchangesOnlyItsTwoRowsWhateverRowsTheDragPassed) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::enterPalaceLines(player, 10000); });
+    openPalace(game);
+    waitForEnemies(game);
+    ASSERT_EQ(gridsOf(model<LineupModel>().order()), (Numbers{2, 3, 1, 4, 5, 6, 7}));
+    ASSERT_EQ(xinfaOf(model<LineupModel>().order()), (Numbers{2, 0, 1, 3, 0, 0, 0}));
+    game.tap(at("btnBuZhen"));
+    game.waitFor(kEditor);
+
+    // Rows 1 and 3 stand for positions 1 and 4, past the leader at 3, who stays there.
+    dragRows(game, 1, 3);
+    const Numbers exchanged{4, 3, 1, 2, 5, 6, 7};
+    EXPECT_EQ(gridsOf(model<LineupModel>().order()), exchanged);
+    EXPECT_EQ(gridsOf(standin::lineupOf(player).embtlOrder), exchanged);
+    for (const auto& move : game.server().received(M_Lineup::swapOrder)) EXPECT_TRUE(move.ignoreLeader.orElse(false));
+
+    game.wait(2);
+    dragRows(game, 1, 3, "pnlXinfa");
+    const auto exchanges = game.server().received(M_Lineup::swapXinFa);
+    ASSERT_EQ(exchanges.size(), 1u);
+    EXPECT_EQ(exchanges[0].srcIdx.orElse(BattlePosition{}).value(), 1);
+    EXPECT_EQ(exchanges[0].dstIdx.orElse(BattlePosition{}).value(), 4);
+    const Numbers xinfa{2, 0, 1, 3, 0, 0, 0};
+    EXPECT_EQ(xinfaOf(model<LineupModel>().order()), xinfa);
+    EXPECT_EQ(xinfaOf(standin::lineupOf(player).embtlOrder), xinfa);
+}
+
 }  // namespace
 }  // namespace cloudstep

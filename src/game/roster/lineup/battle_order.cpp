@@ -32,6 +32,19 @@ void moveEntry(BattleOrder& order, BattlePosition from, BattlePosition to) {
     order.insert(order.begin() + indexOf(to), moved);
 }
 
+// Moving the first to the last's position brings the last one step toward the first; moving it on from there puts it
+// in the first's place and the others back where they were.
+std::vector<M_Lineup::MoveRequest> exchangeEntries(BattleOrder& order, BattlePosition one, BattlePosition other) {
+    const BattlePosition first = std::min(one, other);
+    const BattlePosition last = std::max(one, other);
+    if (first == last) return {};
+    std::swap(order.at(indexOf(first)), order.at(indexOf(last)));
+    std::vector<M_Lineup::MoveRequest> moves{{.srcIdx = first, .dstIdx = last}};
+    const BattlePosition beforeLast(last.value() - 1);
+    if (beforeLast != first) moves.push_back({.srcIdx = beforeLast, .dstIdx = first});
+    return moves;
+}
+
 std::vector<M_Lineup::MoveRequest> moveXinFa(BattleOrder& order, BattlePosition from, BattlePosition to) {
     std::vector<M_Lineup::MoveRequest> exchanges;
     const int step = from < to ? 1 : -1;

@@ -17,7 +17,10 @@ const LineupGrid* fighterAt(const BattleOrder& order, BattlePosition position);
 
 // Moves an entry with its xinfa; those between close up.
 void moveEntry(BattleOrder& order, BattlePosition from, BattlePosition to);
-// The same for a xinfa alone. The server only exchanges two, so it gives the exchanges that make up the move.
+// Exchanges two entries with their xinfa, those between staying where they are. The server only moves an entry, so it
+// gives the moves that make up the exchange, none of which puts an entry but the two at the far one's position.
+std::vector<M_Lineup::MoveRequest> exchangeEntries(BattleOrder& order, BattlePosition one, BattlePosition other);
+// Moves a xinfa alone. The server only exchanges two, so it gives the exchanges that make up the move.
 std::vector<M_Lineup::MoveRequest> moveXinFa(BattleOrder& order, BattlePosition from, BattlePosition to);
 
 }  // namespace cloudstep

@@ -205,6 +205,7 @@ void OrderEditor::pickDisciple(int touched) {
 
 void OrderEditor::dropRow(int from, int to) {
     if (from == to) return;
+    if (_options.exchanges) return exchangeRows(from, to);
     M_Lineup::MoveRequest move{.srcIdx = positionOf(from), .dstIdx = positionOf(to)};
     if (_options.leaveLeaderOut) move.ignoreLeader = true;
     Callback<> putBack = putBackOnRefusal();
@@ -215,6 +216,29 @@ void OrderEditor::dropRow(int from, int to) {
     model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = _order});
 }
 
+// The rows that the drag passed stay where they were. The leader may no more be exchanged onto the aid's position
+// than be moved there, however the rows were dragged past one another on the way.
+void OrderEditor::exchangeRows(int from, int to) {
+    BattleOrder rows = rowsOf(_order);
+    const auto isLeader = [&rows](int row) {
+        return rows.at(indexOf(BattlePosition(row))).idx == LineupConst::kLeaderGrid;
+    };
+    if ((isAidRow(to) && isLeader(from)) || (isAidRow(from) && isLeader(to))) {
+        tip("上仙不可以移动到援助的位置");
+        return reload();
+    }
+    std::vector<M_Lineup::MoveRequest> moves = exchangeEntries(rows, BattlePosition(from), BattlePosition(to));
+    for (M_Lineup::MoveRequest& move : moves) {
+        move.srcIdx = positionOf(move.srcIdx->value());
+        move.dstIdx = positionOf(move.dstIdx->value());
+        if (_options.leaveLeaderOut) move.ignoreLeader = true;
+    }
+    Callback<> putBack = putBackOnRefusal();
+    _order = withLeader(std::move(rows));
+    for (const M_Lineup::MoveRequest& move : moves) ctrl<LineupCtrl>().swapOrder(move, putBack);
+    model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = _order});
+}
+
 void OrderEditor::dropXinFa(Tab tab, int from, int to) {
     if (from == to) {
         if (!_lists[tab]->isMove()) viewMgr().showUI(pop_xinfa_select, {.index = positionOf(from)});
@@ -222,6 +246,15 @@ void OrderEditor::dropXinFa(Tab tab, int from, int to) {
     }
     Callback<> putBack = putBackOnRefusal();
     BattleOrder rows = rowsOf(_order);
+    if (_options.exchanges) {
+        std::swap(rows.at(indexOf(BattlePosition(from))).xinfaType, rows.at(indexOf(BattlePosition(to))).xinfaType);
+        M_Lineup::MoveRequest exchange{.srcIdx = positionOf(from), .dstIdx = positionOf(to)};
+        if (_options.leaveLeaderOut) exchange.ignoreLeader = true;
+        _order = withLeader(std::move(rows));
+        ctrl<LineupCtrl>().swapXinFa(exchange, true, putBack);
+        model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = _order});
+        return;
+    }
     std::vector<M_Lineup::MoveRequest> exchanges = moveXinFa(rows, BattlePosition(from), BattlePosition(to));
     for (M_Lineup::MoveRequest& exchange : exchanges) {
         exchange.srcIdx = positionOf(exchange.srcIdx->value());
@@ -229,9 +262,7 @@ void OrderEditor::dropXinFa(Tab tab, int from, int to) {
         if (_options.leaveLeaderOut) exchange.ignoreLeader = true;
     }
     _order = withLeader(std::move(rows));
-    for (const M_Lineup::MoveRequest& exchange : exchanges) {
-        ctrl<LineupCtrl>().swapXinFa(exchange, _options.saveXinFaReply, putBack);
-    }
+    for (const M_Lineup::MoveRequest& exchange : exchanges) ctrl<LineupCtrl>().swapXinFa(exchange, false, putBack);
     model<LineupModel>().setChangeEmbtlOrder({.embtlOrder = _order});
 }
 

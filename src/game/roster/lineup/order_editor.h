@@ -21,8 +21,9 @@ public:
         bool looseXinFaTab = false;
         // The lists leave room for at least so many rows.
         int leastRows = 0;
-        // A xinfa exchange's reply order is stored in the lineup.
-        bool saveXinFaReply = false;
+        // A drop exchanges the two rows, or the two xinfa, where it began and ended, whatever rows it passed, rather
+        // than moving one there past the others; a xinfa exchange is one request, whose reply order the lineup keeps.
+        bool exchanges = false;
         // The leader keeps its position and has no row; the rows stand for the other positions in their order, and
         // the moves that they send say so. Without a caption a disciple shows its level on its cell alone.
         bool leaveLeaderOut = false;
@@ -57,6 +58,7 @@ private:
     void refuseDrag(Tab tab, TableViewCell& row, bool isOpen);
     void pickDisciple(int touched);
     void dropRow(int from, int to);
+    void exchangeRows(int from, int to);
     void dropXinFa(Tab tab, int from, int to);
     Callback<> putBackOnRefusal();
     void tip(std::string_view text);

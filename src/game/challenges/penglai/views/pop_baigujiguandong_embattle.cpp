@@ -14,7 +14,7 @@ class PopBaigujiguandongEmbattle : public View<ModeEmbattleArgs> {
         showEnemies();
         const auto power = [](const LineupGrid& grid, const Item&) { return std::to_string(grid.fightPoint); };
         auto& editor = add<OrderEditor>(
-            *this, OrderEditor::Options{.caption = power, .looseXinFaTab = true, .saveXinFaReply = true});
+            *this, OrderEditor::Options{.caption = power, .looseXinFaTab = true, .exchanges = true});
         editor.start();
         addModelEvent(model<LineupModel>().EVENT_ORDER_EDITED, [this, &editor] {
             if (isShown()) editor.reload();

@@ -27,7 +27,8 @@ class PopYongchuangbiyougongEmbattle : public View<PalaceEmbattleArgs> {
     void initWidget() override {
         showEnemies();
         // Below the rows, room for an enemy's detail.
-        auto& editor = add<OrderEditor>(*this, OrderEditor::Options{.leaveLeaderOut = true, .roomBelow = kDetailRoom});
+        auto& editor = add<OrderEditor>(
+            *this, OrderEditor::Options{.exchanges = true, .leaveLeaderOut = true, .roomBelow = kDetailRoom});
         editor.start();
         addModelEvent(model<LineupModel>().EVENT_ORDER_EDITED, [this, &editor] {
             if (isShown()) editor.reload();
