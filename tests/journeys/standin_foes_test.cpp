@@ -17,12 +17,19 @@
 #include "pb/ebi.h"
 #include "pb/fight.h"
 #include "pb/lackchapter.h"
+#include "pb/lingfu.h"
+#include "pb/qinglongguan.h"
 #include "pb/rankedgame.h"
 #include "pb/relation.h"
 #include "platform/clock.h"
 #include "platform/json.h"
 #include "platform/services.h"
 #include "runtime/config.h"
+#include "standin/feature.h"
+#include "standin/features/arena.h"
+#include "standin/features/bag.h"
+#include "standin/features/lineup.h"
+#include "standin/features/penglai_palace.h"
 #include "standin/features/people.h"
 #include "standin/server.h"
 #include "support/game/wire.h"
@@ -237,6 +244,68 @@ TEST(StandinFoes, AnIslandRobotFightsWithTheDiscipleOfItsPainting) {
         }
     }
     EXPECT_GT(robots, 0);
+}
+
+// A role that plays here and has emptied a grid is set against another, in every mode that does so, with the
+// disciples of his lineup alone: the arena's look at him, the guards of a token he defends, his disciples of the
+// palace's lines. None of them sends his empty grid as a seat of his.
+TEST(StandinFoes, ARolesEmptyGridsAreNoSeatsOfHisWhereverHeIsSetAgainstAnother) {
+    ManualTime time;
+    standin::Server server{{.keepsRequests = false}};
+    Wire wire(server, "veteran");
+    standin::Player& asker = server.player("veteran");
+    standin::Player& other = server.player("veteran2");
+    // The tokens are dealt as the asker's alliance first asks, the one in its second hall to a member of that hall
+    // who plays here.
+    const M_Lingfu::Info info = replyTo(wire, M_Lingfu::reqGuildLingfuInfo);
+    const auto guarded = std::ranges::find_if(*info.loadList, [&](const M_Lingfu::Slot& slot) {
+        return slot.defender.orElse(0) == other.roleId() && slot.lingfuId.orElse(0) != 0;
+    });
+    ASSERT_NE(guarded, info.loadList->end()) << "he guards no token";
+    const Kinds held = server.run([&] {
+        standin::arenaRankOf(asker);
+        standin::arenaRankOf(other);
+        // One grid among those the palace's lines take, besides his aid's, which he leaves empty.
+        standin::gridOf(other, GridId(3)).discItemId = ItemId{};
+        standin::refreshLineup(other);
+        standin::enterPalaceLines(asker);
+        std::vector<M_QingLongGuan::EnemyPlayer>& players = standin::palaceOf(asker).playerInfo.edit();
+        players.front().roleId = RoleId(other.roleId());
+        Kinds kinds;
+        for (const LineupGrid& grid : *standin::lineupOf(other).gridList) {
+            if (grid.discItemId)
+                kinds.push_back(static_cast<int>(standin::itemOf(other, grid.discItemId).goodsId->value()));
+        }
+        return sorted(kinds);
+    });
+    ASSERT_LT(held.size(), 6u) << "he has emptied grids";
+
+    const M_RankedGame::ChallengeList ladder = replyTo(wire, M_RankedGame::reqChallengeList);
+    const auto his = std::ranges::find_if(*ladder.list, [&](const M_RankedGame::Opponent& one) {
+        return one.roleId.orElse(RoleId{}).value() == other.roleId();
+    });
+    ASSERT_NE(his, ladder.list->end()) << "he is not on the asker's ladder";
+    const auto seats = *replyTo(wire, M_RankedGame::getEmBattle, {.crank = his->rank, .roleId = his->roleId}).list;
+    Kinds arena;
+    for (const M_RankedGame::EnemySeat& seat : seats) arena.push_back(static_cast<int>(seat.confId->value()));
+    EXPECT_EQ(sorted(arena), held) << "the arena's look at him";
+
+    const M_Lingfu::Guards guards = replyTo(wire, M_Lingfu::reqLootEmBattle, *guarded->lingfuId);
+    EXPECT_FALSE(guards.isMonster);
+    Kinds guarding;
+    for (const M_Lingfu::Guard& guard : *guards.list) guarding.push_back(static_cast<int>(*guard.confId));
+    EXPECT_EQ(sorted(guarding), held) << "the guards of his token";
+
+    const M_QingLongGuan::PlayerDiscInfo lines = replyTo(wire, M_QingLongGuan::getPlayerDiscInfo);
+    const auto theirs = std::ranges::find_if(
+        *lines.lineup, [](const M_QingLongGuan::PlayerLineup& lineup) { return lineup.colum.orElse(0) == 1; });
+    ASSERT_NE(theirs, lines.lineup->end());
+    ASSERT_FALSE(theirs->gridList->empty());
+    for (const M_QingLongGuan::LineDisciple& line : *theirs->gridList) {
+        const int kind = static_cast<int>(line.gridData->discConfId->value());
+        EXPECT_TRUE(std::ranges::binary_search(held, kind))
+            << fmt::format("line {} is given {}, none of his disciples {}", *line.row, kind, held);
+    }
 }
 
 }  // namespace

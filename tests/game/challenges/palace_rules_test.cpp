@@ -52,12 +52,20 @@ TEST_F(PalaceRules, ALineDuelsThreeTimesUnlessItsDiscipleIsBeatenInTheDuelItName
 TEST_F(PalaceRules, EachLineHoldsThePlayersThatHaveADiscipleThereInTheirColumns) {
     M_QingLongGuan::PalaceData palace{.state = 2};
     palace.playerInfo = {{.roleId = RoleId(7), .colum = 1, .lineup = {{.row = 1}, {.row = 3}}},
-                         {.roleId = RoleId(8), .colum = 2, .lineup = {{.row = 3}, {.row = 9}}}};
+                         {.roleId = RoleId(8), .colum = 2, .lineup = {{.row = 3}, {.row = 9}}},
+                         {.roleId = RoleId(9), .colum = 3, .lineup = {{.row = 1}, {.row = 3}, {.row = 4}}}};
+    using Disciple = M_QingLongGuan::EnemyDisciple;
     M_QingLongGuan::PlayerDiscInfo info;
-    info.lineup = {{.colum = 2, .gridList = {{.row = 3, .gridData = M_QingLongGuan::EnemyDisciple{.level = 40}}}},
-                   {.colum = 1,
-                    .gridList = {{.row = 1, .gridData = M_QingLongGuan::EnemyDisciple{.level = 50}},
-                                 {.row = 3, .gridData = M_QingLongGuan::EnemyDisciple{.level = 45}}}}};
+    info.lineup = {
+        {.colum = 2, .gridList = {{.row = 3, .gridData = Disciple{.discConfId = GoodsId(350026), .level = 40}}}},
+        {.colum = 1,
+         .gridList = {{.row = 1, .gridData = Disciple{.discConfId = GoodsId(350025), .level = 50}},
+                      {.row = 3, .gridData = Disciple{.discConfId = GoodsId(350027), .level = 45}}}},
+        // Records that name no disciple: none at all, a zero one, and one without a record.
+        {.colum = 3,
+         .gridList = {{.row = 1, .gridData = Disciple{.level = 60}},
+                      {.row = 3, .gridData = Disciple{.discConfId = GoodsId(0), .quality = 5}},
+                      {.row = 4}}}};
     const auto lines = palace::linesOf(palace, info);
     ASSERT_EQ(lines[0].size(), 1u);
     EXPECT_EQ(lines[0][0].roleId, RoleId(7));
@@ -65,6 +73,7 @@ TEST_F(PalaceRules, EachLineHoldsThePlayersThatHaveADiscipleThereInTheirColumns)
     EXPECT_EQ(lines[2][1].colum, 2);
     EXPECT_EQ(lines[2][1].disciple.level.orElse(0), 40);
     EXPECT_TRUE(lines[1].empty());
+    EXPECT_TRUE(lines[3].empty()) << "a record without a disciple is no one in the line";
     EXPECT_TRUE(lines[4].empty()) << "a line no row names is left out";
 }
 

@@ -259,10 +259,8 @@ M_RankedGame::EnemyLineup lineupOf(Player& player, const M_RankedGame::Target& t
     const Seat seat = requireTarget(player, target);
     M_RankedGame::EnemyLineup lineup;
     if (seat.roleId) {
-        const M_Relation::LineupShow show = lineupShowOf(seat.roleId);
-        // Only the grids that hold a disciple: an empty one is no seat of the enemy's.
+        const M_Relation::LineupShow show = lineupSeatsOf(seat.roleId);
         for (const M_Relation::ShowGrid& grid : *show.gridList) {
-            if (!grid.discConfId) continue;
             lineup.list.push_back({.index = grid.idx,
                                    .confId = grid.discConfId,
                                    .quality = grid.quality,

@@ -350,7 +350,7 @@ M_Lingfu::Guards guardsOf(const Token& token) {
     guards.list.edit();
     if (const std::int64_t defender = defenderOf(token)) {
         guards.isMonster = false;
-        const M_Relation::LineupShow lineup = lineupShowOf(defender);
+        const M_Relation::LineupShow lineup = lineupSeatsOf(defender);
         for (const M_Relation::ShowGrid& grid : *lineup.gridList) {
             guards.list.push_back({.index = grid.idx,
                                    .confId = grid.discConfId->value(),

@@ -86,12 +86,12 @@ void toLines(PalaceState& state, std::int64_t enemyHPRatio) {
     state.palace.playerInfo = linePlayers();
 }
 
-// Each player's disciple of a line is one of its lineup, taken in turn.
+// Each player's disciple of a line is one of those of its lineup, taken in turn.
 M_QingLongGuan::PlayerDiscInfo lineDisciples(const PalaceState& state) {
     M_QingLongGuan::PlayerDiscInfo info;
     if (state.palace.state.orElse(0) != 2) return info;
     for (const M_QingLongGuan::EnemyPlayer& player : *state.palace.playerInfo) {
-        const std::vector<M_Relation::ShowGrid> grids = lineupShowOf(player.roleId->value()).gridList.orElse({});
+        const std::vector<M_Relation::ShowGrid> grids = lineupSeatsOf(player.roleId->value()).gridList.orElse({});
         M_QingLongGuan::PlayerLineup lineup{.colum = player.colum};
         std::size_t next = 0;
         for (const M_QingLongGuan::LinePlace& line : *player.lineup) {

@@ -331,6 +331,16 @@ M_Relation::LineupShow lineupShowOf(std::int64_t roleId) {
     return show;
 }
 
+M_Relation::LineupShow lineupSeatsOf(std::int64_t roleId) {
+    M_Relation::LineupShow show = lineupShowOf(roleId);
+    std::vector<M_Relation::ShowGrid> seats;
+    for (const M_Relation::ShowGrid& grid : *show.gridList) {
+        if (grid.discConfId) seats.push_back(grid);
+    }
+    show.gridList = seats;
+    return show;
+}
+
 reportmaker::Team teamOfAnyone(std::int64_t roleId) {
     if (Player* player = findPlayer(roleId)) return teamOf(*player);
     const Stranger* stranger = findStranger(roleId);

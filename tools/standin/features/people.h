@@ -48,7 +48,11 @@ std::int64_t ladderRankOf(std::int64_t roleId);
 bool isOnline(std::int64_t roleId);
 std::int64_t lastLogoutOf(std::int64_t roleId);
 
+// The role's lineup as the look at it shows it: every grid, the empty ones too, in their places.
 M_Relation::LineupShow lineupShowOf(std::int64_t roleId);
+// The same with the grids that hold a disciple alone: the seats that another mode sets against the player, where an
+// empty grid is no one to show or fight.
+M_Relation::LineupShow lineupSeatsOf(std::int64_t roleId);
 reportmaker::Team teamOfAnyone(std::int64_t roleId);
 
 }  // namespace cloudstep::standin

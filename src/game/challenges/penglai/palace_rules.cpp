@@ -54,7 +54,8 @@ std::array<PalaceLine, kLines> linesOf(const M_QingLongGuan::PalaceData& palace,
             const std::vector<M_QingLongGuan::LineDisciple>& grids = *theirs->gridList;
             const auto grid = std::ranges::find_if(
                 grids, [&](const M_QingLongGuan::LineDisciple& each) { return each.row.orElse(0) == row; });
-            if (grid == grids.end() || !grid->gridData.has()) continue;
+            // A record that names no disciple is no one there: the column stays empty, as one without a record.
+            if (grid == grids.end() || !grid->gridData->discConfId) continue;
             lines[static_cast<std::size_t>(row - 1)].push_back(
                 {.disciple = *grid->gridData, .roleId = player.roleId.orElse(RoleId{}), .colum = column});
         }

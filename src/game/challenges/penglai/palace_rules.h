@@ -39,7 +39,8 @@ LineDuels duelsOf(const M_QingLongGuan::Bout& bout);
 // The animation of the sword gauge for a value from 0 to 100.
 std::string_view gaugeAnimation(int value);
 
-// The enemies of each line, column by column as the players are listed, each with its player's id and column.
+// The enemies of each line, column by column as the players are listed, each with its player's id and column; a
+// record without a disciple is left out.
 std::array<PalaceLine, kLines> linesOf(const M_QingLongGuan::PalaceData& palace,
                                        const M_QingLongGuan::PlayerDiscInfo& info);
 
