@@ -2,6 +2,7 @@
 // them: once a cooldown of the client has run, one at a time where the client waits for an answer, to the roles of
 // the sender's own server alone. So however many of them one role sends at once, it never ends the session of a
 // player whose link is down a moment.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -467,7 +468,8 @@ TEST_F(StandinPushes, WhatManySendAPlayerLeavesHimHisSessionHisLinkHisOwnPushesA
     ASSERT_EQ(ann.comeBack(), SystemError::success) << "the session goes on";
     Heard heardAway;
     heardAway.take(ann.readAll());
-    EXPECT_LE(heardAway.lines.size(), standin::Mailbox::linesWaiting);
+    // The newest of the shared channels' lines, and apart from them the newest of those said to him alone.
+    EXPECT_LE(heardAway.lines.size(), 2 * standin::Mailbox::linesWaiting);
     ASSERT_FALSE(heardAway.lines.empty());
     EXPECT_EQ(heardAway.lines.back(), newestToAnn);
     EXPECT_TRUE(heardAway.idsInTurn());
@@ -570,6 +572,51 @@ TEST_F(StandinPushes, ManyAccountsLinesWithinEveryPaceLeaveAPlayerAwayHisSession
         EXPECT_EQ(heard.lines.back(), newest);
         EXPECT_TRUE(heard.idsInTurn());
     }
+}
+
+// A line said to a player alone, and an application to him, wait for him apart from what a whole server says on its
+// shared channels while he is away: the world's lines never push them out.
+TEST_F(StandinPushes, WhatIsSaidToAPlayerAloneOutlastsAWorldsLinesWhileHeIsAway) {
+    using namespace ChatConst;
+    constexpr int kSpeakers = 60;
+    std::vector<std::string> names;
+    for (int n = 0; n < kSpeakers; ++n) names.push_back(fmt::format("speaker{}", n));
+    for (const std::string& name : names) server.player(name);
+    server.player("pal");
+    const RoleId awayId(server.player("loner").roleId());
+    Wire away(server, "loner");
+    Wire pal(server, "pal");
+    std::list<Wire> speakers;
+    for (const std::string& name : names) speakers.emplace_back(server, name);
+    standin::Player& first = server.player("speaker0");
+    const double pace = chatCdOf(standin::levelOf(first), standin::vipLevelOf(first)) + 1;
+    away.leave();
+
+    const std::string toHim = "道友，明日同去论道";
+    EXPECT_EQ(pal.answer(M_Chat::sendMessage, {.messageType = Channel::P2P, .content = toHim, .receiverId = awayId}),
+              SystemError::success);
+    EXPECT_EQ(pal.answer(M_Relation::applicationFriend, {.roleId = awayId}), SystemError::success);
+    std::string newest;
+    for (int round = 0; round < 2; ++round) {
+        int n = 0;
+        for (Wire& speaker : speakers) {
+            newest = fmt::format("第{}轮，道友{}路过", round, n++);
+            EXPECT_EQ(speaker.answer(M_Chat::sendMessage, {.messageType = Channel::WORLD, .content = newest}),
+                      SystemError::success);
+            speaker.read();
+        }
+        clock.advance(pace);
+    }
+
+    ASSERT_EQ(away.comeBack(), SystemError::success) << "the session goes on";
+    Heard heard;
+    heard.take(away.readAll());
+    EXPECT_THAT(heard.lines, testing::Contains(toHim));
+    EXPECT_EQ(heard.invitations, 1);
+    ASSERT_FALSE(heard.lines.empty());
+    EXPECT_EQ(heard.lines.back(), newest);
+    EXPECT_LE(heard.lines.size(), standin::Mailbox::linesWaiting + 1);
+    EXPECT_TRUE(heard.idsInTurn());
 }
 
 // One account's private lines, which keep no pace, as fast as the server takes them, to a player whose link reads

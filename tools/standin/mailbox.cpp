@@ -122,20 +122,20 @@ void withdrawIf(Mailbox& box, const Withdrawn& withdrawn) {
     }
 }
 
-// Others' lines never carried, the oldest first.
-std::vector<const Outgoing*> waitingLinesOf(const Mailbox& box) {
+// Others' lines never carried, of the shared channels or addressed to the role alone, the oldest first.
+std::vector<const Outgoing*> waitingLinesOf(const Mailbox& box, bool addressed) {
     std::vector<const Outgoing*> waiting;
     const std::deque<Outgoing>& kept = box.pushes[kLines].kept;
     for (auto push = kept.rbegin(); push != kept.rend() && push->stamp > box.carriedUpTo; ++push) {
-        waiting.push_back(&*push);
+        if (push->addressed == addressed) waiting.push_back(&*push);
     }
     std::ranges::reverse(waiting);
     return waiting;
 }
 
-// Lets go of the oldest lines waiting, all but the newest that their bounds allow.
-void keepLinesWaitingWithin(Mailbox& box, size_t most, size_t mostBytes) {
-    const std::vector<const Outgoing*> waiting = waitingLinesOf(box);
+// Lets go of the oldest lines of that kind waiting, all but the newest that their bounds allow.
+void keepLinesWaitingWithin(Mailbox& box, bool addressed, size_t most, size_t mostBytes) {
+    const std::vector<const Outgoing*> waiting = waitingLinesOf(box, addressed);
     size_t bytes = 0;
     size_t keep = 0;
     for (auto push = waiting.rbegin(); push != waiting.rend() && keep < most; ++push, ++keep) {
@@ -177,10 +177,12 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
             forgetOldest(*oldest, cause);
         } else if (cause != kLines) {
             oldest->restart({});
-        } else if (waitingLinesOf(*oldest).empty()) {
-            return;
         } else {
-            keepLinesWaitingWithin(*oldest, waitingLinesOf(*oldest).size() - 1, SIZE_MAX);
+            // The shared channels' lines go before any addressed to the role alone.
+            const bool addressed = waitingLinesOf(*oldest, false).empty();
+            const size_t waiting = waitingLinesOf(*oldest, addressed).size();
+            if (waiting == 0) return;
+            keepLinesWaitingWithin(*oldest, addressed, waiting - 1, SIZE_MAX);
         }
     }
 }
@@ -188,7 +190,11 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
 // And those of the role's own mailbox, as one role never keeps more than a role's bound.
 void keepPushesWithin(Mailbox& box, size_t cause) {
     Mailbox::Pushes& pushes = box.pushes[cause];
-    if (cause == kLines) keepLinesWaitingWithin(box, Mailbox::linesWaiting, Mailbox::lineBytesWaiting);
+    if (cause == kLines) {
+        for (const bool addressed : {false, true}) {
+            keepLinesWaitingWithin(box, addressed, Mailbox::linesWaiting, Mailbox::lineBytesWaiting);
+        }
+    }
     while (pushes.kept.size() > Mailbox::kept) {
         if (pushes.kept.size() > pushes.unsent) {
             forgetOldest(box, cause);

@@ -22,6 +22,9 @@ struct Outgoing {
     std::uint64_t stamp = 0;
     // Its place among the pushes of the login, counted from 1 without going round the ring as ids do.
     std::uint64_t order = 0;
+    // Of others' lines, one addressed to the role alone (a private line, an invitation or an application to it, a
+    // letter), which waits within bounds of its own: no line of a shared channel ever pushes it out.
+    bool addressed = false;
 };
 
 // Whose doing a push is: the role's own, as its requests and the server's grants cause them; another player's that
@@ -79,7 +82,9 @@ struct Mailbox {
     static constexpr size_t keptBytesOfAccount = 1 << 20;
     // Of others' lines, a role is left the newest that many waiting, and no more bytes of them, over all senders and
     // channels together: a line is lossy for its receiver, who reads the rest in the histories, so however many send
-    // him lines and however slowly his link reads them, they never end his session nor hold up his own pushes.
+    // him lines and however slowly his link reads them, they never end his session nor hold up his own pushes. Those
+    // of the shared channels and those addressed to him alone are counted apart, each within these bounds, so that
+    // what a world says never pushes out what one said to him.
     static constexpr size_t linesWaiting = 100;
     static constexpr size_t lineBytesWaiting = 64 << 10;
 

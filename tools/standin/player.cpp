@@ -16,15 +16,16 @@ void Player::pushRaw(const Message& message, std::string body) {
     pushAbout(message, {}, std::move(body), false);
 }
 
-void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, bool line) {
+void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, Line line) {
     Mailbox& mailbox = *_mailbox;
     if (mailbox.token.empty()) return;
     if (whole) mailbox.withdrawUncarried(about);
-    const Cause cause = service<GameServer>().causeOf(*this, line);
+    const Cause cause = service<GameServer>().causeOf(*this, line != Line::None);
     mailbox.lastPushId = nextSerial(mailbox.lastPushId);
     mailbox.keepPush({.messageId = message.id,
                       .serial = mailbox.lastPushId,
-                      .packet = framePush(message.id, mailbox.lastPushId, body)},
+                      .packet = framePush(message.id, mailbox.lastPushId, body),
+                      .addressed = cause == Cause::Lines && line == Line::Addressed},
                      cause, std::string(about));
 }
 

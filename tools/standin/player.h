@@ -82,7 +82,13 @@ public:
     // write; so however many send to him, they never end his session, close his link or hold up his own pushes.
     template <class Body>
     void pushLine(Push<Body> message, const std::type_identity_t<Body>& body = {}) {
-        pushAbout(message, {}, encodeBody(body), false, true);
+        pushAbout(message, {}, encodeBody(body), false, Line::Shared);
+    }
+    // One addressed to him alone: a private line, an invitation or an application to him, a letter. It is as lossy,
+    // but the newest few of them wait apart from the shared channels' lines, which never push them out.
+    template <class Body>
+    void pushAddressedLine(Push<Body> message, const std::type_identity_t<Body>& body = {}) {
+        pushAbout(message, {}, encodeBody(body), false, Line::Addressed);
     }
 
     // Runs `work` when that much of the server's time has passed.
@@ -92,8 +98,10 @@ private:
     friend class GameServer;
 
     void* stateOf(const std::type_info& type, void* (*make)(), void (*destroy)(void*)) const;
+    enum class Line { None, Shared, Addressed };
     // A push of the whole state takes the place of every one about the thing not carried yet.
-    void pushAbout(const Message& message, std::string_view about, std::string body, bool whole, bool line = false);
+    void pushAbout(const Message& message, std::string_view about, std::string body, bool whole,
+                   Line line = Line::None);
 
     std::string _account;
     std::int64_t _serverId;

@@ -289,11 +289,17 @@ bool hears(Player& reader, Player& sender, const M_Chat::Line& line) {
     return line.messageType != Channel::UNION || roleOf(reader).guildId == roleOf(sender).guildId;
 }
 
-// Pushed to the sender and to each who hears it, for whom it is lossy: the histories keep it.
+// Pushed to the sender and to each who hears it, for whom it is lossy: the histories keep it. A private line is
+// addressed to its receiver alone, so that no channel's lines push it out while it waits for him.
 void relay(Player& sender, const M_Chat::Line& line) {
     sender.push(M_Chat::onMessageCast, line);
     for (Player* other : players()) {
-        if (other != &sender && hears(*other, sender, line)) other->pushLine(M_Chat::onMessageCast, line);
+        if (other == &sender || !hears(*other, sender, line)) continue;
+        if (line.messageType == Channel::P2P) {
+            other->pushAddressedLine(M_Chat::onMessageCast, line);
+        } else {
+            other->pushLine(M_Chat::onMessageCast, line);
+        }
     }
 }
 

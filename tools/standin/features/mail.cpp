@@ -50,7 +50,7 @@ void deliver(Player& player, M_Mail::Mail mail, bool fromAnother = false) {
             std::ranges::min_element(state.letterOrder, {}, [](const auto& each) { return each.second; });
         take(player, oldest->first, MailType::LETTER);
     }
-    if (fromAnother) return player.pushLine(M_Mail::onRecvMail, mail);
+    if (fromAnother) return player.pushAddressedLine(M_Mail::onRecvMail, mail);
     player.push(M_Mail::onRecvMail, mail);
 }
 
