@@ -120,6 +120,69 @@ protected:
         EXPECT_FALSE(game.isShown("pop_reconnect"));
     }
 
+    // Another role of the player's server, under a name of its own.
+    standin::Player& palNamed(const std::string& name) {
+        standin::Player& pal = server.player("pal");
+        server.run([&] { standin::changeRole(pal, {.nickname = name, .changeNameCount = 1}); });
+        return pal;
+    }
+
+    std::vector<standin::Player*> strangersAround(int count) {
+        std::vector<standin::Player*> strangers;
+        for (int n = 0; n < count; ++n) strangers.push_back(&server.player(fmt::format("stranger{}", n)));
+        return strangers;
+    }
+
+    void say(standin::Player& sender, const std::string& content) {
+        const RoleId self = model<RoleModel>().getRoleId();
+        server.run([&] {
+            standin::speak(sender, {.messageType = ChatConst::Channel::P2P, .content = content, .receiverId = self});
+        });
+    }
+
+    // Each says that many private lines to the player, each a second after the last: gives the newest.
+    std::string strangersSay(const std::vector<standin::Player*>& strangers, int each) {
+        std::string newest;
+        for (int line = 0; line < each; ++line) {
+            for (size_t n = 0; n < strangers.size(); ++n) {
+                newest = fmt::format("陌生人{}的第{}句", n, line);
+                say(*strangers[n], newest);
+            }
+            game.clock().advance(1);
+        }
+        game.wait(0.1);
+        return newest;
+    }
+
+    // The client reconnects, and everything pushed to him meanwhile that the server kept has come.
+    void comeBack() {
+        const size_t reconnections = server.count(M_Auth::reconnect);
+        ctrl<NetCtrl>().reconnect();
+        ASSERT_TRUE(game.waitUntil([&] { return server.count(M_Auth::reconnect) == reconnections + 1; }));
+        expectEveryPushApplied();
+        game.awaitReplies();
+    }
+
+    // The private tab lists the peer with his red point, and his conversation shows those lines.
+    void expectInConversation(const std::string& peer, const std::vector<std::string>& lines) {
+        game.tap("chat_btn_layer/pnlChat");
+        game.tap("pop_chat/chatPrivate");
+        const std::string row = "pop_chat/pnlPrivateList/pnlPeerRow@" + peer;
+        game.scrollUntilShown("pop_chat/pnlPrivateList", row);
+        EXPECT_TRUE(game.isShown(row + "/btnChat/redDot"));
+        game.tap(row + "/btnChat");
+        for (const std::string& line : lines) game.expectText("pop_chat/unitChat", line);
+    }
+
+    // How many lines of the private list are that sender's with those words.
+    static int linesSaidBy(const standin::Player& sender, const std::string& content) {
+        return static_cast<int>(std::ranges::count_if(
+            model<ChatModel>().getMsgByChannel(ChatConst::Channel::P2P), [&](const ChatMsg& line) {
+                return line.senderRoleId.has() && line.senderRoleId->value() == sender.roleId() &&
+                       *line.content == content;
+            }));
+    }
+
     Game game;
     standin::Server& server = game.server();
     standin::Player& player = game.enter("veteran");
@@ -465,6 +528,78 @@ TEST_F(Connection, APlayerFloodedByManyWhileHePlaysKeepsHisSessionAndHisOwnPushe
     EXPECT_EQ(game.client().bootCount(), 1);
     fmt::print("{} senders said {} lines in {} bursts; the client applied pushes up to {} of {}\n", kSenders, said,
                kBursts, service<NetMsg>().lastPushId().value_or(-1), standin::Server::lastPushId(player));
+}
+
+// A line said to the player alone while his link is down, then two world lines from each of 60 accounts of his server,
+// within the world's pace: once back, he finds it in his conversation, with the bubble of a private line.
+TEST_F(Connection, APrivateLineSaidWhileHisLinkIsDownIsHisAfterAWorldsLines) {
+    using namespace ChatConst;
+    const RoleId self = model<RoleModel>().getRoleId();
+    standin::Player& pal = palNamed("云游子");
+    std::vector<standin::Player*> speakers;
+    for (int n = 0; n < 60; ++n) speakers.push_back(&server.player(fmt::format("speaker{}", n)));
+    const double pace = server.run([&] { return chatCdOf(standin::levelOf(*speakers[0]), 0); }) + 1;
+    game.awaitReplies();
+    ctrl<NetCtrl>().disconnect();
+
+    const std::string toHim = "道友，明日卯时同去论道";
+    server.run([&] { standin::speak(pal, {.messageType = Channel::P2P, .content = toHim, .receiverId = self}); });
+    for (int round = 0; round < 2; ++round) {
+        server.run([&] {
+            for (size_t n = 0; n < speakers.size(); ++n) {
+                standin::speak(*speakers[n],
+                               {.messageType = Channel::WORLD, .content = fmt::format("第{}轮，道友{}路过", round, n)});
+            }
+        });
+        game.clock().advance(pace);
+        game.wait(0.1);
+    }
+    comeBack();
+    game.waitFor("pop_guild_red_pao/pnlPao7");
+    expectInConversation("云游子", {toHim});
+}
+
+// While he is away, a pal's line and then more private lines of strangers than wait for a link that is down: back,
+// the client reads his conversations again, and the pal's line shows with its red point and bubble.
+TEST_F(Connection, APalsLineThatStrangersPrivateLinesPushedOutIsReadAgainWithItsBubble) {
+    using namespace ChatConst;
+    standin::Player& pal = palNamed("云游子");
+    const std::vector<standin::Player*> strangers = strangersAround(5);
+    game.awaitReplies();
+    ctrl<NetCtrl>().disconnect();
+    const std::string toHim = "道友可愿同游云海？";
+    say(pal, toHim);
+    const std::string lastOfThem = strangersSay(strangers, 21);
+    comeBack();
+    game.waitFor("pop_guild_red_pao/pnlPao7");
+    expectInConversation("云游子", {toHim});
+    EXPECT_EQ(linesSaidBy(pal, toHim), 1) << "read again once";
+    EXPECT_GE(server.count(M_Chat::getP2pMsgCache), 2u);
+    EXPECT_EQ(model<ChatModel>().getMsgByChannel(Channel::P2P).back().content, lastOfThem);
+}
+
+// Two cuts in a row: the second breaks the link as the client reads his conversations again after the first, and
+// more is said to him while it is down. Back, every line said to him shows once, in the order said.
+TEST_F(Connection, WhatIsSaidToHimAcrossTwoCutsInARowShowsOnceEach) {
+    using namespace ChatConst;
+    standin::Player& pal = palNamed("云游子");
+    const std::vector<standin::Player*> strangers = strangersAround(5);
+    game.awaitReplies();
+    ctrl<NetCtrl>().disconnect();
+    say(pal, "第一次断线时说的");
+    strangersSay(strangers, 21);
+    server.cutDuring(M_Chat::getP2pMsgCache);
+    server.delay(M_Auth::reconnect, 3);
+    ctrl<NetCtrl>().reconnect();
+    ASSERT_TRUE(game.waitUntil([&] { return server.count(M_Auth::reconnect) == 2; }));
+    say(pal, "第二次断线时说的");
+    strangersSay(strangers, 21);
+    expectEveryPushApplied();
+    game.waitFor("pop_guild_red_pao/pnlPao7");
+    expectInConversation("云游子", {"第一次断线时说的", "第二次断线时说的"});
+    EXPECT_EQ(linesSaidBy(pal, "第一次断线时说的"), 1);
+    EXPECT_EQ(linesSaidBy(pal, "第二次断线时说的"), 1);
+    EXPECT_EQ(game.client().bootCount(), 1);
 }
 
 // The bag's answer is lost, and the client asks for more than the stand-in keeps of its answers before it sends the

@@ -37,4 +37,10 @@ void addLoad(EnterRank place, Callback<> send);
 // What happens once everything is loaded.
 void addEnterHook(EnterRank place, Callback<> hook);
 
+// What a feature reads again once the pushes that the client missed, with a link that went down or broke their
+// order, have been given again as far as the server kept them: of what other players sent it (their lines, their
+// invitations, their letters), the server keeps only the newest few for a link that is down or slow, and the lists
+// where the rest is kept tell it. Runs only once the game has been entered.
+void addResumeHook(EnterRank place, Callback<> hook);
+
 }  // namespace cloudstep

@@ -30,6 +30,10 @@ void addEnterHook(EnterRank place, Callback<> hook) {
     EnterRegistry::add(service<EnterRegistry>()._hooks, place, std::move(hook), "enter hook");
 }
 
+void addResumeHook(EnterRank place, Callback<> hook) {
+    EnterRegistry::add(service<EnterRegistry>()._resumeHooks, place, std::move(hook), "resume hook");
+}
+
 void EnterRegistry::add(Ranked& entries, EnterRank place, Callback<> run, std::string_view kind) {
     for (const auto& [rank, entry] : entries) {
         if (entry.name == place.name) fail("the {} {} is registered twice", kind, place.name);
@@ -87,8 +91,18 @@ int EnterRegistry::loadsOf(std::string_view name) const {
     return found == _loadsByName.end() ? 0 : found->second;
 }
 
-void EnterRegistry::runEnterHooks() const {
+void EnterRegistry::runEnterHooks() {
+    _entered = true;
     for (const auto& [rank, hook] : _hooks) contain("enter hook", hook.run);
+}
+
+void EnterRegistry::runResumeHooks() const {
+    if (!_entered) return;
+    for (const auto& [rank, hook] : _resumeHooks) contain("resume hook", hook.run);
+}
+
+std::vector<std::string> EnterRegistry::resumeHookOrder() const {
+    return namesOf(_resumeHooks);
 }
 
 }  // namespace cloudstep

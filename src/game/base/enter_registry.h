@@ -19,11 +19,14 @@ public:
     void noteRequest(Call& call);
     // Whether the server has refused one of the loads that the game cannot be played without.
     bool lacksVitalLoad() const { return _lacksVitalLoad; }
-    void runEnterHooks() const;
+    void runEnterHooks();
+    // After the missing pushes were given again: nothing before the game has been entered, whose loads read it all.
+    void runResumeHooks() const;
 
     // The names of the loads and of the hooks in the order they run.
     std::vector<std::string> loadOrder() const;
     std::vector<std::string> hookOrder() const;
+    std::vector<std::string> resumeHookOrder() const;
     // How many requests the load of that name sent at the last enter.
     int loadsOf(std::string_view name) const;
 
@@ -31,6 +34,7 @@ private:
     friend void registerCtrl(std::string_view key, Callback<> create);
     friend void addLoad(EnterRank place, Callback<> send);
     friend void addEnterHook(EnterRank place, Callback<> hook);
+    friend void addResumeHook(EnterRank place, Callback<> hook);
 
     struct Entry {
         std::string name;
@@ -43,6 +47,8 @@ private:
     std::vector<std::pair<std::string, Callback<>>> _ctrls;
     Ranked _loads;
     Ranked _hooks;
+    Ranked _resumeHooks;
+    bool _entered = false;
     Callback<std::string_view> _onLoadAnswered;  // Set only while the loads are going out.
     int _loadCount = 0;
     std::map<std::string, int, std::less<>> _loadsByName;

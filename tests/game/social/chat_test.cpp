@@ -186,24 +186,31 @@ TEST(Chat, PrivateLinesBubbleAndMarkTheirPeer) {
     EXPECT_EQ(bubbles, 1);
 }
 
-// A sender whose private lines have all left the full list leaves no mark behind, which no row would show and no tap
-// clear, so that the private tab's dot goes once the peers still listed are read.
-TEST(Chat, ASenderPushedOutOfThePrivateListLeavesNoMark) {
+// Of a full private list the conversation that holds the most gives up its oldest line, so that one sender's flood
+// never drops another's conversation. Where each line is another's, as more write than the list holds, the oldest
+// goes: a sender whose lines have all left it leaves no mark behind, which no row would show and no tap clear, so
+// that the private tab's dot goes once the peers still listed are read.
+TEST(Chat, AFullPrivateListGivesUpTheBusiestConversationsOldestAndNoMarkOfOneGone) {
     Game game;
     game.enter("veteran");
     const RoleId self = model<RoleModel>().getRoleId();
     chat().setCurrentChannelId(Channel::WORLD);
-    for (const RoleId sender : {kStranger, RoleId(900007)}) {
-        for (size_t n = 0; n < MAX_MSG_NUM; ++n) {
-            ChatMsg line = lineOf(Channel::P2P, "道友在吗", sender);
-            line.receiverId = self;
-            chat().addMsg(Channel::P2P, line);
-        }
-    }
+    const auto say = [&](RoleId sender, const char* content) {
+        ChatMsg line = lineOf(Channel::P2P, content, sender);
+        line.receiverId = self;
+        chat().addMsg(Channel::P2P, line);
+    };
+    say(kStranger, "道友在吗");
+    for (size_t n = 0; n < MAX_MSG_NUM; ++n) say(RoleId(900007), "道友在吗");
+    EXPECT_EQ(chat().getPrivateMsgById(kStranger).size(), 1U);
+    EXPECT_EQ(chat().getMsgByChannel(Channel::P2P).size(), MAX_MSG_NUM);
+    EXPECT_TRUE(chat().isP2pRedPoint(kStranger));
+
+    for (size_t n = 0; n < MAX_MSG_NUM; ++n) say(RoleId(910000 + static_cast<std::int64_t>(n)), "路过");
     EXPECT_TRUE(chat().getPrivateMsgById(kStranger).empty());
     EXPECT_FALSE(chat().isP2pRedPoint(kStranger));
-    EXPECT_TRUE(chat().isP2pRedPoint(RoleId(900007)));
-    chat().readRoleP2pMsgCache(RoleId(900007));
+    EXPECT_EQ(chat().getMsgByChannel(Channel::P2P).size(), MAX_MSG_NUM);
+    for (const RoleId peer : chat().getP2pMsgCacheSort()) chat().readRoleP2pMsgCache(peer);
     EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
 }
 

@@ -1,5 +1,6 @@
 #include "game/account/login/net_ctrl.h"
 
+#include "game/base/enter_registry.h"
 #include "game/base/windows/dialog_windows.h"
 #include "net/net_mgr.h"
 #include "net/net_msg.h"
@@ -113,7 +114,9 @@ void NetCtrl::fetchMissingPushes(int lastPushId) {
 // which a quiet channel may never bring: they are asked for at once, unless an asking is already on its way.
 void NetCtrl::fetchPushesLostWithTheLink() {
     const NetMsg& msg = service<NetMsg>();
-    if (_sessionLost || !msg.lastPushId() || msg.pendingCount(M_Auth::reqMissingPush) > 0) return;
+    if (_sessionLost || msg.pendingCount(M_Auth::reqMissingPush) > 0) return;
+    // With no push yet there is none to ask after; what others sent meanwhile is read again all the same.
+    if (!msg.lastPushId()) return service<EnterRegistry>().runResumeHooks();
     const int lastPushId = *msg.lastPushId();
     cancelTimer("REQ_MISSING_PUSH");
     if (_missingPushes.lastPushId != lastPushId) _missingPushes = {.lastPushId = lastPushId};
@@ -125,9 +128,12 @@ void NetCtrl::askForMissingPushes(int lastPushId) {
     const double waited = _missingPushes.waitSeconds;
     _missingPushes.waitSeconds = waited == 0 ? kFirstMissingPushWait : std::min(waited * 2, kLongestMissingPushWait);
     service<NetMsg>().setDealPushMsg(false);
-    request(
-        M_Auth::reqMissingPush, lastPushId, [] { service<NetMsg>().setDealPushMsg(true); },
-        [this] { endTheSessionLost(); });
+    // What the server no longer kept of others' lines among them was passed over: the features read it again.
+    const auto onGiven = [] {
+        service<NetMsg>().setDealPushMsg(true);
+        service<EnterRegistry>().runResumeHooks();
+    };
+    request(M_Auth::reqMissingPush, lastPushId, onGiven, [this] { endTheSessionLost(); });
 }
 
 }  // namespace cloudstep

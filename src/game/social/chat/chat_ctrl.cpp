@@ -55,6 +55,22 @@ void ChatCtrl::getRecentMsg(int channelId) {
             [this, channelId](const M_Chat::RecentMsg& reply) { getModel().getRecentMsg(reply, channelId); });
 }
 
+void ChatCtrl::readAgain() {
+    // A list that is not loaded yet is read whole when its tab is first chosen.
+    const auto quiet = [](ErrorCode) {};
+    if (getModel().isGetRecentMsg(Channel::P2P)) {
+        requestQuietly(
+            M_Chat::getP2pMsgCache,
+            [this](const M_Chat::P2pMsgCache& reply) { getModel().readP2pMsgCacheAgain(reply); }, quiet);
+    }
+    for (const int channel : {Channel::WORLD, Channel::HORN, Channel::UNION}) {
+        if (!getModel().isGetRecentMsg(channel)) continue;
+        requestQuietly(
+            M_Chat::getRecentMsg, channel,
+            [this, channel](const M_Chat::RecentMsg& reply) { getModel().readRecentMsgAgain(reply, channel); }, quiet);
+    }
+}
+
 void ChatCtrl::readRoleP2pMsgCache(RoleId roleId) {
     request(M_Chat::readRoleP2pMsgCache, roleId, [this, roleId] { getModel().readRoleP2pMsgCache(roleId); });
 }

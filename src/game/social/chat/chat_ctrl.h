@@ -21,6 +21,9 @@ public:
     void sendGmMessage(const std::string& command);
     void getP2pMsgCache();
     void getRecentMsg(int channelId);
+    // Reads again, without the spinner, the conversations and the histories already loaded, once pushes were missed:
+    // what others said meanwhile may have been let go on the way, and only they keep it.
+    void readAgain();
     void readRoleP2pMsgCache(RoleId roleId);
     // Reports a line to the server's keepers.
     void whistleBlowing(const ChatMsg& line);

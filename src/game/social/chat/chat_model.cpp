@@ -60,6 +60,30 @@ bool sortsBefore(const ChatMsg& a, const ChatMsg& b) {
     return a.sendTime < b.sendTime;
 }
 
+// Lines carry no id of their own: one read again is the one there when it is the same words of the same sender to the
+// same receiver at the same second.
+bool isSameLine(const ChatMsg& a, const ChatMsg& b) {
+    return *a.senderRoleId == *b.senderRoleId && *a.receiverId == *b.receiverId && *a.sendTime == *b.sendTime &&
+           *a.content == *b.content && *a.fileId == *b.fileId && *a.linkType == *b.linkType &&
+           *a.maqueeId == *b.maqueeId;
+}
+
+// A line of the private cache as the private list files it.
+ChatMsg privateLineOf(const ChatMsg& msg) {
+    M_Chat::SenderCard card = msg.sendRoleInfo;
+    card.messageType = Channel::P2P;
+    return {.messageType = Channel::P2P,
+            .content = msg.content,
+            .senderRoleId = msg.senderRoleId,
+            .sendTime = msg.sendTime,
+            .sendRoleInfo = card,
+            .receiverId = msg.receiverId,
+            .receiverName = msg.receiverName,
+            .level = card.level,
+            .quality = card.quality,
+            .channel = Channel::P2P};
+}
+
 void addOnce(std::vector<int>& list, int value) {
     if (std::ranges::find(list, value) == list.end()) list.push_back(value);
 }
@@ -105,14 +129,20 @@ Taken ChatModel::admit(int channel, ChatMsg& msg) const {
 
 Taken ChatModel::addMsg(int channel, ChatMsg msg) {
     if (const Taken refused = admit(channel, msg); refused != Taken::KEPT) return refused;
+    file(channel, std::move(msg), true);
+    return Taken::KEPT;
+}
+
+void ChatModel::file(int channel, ChatMsg msg, bool pushed) {
     const bool own = isPlayer(msg.senderRoleId.has() ? std::optional(*msg.senderRoleId) : std::nullopt);
     addPersionBubbleChat(channel, msg);
 
     ChatList& list = listOf(channel);
     if (list.size() >= MAX_MSG_NUM) {
+        const auto dropped = lineToDrop(channel);
         const std::optional<RoleId> sender =
-            list.front().senderRoleId.has() ? std::optional(*list.front().senderRoleId) : std::nullopt;
-        list.pop_front();
+            dropped->senderRoleId.has() ? std::optional(*dropped->senderRoleId) : std::nullopt;
+        list.erase(dropped);
         // No row shows a sender whose lines have all gone, so nothing would ever clear his mark.
         if (channel == Channel::P2P && sender && getPrivateMsgById(*sender).empty()) _p2pRedPoint.erase(*sender);
     }
@@ -131,13 +161,78 @@ Taken ChatModel::addMsg(int channel, ChatMsg msg) {
         !(isChannelShown(channel) && _precentPrivateInfo.senderRoleId == *msg.senderRoleId)) {
         _p2pRedPoint.insert(*msg.senderRoleId);
     }
-    if (channel == Channel::MARQUEE && msg.maqueeId.has() && isSystemOpenbarrage()) showMarquee(list.back());
+    if (pushed && channel == Channel::MARQUEE && msg.maqueeId.has() && isSystemOpenbarrage()) showMarquee(list.back());
     if (channel != Channel::MARQUEE && channel != Channel::GMCOMMAND) {
         list.back().channel = channel;
-        offerBarrage(list.back());
+        if (pushed) offerBarrage(list.back());
     }
     EVENT_CHAT_MSG_ADDED.fire({.channel = channel, .msg = list.back()});
-    return Taken::KEPT;
+}
+
+ChatList::iterator ChatModel::lineToDrop(int channel) {
+    ChatList& list = listOf(channel);
+    if (channel != Channel::P2P) return list.begin();
+    std::map<RoleId, int> linesWith;
+    int most = 0;
+    for (const ChatMsg& msg : list) {
+        if (const std::optional<RoleId> peer = peerOf(msg)) most = std::max(most, ++linesWith[*peer]);
+    }
+    auto oldest = list.end();
+    for (auto msg = list.begin(); msg != list.end(); ++msg) {
+        const std::optional<RoleId> peer = peerOf(*msg);
+        if (!peer || linesWith[*peer] < std::max(most, 2)) continue;
+        if (oldest == list.end() || sortsBefore(*msg, *oldest)) oldest = msg;
+    }
+    return oldest == list.end() ? list.begin() : oldest;
+}
+
+std::optional<RoleId> ChatModel::peerOf(const ChatMsg& msg) {
+    const bool own = msg.senderRoleId.has() && isPlayer(*msg.senderRoleId);
+    const auto peer = own ? msg.receiverId : msg.senderRoleId;
+    return peer.has() ? std::optional(*peer) : std::nullopt;
+}
+
+// A line read again that a full list would let go at once, being older than what it would make room for, is passed
+// over: it would only raise a bubble for nothing.
+bool ChatModel::wouldStay(int channel, const ChatMsg& msg) {
+    ChatList& list = listOf(channel);
+    if (list.size() < MAX_MSG_NUM) return true;
+    const auto dropped = lineToDrop(channel);
+    if (channel == Channel::P2P && peerOf(*dropped) != peerOf(msg)) return true;
+    return sortsBefore(*dropped, msg);
+}
+
+void ChatModel::fileReadAgain(int channel, std::vector<ChatMsg> lines) {
+    std::ranges::stable_sort(lines, sortsBefore);
+    bool filed = false;
+    for (ChatMsg& msg : lines) {
+        if (admit(channel, msg) != Taken::KEPT) continue;
+        const ChatList& list = listOf(channel);
+        if (std::ranges::any_of(list, [&](const ChatMsg& there) { return isSameLine(there, msg); })) continue;
+        if (!wouldStay(channel, msg)) continue;
+        file(channel, std::move(msg), false);
+        filed = true;
+    }
+    if (!filed) return;
+    std::ranges::stable_sort(listOf(channel), sortsBefore);
+    EVENT_CHAT_MSG_READ_AGAIN.fire();
+}
+
+void ChatModel::readP2pMsgCacheAgain(const M_Chat::P2pMsgCache& reply) {
+    std::vector<ChatMsg> lines;
+    for (const M_Chat::PeerCache& peer : reply.list) {
+        for (const ChatMsg& msg : peer.messageList) {
+            if (msg.senderRoleId.has()) lines.push_back(privateLineOf(msg));
+        }
+    }
+    fileReadAgain(Channel::P2P, std::move(lines));
+}
+
+void ChatModel::readRecentMsgAgain(const M_Chat::RecentMsg& reply, int channelId) {
+    // The player's own line may be newer here than the server's record, whose second the client's clock may lag.
+    std::int64_t& last = _lastChatTime[channelId];
+    last = std::max(last, *reply.lastChatTime);
+    fileReadAgain(channelId, {reply.messageList.begin(), reply.messageList.end()});
 }
 
 void ChatModel::addPersionBubbleChat(int channel, const ChatMsg& msg) {
@@ -164,18 +259,7 @@ void ChatModel::setP2pMsgCache(const M_Chat::P2pMsgCache& reply) {
     for (const M_Chat::PeerCache& peer : reply.list) {
         for (ChatMsg msg : peer.messageList) {
             if (!msg.senderRoleId.has() || !passesFilters(msg)) continue;
-            M_Chat::SenderCard card = msg.sendRoleInfo;
-            card.messageType = Channel::P2P;
-            list.push_back({.messageType = Channel::P2P,
-                            .content = msg.content,
-                            .senderRoleId = msg.senderRoleId,
-                            .sendTime = msg.sendTime,
-                            .sendRoleInfo = card,
-                            .receiverId = msg.receiverId,
-                            .receiverName = msg.receiverName,
-                            .level = card.level,
-                            .quality = card.quality,
-                            .channel = Channel::P2P});
+            list.push_back(privateLineOf(msg));
         }
     }
     std::ranges::stable_sort(list, sortsBefore);

@@ -95,6 +95,8 @@ public:
     Event<ChatAdded> EVENT_CHAT_MSG_ADDED;
     // Lines were taken out of the lists: the player deleted private lines.
     Event<> EVENT_CHAT_MSG_REMOVED;
+    // Lines read again have taken their places among those there: the lists show themselves again.
+    Event<> EVENT_CHAT_MSG_READ_AGAIN;
     Event<> EVENT_DEL_SYSMSG;
     Event<> EVENT_UPDATE_HORN_MSG;
     Event<> EVENT_DEL_P2P_REDPOINT;
@@ -134,6 +136,11 @@ public:
     void getRecentMsg(const M_Chat::RecentMsg& reply, int channelId);
     void setP2pMsgCache(const M_Chat::P2pMsgCache& reply);
     bool isGetRecentMsg(int channel) const { return _isGetRecentMsg.contains(channel); }
+    // What others said while pushes were missed, read again: the server keeps only the newest few of their lines for
+    // a link that is down or slow. The lines not here yet come in as pushed ones do, with their bubble and red
+    // points, and each list stays in the order said.
+    void readP2pMsgCacheAgain(const M_Chat::P2pMsgCache& reply);
+    void readRecentMsgAgain(const M_Chat::RecentMsg& reply, int channelId);
 
     // Reading lists. An unknown channel throws.
     const ChatList& getMsgByChannel(int channel) const;
@@ -223,6 +230,16 @@ public:
 private:
     ChatList& listOf(int channel);
     Taken admit(int channel, ChatMsg& msg) const;
+    // Files a line that passed admit(), with its bubble and red points; only a pushed one flies or runs as a marquee.
+    void file(int channel, ChatMsg msg, bool pushed);
+    // Files the lines of a list read again that are not there yet, in the order said.
+    void fileReadAgain(int channel, std::vector<ChatMsg> lines);
+    // The line that goes when the channel's list is full: its oldest; of the private list the oldest of the
+    // conversation that holds the most, so that however much a few say, the others' conversations stay whole.
+    ChatList::iterator lineToDrop(int channel);
+    bool wouldStay(int channel, const ChatMsg& msg);
+    // Whom a private line is with: its receiver when the player said it, else its sender.
+    static std::optional<RoleId> peerOf(const ChatMsg& msg);
     bool passesFilters(ChatMsg& msg) const;
     void offerBarrage(ChatMsg& msg);
     void addPersionBubbleChat(int channel, const ChatMsg& msg);

@@ -42,6 +42,12 @@ void FriendCtrl::getApplicationList() {
             [this](const M_Relation::FriendList& reply) { getModel().setApplyLst(reply); });
 }
 
+void FriendCtrl::readApplicationsAgain() {
+    requestQuietly(
+        M_Relation::getApplicationList,
+        [this](const M_Relation::FriendList& reply) { getModel().readApplicationsAgain(reply); }, [](ErrorCode) {});
+}
+
 void FriendCtrl::reqReceiveList() {
     request(M_Relation::reqReceiveList,
             [this](const M_Relation::FriendList& reply) { getModel().setLingQiLst(reply); });

@@ -16,6 +16,9 @@ public:
     void getFriendList();
     void getEnemyList();
     void getApplicationList();
+    // Reads the applications again, without the spinner, once pushes were missed: one is lossy on the way, kept in
+    // the list of applications.
+    void readApplicationsAgain();
     void reqReceiveList();
     void getRecommendedFriend();
     void applicationFriend(RoleId roleId);

@@ -73,6 +73,7 @@ void installFriend() {
         friends.getApplicationList();
         friends.reqReceiveList();
     });
+    addResumeHook({.name = "friendApplications", .rank = 20}, [] { ctrl<FriendCtrl>().readApplicationsAgain(); });
 }
 
 }  // namespace cloudstep

@@ -72,6 +72,14 @@ void FriendModel::addRoleToLst(FriendList list, const Friend& entry) {
     eventOf(list).fire();
 }
 
+void FriendModel::readApplicationsAgain(const M_Relation::FriendList& data) {
+    for (const Friend& entry : *data.friendList) {
+        if (entry.roleId.has() && std::ranges::none_of(_apply, hasId(*entry.roleId))) {
+            addRoleToLst(FriendList::apply, entry);
+        }
+    }
+}
+
 void FriendModel::removeRoleToLst(FriendList list, RoleId roleId) {
     std::vector<Friend>& entries = listOf(list);
     const auto found = std::ranges::find_if(entries, hasId(roleId));

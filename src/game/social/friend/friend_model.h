@@ -39,6 +39,8 @@ public:
     void setFriendLst(const M_Relation::FriendList& data) { setList(FriendList::friends, data); }
     void setBlackLst(const M_Relation::FriendList& data) { setList(FriendList::black, data); }
     void setApplyLst(const M_Relation::FriendList& data) { setList(FriendList::apply, data); }
+    // The applications read again once pushes were missed: each not listed yet comes in as a pushed one does.
+    void readApplicationsAgain(const M_Relation::FriendList& data);
     void setLingQiLst(const M_Relation::FriendList& data) { setList(FriendList::lingqi, data); }
     const std::vector<Friend>& getFriendLst() const { return _friends; }
     const std::vector<Friend>& getBlackLst() const { return _black; }

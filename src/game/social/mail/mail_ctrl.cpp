@@ -39,6 +39,12 @@ void MailCtrl::getMails(MailType type) {
             [this, type](const M_Mail::MailList& reply) { getModel().setMailData(reply, type); });
 }
 
+void MailCtrl::readLettersAgain() {
+    requestQuietly(
+        M_Mail::getMails, MailType::LETTER,
+        [this](const M_Mail::MailList& reply) { getModel().readLettersAgain(reply); }, [](ErrorCode) {});
+}
+
 void MailCtrl::deleteMail(const MailId& mailId, int index) {
     request(M_Mail::deleteMail, mailId, [this, mailId, index] { getModel().setDeleteMail(mailId, index); });
 }

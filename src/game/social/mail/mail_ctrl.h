@@ -13,6 +13,9 @@ public:
     void init();
 
     void getMails(MailType type);
+    // Reads the letters again, without the spinner, once pushes were missed: a letter of another player is lossy on
+    // the way, kept in the letters.
+    void readLettersAgain();
     void deleteMail(const MailId& mailId, int index);
     void recvAttachment(const Mail& mail, int index);
     void recvAllAttach();

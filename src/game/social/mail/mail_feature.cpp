@@ -18,6 +18,7 @@ void installMail() {
         ctrl<MailCtrl>().getMails(MailType::ATTACH);
         ctrl<MailCtrl>().getMails(MailType::LETTER);
     });
+    addResumeHook({.name = "letters", .rank = 30}, [] { ctrl<MailCtrl>().readLettersAgain(); });
 }
 
 }  // namespace cloudstep

@@ -61,6 +61,12 @@ void MailModel::setUpData(const Mail& mail) {
     EVENT_ADD_MAIL.fire(mail);
 }
 
+void MailModel::readLettersAgain(const M_Mail::MailList& reply) {
+    for (const Mail& mail : reply.list) {
+        if (mail.mailType == MailType::LETTER && std::ranges::none_of(_letters, hasId(mail.mailId))) setUpData(mail);
+    }
+}
+
 void MailModel::setDeleteMail(const MailId& mailId, int index) {
     std::erase_if(_letters, hasId(mailId));
     EVENT_DELETE_MAIL.fire(index);

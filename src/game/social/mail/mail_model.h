@@ -47,6 +47,8 @@ public:
 
     void setMailData(const M_Mail::MailList& reply, MailType type);
     void setUpData(const Mail& mail);
+    // The letters read again once pushes were missed: each not here yet comes in as a pushed one does.
+    void readLettersAgain(const M_Mail::MailList& reply);
     void setDeleteMail(const MailId& mailId, int index);
     void setOnRecvAttachment(ClaimedMail claimed);
     // True when some attachments stayed behind, as the card box is full.
