@@ -6,11 +6,13 @@
 #include "game/base/battle_guard.h"
 #include "game/base/windows/dialog_windows.h"
 #include "game/base/windows/friend_windows.h"
+#include "game/social/chat/chat_const.h"
 #include "game/social/friend/friend_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/relation.h"
 #include "pb/relation.h"
 #include "standin/feature.h"
+#include "standin/features/chat.h"
 #include "standin/features/lineup.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
@@ -24,6 +26,28 @@ void openFriends(Game& game) {
     game.tap("sys_main/btnGengDuo");
     game.tap("sys_main/btnHaoYou");
     game.waitFor("sys_friend/pnlFriend");
+}
+
+// A bubble that landed while one tab showed stays where it is as the player turns the others.
+TEST(FriendScreen, ABubbleStaysWhereItLandedWhicheverTabShows) {
+    Game game;
+    game.enter("veteran");
+    openFriends(game);
+    standin::Player& other = game.server().player("veteran2");
+    const RoleId self = model<RoleModel>().getRoleId();
+    game.serve([&] {
+        standin::speak(other, {.messageType = ChatConst::Channel::P2P, .content = "道友好", .receiverId = self});
+    });
+    game.waitFor("pop_guild_red_pao/pnlPao7");
+    game.wait(1);
+    const auto where = [&game] { return game.find("pop_guild_red_pao/pnlPao7")->getWorldPosition(); };
+    const Vec2 landed = where();
+    for (const char* tab : {"imgBtn2", "imgBtn3", "imgBtn4", "imgBtn1"}) {
+        game.tap(fmt::format("sys_friend/{}", tab));
+        game.wait(0.5);
+        EXPECT_NEAR(where().y, landed.y, 1) << tab;
+        EXPECT_NEAR(where().x, landed.x, 1) << tab;
+    }
 }
 
 TEST(FriendScreen, GiveClaimAgreeAndFindByTaps) {
