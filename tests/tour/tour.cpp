@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <cmath>
 #include <set>
 
 #include <fmt/format.h>
@@ -118,6 +119,7 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
         for (const std::string& fault : chatButtonFaults(together)) reportFault(fmt::format("{}: {}", name, fault));
         if (viewMgr().getEnterGameTag() && view.getUiName() != sys_gallery.name) {
             for (const std::string& fault : bubbleRowFaults()) reportFault(fmt::format("{}: {}", name, fault));
+            checkBubbleHome(view.getUiName(), name);
         }
     }
 
@@ -129,6 +131,22 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     for (const std::string& fault : look.hiddenItems) reportFault(fmt::format("{}: {}", name, fault));
     writePng(shot, fmt::format("{}/{}.png", _pictureFolder, name));
     pictures.push_back(name);
+}
+
+// A screen gives bubbles one home, whichever of its tabs or states it shows: a row that moved as the player turned a
+// tab would leave his taps and his reading to chance.
+void Tour::checkBubbleHome(const std::string& window, const std::string& stop) {
+    constexpr float kTolerance = 1;
+    const std::optional<Vec2> home = bubbleHome();
+    if (!home) return;
+    const auto [first, isNew] = _bubbleHomes.try_emplace(window, stop, *home);
+    if (isNew) return;
+    const Vec2 by = *home - first->second.second;
+    if (std::abs(by.x) <= kTolerance && std::abs(by.y) <= kTolerance) return;
+    reportFault(
+        fmt::format("{}: the bubbles' home is not where it is at another state of the screen [{:+.0f}, {:+.0f} "
+                    "from where it is at {}]",
+                    stop, by.x, by.y, first->second.first));
 }
 
 void Tour::leave(std::string_view window) {

@@ -9,6 +9,7 @@
 //     }
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ protected:
 
 private:
     void note(const Node& node);
+    void checkBubbleHome(const std::string& window, const std::string& stop);
     bool watchBattleFor(const std::function<bool()>& until, double seconds);
     bool leaveByDoubleTap(const std::string& window);
 
@@ -73,6 +75,8 @@ private:
     // Null when the pictures are drawn on a canvas that was lent.
     std::unique_ptr<MirroredPictures> _pixels;
     int _faultPictures = 0;
+    // Where bubbles landed on each full screen, and at which of its stops that was first seen.
+    std::map<std::string, std::pair<std::string, Vec2>, std::less<>> _bubbleHomes;
 };
 
 struct Route {

@@ -357,6 +357,12 @@ BubbleRowCover bubbleRowCover() {
     return cover;
 }
 
+std::optional<Vec2> bubbleHome() {
+    auto* layer = dynamic_cast<BubbleLayer*>(viewMgr().findPermanentUI(pop_guild_red_pao.name));
+    if (!layer) return std::nullopt;
+    return layer->rowBox(1).center();
+}
+
 std::vector<std::string> bubbleRowOverUnits() {
     auto* layer = dynamic_cast<BubbleLayer*>(viewMgr().findPermanentUI(pop_guild_red_pao.name));
     if (!layer) return {};

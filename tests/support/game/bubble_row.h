@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,9 @@ BubbleRowCover bubbleRowCover();
 // its texts, the picture of an item or a head, or a unit of a battle's stage, its name or its bars, covers a widget
 // that takes taps or lies where a list's rows come: a fault each, where the row stands in brackets.
 std::vector<std::string> bubbleRowFaults();
+
+// Where a new bubble lands on the full screen on top, in the window's points, once a bubble has made the layer.
+std::optional<Vec2> bubbleHome();
 
 // The units of a battle's stage, their names and their bars, that a full row at its home lies over, once a bubble has
 // made the layer: light enough for every frame of a battle.
