@@ -578,6 +578,24 @@ TEST_F(Connection, APalsLineThatStrangersPrivateLinesPushedOutIsReadAgainWithIts
     EXPECT_EQ(model<ChatModel>().getMsgByChannel(Channel::P2P).back().content, lastOfThem);
 }
 
+// A pal's friend application, while he is away, that strangers' private lines push out of what waits for him: back,
+// the client reads the applications again, and the pal's shows on the friends screen.
+TEST_F(Connection, AnApplicationThatStrangersLinesPushedOutIsReadAgain) {
+    palNamed("云游子");
+    const std::vector<standin::Player*> strangers = strangersAround(5);
+    Wire pal(server, "pal");
+    game.awaitReplies();
+    ctrl<NetCtrl>().disconnect();
+    EXPECT_EQ(pal.answer(M_Relation::applicationFriend, {.roleId = model<RoleModel>().getRoleId()}),
+              SystemError::success);
+    strangersSay(strangers, 21);
+    comeBack();
+    game.tap("sys_main/btnGengDuo");
+    game.tap("sys_main/btnHaoYou");
+    game.tap("sys_friend/imgBtn2");
+    game.expectText("sys_friend/pnlApply", "云游子");
+}
+
 // Two cuts in a row: the second breaks the link as the client reads his conversations again after the first, and
 // more is said to him while it is down. Back, every line said to him shows once, in the order said.
 TEST_F(Connection, WhatIsSaidToHimAcrossTwoCutsInARowShowsOnceEach) {
