@@ -11,6 +11,7 @@
 #include "game/social/chat/chat_const.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_model.h"
+#include "game/social/friend/friend_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_ctrl.h"
 #include "game/stores/role/role_model.h"
@@ -579,9 +580,10 @@ TEST_F(Connection, APalsLineThatStrangersPrivateLinesPushedOutIsReadAgainWithIts
 }
 
 // A pal's friend application, while he is away, that strangers' private lines push out of what waits for him: back,
-// the client reads the applications again, and the pal's shows on the friends screen.
+// the client reads the applications again, whose list lights the friends' dots before any screen reads it, and the
+// pal's shows on the friends screen.
 TEST_F(Connection, AnApplicationThatStrangersLinesPushedOutIsReadAgain) {
-    palNamed("云游子");
+    const standin::Player& palRole = palNamed("云游子");
     const std::vector<standin::Player*> strangers = strangersAround(5);
     Wire pal(server, "pal");
     game.awaitReplies();
@@ -590,6 +592,9 @@ TEST_F(Connection, AnApplicationThatStrangersLinesPushedOutIsReadAgain) {
               SystemError::success);
     strangersSay(strangers, 21);
     comeBack();
+    EXPECT_TRUE(std::ranges::any_of(model<FriendModel>().getApplyLst(), [&](const auto& applicant) {
+        return applicant.roleId == RoleId(palRole.roleId());
+    }));
     game.tap("sys_main/btnGengDuo");
     game.tap("sys_main/btnHaoYou");
     game.tap("sys_friend/imgBtn2");
