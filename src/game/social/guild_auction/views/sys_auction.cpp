@@ -151,6 +151,8 @@ class SysAuction : public View<> {
         widget("txtYuGu").setVisible(share.has_value());
         text("txtGet").setString(share ? numberText(*share) : std::string());
         const std::vector<AuctionSale> sales = auction.getNewTwoLog();
+        // Without a sale to tell of, no empty bar; its room stays, and so does the band above it.
+        widget("pnlRecords").setVisible(!sales.empty());
         for (size_t line = 0; line < 2; ++line) {
             Text& record = text(fillText("txtRecord$1", line + 1));
             record.setVisible(line < sales.size());
