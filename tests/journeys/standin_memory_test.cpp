@@ -334,7 +334,7 @@ TEST_F(StandinMemory, ARoleAwayIsGivenAllItIsOwedAndOthersNewestLinesOrItsReconn
         }
         ASSERT_EQ(fightPoints.size(), static_cast<size_t>(owed));
         EXPECT_EQ(fightPoints.back(), owed);
-        EXPECT_EQ(lines, standin::Mailbox::linesWaiting);
+        EXPECT_EQ(lines, standin::LineBound::waiting);
         ASSERT_FALSE(serials.empty());
         EXPECT_EQ(serials.back(), missed);
         EXPECT_TRUE(std::ranges::adjacent_find(serials, [](int a, int b) { return b != nextSerial(a); }) ==
@@ -929,7 +929,7 @@ TEST_F(StandinMemory, LongVoiceLinesCostNoPlayerTheServersMemoryOrHisLink) {
             }
         }
     }
-    EXPECT_GE(heard.size(), standin::Mailbox::linesWaiting);
+    EXPECT_GE(heard.size(), standin::LineBound::waiting);
     EXPECT_LE(heard.size(), static_cast<size_t>(64 + kWorldLines));
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), *voiceLine(Channel::WORLD, kLongestVoiceIdTaken, kWorldLines - 1).fileId);

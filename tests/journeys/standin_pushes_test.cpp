@@ -469,7 +469,7 @@ TEST_F(StandinPushes, WhatManySendAPlayerLeavesHimHisSessionHisLinkHisOwnPushesA
     Heard heardAway;
     heardAway.take(ann.readAll());
     // The newest of the shared channels' lines, and apart from them the newest of those said to him alone.
-    EXPECT_LE(heardAway.lines.size(), 2 * standin::Mailbox::linesWaiting);
+    EXPECT_LE(heardAway.lines.size(), 2 * standin::LineBound::waiting);
     ASSERT_FALSE(heardAway.lines.empty());
     EXPECT_EQ(heardAway.lines.back(), newestToAnn);
     EXPECT_TRUE(heardAway.idsInTurn());
@@ -615,7 +615,7 @@ TEST_F(StandinPushes, WhatIsSaidToAPlayerAloneOutlastsAWorldsLinesWhileHeIsAway)
     EXPECT_EQ(heard.invitations, 1);
     ASSERT_FALSE(heard.lines.empty());
     EXPECT_EQ(heard.lines.back(), newest);
-    EXPECT_LE(heard.lines.size(), standin::Mailbox::linesWaiting + 1);
+    EXPECT_LE(heard.lines.size(), standin::LineBound::waiting + 1);
     EXPECT_TRUE(heard.idsInTurn());
 }
 
@@ -670,6 +670,185 @@ TEST_F(StandinPushes, OneSendersPrivateLinesAsFastAsTheyGoNeitherHoldUpNorCloseA
     EXPECT_TRUE(heard.idsInTurn());
     ASSERT_FALSE(heard.lines.empty());
     EXPECT_EQ(heard.lines.back(), longLine(kLines - 1));
+}
+
+// A client that takes pushes as the game's does, over a link of its own: in turn, and none while it asks for those
+// that it missed, which it does at the first that breaks the turn; and that sends every request again under its id
+// while it waits longer than 3 s for the answer. For each request it counts the bytes of others' lines that come
+// before the answer.
+class ClientRules {
+public:
+    ClientRules(Wire& wire, ManualClock& clock, int lastPush) : _wire(wire), _clock(clock), _lastPush(lastPush) {}
+
+    void heartbeat() {
+        _wire.send(M_Auth::heartbeat, {});
+        waitFor(M_Auth::heartbeat.id,
+                [this, serial = _wire.serial()] { _wire.sendAgain(serial, M_Auth::heartbeat, {}); });
+    }
+    // As after a reconnection, or as if the pushes after `last` had been lost.
+    void askForMissingPushes(int last) {
+        _lastPush = last;
+        _asking = true;
+        _wire.send(M_Auth::reqMissingPush, std::int64_t{last});
+        waitFor(M_Auth::reqMissingPush.id, [this, serial = _wire.serial(), last] {
+            _wire.sendAgain(serial, M_Auth::reqMissingPush, std::int64_t{last});
+        });
+    }
+    void reconnect() {
+        _wire.reconnect();
+        waitFor(M_Auth::reconnect.id, {});
+    }
+
+    void take(const std::vector<Packet>& packets) {
+        for (const Packet& packet : packets) {
+            const bool reply = packet.messageId == M_Auth::heartbeat.id ||
+                               packet.messageId == M_Auth::reqMissingPush.id ||
+                               packet.messageId == M_Auth::reconnect.id;
+            if (reply) {
+                answered(packet);
+                continue;
+            }
+            if (packet.messageId == M_Chat::onMessageCast.id) {
+                for (auto& [serial, pending] : _pending) pending.lineBytes += packet.body.size() + kHeadBytes;
+            }
+            if (_asking) continue;
+            if (packet.serial != nextSerial(_lastPush)) {
+                ++gaps;
+                askForMissingPushes(_lastPush);
+                continue;
+            }
+            _lastPush = packet.serial;
+            M_Chat::Line line;
+            if (packet.messageId == M_Chat::onMessageCast.id && decodeBody(packet.unpackBody().value_or(""), line)) {
+                newest = *line.content;
+            }
+        }
+        for (auto& [serial, pending] : _pending) {
+            if (!pending.resend || _clock.nowMs() - pending.sentMs < 3000) continue;
+            pending.resend();
+            pending.sentMs = _clock.nowMs();
+            ++resent;
+        }
+    }
+
+    bool waiting() const { return !_pending.empty(); }
+    bool asking() const { return _asking; }
+    int lastPush() const { return _lastPush; }
+
+    // The most bytes of others' lines that came before an answer, and the longest wait for one.
+    size_t mostLineBytesBefore = 0;
+    double longestWaitMs = 0;
+    int answers = 0;
+    int resent = 0;
+    int gaps = 0;
+    std::string newest;
+
+private:
+    static constexpr size_t kHeadBytes = 7;
+    struct Pending {
+        MessageId messageId;
+        double sentMs;
+        std::function<void()> resend;
+        size_t lineBytes = 0;
+    };
+
+    void waitFor(MessageId messageId, std::function<void()> resend) {
+        _pending[_wire.serial()] = {messageId, _clock.nowMs(), std::move(resend)};
+    }
+    void answered(const Packet& reply) {
+        const auto pending = _pending.find(reply.serial);
+        if (pending == _pending.end() || pending->second.messageId != reply.messageId) return;
+        mostLineBytesBefore = std::max(mostLineBytesBefore, pending->second.lineBytes);
+        longestWaitMs = std::max(longestWaitMs, _clock.nowMs() - pending->second.sentMs);
+        ++answers;
+        if (reply.messageId == M_Auth::reqMissingPush.id) _asking = false;
+        _pending.erase(pending);
+    }
+
+    Wire& _wire;
+    ManualClock& _clock;
+    int _lastPush;
+    bool _asking = false;
+    std::map<int, Pending> _pending;
+};
+
+// One sender's private lines as fast as they go to a player whose link carries 10 KB a second: on every road that
+// brings them to him (as they are said, sent again after a gap that his client asks to have filled, that asking sent
+// again and again under its id while its answer is on its way, and after a reconnection) no more of them stand before
+// an answer to him than their one bound lets a link hold unread, and a range sent again goes once. His session and
+// his link stay, every push he takes follows the one before, and the newest line reaches him.
+TEST_F(StandinPushes, OthersLinesKeepToOneBoundOnEveryRoadThatSendsThemAgain) {
+    using namespace ChatConst;
+    constexpr double kBytesASecond = 10'000;
+    constexpr double kPollSeconds = 0.05;
+    constexpr int kLinesAPoll = 20;
+    for (const char* account : {"bo", "dee"}) server.player(account);
+    standin::Player& dee = server.player("dee");
+    const RoleId deeId(dee.roleId());
+    Wire talker(server, "bo");
+    Wire slow(server, "dee");
+    slow.readAll();
+    const int last = standin::Server::lastPushId(dee);
+    server.setLinkRate(dee, kBytesASecond);
+    ClientRules client(slow, clock, last);
+    int said = 0;
+    size_t longestLine = 0;
+    const auto step = [&] {
+        for (int line = 0; line < kLinesAPoll; ++line) {
+            const M_Chat::Line toDee{.messageType = Channel::P2P, .content = longLine(said++), .receiverId = deeId};
+            longestLine = std::max(longestLine, framePush(M_Chat::onMessageCast.id, 1, encodeBody(toDee)).size());
+            talker.send(M_Chat::sendMessage, toDee);
+        }
+        server.poll();
+        talker.read();
+        clock.advance(kPollSeconds);
+        client.take(slow.read());
+    };
+    const auto untilAnswered = [&](const char* what) {
+        for (int round = 0; round < 2000 && client.waiting(); ++round) step();
+        ASSERT_FALSE(client.waiting()) << what;
+    };
+    // The lines fill what the link holds before he asks.
+    for (int round = 0; round < 100; ++round) step();
+    for (int beat = 0; beat < 3; ++beat) {
+        client.heartbeat();
+        untilAnswered("as they are said");
+    }
+    ASSERT_GT(client.lastPush(), last + 150);
+    const size_t askingsBefore = server.count(M_Auth::reqMissingPush);
+    client.askForMissingPushes(client.lastPush() - 150);
+    untilAnswered("the asking sent again");
+    EXPECT_GT(client.resent, 0) << "the asking waited long enough to be sent again";
+    EXPECT_EQ(server.count(M_Auth::reqMissingPush), askingsBefore + 1) << "carried out once";
+    client.heartbeat();
+    untilAnswered("after the range sent again");
+    slow.leave();
+    for (int round = 0; round < 20; ++round) step();
+    client.reconnect();
+    untilAnswered("the reconnection");
+    // Unless a push that broke the turn has had it ask already.
+    if (!client.asking()) client.askForMissingPushes(client.lastPush());
+    untilAnswered("the asking after the reconnection");
+    client.heartbeat();
+    untilAnswered("after the reconnection");
+
+    // The flood stops, and what waits for him comes.
+    const std::string newest = longLine(said - 1);
+    for (int round = 0; round < 2000 && (!server.isIdle() || client.newest != newest); ++round) {
+        server.poll();
+        clock.advance(kPollSeconds);
+        client.take(slow.read());
+    }
+    fmt::print(
+        "{} lines to a link of {:.0f} KB/s: {} answers, {} requests sent again, at most {} bytes of lines before an "
+        "answer, the longest wait {:.1f} s\n",
+        said, kBytesASecond / 1000, client.answers, client.resent, client.mostLineBytesBefore,
+        client.longestWaitMs / 1000);
+    EXPECT_LE(client.mostLineBytesBefore, standin::LineBound::unread + longestLine);
+    EXPECT_FALSE(slow.isClosed());
+    EXPECT_LE(client.gaps, 1) << "only the reconnection may break the turn";
+    EXPECT_EQ(client.lastPush(), standin::Server::lastPushId(dee));
+    EXPECT_EQ(client.newest, newest);
 }
 
 // What others change of a thing that a player is owed the state of, changed as fast as the server takes it, to a

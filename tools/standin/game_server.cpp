@@ -23,10 +23,6 @@ constexpr std::int64_t kTokenLifetime = kSecondsPerDay;
 // furthest behind is closed, far above what a login's load sends at once: a client that reads nothing would otherwise
 // have the server keep all that it is sent, and an account's roles on every server as many times that.
 constexpr size_t kMostUnread = 4 << 20;
-// What a link may be left to read of other players' lines before the rest wait in the mailbox, where the newest take
-// the place of older ones: so a link that reads slower than others write carries the player's own answers and pushes
-// without their lines before them, and is never closed for them.
-constexpr size_t kLinesUnread = 32 << 10;
 // Far more clients than connect to a stand-in at once; each connection holds what it was sent of a request. Those
 // that have not logged in are bounded on their own, so that they never cost a player his link: past them the oldest
 // goes, and any that has not logged in this long after it connected, as a client logs in at once.
@@ -112,23 +108,34 @@ void GameServer::poll() {
     closeThoseFarBehind();
 }
 
+size_t GameServer::unreadOf(const Connection& connection) {
+    size_t unread = connection.socket.unsentSize() + connection.socket.queuedInSystem();
+    for (const Piece& piece : connection.outbox) unread += piece.bytes.size();
+    return unread;
+}
+
 void GameServer::closeThoseFarBehind() {
-    std::map<std::string_view, std::vector<TcpSocket*>> byAccount;
+    struct Behind {
+        TcpSocket* socket;
+        size_t unread;
+    };
+    std::map<std::string_view, std::vector<Behind>> byAccount;
     for (Connection& connection : _connections) {
+        const size_t unread = unreadOf(connection);
         if (connection.player) {
-            byAccount[connection.player->account()].push_back(&connection.socket);
-        } else if (connection.socket.unsentSize() > kMostUnread) {
+            byAccount[connection.player->account()].push_back({&connection.socket, unread});
+        } else if (unread > kMostUnread) {
             connection.socket.close("too much unread");
         }
     }
-    for (auto& [account, sockets] : byAccount) {
+    for (auto& [account, links] : byAccount) {
         size_t unread = 0;
-        for (const TcpSocket* socket : sockets) unread += socket->unsentSize();
-        std::ranges::sort(sockets, std::greater{}, &TcpSocket::unsentSize);
-        for (TcpSocket* socket : sockets) {
+        for (const Behind& link : links) unread += link.unread;
+        std::ranges::stable_sort(links, std::greater{}, &Behind::unread);
+        for (const Behind& link : links) {
             if (unread <= kMostUnread) break;
-            unread -= socket->unsentSize();
-            socket->close("too much unread");
+            unread -= link.unread;
+            link.socket->close("too much unread");
         }
     }
 }
@@ -348,8 +355,9 @@ void GameServer::serve(Connection& connection, const Packet& request) {
         }
     }
     answer.push_back(reply);
-    for (const Outgoing& outgoing : answer) post(connection, outgoing);
+    const bool whole = postAll(connection, answer);
     if (connection.player && !reads) {
+        noteHanded(connection, request.serial, whole);
         connection.player->_mailbox->keepAnswer(request.serial, std::move(answer), keptFor(*connection.player));
     }
     if (takeMishap(request.messageId, Mishap::Cut)) {
@@ -359,15 +367,35 @@ void GameServer::serve(Connection& connection, const Packet& request) {
 }
 
 // An answer whose id the ring has passed since, as reads and heartbeats pass it and keep no answer, was another
-// request's.
+// request's. A link that was handed the whole answer still carries it, as a link loses nothing, and the client sends
+// again every request that waits 3 s for its answer: it is given the reply alone, since the answer's pushes again
+// would only break the turn of those that the client has taken and have it ask for them all once more. Another link
+// is given all of it.
 bool GameServer::repeatAnswer(Connection& connection, const Packet& request) {
     if (!connection.player || !connection.player->_mailbox->handled.has(request.serial)) return false;
     for (const std::vector<Outgoing>& answer : connection.player->_mailbox->answers) {
         if (answer.back().serial != request.serial || answer.back().messageId != request.messageId) continue;
-        for (const Outgoing& outgoing : answer) post(connection, outgoing);
+        if (std::ranges::find(connection.handedAnswers, request.serial) != connection.handedAnswers.end()) {
+            if (!post(connection, answer.back())) noteHanded(connection, request.serial, false);
+        } else {
+            noteHanded(connection, request.serial, postAll(connection, answer));
+        }
         return true;
     }
     return false;
+}
+
+bool GameServer::postAll(Connection& connection, const std::vector<Outgoing>& answer) {
+    bool whole = true;
+    for (const Outgoing& outgoing : answer) whole = post(connection, outgoing) && whole;
+    return whole;
+}
+
+void GameServer::noteHanded(Connection& connection, int serial, bool whole) {
+    std::erase(connection.handedAnswers, serial);
+    if (!whole) return;
+    connection.handedAnswers.push_back(serial);
+    if (connection.handedAnswers.size() > Mailbox::kept) connection.handedAnswers.pop_front();
 }
 
 Outgoing GameServer::replyTo(Connection& connection, const Packet& request) {
@@ -450,14 +478,22 @@ size_t GameServer::countReceived(MessageId id) const {
 
 // The client listens to pushes again only once it has the reply, so they follow it. A gap that the pushes kept no
 // longer fill ends the session: the client, whose reconnection is then refused, logs in anew.
+// The asking is answered once on a link: sent again on the link that was handed its reply, as a client sends every
+// request again that waits long for its answer, it gets the reply alone, since the pushes after it are on their way
+// too and a link loses nothing; sending them again each time would send the range again and again. On another link,
+// which the reply and the pushes after it may never have reached, it is carried out anew.
 void GameServer::sendMissingPushes(Connection& connection, const Packet& request) {
+    const auto reply = [&](ErrorCode code) {
+        const bool handed = post(
+            connection, {request.messageId, request.serial, frameReply(request.messageId, request.serial, code, {})});
+        if (handed && code == SystemError::success) connection.answeredAsking = request.serial;
+    };
+    if (connection.player) connection.player->_mailbox->handled.pass(request.serial);
+    if (connection.answeredAsking == request.serial) return reply(SystemError::success);
     const std::string body = request.unpackBody().value_or("");
     ++_receivedCounts[request.messageId];
     if (_keepsRequests) _received[request.messageId].push_back(body);
     std::int64_t last = 0;
-    const auto reply = [&](ErrorCode code) {
-        post(connection, {request.messageId, request.serial, frameReply(request.messageId, request.serial, code, {})});
-    };
     if (!connection.player || !decodeBody(body, last)) return reply(SystemError::notLogin);
     if (const std::optional<Mishap> refusal = takeMishap(request.messageId, Mishap::Refuse)) {
         return reply(refusal->code);
@@ -478,9 +514,9 @@ bool GameServer::isFirstPush(const Connection& connection, const Outgoing& outgo
            first->messageId == outgoing.messageId;
 }
 
-void GameServer::post(Connection& connection, const Outgoing& outgoing) {
+bool GameServer::post(Connection& connection, const Outgoing& outgoing) {
     const std::string& packet = outgoing.packet;
-    if (!isFirstPush(connection, outgoing) && takeMishap(outgoing.messageId, Mishap::Drop)) return;
+    if (!isFirstPush(connection, outgoing) && takeMishap(outgoing.messageId, Mishap::Drop)) return false;
     const std::optional<Mishap> delay = takeMishap(outgoing.messageId, Mishap::Delay);
     const double dueMs =
         _latencyMs + (delay ? delay->seconds * 1000 : 0) + (delay || _latencyMs > 0 ? service<Clock>().nowMs() : 0);
@@ -494,12 +530,11 @@ void GameServer::post(Connection& connection, const Outgoing& outgoing) {
     } else {
         connection.outbox.push_back({packet, dueMs});
     }
+    return true;
 }
 
-size_t GameServer::roomForLines(Connection& connection) {
-    size_t unread = connection.socket.unsentSize() + connection.socket.queuedInSystem();
-    for (const Piece& piece : connection.outbox) unread += piece.bytes.size();
-    return unread < kLinesUnread ? kLinesUnread - unread : 0;
+size_t GameServer::roomForLines(const Connection& connection) {
+    return LineBound::roomWith(unreadOf(connection));
 }
 
 // A delayed piece holds up what follows it, as on a slow link.
@@ -509,15 +544,33 @@ void GameServer::flush(Connection& connection) {
             post(connection, push);
         }
     }
+    // A link that carries so many bytes a second takes a piece while it has carried less since it was idle, and an
+    // idle one no more at once than it carries in a tenth of a second.
+    const auto rate = connection.player ? _linkRates.find(connection.player) : _linkRates.end();
+    const double bytesPerMs = rate == _linkRates.end() ? 0 : rate->second / 1000;
+    const double nowMs = service<Clock>().nowMs();
+    if (bytesPerMs > 0) {
+        const double sinceMs = connection.creditAtMs > 0 ? nowMs - connection.creditAtMs : 0;
+        connection.creditBytes = std::min(connection.creditBytes + sinceMs * bytesPerMs, 100 * bytesPerMs);
+    }
+    connection.creditAtMs = nowMs;
     std::string bytes;
-    while (!connection.outbox.empty() && connection.outbox.front().dueMs <= service<Clock>().nowMs()) {
+    while (!connection.outbox.empty() && connection.outbox.front().dueMs <= nowMs &&
+           (bytesPerMs <= 0 || connection.creditBytes > 0)) {
         const Piece piece = std::move(connection.outbox.front());
         connection.outbox.pop_front();
         bytes += piece.bytes;
+        connection.creditBytes -= static_cast<double>(piece.bytes.size());
         if (piece.endsPoll) break;
     }
     _sentInPoll = _sentInPoll || !bytes.empty();
-    if (!_cutOff) connection.socket.send(bytes);
+    if (!_cutOff) {
+        connection.socket.send(bytes);
+    } else if (!bytes.empty()) {
+        // The link lost what it was handed: what was sent again on it wants all again.
+        connection.handedAnswers.clear();
+        connection.answeredAsking.reset();
+    }
 }
 
 }  // namespace cloudstep::standin

@@ -45,6 +45,8 @@ public:
     void arrange(MessageId id, Mishap mishap) { _mishaps.emplace(id, mishap); }
     void forgetMishaps() { _mishaps.clear(); }
     void setLatency(double seconds) { _latencyMs = seconds * 1000; }
+    // The links of that role carry no more than that many bytes a second from then on; 0 lifts the bound.
+    void setLinkRate(const Player& player, double bytesPerSecond) { _linkRates[&player] = bytesPerSecond; }
     void cutLinks();
     void setAway(bool away);
     void setSilent(bool silent) { _silent = silent; }
@@ -82,6 +84,13 @@ private:
         Player* player = nullptr;
         // When the client connected.
         double openedMs = 0;
+        // The id of the asking for missed pushes whose reply this link was handed last, and the ids of the requests
+        // whose whole answers it was handed, the newest last.
+        std::optional<int> answeredAsking;
+        std::deque<int> handedAnswers;
+        // Where it carries no more than so much a second: what it may carry now, and when that was counted.
+        double creditBytes = 0;
+        double creditAtMs = 0;
     };
 
     Player* findPlayerOf(const std::string& account, std::int64_t serverId);
@@ -94,6 +103,10 @@ private:
 
     void serve(Connection& connection, const Packet& request);
     bool repeatAnswer(Connection& connection, const Packet& request);
+    // Posts each, and tells whether the link lost none of them.
+    bool postAll(Connection& connection, const std::vector<Outgoing>& answer);
+    // Remembers whether the link was handed the request's whole answer.
+    static void noteHanded(Connection& connection, int serial, bool whole);
     Outgoing replyTo(Connection& connection, const Packet& request);
     std::string handle(Connection& connection, MessageId id, std::string_view body);
     std::string logIn(Connection& connection, std::string_view body);
@@ -105,9 +118,12 @@ private:
     void endSession(Player& player);
     bool isLinked(const Player& player);
     static bool isFirstPush(const Connection& connection, const Outgoing& outgoing);
-    void post(Connection& connection, const Outgoing& outgoing);
+    // False where the link loses it, as a test arranged.
+    bool post(Connection& connection, const Outgoing& outgoing);
+    // What the link was handed and its peer has not read: in its outbox, the socket's buffer and the system's.
+    static size_t unreadOf(const Connection& connection);
     // How many bytes of other players' lines the link may be given now.
-    static size_t roomForLines(Connection& connection);
+    static size_t roomForLines(const Connection& connection);
     void flush(Connection& connection);
     // Bounds the connections that have not logged in, closing the oldest past their number and the late.
     void closeThoseNotLoggedIn();
@@ -123,6 +139,7 @@ private:
     std::map<std::string, size_t> _rolesOfAccount;
     std::multimap<MessageId, Mishap> _mishaps;
     double _latencyMs = 0;
+    std::map<const Player*, double> _linkRates;
     bool _keepsRequests;
     std::map<MessageId, std::vector<std::string>> _received;
     std::map<MessageId, size_t> _receivedCounts;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <numeric>
 #include <ranges>
+#include <unordered_set>
 #include <utility>
 
 #include "net/net_proto.h"
@@ -192,7 +193,7 @@ void keepPushesWithin(Mailbox& box, size_t cause) {
     Mailbox::Pushes& pushes = box.pushes[cause];
     if (cause == kLines) {
         for (const bool addressed : {false, true}) {
-            keepLinesWaitingWithin(box, addressed, Mailbox::linesWaiting, Mailbox::lineBytesWaiting);
+            keepLinesWaitingWithin(box, addressed, LineBound::waiting, LineBound::waitingBytes);
         }
     }
     while (pushes.kept.size() > Mailbox::kept) {
@@ -220,6 +221,47 @@ void keepAnswersWithin(AccountMail& account) {
         if (!oldestAnswers) return;
         dropOldest(account, *oldestAnswers);
     }
+}
+
+// What no link has been handed since it was made or sent again, of every cause, in the order it was made: the ids
+// follow one another in that order.
+std::vector<Outgoing*> unsentOf(Mailbox& box) {
+    std::vector<Outgoing*> unsent;
+    for (Mailbox::Pushes& each : box.pushes) {
+        for (auto push = each.kept.end() - static_cast<std::ptrdiff_t>(each.unsent); push != each.kept.end(); ++push) {
+            unsent.push_back(&*push);
+        }
+    }
+    std::ranges::sort(unsent, std::less{}, &Outgoing::stamp);
+    return unsent;
+}
+
+// The unsent lines past the room that a link has for them, the oldest going first: the newest of them wait.
+std::vector<Outgoing*> linesBeyond(Mailbox::Pushes& lines, size_t room) {
+    std::vector<Outgoing*> beyond;
+    size_t bytes = 0;
+    for (auto line = lines.kept.end() - static_cast<std::ptrdiff_t>(lines.unsent); line != lines.kept.end(); ++line) {
+        if (bytes >= room) beyond.push_back(&*line);
+        bytes += line->packet.size();
+    }
+    return beyond;
+}
+
+// What goes now takes the first ids, and the lines that wait the ones after it, stamped anew as made after it, as no
+// link carries them now. Where what goes was carried before, as a range sent again is, the answers kept hold its new
+// ids.
+void putBehind(Mailbox& box, std::vector<Outgoing*>& unsent, const std::vector<Outgoing*>& waiting) {
+    const int firstId = unsent.front()->serial;
+    const std::uint64_t firstOrder = unsent.front()->order;
+    const std::unordered_set<const Outgoing*> waits(waiting.begin(), waiting.end());
+    std::erase_if(unsent, [&](const Outgoing* push) { return waits.contains(push); });
+    const bool carriedBefore =
+        std::ranges::any_of(unsent, [&](const Outgoing* push) { return push->stamp <= box.carriedUpTo; });
+    std::vector<Outgoing*> inTurn = unsent;
+    inTurn.insert(inTurn.end(), waiting.begin(), waiting.end());
+    numberInTurn(inTurn, firstId, firstOrder);
+    for (Outgoing* line : waiting) line->stamp = ++box.account->lastStamp;
+    if (carriedBefore) renumberAnswers(box, unsent);
 }
 
 // Forgets that many ids from that one on, round the ring, a word at a time: a client chooses how far its ids leap.
@@ -319,35 +361,10 @@ bool Mailbox::hasUnsent() const {
     return std::ranges::any_of(pushes, [](const Pushes& each) { return each.unsent > 0; });
 }
 
-std::vector<Outgoing> Mailbox::takeUnsent(size_t lineBytes) {
-    const auto unsentOf = [](Pushes& each) {
-        return std::ranges::subrange(each.kept.end() - static_cast<std::ptrdiff_t>(each.unsent), each.kept.end());
-    };
-    std::vector<Outgoing*> unsent;
-    for (Pushes& each : pushes) {
-        for (Outgoing& push : unsentOf(each)) unsent.push_back(&push);
-    }
-    std::ranges::sort(unsent, std::less{}, &Outgoing::stamp);
-    // Lines wait only while none of what is unsent was carried before, as what a link lost is sent again as it was.
-    std::vector<Outgoing*> waiting;
-    if (!unsent.empty() && unsent.front()->stamp > carriedUpTo) {
-        size_t bytes = 0;
-        for (Outgoing& line : unsentOf(pushes[kLines])) {
-            if (bytes >= lineBytes) waiting.push_back(&line);
-            bytes += line.packet.size();
-        }
-    }
-    if (!waiting.empty()) {
-        // What goes now takes the first ids, the lines that wait the ones after it, and are stamped anew as made after
-        // it: the ids that a link carries follow one another.
-        const int firstId = unsent.front()->serial;
-        const std::uint64_t firstOrder = unsent.front()->order;
-        std::erase_if(unsent, [&](const Outgoing* push) { return std::ranges::find(waiting, push) != waiting.end(); });
-        std::vector<Outgoing*> inTurn = unsent;
-        inTurn.insert(inTurn.end(), waiting.begin(), waiting.end());
-        numberInTurn(inTurn, firstId, firstOrder);
-        for (Outgoing* line : waiting) line->stamp = ++account->lastStamp;
-    }
+std::vector<Outgoing> Mailbox::takeUnsent(size_t lineRoom) {
+    std::vector<Outgoing*> unsent = unsentOf(*this);
+    const std::vector<Outgoing*> waiting = linesBeyond(pushes[kLines], lineRoom);
+    if (!waiting.empty()) putBehind(*this, unsent, waiting);
     std::vector<Outgoing> taken;
     taken.reserve(unsent.size());
     for (const Outgoing* push : unsent) taken.push_back(*push);

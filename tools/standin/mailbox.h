@@ -36,6 +36,25 @@ struct Outgoing {
 enum class Cause { Own, Others, Lines };
 inline constexpr size_t kCauses = 3;
 
+// What bounds other players' lines for a player, on every road that they take to him: as they are said, sent again
+// after a gap that his client asks to have filled, after a reconnection. Only the newest few of them wait for him,
+// counted over all senders together, and a link is handed them only while little of what it was sent
+// is unread, so that they never stand long before his own answers and pushes, which go out at once. Unread is what
+// the server handed a link that its peer has not read yet: what waits in the server's buffers and in the system's.
+struct LineBound {
+    // The lines that wait for him, and no more bytes of them: the older go, as he reads them in the histories. Those of
+    // the shared channels and those addressed to him alone are counted apart, each within these bounds, so that what a
+    // world says never pushes out what one said to him.
+    static constexpr size_t waiting = 100;
+    static constexpr size_t waitingBytes = 64 << 10;
+    // What a link may hold unread before the lines wait in the mailbox instead, where the newest take the place of
+    // older ones.
+    static constexpr size_t unread = 32 << 10;
+
+    // How many bytes of lines a link may be handed with that much unread; the line that crosses it goes too.
+    static constexpr size_t roomWith(size_t unreadNow) { return unreadNow < unread ? unread - unreadNow : 0; }
+};
+
 struct Mailbox;
 
 // The ids of the requests of one login that were carried out, so that none is carried out twice: a request sent again
@@ -80,13 +99,6 @@ struct Mailbox {
     // The pushes of each cause are a role's last 1,024, and the account's 4,096 together and 1 MiB, whichever of its
     // roles holds them: a world line reaches the account's role on every server while one of them is played.
     static constexpr size_t keptBytesOfAccount = 1 << 20;
-    // Of others' lines, a role is left the newest that many waiting, and no more bytes of them, over all senders and
-    // channels together: a line is lossy for its receiver, who reads the rest in the histories, so however many send
-    // him lines and however slowly his link reads them, they never end his session nor hold up his own pushes. Those
-    // of the shared channels and those addressed to him alone are counted apart, each within these bounds, so that
-    // what a world says never pushes out what one said to him.
-    static constexpr size_t linesWaiting = 100;
-    static constexpr size_t lineBytesWaiting = 64 << 10;
 
     explicit Mailbox(AccountMail& account) : account(&account) { account.boxes.push_back(this); }
     Mailbox(const Mailbox&) = delete;
@@ -108,12 +120,14 @@ struct Mailbox {
     // The pushes that a request caused and then its reply; the request counts as handled.
     void keepAnswer(int serial, std::vector<Outgoing> answer, size_t most);
     bool hasUnsent() const;
-    // In the order they were made, of others' lines the oldest waiting until they hold that many bytes (the one that
-    // crosses it taken too): the rest wait, renumbered to follow what is taken, for a link that reads slower than
-    // others write, so that they never stand between the role and its own pushes.
-    std::vector<Outgoing> takeUnsent(size_t lineBytes = SIZE_MAX);
+    // What a link is to carry now, in the order it was made: all that is unsent of the role's own and owed, and of
+    // others' lines the oldest unsent until they hold `lineRoom` bytes (the one that crosses it taken too; see
+    // `LineBound`). The rest of the lines wait, renumbered to follow what is taken, the newest of them within their
+    // bound. So it is wherever the pushes come from, a range sent again among them.
+    std::vector<Outgoing> takeUnsent(size_t lineRoom = SIZE_MAX);
     // Sends again the pushes from the one of that id on: false, sending nothing, unless all of them that were the
-    // role's own or owed are kept. Others' lines forgotten among them are passed over, those after them renumbered.
+    // role's own or owed are kept. Others' lines forgotten among them are passed over, those after them renumbered;
+    // those that they hold are sent within the lines' bound as any others, after the role's own where they wait.
     bool resendFrom(int serial);
     // Numbers the next push after that id, as if those between had been made and forgotten, so that none from before
     // them can be sent again: a test's way to have a client miss pushes for good, or to come near the ring's end.

@@ -66,6 +66,10 @@ void Server::setLatency(double seconds) {
     _game->setLatency(seconds);
 }
 
+void Server::setLinkRate(const Player& player, double bytesPerSecond) {
+    _game->setLinkRate(player, bytesPerSecond);
+}
+
 void Server::forgetMishaps() {
     _game->forgetMishaps();
 }

@@ -69,6 +69,8 @@ public:
     void forgetMishaps();
     // Every reply and push from then on arrives this much later, as over a distant link.
     void setLatency(double seconds);
+    // The player's links carry no more than that many bytes a second from then on, as a slow network does; 0 lifts it.
+    void setLinkRate(const Player& player, double bytesPerSecond);
 
     void cutLink();
     // While away, the game server has no connections and takes none.

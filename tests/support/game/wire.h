@@ -39,8 +39,7 @@ public:
     // It connects again and resumes its session, as a client does whose link broke: the error code of the answer. The
     // pushes that came before it are read next.
     std::optional<ErrorCode> comeBack() {
-        connect();
-        send(M_Auth::reconnect, {.uid = _login.uid, .token = _login.token, .sid = _login.sid});
+        reconnect();
         for (int round = 0; round < 1000; ++round) {
             _server.poll();
             for (Packet& packet : read()) {
@@ -51,10 +50,25 @@ public:
         return std::nullopt;
     }
 
+    // It connects again and sends its reconnection, without waiting for the answer.
+    void reconnect() {
+        connect();
+        send(M_Auth::reconnect, {.uid = _login.uid, .token = _login.token, .sid = _login.sid});
+    }
+
+    // The id of the last request sent.
+    int serial() const { return _serial; }
+
     template <class Body, class Reply>
     void send(Request<Body, Reply> message, const std::type_identity_t<Body>& body) {
         _serial = nextSerial(_serial);
         _socket.send(*frameRequest(message.id, _serial, encodeBody(body)));
+    }
+
+    // Sends a request again under its id, as a client does with one that waits long for its answer.
+    template <class Body, class Reply>
+    void sendAgain(int serial, Request<Body, Reply> message, const std::type_identity_t<Body>& body) {
+        _socket.send(*frameRequest(message.id, serial, encodeBody(body)));
     }
 
     // Passes over that many ids, as a client that numbers its requests as it likes.
