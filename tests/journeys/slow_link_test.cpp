@@ -1,6 +1,7 @@
-// A player on a link that carries 10 KB a second, while another account writes him private lines as fast as they go:
-// what he asks for is answered within a few seconds, behind no more of their lines than their bound lets his link
-// hold, and he keeps his session and his link.
+// A player on a slow link, while another account writes him private lines as fast as they go: what he asks for is
+// answered within a few seconds, behind no more of their lines than their bound lets his link hold, and he keeps his
+// session, and his link where it does not break. The link holds out of the server's sight what it carries and what
+// his receive buffer holds, as a real one does.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "net/session.h"
 #include "pb/auth.h"
 #include "pb/chat.h"
+#include "pb/errors/system.h"
 #include "pb/mail.h"
 #include "platform/clock.h"
 #include "standin/game_server.h"
@@ -25,11 +27,27 @@ namespace cloudstep {
 namespace {
 
 constexpr GoodsId kStaminaPill{112001};
-constexpr double kBytesASecond = 10'000;
 // As fast as one sender's lines go: 300 a second, far more than the link carries.
 constexpr int kLinesAFrame = 10;
 // What a player waits for an answer before he frowns.
 constexpr double kFewSeconds = 5;
+
+struct LinkCase {
+    const char* name;
+    double bytesASecond;
+    // Breaks of the link while the lines come, one every so many seconds.
+    int cuts = 0;
+    double secondsBetweenCuts = 0;
+};
+
+const LinkCase kLinks[] = {
+    {.name = "TenKBs", .bytesASecond = 10'000},
+    {.name = "ThirtyKBsFiveCuts", .bytesASecond = 30'000, .cuts = 5, .secondsBetweenCuts = 4},
+};
+
+void PrintTo(const LinkCase& link, std::ostream* out) {
+    *out << link.name;
+}
 
 // The game, with something done before each of its frames.
 class FloodedGame : public Game {
@@ -41,7 +59,7 @@ public:
     std::function<void()> beforeEachFrame;
 };
 
-class SlowLink : public testing::Test {
+class SlowLink : public testing::TestWithParam<LinkCase> {
 protected:
     // Seconds from the tap until what it asked for has come: by default, an answer to everything that the client
     // asked.
@@ -58,15 +76,24 @@ protected:
     standin::Player& player = game.enter("veteran");
 };
 
-TEST_F(SlowLink, OneSendersLinesAsFastAsTheyGoLeaveThePlayerHisAnswersHisSessionAndTheNewestLine) {
+TEST_P(SlowLink, OneSendersLinesAsFastAsTheyGoLeaveThePlayerHisAnswersHisSessionAndTheNewestLine) {
     using namespace ChatConst;
+    const LinkCase& link = GetParam();
     server.player("bo");
     Wire talker(server, "bo");
     const RoleId self = model<RoleModel>().getRoleId();
-    server.setLinkRate(player, kBytesASecond);
+    server.setLinkRate(player, link.bytesASecond);
     int said = 0;
     std::string newest;
+    int cut = 0;
+    const double firstCutMs = service<Clock>().nowMs() + link.secondsBetweenCuts * 1000;
     game.beforeEachFrame = [&] {
+        if (cut < link.cuts && service<Clock>().nowMs() >= firstCutMs + cut * link.secondsBetweenCuts * 1000) {
+            // Every link breaks; the sender's comes back at once.
+            server.cutLink();
+            EXPECT_EQ(talker.comeBack(), SystemError::success);
+            ++cut;
+        }
         for (int line = 0; line < kLinesAFrame; ++line) {
             newest = fmt::format("道友第{}问：{}", said++, std::string(40, 'x'));
             talker.send(M_Chat::sendMessage, {.messageType = Channel::P2P, .content = newest, .receiverId = self});
@@ -83,27 +110,32 @@ TEST_F(SlowLink, OneSendersLinesAsFastAsTheyGoLeaveThePlayerHisAnswersHisSession
     const double rewardCentre = tapAndWait("sys_main/btnLingJiang");
     const double claim = tapAndWait("pop_reward/pnlCell@维护补偿/btnGet",
                                     [&] { return model<BagModel>().getGoodsCountById(kStaminaPill) == pills + 2; });
+    game.waitFor("pop_tips_goods_list1");
     viewMgr().closeUI("pop_tips_goods_list1");
     game.tap("pop_reward/btnClose");
     game.waitForGone("pop_reward");
+    EXPECT_TRUE(game.waitUntil([&] { return cut == link.cuts; }, 30));
     game.beforeEachFrame = {};
 
     // Once the flood stops, the newest line comes.
     EXPECT_TRUE(game.waitUntil(
         [&] { return service<NetMsg>().lastPushId() == standin::Server::lastPushId(player) && server.isIdle(); }, 30));
     fmt::print(
-        "{} lines to a link of {:.0f} KB/s: the bag answered in {:.1f} s, the reward centre in {:.1f} s, the "
-        "claim in {:.1f} s\n",
-        said, kBytesASecond / 1000, bag, rewardCentre, claim);
+        "{} lines to a link of {:.0f} KB/s broken {} times: the bag answered in {:.1f} s, the reward centre in {:.1f} "
+        "s, the claim in {:.1f} s; {} askings for missed pushes\n",
+        said, link.bytesASecond / 1000, link.cuts, bag, rewardCentre, claim, server.count(M_Auth::reqMissingPush));
     for (const double seconds : {bag, rewardCentre, claim}) EXPECT_LT(seconds, kFewSeconds);
     game.tap("chat_btn_layer/pnlChat");
     game.tap("pop_chat/chatPrivate");
     game.tap("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat");
     game.expectText("pop_chat/unitChat", newest);
     EXPECT_FALSE(game.isShown("pop_reconnect"));
-    EXPECT_EQ(server.count(M_Auth::reconnect), 0u) << "his link stayed";
+    EXPECT_EQ(server.count(M_Auth::reconnect), 2u * link.cuts) << "his link, and the sender's, came back once a break";
     EXPECT_EQ(game.client().bootCount(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Links, SlowLink, testing::ValuesIn(kLinks),
+                         [](const testing::TestParamInfo<LinkCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace cloudstep

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "pb/auth.h"
 #include "pb/errors/auth.h"
@@ -207,7 +208,7 @@ std::int64_t GameServer::lastLogoutTime(const Player& player) const {
 bool GameServer::isIdle() const {
     if (_sentInPoll) return false;
     return std::ranges::none_of(_connections, [](const Connection& connection) {
-        return !connection.outbox.empty() || connection.socket.hasUnsent() ||
+        return !connection.outbox.empty() || !connection.carrying.empty() || connection.socket.hasUnsent() ||
                (connection.player && connection.player->_mailbox->hasUnsent());
     });
 }
@@ -544,25 +545,7 @@ void GameServer::flush(Connection& connection) {
             post(connection, push);
         }
     }
-    // A link that carries so many bytes a second takes a piece while it has carried less since it was idle, and an
-    // idle one no more at once than it carries in a tenth of a second.
-    const auto rate = connection.player ? _linkRates.find(connection.player) : _linkRates.end();
-    const double bytesPerMs = rate == _linkRates.end() ? 0 : rate->second / 1000;
-    const double nowMs = service<Clock>().nowMs();
-    if (bytesPerMs > 0) {
-        const double sinceMs = connection.creditAtMs > 0 ? nowMs - connection.creditAtMs : 0;
-        connection.creditBytes = std::min(connection.creditBytes + sinceMs * bytesPerMs, 100 * bytesPerMs);
-    }
-    connection.creditAtMs = nowMs;
-    std::string bytes;
-    while (!connection.outbox.empty() && connection.outbox.front().dueMs <= nowMs &&
-           (bytesPerMs <= 0 || connection.creditBytes > 0)) {
-        const Piece piece = std::move(connection.outbox.front());
-        connection.outbox.pop_front();
-        bytes += piece.bytes;
-        connection.creditBytes -= static_cast<double>(piece.bytes.size());
-        if (piece.endsPoll) break;
-    }
+    const std::string bytes = carry(connection);
     _sentInPoll = _sentInPoll || !bytes.empty();
     if (!_cutOff) {
         connection.socket.send(bytes);
@@ -571,6 +554,49 @@ void GameServer::flush(Connection& connection) {
         connection.handedAnswers.clear();
         connection.answeredAsking.reset();
     }
+}
+
+// A slow link brings its peer no more than its rate, what it took first going first, and takes from the outbox as fast
+// as the server writes while it holds less than its room: what it holds the server counts as read, as a real one cannot
+// see into the network nor into the peer's receive buffer. An idle link brings no more at once than it carries in a
+// tenth of a second.
+std::string GameServer::carry(Connection& connection) {
+    const double nowMs = service<Clock>().nowMs();
+    // Appends no more than that many bytes of what is due: true where a piece that ends the poll came.
+    const auto takeDue = [&](std::string& into, size_t most) {
+        while (most > 0 && !connection.outbox.empty() && connection.outbox.front().dueMs <= nowMs) {
+            Piece& piece = connection.outbox.front();
+            if (piece.bytes.size() > most) {
+                into.append(piece.bytes, 0, most);
+                piece.bytes.erase(0, most);
+                return false;
+            }
+            most -= piece.bytes.size();
+            into += piece.bytes;
+            const bool endsPoll = piece.endsPoll;
+            connection.outbox.pop_front();
+            if (endsPoll) return true;
+        }
+        return false;
+    };
+    const auto shape = connection.player ? _links.find(connection.player) : _links.end();
+    const double sinceMs = connection.creditAtMs > 0 ? nowMs - connection.creditAtMs : 0;
+    connection.creditAtMs = nowMs;
+    if (shape == _links.end() || shape->second.bytesPerMs <= 0) {
+        std::string bytes = std::exchange(connection.carrying, {});
+        takeDue(bytes, SIZE_MAX);
+        return bytes;
+    }
+    const double bytesPerMs = shape->second.bytesPerMs;
+    connection.creditBytes = std::min(connection.creditBytes + sinceMs * bytesPerMs, 100 * bytesPerMs);
+    const auto bringing = static_cast<size_t>(std::max(connection.creditBytes, 0.0));
+    std::string bytes = connection.carrying.substr(0, bringing);
+    connection.carrying.erase(0, bytes.size());
+    const bool ended = takeDue(bytes, bringing - bytes.size());
+    connection.creditBytes -= static_cast<double>(bytes.size());
+    const size_t holds = shape->second.holds;
+    if (!ended) takeDue(connection.carrying, holds - std::min(holds, connection.carrying.size()));
+    return bytes;
 }
 
 }  // namespace cloudstep::standin

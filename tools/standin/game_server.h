@@ -45,8 +45,12 @@ public:
     void arrange(MessageId id, Mishap mishap) { _mishaps.emplace(id, mishap); }
     void forgetMishaps() { _mishaps.clear(); }
     void setLatency(double seconds) { _latencyMs = seconds * 1000; }
-    // The links of that role carry no more than that many bytes a second from then on; 0 lifts the bound.
-    void setLinkRate(const Player& player, double bytesPerSecond) { _linkRates[&player] = bytesPerSecond; }
+    // The links of that role carry no more than that many bytes a second from then on; 0 lifts the bound. As on a real
+    // network, what a link has taken and not yet brought is out of the server's sight, up to `holds` bytes: in flight
+    // and in the reader's receive buffer, which a slow link fills before the server's own buffers grow.
+    void setLinkRate(const Player& player, double bytesPerSecond, size_t holds) {
+        _links[&player] = {bytesPerSecond / 1000, holds};
+    }
     void cutLinks();
     void setAway(bool away);
     void setSilent(bool silent) { _silent = silent; }
@@ -88,7 +92,9 @@ private:
         // whose whole answers it was handed, the newest last.
         std::optional<int> answeredAsking;
         std::deque<int> handedAnswers;
-        // Where it carries no more than so much a second: what it may carry now, and when that was counted.
+        // Where it carries no more than so much a second: what it took from the server and has not brought to the
+        // peer yet, what it may bring now, and when that was counted.
+        std::string carrying;
         double creditBytes = 0;
         double creditAtMs = 0;
     };
@@ -125,6 +131,9 @@ private:
     // How many bytes of other players' lines the link may be given now.
     static size_t roomForLines(const Connection& connection);
     void flush(Connection& connection);
+    // Hands the link what is due of the outbox, as much as a slow link has room for, and gives its peer what the link
+    // brings now.
+    std::string carry(Connection& connection);
     // Bounds the connections that have not logged in, closing the oldest past their number and the late.
     void closeThoseNotLoggedIn();
     // Bounds what each link, and all the links of one account together, leave unread, closing those furthest behind.
@@ -139,7 +148,11 @@ private:
     std::map<std::string, size_t> _rolesOfAccount;
     std::multimap<MessageId, Mishap> _mishaps;
     double _latencyMs = 0;
-    std::map<const Player*, double> _linkRates;
+    struct LinkShape {
+        double bytesPerMs = 0;
+        size_t holds = 0;
+    };
+    std::map<const Player*, LinkShape> _links;
     bool _keepsRequests;
     std::map<MessageId, std::vector<std::string>> _received;
     std::map<MessageId, size_t> _receivedCounts;

@@ -16,8 +16,7 @@ void Player::pushRaw(const Message& message, std::string body) {
     pushAbout(message, {}, std::move(body), false);
 }
 
-void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, Line line,
-                       std::int64_t from) {
+void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, Line line) {
     Mailbox& mailbox = *_mailbox;
     if (mailbox.token.empty()) return;
     if (whole) mailbox.withdrawUncarried(about);
@@ -26,8 +25,7 @@ void Player::pushAbout(const Message& message, std::string_view about, std::stri
     mailbox.keepPush({.messageId = message.id,
                       .serial = mailbox.lastPushId,
                       .packet = framePush(message.id, mailbox.lastPushId, body),
-                      .addressed = cause == Cause::Lines && line == Line::Addressed,
-                      .from = from},
+                      .addressed = cause == Cause::Lines && line == Line::Addressed},
                      cause, std::string(about));
 }
 

@@ -66,8 +66,8 @@ void Server::setLatency(double seconds) {
     _game->setLatency(seconds);
 }
 
-void Server::setLinkRate(const Player& player, double bytesPerSecond) {
-    _game->setLinkRate(player, bytesPerSecond);
+void Server::setLinkRate(const Player& player, double bytesPerSecond, double secondsOnTheWay) {
+    _game->setLinkRate(player, bytesPerSecond, static_cast<size_t>(bytesPerSecond * secondsOnTheWay));
 }
 
 void Server::forgetMishaps() {

@@ -13,6 +13,10 @@
 
 namespace cloudstep::standin {
 
+// How long what a slow link has taken from the server is out of its sight before the peer reads it: in flight, in the
+// queues of a mobile network, in the reader's receive buffer.
+inline constexpr double kSecondsOnTheWay = 1;
+
 class GameServer;
 
 struct Options {
@@ -70,7 +74,9 @@ public:
     // Every reply and push from then on arrives this much later, as over a distant link.
     void setLatency(double seconds);
     // The player's links carry no more than that many bytes a second from then on, as a slow network does; 0 lifts it.
-    void setLinkRate(const Player& player, double bytesPerSecond);
+    // What such a link has taken and not yet brought, as much as it carries in `secondsOnTheWay`, the server cannot
+    // see, as on a real one.
+    void setLinkRate(const Player& player, double bytesPerSecond, double secondsOnTheWay = kSecondsOnTheWay);
 
     void cutLink();
     // While away, the game server has no connections and takes none.
