@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "app/client.h"
@@ -41,8 +42,12 @@ struct WindowClosed {};
 
 class Shell : public Driver {
 public:
-    explicit Shell(AppWindow& window) : _window(window), _canvas(makeGlRenderer()) {
-        service<PictureCanvas>().lend(&_canvas);
+    // The client starts before the window opens, so that the update screen's wait for the version check runs while
+    // the graphics driver loads, instead of after it.
+    explicit Shell(AppWindow& window) : _window(window) {
+        _window.open();
+        _canvas.emplace(makeGlRenderer());
+        service<PictureCanvas>().lend(&*_canvas);
     }
     ~Shell() override { service<PictureCanvas>().lend(nullptr); }
 
@@ -53,18 +58,18 @@ public:
         const bool starting = service<StartScreens>().coming;
         _client.step(std::min((now - std::exchange(_lastFrame, now)) / 1000, kLongestStep));
         if (!_client.isRunning()) throw WindowClosed();
-        drawFrame(_canvas, _window.pixelSize(), starting);
+        drawFrame(*_canvas, _window.pixelSize(), starting);
         if (!_window.present()) pace();
     }
 
-    void shot(const std::string& path) override { writePng(captureFrame(_canvas, _window.pixelSize()), path); }
+    void shot(const std::string& path) override { writePng(captureFrame(*_canvas, _window.pixelSize()), path); }
 
     bool play(const std::string& path) {
         const auto text = files().read(path);
         if (!text) fail("cannot read the script {}", path);
         if (!Script(path, *text).play(*this)) return false;
         // It quits once the pictures that other threads paint for the screen are on it.
-        while (_canvas.isPainting()) step();
+        while (_canvas->isPainting()) step();
         return true;
     }
 
@@ -94,7 +99,8 @@ private:
     }
 
     AppWindow& _window;
-    Canvas _canvas;
+    // Made once the client has started, and gone after it.
+    std::optional<Canvas> _canvas;
     Client _client;
     Clock& _clock = service<Clock>();
     double _lastFrame = _clock.nowMs();
@@ -142,7 +148,8 @@ void declareOptions(CLI::App& parser, Options& options) {
 
 int run(const Options& options) {
     const auto absolute = [](const std::string& path) { return std::filesystem::absolute(path).string(); };
-    AppWindow window({.size = options.size.value_or(PixelSize{720, 1280}), .fitDesktop = !options.size});
+    AppWindow window(
+        {.size = options.size.value_or(PixelSize{720, 1280}), .fitDesktop = !options.size, .opensLater = true});
     Services machine;
     machine.provide<Files>(absolute(options.resourceRoot), absolute(options.dataDir));
     if (!files().isFolder("res/layout")) fail("{} holds no res/ folder; see --resources", options.resourceRoot);

@@ -1,9 +1,13 @@
 #include "platform/app_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "platform/fault.h"
 
@@ -43,10 +47,28 @@ PixelSize fittedToDesktop(PixelSize size) {
     return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
 }
 
+// Loads the graphics driver as a GL ES context would, and keeps it, so that the window's own finds it in memory. It
+// uses a display of its own that needs no window system, and leaves what the window's context will use untouched.
+void loadGraphicsDriver() {
+    void* egl = dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!egl) return;
+    using GetPlatformDisplay = void* (*)(unsigned platform, void* native, const std::intptr_t* attributes);
+    using Initialize = unsigned (*)(void* display, int* major, int* minor);
+    const auto getDisplay = reinterpret_cast<GetPlatformDisplay>(dlsym(egl, "eglGetPlatformDisplay"));
+    const auto initialize = reinterpret_cast<Initialize>(dlsym(egl, "eglInitialize"));
+    constexpr unsigned kPlatformSurfaceless = 0x31DD;
+    void* display = getDisplay ? getDisplay(kPlatformSurfaceless, nullptr, nullptr) : nullptr;
+    if (display && initialize) initialize(display, nullptr, nullptr);
+}
+
 }  // namespace
 
 struct AppWindow::Native {
+    std::thread driverLoader;
     bool videoStarted = false;
+    std::string title;
+    PixelSize plannedSize;
+    bool hasDesktop = false;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool waitsForDisplay = false;
@@ -55,12 +77,14 @@ struct AppWindow::Native {
     bool pointerDown = false;
 
     ~Native() {
+        if (driverLoader.joinable()) driverLoader.join();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     PixelSize pixelSize() const {
+        if (!window) return plannedSize;
         PixelSize size;
         SDL_GL_GetDrawableSize(window, &size.width, &size.height);
         return size;
@@ -68,6 +92,7 @@ struct AppWindow::Native {
 
     // Above one on a high-density display, whose events come in larger units than pixels.
     float pixelsPerUnit() const {
+        if (!window) return 1;
         int width = 0;
         SDL_GetWindowSize(window, &width, nullptr);
         return width > 0 ? static_cast<float>(pixelSize().width) / width : 1;
@@ -137,14 +162,26 @@ AppWindow::AppWindow(const AppWindowOptions& options) : _native(std::make_unique
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const bool hasDesktop = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
-    const PixelSize size = options.fitDesktop && hasDesktop ? fittedToDesktop(options.size) : options.size;
-    _native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    _native->title = options.title;
+    _native->hasDesktop = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+    _native->plannedSize = options.fitDesktop && _native->hasDesktop ? fittedToDesktop(options.size) : options.size;
+    if (options.opensLater) {
+        _native->driverLoader = std::thread(loadGraphicsDriver);
+    } else {
+        open();
+    }
+}
+
+void AppWindow::open() {
+    if (_native->window) return;
+    if (_native->driverLoader.joinable()) _native->driverLoader.join();
+    const PixelSize size = _native->plannedSize;
+    _native->window = SDL_CreateWindow(_native->title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        size.width, size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_native->window) fail("cannot open a window: {}", SDL_GetError());
     _native->context = SDL_GL_CreateContext(_native->window);
     if (!_native->context) fail("cannot start OpenGL ES 2: {}", SDL_GetError());
-    _native->waitsForDisplay = hasDesktop && SDL_GL_SetSwapInterval(1) == 0;
+    _native->waitsForDisplay = _native->hasDesktop && SDL_GL_SetSwapInterval(1) == 0;
     // Without a display to wait for, a driver that draws on the processor falls behind by frames, and the next picture
     // that it is given for a texture it still reads from waits for all of them.
     if (!_native->waitsForDisplay) {
@@ -168,6 +205,7 @@ std::vector<InputEvent> AppWindow::pollInput() {
 }
 
 bool AppWindow::present() {
+    if (!_native->window) return false;
     SDL_GL_SwapWindow(_native->window);
     if (_native->finishDrawing) _native->finishDrawing();
     return _native->waitsForDisplay && (SDL_GetWindowFlags(_native->window) & SDL_WINDOW_MINIMIZED) == 0;
@@ -183,6 +221,7 @@ void AppWindow::setClipboardText(const std::string& text) {
 }
 
 void AppWindow::startTyping(float x, float y, float width, float height) {
+    if (!_native->window) return;
     const auto units = [scale = _native->pixelsPerUnit()](float pixels) { return static_cast<int>(pixels / scale); };
     SDL_Rect box{units(x), units(pixelSize().height - y - height), units(width), units(height)};
     SDL_SetTextInputRect(&box);

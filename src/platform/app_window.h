@@ -18,6 +18,9 @@ struct AppWindowOptions {
     bool fitDesktop = true;
     // Needs no display; good for taking pictures only.
     bool offscreen = false;
+    // Only the size is settled at first, and the window opens at open(): the graphics driver takes long to load, and
+    // the game may begin what does not draw meanwhile.
+    bool opensLater = false;
 };
 
 class AppWindow : public TextEntry {
@@ -26,6 +29,9 @@ public:
     explicit AppWindow(const AppWindowOptions& options);
     ~AppWindow() override;
 
+    // Opens the window and its context if they are not open yet. Throws a Fault as the constructor does.
+    void open();
+    // The size that the window has, or will have once it opens.
     PixelSize pixelSize() const;
     std::vector<InputEvent> pollInput();
     // Shows the frame just drawn. False when that did not wait for the display, so the caller must pace itself.

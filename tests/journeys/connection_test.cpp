@@ -560,17 +560,23 @@ TEST_F(Connection, APrivateLineSaidWhileHisLinkIsDownIsHisAfterAWorldsLines) {
     expectInConversation("云游子", {toHim});
 }
 
-// While he is away, a pal's line and then more private lines of strangers than wait for a link that is down: back,
-// the client reads his conversations again, and the pal's line shows with its red point and bubble.
-TEST_F(Connection, APalsLineThatStrangersPrivateLinesPushedOutIsReadAgainWithItsBubble) {
+// While he is away, a line from a pal he has written to, and then one line from each of more strangers than lines
+// wait for a link that is down: back, the client reads his conversations again, and the pal's line shows with its red
+// point and bubble, the strangers' giving way to it in the full private list.
+TEST_F(Connection, APalsLineThatAHundredStrangersPushedOutIsReadAgainWithItsBubble) {
     using namespace ChatConst;
     standin::Player& pal = palNamed("云游子");
-    const std::vector<standin::Player*> strangers = strangersAround(5);
+    const std::vector<standin::Player*> strangers = strangersAround(110);
+    server.run([&] {
+        standin::speak(player,
+                       {.messageType = Channel::P2P, .content = "道友近来可好", .receiverId = RoleId(pal.roleId())});
+    });
     game.awaitReplies();
     ctrl<NetCtrl>().disconnect();
     const std::string toHim = "道友可愿同游云海？";
     say(pal, toHim);
-    const std::string lastOfThem = strangersSay(strangers, 21);
+    game.clock().advance(1);
+    const std::string lastOfThem = strangersSay(strangers, 1);
     comeBack();
     game.waitFor("pop_guild_red_pao/pnlPao7");
     expectInConversation("云游子", {toHim});
@@ -579,18 +585,20 @@ TEST_F(Connection, APalsLineThatStrangersPrivateLinesPushedOutIsReadAgainWithIts
     EXPECT_EQ(model<ChatModel>().getMsgByChannel(Channel::P2P).back().content, lastOfThem);
 }
 
-// A pal's friend application, while he is away, that strangers' private lines push out of what waits for him: back,
+// A pal's friend application, while he is away, that a line from each of 110 strangers pushes out of what waits for
+// him: back,
 // the client reads the applications again, whose list lights the friends' dots before any screen reads it, and the
 // pal's shows on the friends screen.
 TEST_F(Connection, AnApplicationThatStrangersLinesPushedOutIsReadAgain) {
     const standin::Player& palRole = palNamed("云游子");
-    const std::vector<standin::Player*> strangers = strangersAround(5);
+    const std::vector<standin::Player*> strangers = strangersAround(110);
     Wire pal(server, "pal");
     game.awaitReplies();
     ctrl<NetCtrl>().disconnect();
     EXPECT_EQ(pal.answer(M_Relation::applicationFriend, {.roleId = model<RoleModel>().getRoleId()}),
               SystemError::success);
-    strangersSay(strangers, 21);
+    game.clock().advance(1);
+    strangersSay(strangers, 1);
     comeBack();
     EXPECT_TRUE(std::ranges::any_of(model<FriendModel>().getApplyLst(), [&](const auto& applicant) {
         return applicant.roleId == RoleId(palRole.roleId());
@@ -599,6 +607,42 @@ TEST_F(Connection, AnApplicationThatStrangersLinesPushedOutIsReadAgain) {
     game.tap("sys_main/btnHaoYou");
     game.tap("sys_friend/imgBtn2");
     game.expectText("sys_friend/pnlApply", "云游子");
+}
+
+// On a link that carries 10 KB a second, another account writes the player private lines as fast as they go, and a pal
+// writes him one amid them: the pal's line stays, however many of the other's go, and shows with its red point.
+TEST_F(Connection, APalsLineAmidAFloodOnASlowLinkStays) {
+    using namespace ChatConst;
+    standin::Player& pal = palNamed("云游子");
+    server.player("bo");
+    Wire talker(server, "bo");
+    const RoleId self = model<RoleModel>().getRoleId();
+    game.awaitReplies();
+    server.setLinkRate(player, 10'000);
+    int said = 0;
+    // As fast as one sender's lines go: 300 a second, far more than the link carries.
+    const auto flood = [&](double seconds) {
+        for (double spent = 0; spent < seconds; spent += 0.05) {
+            for (int line = 0; line < 15; ++line) {
+                talker.send(M_Chat::sendMessage,
+                            {.messageType = Channel::P2P,
+                             .content = fmt::format("道友第{}问：{}", said++, std::string(40, 'x')),
+                             .receiverId = self});
+            }
+            talker.read();
+            game.wait(0.05);
+        }
+    };
+    flood(3);
+    const std::string toHim = "道友，明日卯时同去论道";
+    say(pal, toHim);
+    flood(3);
+    EXPECT_TRUE(game.waitUntil(
+        [&] { return service<NetMsg>().lastPushId() == standin::Server::lastPushId(player) && server.isIdle(); }, 60));
+    game.awaitReplies();
+    EXPECT_EQ(server.count(M_Auth::reconnect), 0u) << "his link stayed";
+    expectInConversation("云游子", {toHim});
+    EXPECT_EQ(linesSaidBy(pal, toHim), 1);
 }
 
 // Two cuts in a row: the second breaks the link as the client reads his conversations again after the first, and

@@ -619,6 +619,33 @@ TEST_F(StandinPushes, WhatIsSaidToAPlayerAloneOutlastsAWorldsLinesWhileHeIsAway)
     EXPECT_TRUE(heard.idsInTurn());
 }
 
+// Of the lines said to a player alone, those of whoever has the most waiting go first: one account's 150 private lines
+// to him while he is away leave the one line of another waiting with the newest of theirs.
+TEST_F(StandinPushes, OnesFloodOfPrivateLinesLeavesAnothersLineWaiting) {
+    using namespace ChatConst;
+    for (const char* account : {"loner", "pal", "flooder"}) server.player(account);
+    const RoleId awayId(server.player("loner").roleId());
+    Wire away(server, "loner");
+    Wire pal(server, "pal");
+    Wire flooder(server, "flooder");
+    away.leave();
+    const std::string toHim = "道友，明日同去论道";
+    EXPECT_EQ(pal.answer(M_Chat::sendMessage, {.messageType = Channel::P2P, .content = toHim, .receiverId = awayId}),
+              SystemError::success);
+    floodWith(server, flooder, 150, [&](int said) {
+        flooder.send(M_Chat::sendMessage,
+                     {.messageType = Channel::P2P, .content = longLine(said), .receiverId = awayId});
+    });
+
+    ASSERT_EQ(away.comeBack(), SystemError::success);
+    Heard heard;
+    heard.take(away.readAll());
+    EXPECT_THAT(heard.lines, testing::Contains(toHim));
+    ASSERT_FALSE(heard.lines.empty());
+    EXPECT_EQ(heard.lines.back(), longLine(149));
+    EXPECT_TRUE(heard.idsInTurn());
+}
+
 // One account's private lines, which keep no pace, as fast as the server takes them, to a player whose link reads
 // far slower: what he asks meanwhile is answered as soon as his link carries what it holds, his link stays, and the
 // newest line reaches him.

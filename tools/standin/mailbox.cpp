@@ -134,19 +134,54 @@ std::vector<const Outgoing*> waitingLinesOf(const Mailbox& box, bool addressed) 
     return waiting;
 }
 
-// Lets go of the oldest lines of that kind waiting, all but the newest that their bounds allow.
+// Of the lines addressed to the role, those that go to leave the rest within their bounds: one at a time the oldest of
+// whoever has the most waiting, so that however fast one writes, another's line stays.
+std::vector<std::uint64_t> addressedToLetGo(const std::vector<const Outgoing*>& waiting, size_t most,
+                                            size_t mostBytes) {
+    std::map<std::int64_t, std::deque<const Outgoing*>> bySender;
+    size_t bytes = 0;
+    for (const Outgoing* push : waiting) {
+        bySender[push->from].push_back(push);
+        bytes += push->packet.size();
+    }
+    std::vector<std::uint64_t> stamps;
+    for (size_t left = waiting.size(); left > 1 && (left > most || bytes > mostBytes); --left) {
+        auto busiest = bySender.begin();
+        for (auto sender = bySender.begin(); sender != bySender.end(); ++sender) {
+            const size_t count = sender->second.size();
+            const size_t largest = busiest->second.size();
+            if (count > largest ||
+                (count == largest && sender->second.front()->stamp < busiest->second.front()->stamp)) {
+                busiest = sender;
+            }
+        }
+        stamps.push_back(busiest->second.front()->stamp);
+        bytes -= busiest->second.front()->packet.size();
+        busiest->second.pop_front();
+        if (busiest->second.empty()) bySender.erase(busiest);
+    }
+    std::ranges::sort(stamps);
+    return stamps;
+}
+
+// Lets go of the lines of that kind waiting beyond their bounds: of the shared channels the oldest, and of those
+// addressed to the role the oldest of whoever has the most waiting, whose newest still comes.
 void keepLinesWaitingWithin(Mailbox& box, bool addressed, size_t most, size_t mostBytes) {
     const std::vector<const Outgoing*> waiting = waitingLinesOf(box, addressed);
-    size_t bytes = 0;
-    size_t keep = 0;
-    for (auto push = waiting.rbegin(); push != waiting.rend() && keep < most; ++push, ++keep) {
-        bytes += (*push)->packet.size();
-        if (bytes > mostBytes && keep > 0) break;
-    }
-    if (keep == waiting.size()) return;
     // Stamps are the account's, one a push.
     std::vector<std::uint64_t> stamps;
-    for (size_t n = 0; n + keep < waiting.size(); ++n) stamps.push_back(waiting[n]->stamp);
+    if (addressed) {
+        stamps = addressedToLetGo(waiting, most, mostBytes);
+    } else {
+        size_t bytes = 0;
+        size_t keep = 0;
+        for (auto push = waiting.rbegin(); push != waiting.rend() && keep < most; ++push, ++keep) {
+            bytes += (*push)->packet.size();
+            if (bytes > mostBytes && keep > 0) break;
+        }
+        for (size_t n = 0; n + keep < waiting.size(); ++n) stamps.push_back(waiting[n]->stamp);
+    }
+    if (stamps.empty()) return;
     withdrawIf(box, [&](const Outgoing& push) { return std::ranges::binary_search(stamps, push.stamp); });
 }
 

@@ -25,6 +25,8 @@ struct Outgoing {
     // Of others' lines, one addressed to the role alone (a private line, an invitation or an application to it, a
     // letter), which waits within bounds of its own: no line of a shared channel ever pushes it out.
     bool addressed = false;
+    // The role that addressed it, of whose lines those of whoever has the most waiting go first.
+    std::int64_t from = 0;
 };
 
 // Whose doing a push is: the role's own, as its requests and the server's grants cause them; another player's that

@@ -16,7 +16,8 @@ void Player::pushRaw(const Message& message, std::string body) {
     pushAbout(message, {}, std::move(body), false);
 }
 
-void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, Line line) {
+void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, Line line,
+                       std::int64_t from) {
     Mailbox& mailbox = *_mailbox;
     if (mailbox.token.empty()) return;
     if (whole) mailbox.withdrawUncarried(about);
@@ -25,7 +26,8 @@ void Player::pushAbout(const Message& message, std::string_view about, std::stri
     mailbox.keepPush({.messageId = message.id,
                       .serial = mailbox.lastPushId,
                       .packet = framePush(message.id, mailbox.lastPushId, body),
-                      .addressed = cause == Cause::Lines && line == Line::Addressed},
+                      .addressed = cause == Cause::Lines && line == Line::Addressed,
+                      .from = from},
                      cause, std::string(about));
 }
 

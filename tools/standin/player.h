@@ -84,11 +84,12 @@ public:
     void pushLine(Push<Body> message, const std::type_identity_t<Body>& body = {}) {
         pushAbout(message, {}, encodeBody(body), false, Line::Shared);
     }
-    // One addressed to him alone: a private line, an invitation or an application to him, a letter. It is as lossy,
-    // but the newest few of them wait apart from the shared channels' lines, which never push them out.
+    // One addressed to him alone by the role `from`: a private line, an invitation or an application to him, a
+    // letter. It is as lossy, but the newest few of them wait apart from the shared channels' lines, which never push
+    // them out, and of those the lines of whoever has the most waiting go first.
     template <class Body>
-    void pushAddressedLine(Push<Body> message, const std::type_identity_t<Body>& body = {}) {
-        pushAbout(message, {}, encodeBody(body), false, Line::Addressed);
+    void pushAddressedLine(Push<Body> message, const std::type_identity_t<Body>& body, std::int64_t from) {
+        pushAbout(message, {}, encodeBody(body), false, Line::Addressed, from);
     }
 
     // Runs `work` when that much of the server's time has passed.
@@ -100,8 +101,8 @@ private:
     void* stateOf(const std::type_info& type, void* (*make)(), void (*destroy)(void*)) const;
     enum class Line { None, Shared, Addressed };
     // A push of the whole state takes the place of every one about the thing not carried yet.
-    void pushAbout(const Message& message, std::string_view about, std::string body, bool whole,
-                   Line line = Line::None);
+    void pushAbout(const Message& message, std::string_view about, std::string body, bool whole, Line line = Line::None,
+                   std::int64_t from = 0);
 
     std::string _account;
     std::int64_t _serverId;

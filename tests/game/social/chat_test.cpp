@@ -186,14 +186,19 @@ TEST(Chat, PrivateLinesBubbleAndMarkTheirPeer) {
     EXPECT_EQ(bubbles, 1);
 }
 
-// Of a full private list the conversation that holds the most gives up its oldest line, so that one sender's flood
-// never drops another's conversation. Where each line is another's, as more write than the list holds, the oldest
-// goes: a sender whose lines have all left it leaves no mark behind, which no row would show and no tap clear, so
-// that the private tab's dot goes once the peers still listed are read.
-TEST(Chat, AFullPrivateListGivesUpTheBusiestConversationsOldestAndNoMarkOfOneGone) {
+// Of a full private list a stranger's line goes before one of the player's own conversations, and of the strangers'
+// the busiest conversation's oldest, so that one sender's flood drops no one else's conversation. Where each line is
+// another stranger's, as more write than the list holds, the oldest goes: a sender whose lines have all left it leaves
+// no mark behind, which no row would show and no tap clear, so that the private tab's dot goes once the peers still
+// listed are read. A friend's conversation stays through it all.
+TEST(Chat, AFullPrivateListGivesUpStrangersLinesBusiestFirstAndLeavesNoMarkOfOneGone) {
     Game game;
     game.enter("veteran");
     const RoleId self = model<RoleModel>().getRoleId();
+    const RoleId passer(920001);
+    const RoleId flooder(920002);
+    ASSERT_TRUE(service<Relations>().isFriend(kStranger));
+    ASSERT_FALSE(service<Relations>().isFriend(passer) || service<Relations>().isFriend(flooder));
     chat().setCurrentChannelId(Channel::WORLD);
     const auto say = [&](RoleId sender, const char* content) {
         ChatMsg line = lineOf(Channel::P2P, content, sender);
@@ -201,14 +206,16 @@ TEST(Chat, AFullPrivateListGivesUpTheBusiestConversationsOldestAndNoMarkOfOneGon
         chat().addMsg(Channel::P2P, line);
     };
     say(kStranger, "道友在吗");
-    for (size_t n = 0; n < MAX_MSG_NUM; ++n) say(RoleId(900007), "道友在吗");
-    EXPECT_EQ(chat().getPrivateMsgById(kStranger).size(), 1U);
+    say(passer, "道友在吗");
+    for (size_t n = 0; n < MAX_MSG_NUM; ++n) say(flooder, "道友在吗");
+    EXPECT_EQ(chat().getPrivateMsgById(passer).size(), 1U);
     EXPECT_EQ(chat().getMsgByChannel(Channel::P2P).size(), MAX_MSG_NUM);
-    EXPECT_TRUE(chat().isP2pRedPoint(kStranger));
+    EXPECT_TRUE(chat().isP2pRedPoint(passer));
 
     for (size_t n = 0; n < MAX_MSG_NUM; ++n) say(RoleId(910000 + static_cast<std::int64_t>(n)), "路过");
-    EXPECT_TRUE(chat().getPrivateMsgById(kStranger).empty());
-    EXPECT_FALSE(chat().isP2pRedPoint(kStranger));
+    EXPECT_TRUE(chat().getPrivateMsgById(passer).empty());
+    EXPECT_FALSE(chat().isP2pRedPoint(passer));
+    EXPECT_EQ(chat().getPrivateMsgById(kStranger).size(), 1U) << "a friend's conversation stays";
     EXPECT_EQ(chat().getMsgByChannel(Channel::P2P).size(), MAX_MSG_NUM);
     for (const RoleId peer : chat().getP2pMsgCacheSort()) chat().readRoleP2pMsgCache(peer);
     EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));

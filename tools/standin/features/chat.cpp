@@ -296,7 +296,7 @@ void relay(Player& sender, const M_Chat::Line& line) {
     for (Player* other : players()) {
         if (other == &sender || !hears(*other, sender, line)) continue;
         if (line.messageType == Channel::P2P) {
-            other->pushAddressedLine(M_Chat::onMessageCast, line);
+            other->pushAddressedLine(M_Chat::onMessageCast, line, sender.roleId());
         } else {
             other->pushLine(M_Chat::onMessageCast, line);
         }

@@ -1027,7 +1027,8 @@ STANDIN_FEATURE(guild) {
                                          .guildIcon = alliance.details.icon,
                                          .memberCount = static_cast<std::int64_t>(alliance.seats.size()),
                                          .quality = playerDataOf(player).quality,
-                                         .friendName = shownNameOf(player)});
+                                         .friendName = shownNameOf(player)},
+                                        player.roleId());
     });
     // What the alliance shows of itself and asks of those who join is the chief's to say.
     on(M_Guild::modProperties, [](Player& player, const M_Guild::Properties& changes) {

@@ -38,7 +38,7 @@ M_Mail::Mail take(Player& player, const MailId& mailId, MailType type) {
 }
 
 // A letter that another player wrote is lossy for its receiver, as his letters keep it: it is pushed as a line.
-void deliver(Player& player, M_Mail::Mail mail, bool fromAnother = false) {
+void deliver(Player& player, M_Mail::Mail mail, const Player* writer = nullptr) {
     MailState& state = player.state<MailState>();
     ++state.lastId;
     if (!mail.mailId) mail.mailId = MailId(std::to_string(state.lastId));
@@ -50,7 +50,7 @@ void deliver(Player& player, M_Mail::Mail mail, bool fromAnother = false) {
             std::ranges::min_element(state.letterOrder, {}, [](const auto& each) { return each.second; });
         take(player, oldest->first, MailType::LETTER);
     }
-    if (fromAnother) return player.pushAddressedLine(M_Mail::onRecvMail, mail);
+    if (writer) return player.pushAddressedLine(M_Mail::onRecvMail, mail, writer->roleId());
     player.push(M_Mail::onRecvMail, mail);
 }
 
@@ -129,7 +129,7 @@ void sendLetter(Player& player, M_Mail::Mail letter) {
 void sendLetterFrom(Player& writer, Player& player, M_Mail::Mail letter) {
     if (blacklists(player, writer.roleId())) return;
     letter.mailType = MailType::LETTER;
-    deliver(player, std::move(letter), true);
+    deliver(player, std::move(letter), &writer);
 }
 
 STANDIN_FEATURE(mail) {

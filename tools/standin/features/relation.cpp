@@ -108,7 +108,7 @@ void apply(Player& player, const M_Relation::Application& application) {
         require(!has(theirs.applicants, player.roleId()), RelationError::findInApplicationList);
         require(!has(theirs.black, player.roleId()), RelationError::otherInBlackList);
         theirs.applicants.push_back(player.roleId());
-        other->pushAddressedLine(M_Relation::onApplicationFriend, entryOf(player.roleId()));
+        other->pushAddressedLine(M_Relation::onApplicationFriend, entryOf(player.roleId()), player.roleId());
         return;
     }
     // As with a role, one application waits for its answer; another would be one more answer on its way.

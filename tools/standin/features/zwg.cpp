@@ -415,7 +415,8 @@ void invite(Player& player, std::int64_t roleId) {
                                  .confId = team->monsterId,
                                  .level = kMonsterLevel,
                                  .memberCount = std::ssize(team->members),
-                                 .members = {{.nickname = *data.nickname, .level = *data.level}}});
+                                 .members = {{.nickname = *data.nickname, .level = *data.level}}},
+                                player.roleId());
 }
 
 void changePwd(Player& player, const M_ZWG::Password& pwd) {

@@ -129,6 +129,13 @@ Taken ChatModel::admit(int channel, ChatMsg& msg) const {
 
 Taken ChatModel::addMsg(int channel, ChatMsg msg) {
     if (const Taken refused = admit(channel, msg); refused != Taken::KEPT) return refused;
+    // A push that the server gave again after its list was read again brings a line that the list gave already.
+    const auto given =
+        std::ranges::find_if(_givenByReadAgain, [&](const ChatMsg& line) { return isSameLine(line, msg); });
+    if (given != _givenByReadAgain.end()) {
+        _givenByReadAgain.erase(given);
+        return Taken::DROPPED;
+    }
     file(channel, std::move(msg), true);
     return Taken::KEPT;
 }
@@ -169,21 +176,41 @@ void ChatModel::file(int channel, ChatMsg msg, bool pushed) {
     EVENT_CHAT_MSG_ADDED.fire({.channel = channel, .msg = list.back()});
 }
 
+// Of the private list, a stranger's line goes before one of the player's own conversations, with a friend or where
+// he has spoken; of those, one of the busiest conversation first, and then the oldest.
+ChatModel::DropKey ChatModel::dropKeyOf(const ChatMsg& msg, const std::map<RoleId, PeerLines>& peers) {
+    const std::optional<RoleId> peer = peerOf(msg);
+    const auto found = peer ? peers.find(*peer) : peers.end();
+    const PeerLines lines = found == peers.end() ? PeerLines{} : found->second;
+    const bool own = lines.spoken || (peer && service<Relations>().isFriend(*peer));
+    return {own ? 1 : 0, -lines.count, *msg.sendTime};
+}
+
+std::map<RoleId, ChatModel::PeerLines> ChatModel::peerLinesOf(const ChatList& list) {
+    std::map<RoleId, PeerLines> peers;
+    for (const ChatMsg& msg : list) {
+        const std::optional<RoleId> peer = peerOf(msg);
+        if (!peer) continue;
+        ++peers[*peer].count;
+        if (msg.senderRoleId.has() && isPlayer(*msg.senderRoleId)) peers[*peer].spoken = true;
+    }
+    return peers;
+}
+
 ChatList::iterator ChatModel::lineToDrop(int channel) {
     ChatList& list = listOf(channel);
-    if (channel != Channel::P2P) return list.begin();
-    std::map<RoleId, int> linesWith;
-    int most = 0;
-    for (const ChatMsg& msg : list) {
-        if (const std::optional<RoleId> peer = peerOf(msg)) most = std::max(most, ++linesWith[*peer]);
+    if (channel != Channel::P2P || list.empty()) return list.begin();
+    const std::map<RoleId, PeerLines> peers = peerLinesOf(list);
+    auto dropped = list.begin();
+    DropKey least = dropKeyOf(*dropped, peers);
+    for (auto msg = std::next(list.begin()); msg != list.end(); ++msg) {
+        const DropKey key = dropKeyOf(*msg, peers);
+        if (key < least) {
+            least = key;
+            dropped = msg;
+        }
     }
-    auto oldest = list.end();
-    for (auto msg = list.begin(); msg != list.end(); ++msg) {
-        const std::optional<RoleId> peer = peerOf(*msg);
-        if (!peer || linesWith[*peer] < std::max(most, 2)) continue;
-        if (oldest == list.end() || sortsBefore(*msg, *oldest)) oldest = msg;
-    }
-    return oldest == list.end() ? list.begin() : oldest;
+    return dropped;
 }
 
 std::optional<RoleId> ChatModel::peerOf(const ChatMsg& msg) {
@@ -197,9 +224,11 @@ std::optional<RoleId> ChatModel::peerOf(const ChatMsg& msg) {
 bool ChatModel::wouldStay(int channel, const ChatMsg& msg) {
     ChatList& list = listOf(channel);
     if (list.size() < MAX_MSG_NUM) return true;
-    const auto dropped = lineToDrop(channel);
-    if (channel == Channel::P2P && peerOf(*dropped) != peerOf(msg)) return true;
-    return sortsBefore(*dropped, msg);
+    if (channel != Channel::P2P) return sortsBefore(list.front(), msg);
+    std::map<RoleId, PeerLines> peers = peerLinesOf(list);
+    const DropKey dropped = dropKeyOf(*lineToDrop(channel), peers);
+    if (const std::optional<RoleId> peer = peerOf(msg)) ++peers[*peer].count;
+    return dropped < dropKeyOf(msg, peers);
 }
 
 void ChatModel::fileReadAgain(int channel, std::vector<ChatMsg> lines) {
@@ -210,6 +239,8 @@ void ChatModel::fileReadAgain(int channel, std::vector<ChatMsg> lines) {
         const ChatList& list = listOf(channel);
         if (std::ranges::any_of(list, [&](const ChatMsg& there) { return isSameLine(there, msg); })) continue;
         if (!wouldStay(channel, msg)) continue;
+        _givenByReadAgain.push_back(msg);
+        if (_givenByReadAgain.size() > 2 * MAX_MSG_NUM) _givenByReadAgain.pop_front();
         file(channel, std::move(msg), false);
         filed = true;
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/base/goods.h"
@@ -234,9 +235,17 @@ private:
     void file(int channel, ChatMsg msg, bool pushed);
     // Files the lines of a list read again that are not there yet, in the order said.
     void fileReadAgain(int channel, std::vector<ChatMsg> lines);
-    // The line that goes when the channel's list is full: its oldest; of the private list the oldest of the
-    // conversation that holds the most, so that however much a few say, the others' conversations stay whole.
+    // The line that goes when the channel's list is full: its oldest; of the private list a stranger's before one of
+    // the player's own conversations, and of the busiest conversation the oldest, so that however much strangers
+    // say, his own conversations and the others' stay.
     ChatList::iterator lineToDrop(int channel);
+    struct PeerLines {
+        int count = 0;
+        bool spoken = false;
+    };
+    using DropKey = std::tuple<int, int, std::int64_t>;
+    static std::map<RoleId, PeerLines> peerLinesOf(const ChatList& list);
+    static DropKey dropKeyOf(const ChatMsg& msg, const std::map<RoleId, PeerLines>& peers);
     bool wouldStay(int channel, const ChatMsg& msg);
     // Whom a private line is with: its receiver when the player said it, else its sender.
     static std::optional<RoleId> peerOf(const ChatMsg& msg);
@@ -246,6 +255,8 @@ private:
     void showMarquee(const ChatMsg& msg);
 
     std::map<int, ChatList> _chatMsgs;
+    // The lines that a list read again gave, the newest few: the same line pushed after it is not filed twice.
+    ChatList _givenByReadAgain;
     std::set<int> _isGetRecentMsg;
     std::map<int, std::int64_t> _lastChatTime;
     std::int64_t _bannedEndTime = 0;

@@ -13,8 +13,8 @@ class PopBaigujiguandongEmbattle : public View<ModeEmbattleArgs> {
     void initWidget() override {
         showEnemies();
         const auto power = [](const LineupGrid& grid, const Item&) { return std::to_string(grid.fightPoint); };
-        auto& editor = add<OrderEditor>(
-            *this, OrderEditor::Options{.caption = power, .looseXinFaTab = true, .exchanges = true});
+        auto& editor =
+            add<OrderEditor>(*this, OrderEditor::Options{.caption = power, .looseXinFaTab = true, .exchanges = true});
         editor.start();
         addModelEvent(model<LineupModel>().EVENT_ORDER_EDITED, [this, &editor] {
             if (isShown()) editor.reload();
