@@ -116,7 +116,6 @@ void Skin::addFile(const std::string& fileName, std::string_view text) {
         }
         line.literalLength = withWildcardsAs(line.pattern, "").size();
         line.prefixLength = std::min(firstWildcard(line.pattern), line.pattern.size());
-        line.refusal = bareEmojiIn(line.body);
         if (line.literalLength == line.pattern.size()) {
             _exact.try_emplace(line.pattern, line);
             continue;
@@ -136,7 +135,7 @@ std::optional<SkinEntry> Skin::find(std::string_view path) const {
     const Line* line = match(path, captures);
     if (!line) return std::nullopt;
     try {
-        if (line->refusal) fail("{}", *line->refusal);
+        if (const auto refusal = bareEmojiIn(line->body)) fail("{}", *refusal);
         SkinEntry entry = parseSkinEntry(expand(line->body, captures));
         entry.origin = line->origin;
         return entry;

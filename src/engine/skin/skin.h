@@ -37,8 +37,6 @@ private:
         size_t literalLength = 0;
         // Of what comes before the first wildcard.
         size_t prefixLength = 0;
-        // Why the line is refused whatever its captures.
-        std::optional<std::string> refusal;
     };
     using Captures = std::map<std::string, std::string, std::less<>>;
 
