@@ -100,7 +100,14 @@ void stepFrame(double seconds) {
 }
 
 void drawFrame(Canvas& canvas, PixelSize window, bool patient) {
-    canvas.begin({.view = viewOf(window), .pixels = window, .patient = patient});
+    const FrameSetup setup{.view = viewOf(window), .pixels = window, .patient = patient};
+    if (patient) {
+        // The painter threads are handed all the new pictures at once, and each is on the card before the frame draws
+        // a quad: one put on a page that quads of the frame already read from waits for the drawing of those.
+        canvas.sketch({.view = setup.view, .pixels = setup.pixels}, [&] { renderStage(canvas); });
+        canvas.sketch(setup, [&] { renderStage(canvas); });
+    }
+    canvas.begin(setup);
     renderStage(canvas);
     canvas.end();
 }

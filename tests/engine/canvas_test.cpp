@@ -375,6 +375,41 @@ TEST_F(PaintingElsewhere, APatientFrameOnTheScreenWaitsAsAPictureDoes) {
     EXPECT_FALSE(canvas->isPainting());
 }
 
+TEST_F(PaintingElsewhere, SketchesHandAFrameItsPicturesAtOnceAndThePatientOnePutsThemOnTheCardDrawingNothing) {
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> begun = 0;
+    const auto painter = [&](float) {
+        ++begun;
+        released.wait();
+        return Bitmap(8, 8, kRed);
+    };
+    const auto picture = [&] {
+        return wholeFrame(std::make_shared<Texture>(Size(8, 8), false, painter, Texture::Painting::AnyThread));
+    };
+    const std::vector<FrameRef> both = {picture(), picture()};
+    const auto drawBoth = [&] {
+        for (const FrameRef& frame : both) canvas->drawImage(*frame, {}, kView);
+    };
+    FrameSetup patient = kSetup;
+    patient.patient = true;
+
+    canvas->sketch(kSetup, drawBoth);
+    for (int waited = 0; begun < 2 && waited < 2000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(begun, 2);
+    release.set_value();
+    canvas->sketch(patient, drawBoth);
+    EXPECT_EQ(renderer->drawCalls, 0);
+    EXPECT_GT(renderer->uploads, 0);
+
+    canvas->begin(patient);
+    drawBoth();
+    canvas->end();
+    EXPECT_EQ(renderer->uploads, 0);
+    EXPECT_EQ(renderer->quads, 2);
+    EXPECT_EQ(begun, 2);
+}
+
 TEST_F(PaintingElsewhere, AFailureOnTheOtherThreadIsReportedHereAndShowsAPlainTile) {
     const ExpectedFaults faults;
     release.set_value();

@@ -101,11 +101,19 @@ void Canvas::begin(const FrameSetup& setup) {
     _quadCount = 0;
     _shapesWait = false;
     _atlas->beginFrame(setup.offscreen || setup.patient);
-    _renderer->beginFrame(setup);
+    if (!_sketching) _renderer->beginFrame(setup);
 }
 
 void Canvas::end() {
     flush();
+}
+
+void Canvas::sketch(const FrameSetup& setup, const std::function<void()>& draw) {
+    _sketching = true;
+    begin(setup);
+    contain("sketching", draw);
+    _quadCount = 0;
+    _sketching = false;
 }
 
 Bitmap Canvas::capture(FrameSetup setup, const std::function<void()>& draw) {
@@ -312,6 +320,7 @@ void Canvas::setSource(const void* source) {
 }
 
 void Canvas::flush() {
+    if (_sketching) _quadCount = 0;
     if (_quadCount == 0) return;
     if (_tracer) _tracer(_source, {_quads.data(), _quadCount}, _state);
     _renderer->draw(_state, {_quads.data(), _quadCount});

@@ -32,6 +32,9 @@ public:
     void end();
     // One whole frame, drawn into a picture.
     Bitmap capture(FrameSetup setup, const std::function<void()>& draw);
+    // Goes through a frame as `draw` draws it, drawing nothing, so that each picture that it shows is painted, or
+    // handed to the painter threads unless the frame is patient, and put on the card before a frame draws it.
+    void sketch(const FrameSetup& setup, const std::function<void()>& draw);
 
     // Stretches the frame over `box`, nine-sliced if the frame has insets.
     void drawImage(const SpriteFrame& frame, const Affine& transform, const Rect& box, const Paint& paint = {});
@@ -101,6 +104,7 @@ private:
     size_t _quadCount = 0;
     // While a stencil's shape is drawn.
     bool _shapesWait = false;
+    bool _sketching = false;
     Tracer _tracer;
     const void* _source = nullptr;
 };
