@@ -15,6 +15,7 @@
 #include "platform/device_profile.h"
 #include "platform/fault.h"
 #include "platform/files.h"
+#include "platform/http_client.h"
 #include "platform/keyring.h"
 #include "runtime/settings.h"
 #include "ui/drive/driver.h"
@@ -58,8 +59,9 @@ public:
         const bool starting = service<StartScreens>().coming;
         _client.step(std::min((now - std::exchange(_lastFrame, now)) / 1000, kLongestStep));
         if (!_client.isRunning()) throw WindowClosed();
-        drawFrame(*_canvas, _window.pixelSize(), starting);
-        if (!_window.present()) pace();
+        // A frame that would show what the screen shows already is not drawn, nor shown, again.
+        const bool drawn = drawFrame(*_canvas, _window.pixelSize(), starting, /*skipsRepeat=*/true);
+        if (!drawn || !_window.present()) pace();
     }
 
     void shot(const std::string& path) override { writePng(captureFrame(*_canvas, _window.pixelSize()), path); }
@@ -93,9 +95,14 @@ private:
         contain("input", [&] { sendInput(event, _window.pixelSize()); });
     }
 
+    // Until the next frame is due, or an answer of the network has come: what it changes is drawn without waiting out
+    // the frame.
     void pace() const {
-        const double left = _lastFrame + 1000.0 / std::max(buildFlags().FPS, 1) - _clock.nowMs();
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+        for (double left; (left = _lastFrame + 1000.0 / std::max(buildFlags().FPS, 1) - _clock.nowMs()) > 0;) {
+            if (!http().waitForTraffic(left))
+                return std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+            if (http().poll()) return;
+        }
     }
 
     AppWindow& _window;

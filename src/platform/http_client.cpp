@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 #include "platform/fault.h"
@@ -184,8 +185,9 @@ void HttpClient::collectFinished() {
     }
 }
 
-void HttpClient::poll() {
-    if (_transfers.empty()) return;
+bool HttpClient::poll() {
+    if (_transfers.empty()) return false;
+    bool answered = false;
     int running = 0;
     curl_multi_perform(_multi, &running);
     collectFinished();
@@ -196,9 +198,17 @@ void HttpClient::poll() {
         }
         if (transfer->finished && !transfer->cancelled) {
             cancel(transfer->id);
+            answered = true;
             contain("http", [&] { transfer->onDone(transfer->response); });
         }
     }
+    return answered;
+}
+
+bool HttpClient::waitForTraffic(double milliseconds) {
+    if (_transfers.empty()) return false;
+    curl_multi_poll(_multi, nullptr, 0, static_cast<int>(std::ceil(milliseconds)), nullptr);
+    return true;
 }
 
 HttpClient& http() {

@@ -62,7 +62,10 @@ public:
     // No further callback of that request runs.
     void cancel(RequestId id);
 
-    void poll();
+    // Hands over what came. True when an answer was among it.
+    bool poll();
+    // Waits until a transfer under way has traffic, or `milliseconds` have passed; false at once when none is.
+    bool waitForTraffic(double milliseconds);
     bool isIdle() const { return _transfers.empty(); }
 
 private:

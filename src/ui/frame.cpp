@@ -99,8 +99,8 @@ void stepFrame(double seconds) {
     contain("frame", [] { stage().endFrame(); });
 }
 
-void drawFrame(Canvas& canvas, PixelSize window, bool patient) {
-    const FrameSetup setup{.view = viewOf(window), .pixels = window, .patient = patient};
+bool drawFrame(Canvas& canvas, PixelSize window, bool patient, bool skipsRepeat) {
+    const FrameSetup setup{.view = viewOf(window), .pixels = window, .patient = patient, .skipsRepeat = skipsRepeat};
     if (patient) {
         // The painter threads are handed all the new pictures at once, and each is on the card before the frame draws
         // a quad: one put on a page that quads of the frame already read from waits for the drawing of those.
@@ -109,7 +109,7 @@ void drawFrame(Canvas& canvas, PixelSize window, bool patient) {
     }
     canvas.begin(setup);
     renderStage(canvas);
-    canvas.end();
+    return canvas.end();
 }
 
 Bitmap captureFrame(Canvas& canvas, PixelSize picture) {

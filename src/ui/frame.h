@@ -16,8 +16,9 @@ void provideStage();
 // `window` is the present size of the surface, on which the stage is centred as large as it fits.
 void sendInput(const InputEvent& event, PixelSize window);
 void stepFrame(double seconds);
-// A `patient` frame shows every picture it has, however long painting them takes.
-void drawFrame(Canvas& canvas, PixelSize window, bool patient = false);
+// A `patient` frame shows every picture it has, however long painting them takes. One that `skipsRepeat` is not
+// drawn when the screen shows just what it would, and then answers false.
+bool drawFrame(Canvas& canvas, PixelSize window, bool patient = false, bool skipsRepeat = false);
 Bitmap captureFrame(Canvas& canvas, PixelSize picture);
 
 }  // namespace cloudstep

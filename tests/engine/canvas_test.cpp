@@ -241,6 +241,38 @@ TEST(Batching, TheGlyphsAndMeasuresOfCharactersShownOnceAreForgotten) {
     EXPECT_EQ(renderer.quads, 4);
 }
 
+TEST(Repeats, AFrameThatWouldShowWhatTheScreenShowsIsNotDrawnAgain) {
+    Services services;
+    auto owned = std::make_unique<CountingRenderer>();
+    CountingRenderer& renderer = *owned;
+    Canvas canvas(std::move(owned));
+    const FrameRef frame = wholeFrame(Texture::of(quarters(20, 20)));
+    FrameSetup setup = kSetup;
+    setup.skipsRepeat = true;
+    // The quads that the frame drew, or -1 when it drew nothing.
+    const auto draw = [&](const Rect& box) {
+        renderer.quads = -1;
+        canvas.begin(setup);
+        canvas.drawImage(*frame, {}, box);
+        canvas.fillRect({}, {0, 0, 10, 10}, {.color = Color::white});
+        const bool drawn = canvas.end();
+        EXPECT_EQ(drawn, renderer.quads >= 0);
+        return renderer.quads;
+    };
+    EXPECT_EQ(draw(kView), 2);
+    EXPECT_EQ(draw(kView), -1);
+    EXPECT_EQ(draw({0, 0, 50, 50}), 2);
+    EXPECT_EQ(draw({0, 0, 50, 50}), -1);
+    setup.pixels = {200, 200};
+    EXPECT_EQ(draw({0, 0, 50, 50}), 2);
+    // A picture drawn meanwhile leaves the next frame to draw itself whole.
+    canvas.capture(kSetup, [&] { canvas.drawImage(*frame, {}, kView); });
+    EXPECT_EQ(draw({0, 0, 50, 50}), 2);
+    setup.skipsRepeat = false;
+    EXPECT_EQ(draw({0, 0, 50, 50}), 2);
+    EXPECT_EQ(draw({0, 0, 50, 50}), 2);
+}
+
 // A frame on the screen does not wait for a picture that another thread paints; one that becomes a picture does.
 class PaintingElsewhere : public testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
 
 #include "platform/services.h"
@@ -80,6 +81,33 @@ TEST_F(Http, ARequestIsOnItsWayByTheFirstPoll) {
     }
     close(peer);
     EXPECT_THAT(received, HasSubstr("GET /x HTTP/1.1"));
+}
+
+TEST_F(Http, WaitsForTrafficOnlyWhileATransferIsUnderWayAndTellsWhenAnAnswerIsHandedOver) {
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(client.waitForTraffic(2000));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
+    EXPECT_FALSE(client.poll());
+
+    bool answered = false;
+    client.send({.url = url}, owner.guard([&](const HttpResponse&) { answered = true; }));
+    int peer = -1;
+    char bytes[1024];
+    for (int tries = 0; tries < 1000 && received.find("\r\n\r\n") == std::string::npos; ++tries, usleep(1000)) {
+        EXPECT_FALSE(client.poll());
+        if (peer < 0) peer = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK);
+        if (const ssize_t count = recv(peer, bytes, sizeof bytes, 0); count > 0) received.append(bytes, count);
+    }
+    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    send(peer, answer.data(), answer.size(), MSG_NOSIGNAL);
+    bool told = false;
+    for (int waits = 0; waits < 100 && !told; ++waits) {
+        EXPECT_TRUE(client.waitForTraffic(100));
+        told = client.poll();
+    }
+    close(peer);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(answered);
 }
 
 TEST(HttpPolicy, PlainHttpGoesOnlyToTheLoopbackHostOrAHostAllowedByName) {

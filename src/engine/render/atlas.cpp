@@ -100,6 +100,7 @@ AtlasSlot Atlas::add(const Bitmap& bitmap) {
     if (fitsShared(bitmap)) return addExtruded(extruded(bitmap));
     _single.push_back(newPage({bitmap.width, bitmap.height}));
     _renderer.upload(_single.back()->texture, 0, 0, bitmap);
+    ++_revision;
     // The picture goes once it is on the card.
     if (_single.back()->pixelCount >= kGiveBackPixels) _heapToGiveBack = true;
     return {_single.back(), {0, 0, 1, 1}};
@@ -108,6 +109,7 @@ AtlasSlot Atlas::add(const Bitmap& bitmap) {
 AtlasSlot Atlas::addExtruded(const Bitmap& padded) {
     Shelf& shelf = shelfFor({padded.width, padded.height});
     _renderer.upload(shelf.page->texture, shelf.x, shelf.y, padded);
+    ++_revision;
     const float texel = 1.F / static_cast<float>(shelf.page->side);
     const Rect uv((shelf.x + 1) * texel, (shelf.y + 1) * texel, (padded.width - 2) * texel,
                   (padded.height - 2) * texel);
@@ -201,6 +203,7 @@ GpuTextureId Atlas::whitePage(GpuTextureId preferred) {
 
 std::shared_ptr<AtlasPage> Atlas::newPage(PixelSize size) {
     const size_t pixelCount = static_cast<size_t>(size.width) * size.height;
+    ++_revision;
     return std::make_shared<AtlasPage>(AtlasPage{this, _renderer.createTexture(size), pixelCount, _frame, size.width});
 }
 
@@ -210,6 +213,7 @@ void Atlas::openSharedPage(PixelSize first) {
     const int side = overBudget && first.width <= kOverflowSide ? kOverflowSide : kPageSide;
     _shared.push_back(newPage({side, side}));
     _renderer.upload(_shared.back()->texture, 0, 0, Bitmap(whiteSide, whiteSide, {255, 255, 255, 255}));
+    ++_revision;
     // The shelves of older pages are given up: what is shown together should lie together.
     _shelves.clear();
     _nextShelfY = whiteSide;
@@ -253,6 +257,7 @@ void Atlas::startOver() {
 
 void Atlas::release(AtlasPage& page) {
     _renderer.destroyTexture(page.texture);
+    ++_revision;
     page.owner = nullptr;
 }
 

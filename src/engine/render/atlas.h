@@ -2,6 +2,7 @@
 // Whatever is here can be made again, so room is found by forgetting: a slot is good only while holds() says so.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     bool isPainting();
     // Told whenever a batch ends because the next quad is on another texture.
     void noteChange(GpuTextureId from, GpuTextureId to);
+    // Changes whenever a texture on the card is made, written or let go.
+    std::uint64_t revision() const { return _revision; }
 
 private:
     struct Shelf {
@@ -88,6 +91,7 @@ private:
     int _pageChanges = 0;
     size_t _pagesAtLastStart = 0;
     int _starts = 0;
+    std::uint64_t _revision = 0;
     bool _patient = false;
     // After a start over, the heap gives back what the screen before held; and after a large texture of its own came
     // or went.

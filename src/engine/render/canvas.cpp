@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/atlas.h"
 #include "platform/fault.h"
@@ -101,11 +102,39 @@ void Canvas::begin(const FrameSetup& setup) {
     _quadCount = 0;
     _shapesWait = false;
     _atlas->beginFrame(setup.offscreen || setup.patient);
-    if (!_sketching) _renderer->beginFrame(setup);
+    _held.setup.reset();
+    if (_sketching) return;
+    if (setup.skipsRepeat && !setup.offscreen) {
+        _held.setup = setup;
+        _held.batches.clear();
+        _held.quads.clear();
+    } else {
+        _shown.setup.reset();
+        _renderer->beginFrame(setup);
+    }
 }
 
-void Canvas::end() {
+bool Canvas::end() {
     flush();
+    if (!_held.setup) return true;
+    _held.revision = _atlas->revision();
+    if (_held.repeats(_shown)) return false;
+    _renderer->beginFrame(*_held.setup);
+    size_t first = 0;
+    for (const Frame::Batch& batch : _held.batches) {
+        _renderer->draw(batch.state, {&_held.quads[first], batch.count});
+        first += batch.count;
+    }
+    std::swap(_held, _shown);
+    return true;
+}
+
+bool Canvas::Frame::repeats(const Frame& last) const {
+    const auto sameBatch = [](const Batch& a, const Batch& b) { return a.state == b.state && a.count == b.count; };
+    return last.setup == setup && last.revision == revision &&
+           std::equal(batches.begin(), batches.end(), last.batches.begin(), last.batches.end(), sameBatch) &&
+           quads.size() == last.quads.size() &&
+           std::memcmp(quads.data(), last.quads.data(), quads.size() * sizeof(Quad)) == 0;
 }
 
 void Canvas::sketch(const FrameSetup& setup, const std::function<void()>& draw) {
@@ -323,7 +352,12 @@ void Canvas::flush() {
     if (_sketching) _quadCount = 0;
     if (_quadCount == 0) return;
     if (_tracer) _tracer(_source, {_quads.data(), _quadCount}, _state);
-    _renderer->draw(_state, {_quads.data(), _quadCount});
+    if (_held.setup) {
+        _held.batches.push_back({_state, _quadCount});
+        _held.quads.insert(_held.quads.end(), _quads.begin(), _quads.begin() + static_cast<std::ptrdiff_t>(_quadCount));
+    } else {
+        _renderer->draw(_state, {_quads.data(), _quadCount});
+    }
     _quadCount = 0;
 }
 

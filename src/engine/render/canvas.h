@@ -29,7 +29,8 @@ public:
     ~Canvas();
 
     void begin(const FrameSetup& setup);
-    void end();
+    // False when the frame skipped a repeat and drew nothing.
+    bool end();
     // One whole frame, drawn into a picture.
     Bitmap capture(FrameSetup setup, const std::function<void()>& draw);
     // Goes through a frame as `draw` draws it, drawing nothing, so that each picture that it shows is painted, or
@@ -105,6 +106,23 @@ private:
     // While a stencil's shape is drawn.
     bool _shapesWait = false;
     bool _sketching = false;
+
+    // The batches of a frame that may be a repeat, drawn once it is known not to be one, and those of the last frame
+    // so drawn.
+    struct Frame {
+        struct Batch {
+            DrawState state;
+            size_t count = 0;
+        };
+        std::optional<FrameSetup> setup;
+        std::uint64_t revision = 0;
+        std::vector<Batch> batches;
+        std::vector<Quad> quads;
+
+        bool repeats(const Frame& last) const;
+    };
+    Frame _held;
+    Frame _shown;
     Tracer _tracer;
     const void* _source = nullptr;
 };

@@ -34,6 +34,10 @@ struct FrameSetup {
     bool offscreen = false;
     // Waits for every picture that it shows, as a picture always does.
     bool patient = false;
+    // Is not drawn when it would show just what the last frame so drawn shows, on the cards it showed it from.
+    bool skipsRepeat = false;
+
+    bool operator==(const FrameSetup&) const = default;
 };
 
 // What the quads of one draw call share. Positions are in world points.
