@@ -95,13 +95,12 @@ private:
         contain("input", [&] { sendInput(event, _window.pixelSize()); });
     }
 
-    // Until the next frame is due, or an answer of the network has come: what it changes is drawn without waiting out
-    // the frame.
+    // Until the next frame is due, or an answer of the network has come, so that the next frame hands it over and
+    // draws what it changes without waiting out this one.
     void pace() const {
         for (double left; (left = _lastFrame + 1000.0 / std::max(buildFlags().FPS, 1) - _clock.nowMs()) > 0;) {
-            if (!http().waitForTraffic(left))
-                return std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
-            if (http().poll()) return;
+            if (http().isIdle()) return std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+            if (http().waitForAnswer(left)) return;
         }
     }
 

@@ -185,9 +185,8 @@ void HttpClient::collectFinished() {
     }
 }
 
-bool HttpClient::poll() {
-    if (_transfers.empty()) return false;
-    bool answered = false;
+void HttpClient::poll() {
+    if (_transfers.empty()) return;
     int running = 0;
     curl_multi_perform(_multi, &running);
     collectFinished();
@@ -198,17 +197,21 @@ bool HttpClient::poll() {
         }
         if (transfer->finished && !transfer->cancelled) {
             cancel(transfer->id);
-            answered = true;
             contain("http", [&] { transfer->onDone(transfer->response); });
         }
     }
-    return answered;
 }
 
-bool HttpClient::waitForTraffic(double milliseconds) {
+bool HttpClient::waitForAnswer(double milliseconds) {
+    const auto answered = [this] {
+        return std::ranges::any_of(_transfers, [](const auto& transfer) { return transfer->finished; });
+    };
     if (_transfers.empty()) return false;
-    curl_multi_poll(_multi, nullptr, 0, static_cast<int>(std::ceil(milliseconds)), nullptr);
-    return true;
+    if (!answered()) curl_multi_poll(_multi, nullptr, 0, static_cast<int>(std::ceil(milliseconds)), nullptr);
+    int running = 0;
+    curl_multi_perform(_multi, &running);
+    collectFinished();
+    return answered();
 }
 
 HttpClient& http() {

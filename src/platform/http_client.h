@@ -62,10 +62,10 @@ public:
     // No further callback of that request runs.
     void cancel(RequestId id);
 
-    // Hands over what came. True when an answer was among it.
-    bool poll();
-    // Waits until a transfer under way has traffic, or `milliseconds` have passed; false at once when none is.
-    bool waitForTraffic(double milliseconds);
+    void poll();
+    // Waits up to `milliseconds` for an answer that the next poll() will hand over; false at once when no transfer
+    // is under way.
+    bool waitForAnswer(double milliseconds);
     bool isIdle() const { return _transfers.empty(); }
 
 private:

@@ -83,31 +83,30 @@ TEST_F(Http, ARequestIsOnItsWayByTheFirstPoll) {
     EXPECT_THAT(received, HasSubstr("GET /x HTTP/1.1"));
 }
 
-TEST_F(Http, WaitsForTrafficOnlyWhileATransferIsUnderWayAndTellsWhenAnAnswerIsHandedOver) {
+TEST_F(Http, WaitsForAnAnswerOnlyWhileATransferIsUnderWayAndLeavesItToThePoll) {
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(client.waitForTraffic(2000));
+    EXPECT_FALSE(client.waitForAnswer(2000));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
-    EXPECT_FALSE(client.poll());
 
     bool answered = false;
     client.send({.url = url}, owner.guard([&](const HttpResponse&) { answered = true; }));
     int peer = -1;
     char bytes[1024];
-    for (int tries = 0; tries < 1000 && received.find("\r\n\r\n") == std::string::npos; ++tries, usleep(1000)) {
-        EXPECT_FALSE(client.poll());
+    for (int tries = 0; tries < 1000 && received.find("\r\n\r\n") == std::string::npos; ++tries) {
+        EXPECT_FALSE(client.waitForAnswer(1));
         if (peer < 0) peer = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK);
         if (const ssize_t count = recv(peer, bytes, sizeof bytes, 0); count > 0) received.append(bytes, count);
     }
     const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
     send(peer, answer.data(), answer.size(), MSG_NOSIGNAL);
-    bool told = false;
-    for (int waits = 0; waits < 100 && !told; ++waits) {
-        EXPECT_TRUE(client.waitForTraffic(100));
-        told = client.poll();
-    }
+    bool waited = false;
+    for (int waits = 0; waits < 100 && !waited; ++waits) waited = client.waitForAnswer(100);
     close(peer);
-    EXPECT_TRUE(told);
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(answered);
+    client.poll();
     EXPECT_TRUE(answered);
+    EXPECT_TRUE(client.isIdle());
 }
 
 TEST(HttpPolicy, PlainHttpGoesOnlyToTheLoopbackHostOrAHostAllowedByName) {
