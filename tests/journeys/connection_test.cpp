@@ -561,9 +561,9 @@ TEST_F(Connection, APrivateLineSaidWhileHisLinkIsDownIsHisAfterAWorldsLines) {
 }
 
 // While he is away, a line from a pal he has written to, and then one line from each of more strangers than lines
-// wait for a link that is down: back, the client reads his conversations again, and the pal's line shows with its red
-// point and bubble, the strangers' giving way to it in the full private list.
-TEST_F(Connection, APalsLineThatAHundredStrangersPushedOutIsReadAgainWithItsBubble) {
+// wait for a link that is down: back, the pal's line shows with its red point and bubble, the strangers' giving way to
+// it on the server and in the full private list alike, and the client has read his conversations again.
+TEST_F(Connection, APalsLineOutlastsAHundredStrangersLinesWithItsBubble) {
     using namespace ChatConst;
     standin::Player& pal = palNamed("云游子");
     const std::vector<standin::Player*> strangers = strangersAround(110);

@@ -49,6 +49,7 @@
 #include "runtime/timer.h"
 #include "standin/feature.h"
 #include "standin/features/bag.h"
+#include "standin/features/chat.h"
 #include "standin/features/guild.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
@@ -643,6 +644,39 @@ TEST_F(StandinPushes, OnesFloodOfPrivateLinesLeavesAnothersLineWaiting) {
     EXPECT_THAT(heard.lines, testing::Contains(toHim));
     ASSERT_FALSE(heard.lines.empty());
     EXPECT_EQ(heard.lines.back(), longLine(149));
+    EXPECT_TRUE(heard.idsInTurn());
+}
+
+// A line from one the player has written to waits for him while he is away whatever 150 strangers say to him, one
+// line each: strangers' lines go before those of his own conversations.
+TEST_F(StandinPushes, AHundredAndFiftyStrangersLinesLeaveALineOfHisOwnConversationWaiting) {
+    using namespace ChatConst;
+    std::vector<standin::Player*> strangers;
+    for (int n = 0; n < 150; ++n) strangers.push_back(&server.player(fmt::format("passer{}", n)));
+    for (const char* account : {"loner", "pal"}) server.player(account);
+    const RoleId awayId(server.player("loner").roleId());
+    const RoleId palId(server.player("pal").roleId());
+    Wire away(server, "loner");
+    Wire pal(server, "pal");
+    EXPECT_EQ(
+        away.answer(M_Chat::sendMessage, {.messageType = Channel::P2P, .content = "道友安好", .receiverId = palId}),
+        SystemError::success);
+    away.leave();
+    const std::string toHim = "道友，明日同去论道";
+    EXPECT_EQ(pal.answer(M_Chat::sendMessage, {.messageType = Channel::P2P, .content = toHim, .receiverId = awayId}),
+              SystemError::success);
+    server.run([&] {
+        for (standin::Player* stranger : strangers) {
+            standin::speak(*stranger, {.messageType = Channel::P2P, .content = "路过", .receiverId = awayId});
+        }
+    });
+
+    ASSERT_EQ(away.comeBack(), SystemError::success);
+    Heard heard;
+    heard.take(away.readAll());
+    EXPECT_THAT(heard.lines, testing::Contains(toHim));
+    // And his own line, which is his.
+    EXPECT_LE(heard.lines.size(), standin::LineBound::waiting + 1);
     EXPECT_TRUE(heard.idsInTurn());
 }
 

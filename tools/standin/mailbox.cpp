@@ -135,30 +135,34 @@ std::vector<const Outgoing*> waitingLinesOf(const Mailbox& box, bool addressed) 
 }
 
 // Of the lines addressed to the role, those that go to leave the rest within their bounds: one at a time the oldest of
-// whoever has the most waiting, so that however fast one writes, another's line stays.
+// whoever has the most waiting, strangers before those whom the role counts among its own, so that however fast one
+// writes, or however many write, another's line stays, and a friend's.
 std::vector<std::uint64_t> addressedToLetGo(const std::vector<const Outgoing*>& waiting, size_t most,
                                             size_t mostBytes) {
-    std::map<std::int64_t, std::deque<const Outgoing*>> bySender;
+    std::map<std::pair<bool, std::int64_t>, std::deque<const Outgoing*>> bySender;
     size_t bytes = 0;
     for (const Outgoing* push : waiting) {
-        bySender[push->from].push_back(push);
+        bySender[{push->kin, push->from}].push_back(push);
         bytes += push->packet.size();
     }
+    // The sender whose oldest goes next: a stranger, the most waiting, the oldest of them.
+    const auto goesBefore = [](const auto& one, const auto& other) {
+        const bool oneKin = one.first.first;
+        const bool otherKin = other.first.first;
+        if (oneKin != otherKin) return otherKin;
+        if (one.second.size() != other.second.size()) return one.second.size() > other.second.size();
+        return one.second.front()->stamp < other.second.front()->stamp;
+    };
     std::vector<std::uint64_t> stamps;
     for (size_t left = waiting.size(); left > 1 && (left > most || bytes > mostBytes); --left) {
-        auto busiest = bySender.begin();
+        auto next = bySender.begin();
         for (auto sender = bySender.begin(); sender != bySender.end(); ++sender) {
-            const size_t count = sender->second.size();
-            const size_t largest = busiest->second.size();
-            if (count > largest ||
-                (count == largest && sender->second.front()->stamp < busiest->second.front()->stamp)) {
-                busiest = sender;
-            }
+            if (goesBefore(*sender, *next)) next = sender;
         }
-        stamps.push_back(busiest->second.front()->stamp);
-        bytes -= busiest->second.front()->packet.size();
-        busiest->second.pop_front();
-        if (busiest->second.empty()) bySender.erase(busiest);
+        stamps.push_back(next->second.front()->stamp);
+        bytes -= next->second.front()->packet.size();
+        next->second.pop_front();
+        if (next->second.empty()) bySender.erase(next);
     }
     std::ranges::sort(stamps);
     return stamps;

@@ -25,8 +25,10 @@ struct Outgoing {
     // Of others' lines, one addressed to the role alone (a private line, an invitation or an application to it, a
     // letter), which waits within bounds of its own: no line of a shared channel ever pushes it out.
     bool addressed = false;
-    // The role that addressed it, of whose lines those of whoever has the most waiting go first.
+    // The role that addressed it, of whose lines those of whoever has the most waiting go first, and whether the role
+    // counts it among its own, whose lines go only after every stranger's.
     std::int64_t from = 0;
+    bool kin = false;
 };
 
 // Whose doing a push is: the role's own, as its requests and the server's grants cause them; another player's that

@@ -17,7 +17,7 @@ void Player::pushRaw(const Message& message, std::string body) {
 }
 
 void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, Line line,
-                       std::int64_t from) {
+                       LineSender sender) {
     Mailbox& mailbox = *_mailbox;
     if (mailbox.token.empty()) return;
     if (whole) mailbox.withdrawUncarried(about);
@@ -27,7 +27,8 @@ void Player::pushAbout(const Message& message, std::string_view about, std::stri
                       .serial = mailbox.lastPushId,
                       .packet = framePush(message.id, mailbox.lastPushId, body),
                       .addressed = cause == Cause::Lines && line == Line::Addressed,
-                      .from = from},
+                      .from = sender.from,
+                      .kin = sender.kin},
                      cause, std::string(about));
 }
 

@@ -17,6 +17,12 @@ namespace cloudstep::standin {
 struct AccountMail;
 struct Mailbox;
 
+// Who addressed a line to a role alone, and whether the role counts him among its own.
+struct LineSender {
+    std::int64_t from = 0;
+    bool kin = false;
+};
+
 class Player {
 public:
     // Its mailbox counts towards what the account's mailboxes keep together.
@@ -86,10 +92,12 @@ public:
     }
     // One addressed to him alone by the role `from`: a private line, an invitation or an application to him, a
     // letter. It is as lossy, but the newest few of them wait apart from the shared channels' lines, which never push
-    // them out, and of those the lines of whoever has the most waiting go first.
+    // them out; and of those, strangers' go before the lines of one whom he counts among his own (`kin`: a friend, or
+    // one he has written to), each the lines of whoever has the most waiting first.
     template <class Body>
-    void pushAddressedLine(Push<Body> message, const std::type_identity_t<Body>& body, std::int64_t from) {
-        pushAbout(message, {}, encodeBody(body), false, Line::Addressed, from);
+    void pushAddressedLine(Push<Body> message, const std::type_identity_t<Body>& body, std::int64_t from,
+                           bool kin = false) {
+        pushAbout(message, {}, encodeBody(body), false, Line::Addressed, {.from = from, .kin = kin});
     }
 
     // Runs `work` when that much of the server's time has passed.
@@ -102,7 +110,7 @@ private:
     enum class Line { None, Shared, Addressed };
     // A push of the whole state takes the place of every one about the thing not carried yet.
     void pushAbout(const Message& message, std::string_view about, std::string body, bool whole, Line line = Line::None,
-                   std::int64_t from = 0);
+                   LineSender sender = {});
 
     std::string _account;
     std::int64_t _serverId;

@@ -186,6 +186,49 @@ TEST(Chat, PrivateLinesBubbleAndMarkTheirPeer) {
     EXPECT_EQ(bubbles, 1);
 }
 
+// The conversations and a history read again once pushes were missed: what is not there yet comes in as a pushed line,
+// with its bubble and red points, in the order said, and neither what was there nor the same line pushed afterwards
+// shows twice.
+TEST(Chat, ListsReadAgainAddWhatIsNotThereWithItsBubbleAndRedPointsOnce) {
+    Game game;
+    game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    const RoleId passer(920001);
+    chat().setCurrentChannelId(Channel::WORLD);
+    int bubbles = 0;
+    Owner listener;
+    chat().EVENT_PRIVATE_BUBBLE.subscribe(listener.guard([&](const PrivateBubble&) { ++bubbles; }));
+    const auto privately = [&](RoleId sender, const char* content, std::int64_t time) {
+        ChatMsg line = lineOf(Channel::P2P, content, sender, time);
+        line.receiverId = self;
+        return line;
+    };
+    chat().addMsg(Channel::P2P, privately(passer, "早", 100));
+    ASSERT_EQ(bubbles, 1);
+    chat().readRoleP2pMsgCache(passer);
+
+    M_Chat::P2pMsgCache cache;
+    cache.list.push_back({.messageList = {privately(passer, "早", 100), privately(passer, "在吗", 90),
+                                          privately(passer, "午后同去？", 110)}});
+    chat().readP2pMsgCacheAgain(cache);
+    std::vector<std::string> said;
+    for (const ChatMsg& line : chat().getPrivateMsgById(passer)) said.push_back(*line.content);
+    EXPECT_THAT(said, testing::ElementsAre("在吗", "早", "午后同去？"));
+    EXPECT_EQ(bubbles, 3);
+    EXPECT_TRUE(chat().isP2pRedPoint(passer));
+    chat().addMsg(Channel::P2P, privately(passer, "午后同去？", 110));
+    EXPECT_EQ(chat().getPrivateMsgById(passer).size(), 3u) << "the same line pushed after it is filed once";
+
+    const size_t world = chat().getMsgByChannel(Channel::WORLD).size();
+    chat().setCurrentChannelId(Channel::P2P);
+    M_Chat::RecentMsg history{.lastChatTime = 0};
+    history.messageList.push_back(lineOf(Channel::WORLD, "同去百鬼洞", passer, 120));
+    chat().readRecentMsgAgain(history, Channel::WORLD);
+    chat().readRecentMsgAgain(history, Channel::WORLD);
+    EXPECT_EQ(chat().getMsgByChannel(Channel::WORLD).size(), world + 1);
+    EXPECT_TRUE(chat().isChannelRedPoint(Channel::WORLD));
+}
+
 // Of a full private list a stranger's line goes before one of the player's own conversations, and of the strangers'
 // the busiest conversation's oldest, so that one sender's flood drops no one else's conversation. Where each line is
 // another stranger's, as more write than the list holds, the oldest goes: a sender whose lines have all left it leaves

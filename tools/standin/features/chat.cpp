@@ -280,6 +280,19 @@ void keepPrivate(M_Chat::Line line, bool reachesReceiver = true) {
     lines.push_back({std::move(line), account, serial, bytes, reachesReceiver});
 }
 
+// Whether the role counts its conversation with that peer among its own: with a friend, or one where it has spoken
+// since it last deleted it. What strangers say never crowds such a one out.
+bool isOwnConversation(const Player& player, std::int64_t peer) {
+    if (areFriends(player, peer)) return true;
+    const Pair pair = pairOf(player.roleId(), peer);
+    const auto kept = rooms().conversations.find(pair);
+    if (kept == rooms().conversations.end()) return false;
+    const Conversation& conversation = kept->second;
+    const bool first = pair.first == player.roleId();
+    const std::uint64_t deleted = first ? conversation.deletedByFirst : conversation.deletedBySecond;
+    return (first ? conversation.saidByFirst : conversation.saidBySecond) > deleted;
+}
+
 // Whether another role hears the sender's line: a private line its receiver, a line of the alliance the members of
 // the sender's, any other the roles of the sender's server; never one who keeps the sender on his blacklist.
 bool hears(Player& reader, Player& sender, const M_Chat::Line& line) {
@@ -296,7 +309,8 @@ void relay(Player& sender, const M_Chat::Line& line) {
     for (Player* other : players()) {
         if (other == &sender || !hears(*other, sender, line)) continue;
         if (line.messageType == Channel::P2P) {
-            other->pushAddressedLine(M_Chat::onMessageCast, line, sender.roleId());
+            other->pushAddressedLine(M_Chat::onMessageCast, line, sender.roleId(),
+                                     isOwnConversation(*other, sender.roleId()));
         } else {
             other->pushLine(M_Chat::onMessageCast, line);
         }
@@ -453,9 +467,7 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
         if (pair.first != player.roleId() && pair.second != player.roleId()) continue;
         const bool first = pair.first == player.roleId();
         const std::int64_t peer = first ? pair.second : pair.first;
-        const std::uint64_t deleted = first ? conversation.deletedByFirst : conversation.deletedBySecond;
-        const std::uint64_t said = first ? conversation.saidByFirst : conversation.saidBySecond;
-        Record record{.peer = peer, .own = said > deleted || areFriends(player, peer)};
+        Record record{.peer = peer, .own = isOwnConversation(player, peer)};
         for (const PrivateLine& line : recordOf(player.roleId(), pair, conversation) | std::views::reverse) {
             const std::int64_t sender = line.line.senderRoleId->value();
             if (sender == player.roleId() || (line.reachesReceiver && !blacklists(player, sender)))
