@@ -125,6 +125,10 @@ TEST_P(SlowLink, OneSendersLinesAsFastAsTheyGoLeaveThePlayerHisAnswersHisSession
         "s, the claim in {:.1f} s; {} askings for missed pushes\n",
         said, link.bytesASecond / 1000, link.cuts, bag, rewardCentre, claim, server.count(M_Auth::reqMissingPush));
     for (const double seconds : {bag, rewardCentre, claim}) EXPECT_LT(seconds, kFewSeconds);
+    // What a link that loses nothing carries comes in turn, however often the client sends a request again.
+    if (link.cuts == 0) {
+        EXPECT_EQ(server.count(M_Auth::reqMissingPush), 0u) << "a push came out of turn";
+    }
     game.tap("chat_btn_layer/pnlChat");
     game.tap("pop_chat/chatPrivate");
     game.tap("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat");
