@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -152,7 +153,7 @@ void declareOptions(CLI::App& parser, Options& options) {
     parser.add_option("--set", options.settings, "Overrides a setting of res/config/global.json or a flag: NAME=VALUE");
 }
 
-int run(const Options& options) {
+[[noreturn]] void run(const Options& options) {
     const auto absolute = [](const std::string& path) { return std::filesystem::absolute(path).string(); };
     AppWindow window(
         {.size = options.size.value_or(PixelSize{720, 1280}), .fitDesktop = !options.size, .opensLater = true});
@@ -175,7 +176,10 @@ int run(const Options& options) {
         if (options.script.empty() || !shell.play(absolute(options.script))) shell.loop(developerScript);
     } catch (const WindowClosed&) {
     }
-    return options.script.empty() || faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    // Nothing is left to keep, as the settings and the log are written when they change: the system takes back the
+    // window, the threads and the memory far sooner than taking each down in turn would.
+    std::fflush(nullptr);
+    std::_Exit(options.script.empty() || faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 }  // namespace
@@ -187,7 +191,7 @@ int main(int argc, char** argv) {
     cloudstep::declareOptions(parser, options);
     CLI11_PARSE(parser, argc, argv);
     try {
-        return cloudstep::run(options);
+        cloudstep::run(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "cloudstep: {}\n", error.what());
         return EXIT_FAILURE;
