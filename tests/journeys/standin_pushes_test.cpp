@@ -680,6 +680,83 @@ TEST_F(StandinPushes, AHundredAndFiftyStrangersLinesLeaveALineOfHisOwnConversati
     EXPECT_TRUE(heard.idsInTurn());
 }
 
+// No list keeps the invitations that a player was sent, so none is lossy for him: each waits for him while he is
+// away, whatever 110 strangers say to him meanwhile, one line each, and an inviter who asks again once his pace has
+// run leaves him the newest of his invitations of that kind waiting, not one more.
+TEST_F(StandinPushes, EachInvitersNewestInvitationOfEachKindWaitsForAPlayerAwayAmidStrangersLines) {
+    using namespace ChatConst;
+    std::vector<standin::Player*> strangers;
+    for (int n = 0; n < 110; ++n) strangers.push_back(&server.player(fmt::format("passer{}", n)));
+    for (const char* account : {"veteran", "bo", "di"}) server.player(account);
+    standin::Player& veteran = server.player("veteran");
+    server.run([&] {
+        standin::takeOverAlliance(veteran);
+        standin::joinAlliance(server.player("di"), standin::allianceIdOf(veteran));
+    });
+    Wire chief(server, "veteran");
+    Wire bo(server, "bo");
+    Wire di(server, "di");
+    const RoleId boId(roleIdOf("bo"));
+    const RoleId diId(roleIdOf("di"));
+    ASSERT_TRUE(chief.ask(M_Relation::applicationFriend, {.roleId = boId}).has_value());
+    ASSERT_TRUE(bo.ask(M_Relation::agreeApplicationFriend, RoleId(veteran.roleId())).has_value());
+    const std::int64_t treasure = treasureOf(chief);
+    ASSERT_TRUE(chief.ask(M_ZWG::createTeam, 1).has_value());
+    bool training = false;
+    for (const ItemId& disciple : server.run([&] {
+             std::vector<ItemId> found;
+             for (const Item* item : standin::allItems(veteran)) {
+                 if (item->discipleData.has()) found.push_back(item->itemId);
+             }
+             return found;
+         })) {
+        for (std::int64_t idx = 1; idx <= 6 && !training; ++idx) {
+            training = chief.ask(M_Homeland::train, {.discItemId = disciple, .idx = idx}).has_value();
+        }
+        if (training) break;
+    }
+    ASSERT_TRUE(training);
+    struct Case {
+        const char* what;
+        Wire& peer;
+        const Message& push;
+        std::function<std::optional<ErrorCode>()> invite;
+    };
+    const std::vector<Case> cases{
+        {"an alliance's invitation", bo, M_Guild::onFriendInvite,
+         [&] { return chief.answer(M_Guild::inviteInGuild, boId); }},
+        {"a palace team's invitation", bo, M_ZWG::onFriendInvited,
+         [&] { return chief.answer(M_ZWG::inviteFriend, boId.value()); }},
+        {"farm help", bo, M_Homeland::onSynFarmBubble,
+         [&] { return chief.answer(M_Homeland::inviteHelpFarm, {.roleId = boId, .helpType = 2}); }},
+        {"guidance", bo, M_Homeland::onInviteDirect, [&] { return chief.answer(M_Homeland::inviteDirect, boId); }},
+        {"a treasure's invitation", di, M_GodTreasure::onFriendInvited,
+         [&] { return chief.answer(M_GodTreasure::inviteFriend, {.friendId = diId.value(), .id = treasure}); }},
+    };
+    bo.leave();
+    di.leave();
+    // Twice, a pace apart: farm help and guidance are asked of a friend once.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& each : cases) EXPECT_EQ(each.invite(), SystemError::success) << each.what;
+        clock.advance(61);
+    }
+    server.run([&] {
+        for (standin::Player* stranger : strangers) {
+            for (const RoleId to : {boId, diId}) {
+                standin::speak(*stranger, {.messageType = Channel::P2P, .content = "路过", .receiverId = to});
+            }
+        }
+    });
+
+    ASSERT_EQ(bo.comeBack(), SystemError::success) << "the session goes on";
+    ASSERT_EQ(di.comeBack(), SystemError::success) << "the session goes on";
+    const std::vector<Packet> toBo = bo.readAll();
+    const std::vector<Packet> toDi = di.readAll();
+    for (const Case& each : cases) {
+        EXPECT_EQ(countOf(&each.peer == &bo ? toBo : toDi, each.push), 1) << each.what;
+    }
+}
+
 // One account's private lines, which keep no pace, as fast as the server takes them, to a player whose link reads
 // far slower: what he asks meanwhile is answered as soon as his link carries what it holds, his link stays, and the
 // newest line reaches him.

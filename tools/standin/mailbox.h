@@ -22,8 +22,8 @@ struct Outgoing {
     std::uint64_t stamp = 0;
     // Its place among the pushes of the login, counted from 1 without going round the ring as ids do.
     std::uint64_t order = 0;
-    // Of others' lines, one addressed to the role alone (a private line, an invitation or an application to it, a
-    // letter), which waits within bounds of its own: no line of a shared channel ever pushes it out.
+    // Of others' lines, one addressed to the role alone (a private line, an application to it, a letter), which waits
+    // within bounds of its own: no line of a shared channel ever pushes it out.
     bool addressed = false;
     // The role that addressed it, of whose lines those of whoever has the most waiting go first, and whether the role
     // counts it among its own, whose lines go only after every stranger's.
@@ -32,7 +32,7 @@ struct Outgoing {
 };
 
 // Whose doing a push is: the role's own, as its requests and the server's grants cause them; another player's that
-// the role is owed, as the state of its alliance or its team; or another player's line or invitation, which the role
+// the role is owed, as the state of its alliance or its team or an invitation; or another player's line, which the role
 // can read again where it is kept (a channel's history, the private cache, the lists of applications) and which is
 // therefore lossy for it. Each is kept within bounds of its own, so that however much others say, they never push out
 // what the role's own doings told it; and others' lines never end its session nor hold up its link: only the newest

@@ -82,22 +82,31 @@ public:
         pushAbout(message, about, encodeBody(body), false);
     }
 
-    // A line or an invitation of another player, which the receiver can read again where it is kept (a channel's
-    // history, the private cache, a list of applications): it is lossy for him. Only the newest few of them wait for
+    // A line of another player, which the receiver can read again where it is kept (a channel's history, the private
+    // cache, a list of applications): it is lossy for him. Only the newest few of them wait for
     // him, counted over all senders and channels together, for a link that is down or reads slower than others
     // write; so however many send to him, they never end his session, close his link or hold up his own pushes.
     template <class Body>
     void pushLine(Push<Body> message, const std::type_identity_t<Body>& body = {}) {
         pushAbout(message, {}, encodeBody(body), false, Line::Shared);
     }
-    // One addressed to him alone by the role `from`: a private line, an invitation or an application to him, a
-    // letter. It is as lossy, but the newest few of them wait apart from the shared channels' lines, which never push
-    // them out; and of those, strangers' go before the lines of one whom he counts among his own (`kin`: a friend, or
-    // one he has written to), each the lines of whoever has the most waiting first.
+    // One addressed to him alone by the role `from`: a private line, an application to him, a letter. It is as lossy,
+    // but the newest few of them wait apart from the shared channels' lines, which never push them out; and of those,
+    // strangers' go before the lines of one whom he counts among his own (`kin`: a friend, or one he has written to),
+    // each the lines of whoever has the most waiting first.
     template <class Body>
     void pushAddressedLine(Push<Body> message, const std::type_identity_t<Body>& body, std::int64_t from,
                            bool kin = false) {
         pushAbout(message, {}, encodeBody(body), false, Line::Addressed, {.from = from, .kin = kin});
+    }
+
+    // An invitation of the role `from` to him, to an alliance, a team, a treasure or to help: no list keeps those
+    // that a player was sent, so none is lossy for him. It is owed him, the newest of each inviter and kind waiting in
+    // place of an older one not carried yet, so that what waits for him is bounded by the number of those who may
+    // invite him, however often they do.
+    template <class Body>
+    void pushInvitation(Push<Body> message, const std::type_identity_t<Body>& body, std::int64_t from) {
+        pushAbout(message, std::string(message.name) + " of " + std::to_string(from), encodeBody(body), true);
     }
 
     // Runs `work` when that much of the server's time has passed.

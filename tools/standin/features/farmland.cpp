@@ -305,12 +305,12 @@ void inviteHelpFarm(Player& player, const M_Homeland::FarmInvite& invite) {
     if (!player.state<FarmState>().invited.insert(friendId).second) return;
     if (Player* them = findPlayer(friendId)) {
         const PlayerData inviter = playerDataOf(player);
-        them->pushAddressedLine(M_Homeland::onSynFarmBubble,
-                                {.nickname = inviter.nickname,
-                                 .quality = inviter.quality,
-                                 .roleId = RoleId(player.roleId()),
-                                 .helpType = invite.helpType},
-                                player.roleId());
+        them->pushInvitation(M_Homeland::onSynFarmBubble,
+                             {.nickname = inviter.nickname,
+                              .quality = inviter.quality,
+                              .roleId = RoleId(player.roleId()),
+                              .helpType = invite.helpType},
+                             player.roleId());
     }
 }
 

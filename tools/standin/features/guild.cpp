@@ -1020,15 +1020,15 @@ STANDIN_FEATURE(guild) {
                 GodTreasureError::hadInviteFriend);
         sentAt = now();
         sentBy = now();
-        friendPlayer->pushAddressedLine(M_Guild::onFriendInvite,
-                                        {.guildId = alliance.details.guildId,
-                                         .guildName = alliance.details.guildName,
-                                         .guildLv = alliance.details.level,
-                                         .guildIcon = alliance.details.icon,
-                                         .memberCount = static_cast<std::int64_t>(alliance.seats.size()),
-                                         .quality = playerDataOf(player).quality,
-                                         .friendName = shownNameOf(player)},
-                                        player.roleId());
+        friendPlayer->pushInvitation(M_Guild::onFriendInvite,
+                                     {.guildId = alliance.details.guildId,
+                                      .guildName = alliance.details.guildName,
+                                      .guildLv = alliance.details.level,
+                                      .guildIcon = alliance.details.icon,
+                                      .memberCount = static_cast<std::int64_t>(alliance.seats.size()),
+                                      .quality = playerDataOf(player).quality,
+                                      .friendName = shownNameOf(player)},
+                                     player.roleId());
     });
     // What the alliance shows of itself and asks of those who join is the chief's to say.
     on(M_Guild::modProperties, [](Player& player, const M_Guild::Properties& changes) {

@@ -295,7 +295,7 @@ STANDIN_FEATURE(guild_treasure) {
             std::int64_t& invitedAt = player.state<TreasureInvites>().at[invite.friendId];
             require(cooldownHasRun(invitedAt, kInviteSeconds), GodTreasureError::hadInviteFriend);
             invitedAt = now();
-            return friendly->pushAddressedLine(M_GodTreasure::onFriendInvited, {.id = t.id}, player.roleId());
+            return friendly->pushInvitation(M_GodTreasure::onFriendInvited, {.id = t.id}, player.roleId());
         }
         const auto free = std::ranges::find(t.holders, 0);
         if (isOnline(invite.friendId) && free != t.holders.end()) {

@@ -526,9 +526,9 @@ void inviteGuidance(Player& player, RoleId friendId) {
     // A friend is asked once: the list shows him asked from then on.
     if (!player.state<HomelandState>().askedForGuidance.insert(friendId.value()).second) return;
     if (Player* invited = findPlayer(friendId.value())) {
-        invited->pushAddressedLine(
-            M_Homeland::onInviteDirect,
-            {.nickname = roleInfoOf(player.roleId()).nickname, .roleId = RoleId(player.roleId())}, player.roleId());
+        invited->pushInvitation(M_Homeland::onInviteDirect,
+                                {.nickname = roleInfoOf(player.roleId()).nickname, .roleId = RoleId(player.roleId())},
+                                player.roleId());
     }
 }
 

@@ -410,13 +410,13 @@ void invite(Player& player, std::int64_t roleId) {
     require(cooldownHasRun(invitedAt, ZiweiModel::kInviteLock), GameError::isInCoolDown);
     invitedAt = now();
     const PlayerData data = playerDataOf(player);
-    friendOf->pushAddressedLine(M_ZWG::onFriendInvited,
-                                {.teamUid = team->uid,
-                                 .confId = team->monsterId,
-                                 .level = kMonsterLevel,
-                                 .memberCount = std::ssize(team->members),
-                                 .members = {{.nickname = *data.nickname, .level = *data.level}}},
-                                player.roleId());
+    friendOf->pushInvitation(M_ZWG::onFriendInvited,
+                             {.teamUid = team->uid,
+                              .confId = team->monsterId,
+                              .level = kMonsterLevel,
+                              .memberCount = std::ssize(team->members),
+                              .members = {{.nickname = *data.nickname, .level = *data.level}}},
+                             player.roleId());
 }
 
 void changePwd(Player& player, const M_ZWG::Password& pwd) {
