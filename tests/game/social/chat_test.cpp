@@ -229,6 +229,54 @@ TEST(Chat, ListsReadAgainAddWhatIsNotThereWithItsBubbleAndRedPointsOnce) {
     EXPECT_TRUE(chat().isChannelRedPoint(Channel::WORLD));
 }
 
+// Lines carry only their second: those of one second take the order of the server's list when they are read again,
+// whichever of them came by push before, across two readings, and a line pushed that the server did not list stays
+// where it came, the one before all it listed first and the one after them last. A channel's history is read so too.
+TEST(Chat, LinesOfOneSecondReadAgainShowInTheOrderSaid) {
+    Game game;
+    game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    const RoleId passer(920001);
+    chat().setCurrentChannelId(Channel::WORLD);
+    const auto privately = [&](int number) {
+        ChatMsg line = lineOf(Channel::P2P, fmt::format("第{}句", number), passer, 100);
+        line.receiverId = self;
+        return line;
+    };
+    const auto cacheOf = [&](std::vector<int> numbers) {
+        M_Chat::P2pMsgCache cache;
+        M_Chat::PeerCache& peer = cache.list.emplace_back();
+        for (const int number : numbers) peer.messageList.push_back(privately(number));
+        return cache;
+    };
+    const auto conversation = [&] {
+        std::vector<std::string> said;
+        for (const ChatMsg& line : chat().getPrivateMsgById(passer)) said.push_back(*line.content);
+        return said;
+    };
+    for (const int number : {602, 604, 608, 609}) chat().addMsg(Channel::P2P, privately(number));
+    chat().readP2pMsgCacheAgain(cacheOf({603, 604, 605, 606, 607, 608, 609}));
+    EXPECT_THAT(conversation(), testing::ElementsAre("第602句", "第603句", "第604句", "第605句", "第606句", "第607句",
+                                                     "第608句", "第609句"));
+
+    for (const int number : {605, 610, 612}) chat().addMsg(Channel::P2P, privately(number));
+    chat().readP2pMsgCacheAgain(cacheOf({606, 607, 608, 609, 610, 611}));
+    EXPECT_THAT(conversation(), testing::ElementsAre("第602句", "第603句", "第604句", "第605句", "第606句", "第607句",
+                                                     "第608句", "第609句", "第610句", "第611句", "第612句"))
+        << "the pushed line given again is filed once, and the one the server did not list stays last";
+
+    const auto world = [&](const char* content) { return lineOf(Channel::WORLD, content, passer, 200); };
+    chat().addMsg(Channel::WORLD, world("乙"));
+    M_Chat::RecentMsg history{.lastChatTime = 0};
+    for (const char* content : {"甲", "乙", "丙"}) history.messageList.push_back(world(content));
+    chat().readRecentMsgAgain(history, Channel::WORLD);
+    std::vector<std::string> heard;
+    for (const ChatMsg& line : chat().getMsgByChannel(Channel::WORLD)) {
+        if (*line.sendTime == 200) heard.push_back(*line.content);
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("甲", "乙", "丙"));
+}
+
 // Of a full private list a stranger's line goes before one of the player's own conversations, and of the strangers'
 // the busiest conversation's oldest, so that one sender's flood drops no one else's conversation. Where each line is
 // another stranger's, as more write than the list holds, the oldest goes: a sender whose lines have all left it leaves

@@ -231,17 +231,71 @@ bool ChatModel::wouldStay(int channel, const ChatMsg& msg) {
     return dropped < dropKeyOf(msg, peers);
 }
 
-void ChatModel::fileReadAgain(int channel, std::vector<ChatMsg> lines) {
-    std::ranges::stable_sort(lines, sortsBefore);
+// Which line of the list each line of a conversation read again is, each line of the list standing for one of them:
+// none for one not there yet.
+std::vector<std::optional<size_t>> ChatModel::placesOf(int channel, const std::vector<ChatMsg>& said) const {
+    const ChatList& list = getMsgByChannel(channel);
+    std::vector<bool> taken(list.size());
+    std::vector<std::optional<size_t>> places;
+    places.reserve(said.size());
+    for (const ChatMsg& msg : said) {
+        std::optional<size_t>& place = places.emplace_back();
+        for (size_t at = 0; at < list.size(); ++at) {
+            if (taken[at] || !isSameLine(list[at], msg)) continue;
+            taken[at] = true;
+            place = at;
+            break;
+        }
+    }
+    return places;
+}
+
+// Lines carry their second only, so the order within one is the server's: a line read again goes after the line that
+// it follows in the server's list, or else before the one that it comes before there, so that what was pushed since
+// the last line listed stays last.
+void ChatModel::placeAsSaid(int channel, const std::vector<ChatMsg>& said, size_t index) {
+    ChatList& list = listOf(channel);
+    const auto filed = std::prev(list.end());
+    const auto there = [&](const ChatMsg& msg) {
+        return std::find_if(list.begin(), filed, [&](const ChatMsg& line) { return isSameLine(line, msg); });
+    };
+    for (size_t before = index; before-- > 0;) {
+        if (const auto line = there(said[before]); line != filed) {
+            std::rotate(std::next(line), filed, list.end());
+            return;
+        }
+    }
+    for (size_t after = index + 1; after < said.size(); ++after) {
+        if (const auto line = there(said[after]); line != filed) {
+            std::rotate(line, filed, list.end());
+            return;
+        }
+    }
+}
+
+void ChatModel::fileReadAgain(int channel, std::vector<std::vector<ChatMsg>> conversations) {
+    struct Fresh {
+        const std::vector<ChatMsg>* said;
+        size_t index;
+    };
+    std::vector<Fresh> fresh;
+    for (std::vector<ChatMsg>& said : conversations) {
+        std::erase_if(said, [&](ChatMsg& msg) { return admit(channel, msg) != Taken::KEPT; });
+        const std::vector<std::optional<size_t>> places = placesOf(channel, said);
+        for (size_t n = 0; n < said.size(); ++n) {
+            if (!places[n]) fresh.push_back({&said, n});
+        }
+    }
+    std::ranges::stable_sort(
+        fresh, [](const Fresh& a, const Fresh& b) { return sortsBefore((*a.said)[a.index], (*b.said)[b.index]); });
     bool filed = false;
-    for (ChatMsg& msg : lines) {
-        if (admit(channel, msg) != Taken::KEPT) continue;
-        const ChatList& list = listOf(channel);
-        if (std::ranges::any_of(list, [&](const ChatMsg& there) { return isSameLine(there, msg); })) continue;
+    for (const Fresh& line : fresh) {
+        const ChatMsg& msg = (*line.said)[line.index];
         if (!wouldStay(channel, msg)) continue;
         _givenByReadAgain.push_back(msg);
         if (_givenByReadAgain.size() > 2 * MAX_MSG_NUM) _givenByReadAgain.pop_front();
-        file(channel, std::move(msg), false);
+        file(channel, msg, false);
+        placeAsSaid(channel, *line.said, line.index);
         filed = true;
     }
     if (!filed) return;
@@ -250,20 +304,21 @@ void ChatModel::fileReadAgain(int channel, std::vector<ChatMsg> lines) {
 }
 
 void ChatModel::readP2pMsgCacheAgain(const M_Chat::P2pMsgCache& reply) {
-    std::vector<ChatMsg> lines;
+    std::vector<std::vector<ChatMsg>> conversations;
     for (const M_Chat::PeerCache& peer : reply.list) {
+        std::vector<ChatMsg>& lines = conversations.emplace_back();
         for (const ChatMsg& msg : peer.messageList) {
             if (msg.senderRoleId.has()) lines.push_back(privateLineOf(msg));
         }
     }
-    fileReadAgain(Channel::P2P, std::move(lines));
+    fileReadAgain(Channel::P2P, std::move(conversations));
 }
 
 void ChatModel::readRecentMsgAgain(const M_Chat::RecentMsg& reply, int channelId) {
     // The player's own line may be newer here than the server's record, whose second the client's clock may lag.
     std::int64_t& last = _lastChatTime[channelId];
     last = std::max(last, *reply.lastChatTime);
-    fileReadAgain(channelId, {reply.messageList.begin(), reply.messageList.end()});
+    fileReadAgain(channelId, {{reply.messageList.begin(), reply.messageList.end()}});
 }
 
 void ChatModel::addPersionBubbleChat(int channel, const ChatMsg& msg) {

@@ -233,8 +233,12 @@ private:
     Taken admit(int channel, ChatMsg& msg) const;
     // Files a line that passed admit(), with its bubble and red points; only a pushed one flies or runs as a marquee.
     void file(int channel, ChatMsg msg, bool pushed);
-    // Files the lines of a list read again that are not there yet, in the order said.
-    void fileReadAgain(int channel, std::vector<ChatMsg> lines);
+    // Files the lines of lists read again that are not there yet, each list one conversation in the order said (a
+    // channel's history is one), and puts the lines of each in that order.
+    void fileReadAgain(int channel, std::vector<std::vector<ChatMsg>> conversations);
+    std::vector<std::optional<size_t>> placesOf(int channel, const std::vector<ChatMsg>& said) const;
+    // Moves the line just filed, the index-th of those said, to its place among them.
+    void placeAsSaid(int channel, const std::vector<ChatMsg>& said, size_t index);
     // The line that goes when the channel's list is full: its oldest; of the private list a stranger's before one of
     // the player's own conversations, and of the busiest conversation the oldest, so that however much strangers
     // say, his own conversations and the others' stay.
