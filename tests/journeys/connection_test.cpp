@@ -12,8 +12,10 @@
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/friend/friend_model.h"
+#include "game/social/guild_redpacket/guild_redpacket_windows.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_ctrl.h"
+#include "game/stores/reddot/reddot_model.h"
 #include "game/stores/role/role_model.h"
 #include "game/stores/role/vip.h"
 #include "net/net_msg.h"
@@ -25,6 +27,7 @@
 #include "pb/mall.h"
 #include "pb/number.h"
 #include "pb/relation.h"
+#include "pb/zwg.h"
 #include "runtime/config.h"
 #include "runtime/day_turn.h"
 #include "runtime/model_base.h"
@@ -32,6 +35,8 @@
 #include "standin/feature.h"
 #include "standin/features/bag.h"
 #include "standin/features/chat.h"
+#include "standin/features/guild.h"
+#include "standin/features/guild_redpacket.h"
 #include "standin/features/number.h"
 #include "standin/features/recharge.h"
 #include "standin/features/role.h"
@@ -607,6 +612,60 @@ TEST_F(Connection, AnApplicationThatStrangersLinesPushedOutIsReadAgain) {
     game.tap("sys_main/btnHaoYou");
     game.tap("sys_friend/imgBtn2");
     game.expectText("sys_friend/pnlApply", "云游子");
+}
+
+// While his link is down, a pal invites him into a palace team and a member of his alliance sends a red packet, and
+// then a line from each of 110 strangers and two world lines from each of 60 accounts of his server follow: back, he
+// sees each with its bubble, the invitation kept for him by the server, the packet read again with the alliance's.
+TEST_F(Connection, AnInvitationAndARedPacketSentWhileHisLinkIsDownShowWithTheirBubblesAfterAFlood) {
+    using namespace ChatConst;
+    palNamed("云游子");
+    Wire pal(server, "pal");
+    ASSERT_TRUE(pal.ask(M_ZWG::createTeam, 1).has_value());
+    const std::vector<standin::Player*> strangers = strangersAround(110);
+    std::vector<standin::Player*> speakers;
+    for (int n = 0; n < 60; ++n) speakers.push_back(&server.player(fmt::format("speaker{}", n)));
+    const double pace = server.run([&] { return chatCdOf(standin::levelOf(*speakers[0]), 0); }) + 1;
+    game.awaitReplies();
+    ctrl<NetCtrl>().disconnect();
+
+    EXPECT_EQ(pal.answer(M_ZWG::inviteFriend, model<RoleModel>().getRoleId().value()), SystemError::success);
+    std::int64_t packet = 0;
+    server.run([&] { packet = standin::memberSendsRedPacket(standin::allianceIdOf(player), 4); });
+    ASSERT_NE(packet, 0);
+    game.clock().advance(1);
+    strangersSay(strangers, 1);
+    for (int round = 0; round < 2; ++round) {
+        server.run([&] {
+            for (size_t n = 0; n < speakers.size(); ++n) {
+                standin::speak(*speakers[n],
+                               {.messageType = Channel::WORLD, .content = fmt::format("第{}轮，道友{}路过", round, n)});
+            }
+        });
+        game.clock().advance(pace);
+        game.wait(0.1);
+    }
+    comeBack();
+
+    game.waitFor("pop_guild_red_pao/pnlPao6");
+    game.waitFor("pop_guild_red_pao/pnlPao1");
+    EXPECT_TRUE(redDots().isLit(RedDotId(redDots().idOf(sys_guild_red, "imgBtn1"))))
+        << "the alliance-packet tab is marked";
+    game.tap("pop_guild_red_pao/pnlPao6");
+    game.expectText("pop_receive_invitation/pnlTiaoZiwei#1/txtDes", "云游子");
+    game.tap("pop_receive_invitation/btnClose");
+    game.tap("pop_guild_red_pao/pnlPao1");
+    game.expectText("pop_daomeng_red", "仙缘深厚，广结善缘");
+    game.tap("pop_daomeng_red/btnClose");
+
+    // A second cut brings no bubble again for what he has heard of.
+    game.awaitReplies();
+    ctrl<NetCtrl>().disconnect();
+    game.clock().advance(1);
+    comeBack();
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao1"));
+    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao6"));
 }
 
 // On a link that carries 10 KB a second, another account writes the player private lines as fast as they go, and a pal

@@ -76,5 +76,23 @@ TEST(RedPacketIds, CompareAsNumbersAndAnythingElseReadsZero) {
     EXPECT_EQ(packetNumber("-5"), 0u);
 }
 
+// Read again after a cut, the alliance's list gives back the packets sent with a share left that neither a list nor a
+// push told of, once.
+TEST_F(RedPacketTabs, ReadAgainTheListGivesBackOnceTheOpenPacketsNotHeardOf) {
+    RedPacketModel packets;
+    M_RedPacket::PacketList first;
+    first.list.push_back(packet("1", 1, 1));
+    packets.setGuildRedPackets(first);
+    packets.updateGuildRedPacket(packet("2", 2, 1));
+    M_RedPacket::PacketList again;
+    for (const RedPacket& each : {packet("1", 1, 1), packet("2", 2, 1), packet("3", 3, 1), packet("4", 4, 1, true),
+                                  packet("5", 1, 2), packet("6", 2, 3)}) {
+        again.list.push_back(each);
+    }
+    EXPECT_EQ(idsOf(packets.readGuildRedPacketsAgain(again)), std::vector<std::string>{"3"});
+    EXPECT_EQ(idsOf(*packets.getGuildRedPackets()->list), idsOf(*again.list)) << "stored as any list";
+    EXPECT_TRUE(packets.readGuildRedPacketsAgain(again).empty()) << "heard of now";
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -115,5 +115,21 @@ TEST_F(Tokens, GuardsMonstersTakeTheirRowsModelAndNameAndAnUnknownOneIsLeftOut) 
     EXPECT_EQ(lineup[0].fightPoint, 9000);
 }
 
+// Read again after a cut, the halls give back the tokens gained that neither a reply nor a push told of, once; before a
+// first reply nothing tells what is new.
+TEST_F(Tokens, ReadAgainTheHallsGiveBackOnceTheTokensNotHeardOf) {
+    TokenModel tokens;
+    const auto infoOf = [](std::vector<std::int64_t> held) {
+        LingfuInfo info;
+        info.lingfuList.edit() = std::move(held);
+        return info;
+    };
+    EXPECT_TRUE(tokens.readLingfuInfoAgain(infoOf({10, 11})).empty()) << "nothing to tell them by";
+    tokens.hearOfToken(12);
+    EXPECT_EQ(tokens.readLingfuInfoAgain(infoOf({10, 11, 12, 13, 13})), std::vector<std::int64_t>{13});
+    EXPECT_EQ(tokens.getLingfuList(), (std::vector<std::int64_t>{10, 11, 12, 13, 13}));
+    EXPECT_TRUE(tokens.readLingfuInfoAgain(infoOf({10, 13})).empty()) << "heard of now";
+}
+
 }  // namespace
 }  // namespace cloudstep

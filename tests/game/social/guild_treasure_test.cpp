@@ -88,5 +88,29 @@ TEST(TreasureModelTest, KeepsTheListHighestIdFirstAndCountsAnInvitationForAMinut
     EXPECT_FALSE(treasures.isInvitatedByRoleId(RoleId(4), 1000));
 }
 
+// Read again after a cut, the list gives back, the highest first, the treasures broken while the player held a hole,
+// whose reward he has not taken, that neither a list, a push nor his own breaking told of as broken, once.
+TEST(TreasureList, ReadAgainGivesBackOnceTheTreasuresBrokenWithHimNotHeardOf) {
+    TreasureModel treasures;
+    M_GodTreasure::TreasureList first;
+    first.list.push_back({.id = 1, .isEnter = true, .isBreak = true});
+    first.list.push_back({.id = 3, .isEnter = true});
+    treasures.setTreasureList(first);
+    treasures.hearOfBroken(2);
+    M_GodTreasure::TreasureList again;
+    for (const GodTreasure& each : std::vector<GodTreasure>{{.id = 1, .isEnter = true, .isBreak = true},
+                                                            {.id = 2, .isEnter = true, .isBreak = true},
+                                                            {.id = 3, .isEnter = true, .isBreak = true},
+                                                            {.id = 4, .isBreak = true},
+                                                            {.id = 5, .isEnter = true, .got = true, .isBreak = true},
+                                                            {.id = 6, .isEnter = true},
+                                                            {.id = 7, .isEnter = true, .isBreak = true}}) {
+        again.list.push_back(each);
+    }
+    EXPECT_EQ(treasures.readTreasureListAgain(again), (std::vector<std::int64_t>{7, 3}));
+    EXPECT_EQ(treasures.getTreasureList()->size(), 7u) << "stored as any list";
+    EXPECT_TRUE(treasures.readTreasureListAgain(again).empty()) << "heard of now";
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -24,6 +24,18 @@ void RedPacketCtrl::reqGuildRedPackets() {
     });
 }
 
+void RedPacketCtrl::readGuildRedPacketsAgain() {
+    const std::optional<std::int64_t> asked = guildId();
+    if (!asked) return;
+    requestQuietly(
+        M_RedPacket::reqGuildRedPackets,
+        [this, asked](const M_RedPacket::PacketList& reply) {
+            if (guildId() != asked) return;
+            for (const RedPacket& packet : getModel().readGuildRedPacketsAgain(reply)) _onSendRedPacket(packet);
+        },
+        [](ErrorCode) {});
+}
+
 void RedPacketCtrl::reqMyRedPackets() {
     const std::optional<std::int64_t> asked = guildId();
     if (!asked) return;

@@ -13,6 +13,9 @@ public:
     void init();
 
     void reqGuildRedPackets();
+    // Reads the alliance's packets again, without the spinner, once pushes were missed: a packet's push is lossy on
+    // the way, and each one missed raises the bubble and the red point that its push would have.
+    void readGuildRedPacketsAgain();
     void reqMyRedPackets();
     void reqRedPacketTasks();
     void sendRedPacket(const std::string& packetId);

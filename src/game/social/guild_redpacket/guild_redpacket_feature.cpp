@@ -39,6 +39,7 @@ void installGuildRedPacket() {
                                        {.redData = model<RedPacketModel>().takeBubbled(ids), .typeName = "hongbao"});
                                }});
     addGuildRedPacketRedDots();
+    addResumeHook({.name = "guildRedPackets", .rank = 40}, [] { ctrl<RedPacketCtrl>().readGuildRedPacketsAgain(); });
 }
 
 }  // namespace cloudstep

@@ -97,6 +97,7 @@ ReceiptSums sumReceipts(const std::vector<RedReceipt>& receipts, RoleId me, std:
 }
 
 void RedPacketModel::setGuildRedPackets(const M_RedPacket::PacketList& reply) {
+    for (const RedPacket& packet : *reply.list) _heard.insert(*packet.packetId);
     _guild = reply;
     EVENT_UPDATE_REDGUILD.fire();
 }
@@ -121,7 +122,18 @@ void RedPacketModel::setCheckPacket(const M_RedPacket::Receipts& reply) {
     EVENT_UPDATE_LOOKRED.fire();
 }
 
+std::vector<RedPacket> RedPacketModel::readGuildRedPacketsAgain(const M_RedPacket::PacketList& reply) {
+    std::vector<RedPacket> missed;
+    for (const RedPacket& packet : *reply.list) {
+        if (packet.packetId->empty() || _heard.contains(*packet.packetId)) continue;
+        if (statusOf(packet) == PacketStatus::sent && !packet.got) missed.push_back(packet);
+    }
+    setGuildRedPackets(reply);
+    return missed;
+}
+
 void RedPacketModel::updateGuildRedPacket(const RedPacket& packet) {
+    _heard.insert(*packet.packetId);
     _newest = packet;
     EVENT_UPDATE_NEWRED.fire(std::nullopt);
 }

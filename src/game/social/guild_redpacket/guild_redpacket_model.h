@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     void setOpenRedPacket(const M_RedPacket::Receipts& reply);
     void setCheckPacket(const M_RedPacket::Receipts& reply);
     void updateGuildRedPacket(const RedPacket& packet);
+    // The alliance's packets read again once pushes were missed: they are stored as any list, and those sent that the
+    // player has no share of and had not heard of, by a list or a push, are given back in the list's order, to come
+    // in as pushed ones do. A packet heard of once comes so no more.
+    std::vector<RedPacket> readGuildRedPacketsAgain(const M_RedPacket::PacketList& reply);
     void addPopRedPacket(const RedPacket& packet);
 
     const std::optional<M_RedPacket::PacketList>& getGuildRedPackets() const { return _guild; }
@@ -86,6 +91,7 @@ private:
     std::optional<M_RedPacket::Receipts> _looked;
     std::optional<RedPacket> _newest;
     std::vector<RedPacket> _bubbled;
+    std::set<std::string> _heard;
     bool _redPackPopStatus = false;
 };
 

@@ -70,6 +70,18 @@ void TokenCtrl::refreshAll() {
     reqGuildLingfuInfo();
 }
 
+void TokenCtrl::readTokensAgain() {
+    const std::optional<std::int64_t> asked = guildId();
+    if (!asked) return;
+    requestQuietly(
+        M_Lingfu::reqGuildLingfuInfo,
+        [this, asked](const LingfuInfo& info) {
+            if (guildId() != asked) return;
+            for (const std::int64_t lingfuId : getModel().readLingfuInfoAgain(info)) _synLingFuBubble(lingfuId);
+        },
+        [](ErrorCode) {});
+}
+
 void TokenCtrl::setLingfuDefender(const M_Lingfu::Defender& defender) {
     request(M_Lingfu::setLingfuDefender, defender, [this] {
         reqGuildLingfuInfo();
@@ -121,6 +133,7 @@ void TokenCtrl::lootLingFu(std::int64_t lingfuId, const LingfuToken& record) {
 
 void TokenCtrl::_synLingFuBubble(std::int64_t lingfuId) {
     if (!guildId()) return;
+    getModel().hearOfToken(lingfuId);
     const LingfuRow* row = lingfuRow(lingfuId);
     if (!row) return;
     const std::string line = fillText("恭喜上仙所在道盟获得了<font size=22 color=$1>$2</font>令符，是否立即前往查看？",

@@ -29,6 +29,9 @@ public:
 
     // Both the halls and every token, while the role is in an alliance.
     void refreshAll();
+    // Reads the halls again, without the spinner, once pushes were missed: the push of a token gained is lossy on
+    // the way, and each one missed raises the bubble that its push would have.
+    void readTokensAgain();
 
 private:
     std::optional<std::int64_t> guildId() const;

@@ -92,6 +92,7 @@ void installGuildToken() {
         model<TokenModel>().EVENT_UPDATE_LINGFU.subscribe([](LingfuChange change) { guildTokenRd(change); });
         ctrl<TokenCtrl>().refreshAll();
     });
+    addResumeHook({.name = "guildTokens", .rank = 50}, [] { ctrl<TokenCtrl>().readTokensAgain(); });
 }
 
 }  // namespace cloudstep

@@ -125,7 +125,19 @@ void TokenCooldowns::save() const {
 void TokenModel::setLingfuInfo(const LingfuInfo& info) {
     _info = info;
     _held = {info.lingfuList->begin(), info.lingfuList->end()};
+    _heard.insert(_held.begin(), _held.end());
     EVENT_UPDATE_LINGFU.fire(LingfuChange::data);
+}
+
+std::vector<std::int64_t> TokenModel::readLingfuInfoAgain(const LingfuInfo& info) {
+    std::vector<std::int64_t> missed;
+    if (_info) {
+        for (const std::int64_t id : *info.lingfuList) {
+            if (!_heard.contains(id) && std::ranges::find(missed, id) == missed.end()) missed.push_back(id);
+        }
+    }
+    setLingfuInfo(info);
+    return missed;
 }
 
 std::vector<std::int64_t> TokenModel::getLingfuList() const {

@@ -96,6 +96,12 @@ public:
     Event<> EVENT_LOOT_STARTED;
 
     void setLingfuInfo(const LingfuInfo& info);
+    // The halls read again once pushes were missed: they are stored as any reply, and the tokens that the alliance
+    // holds that the player had not heard of, by a reply or a push, since one was first read, are given back in the
+    // reply's order, to come in as pushed ones do. Before a first reply nothing tells what is new.
+    std::vector<std::int64_t> readLingfuInfoAgain(const LingfuInfo& info);
+    // A token that the alliance gained, as its push told it.
+    void hearOfToken(std::int64_t lingfuId) { _heard.insert(lingfuId); }
     bool hasLingfuInfo() const { return _info.has_value(); }
     std::vector<std::int64_t> getLingfuList() const;
     std::vector<LingfuSlot> getLingfuLoadList() const;
@@ -124,6 +130,7 @@ public:
 private:
     std::optional<LingfuInfo> _info;
     std::set<std::int64_t> _held;
+    std::set<std::int64_t> _heard;
     std::vector<LingfuToken> _all;
     bool _allKnown = false;
     SlotMarks _marks;

@@ -73,6 +73,7 @@ void TreasureCtrl::leaveTreasure(std::int64_t id) {
 
 void TreasureCtrl::reqBreak(std::int64_t id, Callback<> onBroken) {
     request(M_GodTreasure::reqBreak, id, [this, id, onBroken] {
+        getModel().hearOfBroken(id);
         if (onBroken) onBroken();
         reqTreasureDetail(id);
     });
@@ -112,13 +113,26 @@ void TreasureCtrl::_onFriendInvited(const M_GodTreasure::TreasureId& push) {
                             }});
 }
 
+void TreasureCtrl::readTreasuresAgain() {
+    if (!model<RoleModel>().getGuildId()) return;
+    requestQuietly(
+        M_GodTreasure::reqGodTreasure,
+        [this](const M_GodTreasure::TreasureList& reply) {
+            for (const std::int64_t id : getModel().readTreasureListAgain(reply)) _raiseOpened(id);
+        },
+        [](ErrorCode) {});
+}
+
 void TreasureCtrl::_synCompBubble(std::int64_t id) {
-    reqGodTreasureList(guard([this, id] {
-        if (getModel().isHelpMibao(id, tries(true))) return;
-        addPao("xwmbOpen", {.txtDes = "您与盟友一同开启了仙翁秘宝，快去领取奖励吧！",
-                            .title = "仙翁秘宝",
-                            .accept = [id] { openTreasureFromBubble(id); }});
-    }));
+    getModel().hearOfBroken(id);
+    reqGodTreasureList(guard([this, id] { _raiseOpened(id); }));
+}
+
+void TreasureCtrl::_raiseOpened(std::int64_t id) {
+    if (getModel().isHelpMibao(id, tries(true))) return;
+    addPao("xwmbOpen", {.txtDes = "您与盟友一同开启了仙翁秘宝，快去领取奖励吧！", .title = "仙翁秘宝", .accept = [id] {
+                            openTreasureFromBubble(id);
+                        }});
 }
 
 void openTreasureFromBubble(std::int64_t id) {

@@ -23,6 +23,9 @@ public:
     void breakTreasure(std::int64_t id, int idx);
     void inviteFriend(RoleId friendId, std::int64_t id);
     void reqMibaoInviteList();
+    // Reads the list again, without the spinner, once pushes were missed: the push of a treasure opened together is
+    // lossy on the way, and each one missed raises the bubble that its push would have.
+    void readTreasuresAgain();
 
     // The members in the game now, the player left out.
     static std::vector<GuildMember> getOnlineMembersOutSelf();
@@ -33,6 +36,7 @@ private:
     void _onEnterHold();
     void _onFriendInvited(const M_GodTreasure::TreasureId& push);
     void _synCompBubble(std::int64_t id);
+    void _raiseOpened(std::int64_t id);
 
     std::optional<std::int64_t> _enterHoldId;
 };

@@ -1,6 +1,7 @@
 #include "game/social/guild_treasure/guild_treasure_model.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "runtime/log.h"
 #include "runtime/text_format.h"
@@ -73,8 +74,22 @@ HoleLook holeLook(const TreasureDetail& detail, const HoleFacts& facts, int hole
 void TreasureModel::setTreasureList(M_GodTreasure::TreasureList reply) {
     std::vector<GodTreasure> list = *reply.list;
     std::ranges::stable_sort(list, [](const GodTreasure& a, const GodTreasure& b) { return a.id > b.id; });
+    for (const GodTreasure& treasure : list) {
+        if (treasure.isBreak) _heardBroken.insert(treasure.id);
+    }
     _treasureList = std::move(list);
     EVENT_UPDATE_MIBAO.fire();
+}
+
+std::vector<std::int64_t> TreasureModel::readTreasureListAgain(M_GodTreasure::TreasureList reply) {
+    std::set<std::int64_t, std::greater<>> missed;
+    for (const GodTreasure& treasure : *reply.list) {
+        if (treasure.isBreak && treasure.isEnter && !treasure.got && !_heardBroken.contains(treasure.id)) {
+            missed.insert(treasure.id);
+        }
+    }
+    setTreasureList(std::move(reply));
+    return {missed.begin(), missed.end()};
 }
 
 std::optional<GodTreasure> TreasureModel::getTreasureDataById(std::int64_t id) const {

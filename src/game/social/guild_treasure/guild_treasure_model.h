@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
     // Kept by id, the highest first.
     void setTreasureList(M_GodTreasure::TreasureList reply);
     const std::optional<std::vector<GodTreasure>>& getTreasureList() const { return _treasureList; }
+    // The list read again once pushes were missed: it is stored as any list, and the treasures broken while the
+    // player held a hole, whose reward he has not taken and which he had not heard of as broken, by a list, a push or
+    // his own breaking, are given back by id, the highest first, to come in as pushed ones do.
+    std::vector<std::int64_t> readTreasureListAgain(M_GodTreasure::TreasureList reply);
+    void hearOfBroken(std::int64_t id) { _heardBroken.insert(id); }
     std::optional<GodTreasure> getTreasureDataById(std::int64_t id) const;
     // The first listed treasure the player holds a hole in, and whether it is broken.
     std::optional<std::pair<std::int64_t, bool>> getEnteredTreasureIdAndHadBreak() const;
@@ -83,6 +89,7 @@ private:
     bool _haveNewMibao = false;
     std::map<RoleId, std::int64_t> _invitatedMibaoData;
     std::vector<M_GodTreasure::Invitee> _invitees;
+    std::set<std::int64_t> _heardBroken;
 };
 
 }  // namespace cloudstep
