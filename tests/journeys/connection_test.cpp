@@ -705,26 +705,53 @@ TEST_F(Connection, APalsLineAmidAFloodOnASlowLinkStays) {
 }
 
 // Two cuts in a row: the second breaks the link as the client reads his conversations again after the first, and
-// more is said to him while it is down. Back, every line said to him shows once, in the order said.
+// more is said to him while it is down. In each, a pal says him several lines within one second; in the first, before
+// the player answers, the pal is no one of his own yet and the most waiting, so that the strangers' lines let the pal's
+// oldest go, and those come back only as the conversations are read again, after the newer ones that were pushed.
+// Back, every line said to him shows once, in the order said.
 TEST_F(Connection, WhatIsSaidToHimAcrossTwoCutsInARowShowsOnceEach) {
     using namespace ChatConst;
     standin::Player& pal = palNamed("云游子");
-    const std::vector<standin::Player*> strangers = strangersAround(5);
+    const std::vector<standin::Player*> strangers = strangersAround(25);
     game.awaitReplies();
     ctrl<NetCtrl>().disconnect();
-    say(pal, "第一次断线时说的");
-    strangersSay(strangers, 21);
+    std::vector<std::string> said;
+    const auto palSays = [&](const char* when, int lines) {
+        for (int line = 1; line <= lines; ++line) {
+            said.push_back(fmt::format("{}的第{}句", when, line));
+            say(pal, said.back());
+        }
+    };
+    palSays("第一次断线时", 5);
+    said.push_back("道友稍候，我这就来");
+    server.run([&] {
+        standin::speak(player,
+                       {.messageType = Channel::P2P, .content = said.back(), .receiverId = RoleId(pal.roleId())});
+    });
+    strangersSay(strangers, 4);
     server.cutDuring(M_Chat::getP2pMsgCache);
     server.delay(M_Auth::reconnect, 3);
     ctrl<NetCtrl>().reconnect();
     ASSERT_TRUE(game.waitUntil([&] { return server.count(M_Auth::reconnect) == 2; }));
-    say(pal, "第二次断线时说的");
-    strangersSay(strangers, 21);
+    palSays("第二次断线时", 3);
+    strangersSay(strangers, 4);
     expectEveryPushApplied();
     game.waitFor("pop_guild_red_pao/pnlPao7");
-    expectInConversation("云游子", {"第一次断线时说的", "第二次断线时说的"});
-    EXPECT_EQ(linesSaidBy(pal, "第一次断线时说的"), 1);
-    EXPECT_EQ(linesSaidBy(pal, "第二次断线时说的"), 1);
+    expectInConversation("云游子", said);
+    // Rows are cells that the list reuses, so their order is where they stand, the newest at the bottom.
+    std::vector<std::pair<float, std::string>> shown;
+    for (const std::string& line : said) {
+        const Node* text = game.find("pop_chat/unitChat/@" + line);
+        ASSERT_NE(text, nullptr) << line;
+        shown.emplace_back(-text->getWorldBox().center().y, line);
+    }
+    std::ranges::sort(shown);
+    std::vector<std::string> inOrder;
+    for (const auto& [height, line] : shown) inOrder.push_back(line);
+    EXPECT_THAT(inOrder, testing::ElementsAreArray(said));
+    for (const std::string& line : said) {
+        EXPECT_EQ(linesSaidBy(line.starts_with("道友") ? player : pal, line), 1) << line;
+    }
     EXPECT_EQ(game.client().bootCount(), 1);
 }
 
