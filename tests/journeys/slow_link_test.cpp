@@ -9,6 +9,7 @@
 #include "app/client.h"
 #include "game/base/res_type.h"
 #include "game/social/chat/chat_const.h"
+#include "game/social/chat/chat_model.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/role/role_model.h"
 #include "net/net_msg.h"
@@ -45,6 +46,10 @@ const LinkCase kLinks[] = {
     {.name = "ThirtyKBsFiveCuts", .bytesASecond = 30'000, .cuts = 5, .secondsBetweenCuts = 4},
 };
 
+std::string lineNumbered(int said) {
+    return fmt::format("道友第{}问：{}", said, std::string(40, 'x'));
+}
+
 void PrintTo(const LinkCase& link, std::ostream* out) {
     *out << link.name;
 }
@@ -79,7 +84,7 @@ protected:
 TEST_P(SlowLink, OneSendersLinesAsFastAsTheyGoLeaveThePlayerHisAnswersHisSessionAndTheNewestLine) {
     using namespace ChatConst;
     const LinkCase& link = GetParam();
-    server.player("bo");
+    const standin::Player& bo = server.player("bo");
     Wire talker(server, "bo");
     const RoleId self = model<RoleModel>().getRoleId();
     server.setLinkRate(player, link.bytesASecond);
@@ -95,7 +100,7 @@ TEST_P(SlowLink, OneSendersLinesAsFastAsTheyGoLeaveThePlayerHisAnswersHisSession
             ++cut;
         }
         for (int line = 0; line < kLinesAFrame; ++line) {
-            newest = fmt::format("道友第{}问：{}", said++, std::string(40, 'x'));
+            newest = lineNumbered(said++);
             talker.send(M_Chat::sendMessage, {.messageType = Channel::P2P, .content = newest, .receiverId = self});
         }
         talker.read();
@@ -116,8 +121,15 @@ TEST_P(SlowLink, OneSendersLinesAsFastAsTheyGoLeaveThePlayerHisAnswersHisSession
     game.waitForGone("pop_reward");
     EXPECT_TRUE(game.waitUntil([&] { return cut == link.cuts; }, 30));
     game.beforeEachFrame = {};
+    const size_t askedInTheFlood = server.count(M_Auth::reqMissingPush);
+    const size_t conversationsRead = server.count(M_Chat::getP2pMsgCache);
 
-    // Once the flood stops, the newest line comes.
+    // Once the flood stops, the newest line comes. Lines said to him were let go while his link was up, as they came
+    // faster than it carries: once all that waited has come, he is told so, and reads his conversations again.
+    if (link.cuts == 0) {
+        EXPECT_TRUE(game.waitUntil([&] { return server.count(M_Chat::getP2pMsgCache) > conversationsRead; }, 30))
+            << "never told that lines said to him were let go";
+    }
     EXPECT_TRUE(game.waitUntil(
         [&] { return service<NetMsg>().lastPushId() == standin::Server::lastPushId(player) && server.isIdle(); }, 30));
     fmt::print(
@@ -127,7 +139,21 @@ TEST_P(SlowLink, OneSendersLinesAsFastAsTheyGoLeaveThePlayerHisAnswersHisSession
     for (const double seconds : {bag, rewardCentre, claim}) EXPECT_LT(seconds, kFewSeconds);
     // What a link that loses nothing carries comes in turn, however often the client sends a request again.
     if (link.cuts == 0) {
-        EXPECT_EQ(server.count(M_Auth::reqMissingPush), 0u) << "a push came out of turn";
+        EXPECT_EQ(askedInTheFlood, 0u) << "a push came out of turn";
+        EXPECT_EQ(server.count(M_Auth::reqMissingPush), 1u) << "told more than once";
+        EXPECT_EQ(server.count(M_Chat::getP2pMsgCache), conversationsRead + 1);
+        // What it read fills in what was let go: his conversation with the sender holds its newest lines whole, as
+        // many as his private list has room for.
+        std::vector<std::string> heard;
+        for (const ChatMsg& line : model<ChatModel>().getPrivateMsgById(RoleId(bo.roleId()))) {
+            heard.push_back(*line.content);
+        }
+        EXPECT_GE(heard.size(), MAX_MSG_NUM / 2);
+        std::vector<std::string> newestSaid;
+        for (int n = said - static_cast<int>(heard.size()); n < said; ++n) newestSaid.push_back(lineNumbered(n));
+        std::ranges::sort(heard);
+        std::ranges::sort(newestSaid);
+        EXPECT_EQ(heard, newestSaid) << "lines let go are missing from his conversation";
     }
     game.tap("chat_btn_layer/pnlChat");
     game.tap("pop_chat/chatPrivate");

@@ -335,16 +335,23 @@ bool isReply(const Packet& packet) {
     return packet.messageId == M_Auth::heartbeat.id || packet.messageId == M_Auth::reconnect.id;
 }
 
-// The content of each line among the packets, and whether the pushes' ids follow one another.
+// The content of each line among the packets, and whether the pushes' ids follow one another. A push whose id does
+// not follow the last is passed over, as the client drops it and asks for what it misses: where lines said to the
+// player alone were let go while his link was up, the server so tells him once.
 struct Heard {
     std::vector<std::string> lines;
     std::vector<std::int64_t> fightPoints;
     int invitations = 0;
     std::vector<int> ids;
+    int outOfTurn = 0;
 
     void take(const std::vector<Packet>& packets) {
         for (const Packet& packet : packets) {
             if (isReply(packet)) continue;
+            if (!ids.empty() && packet.serial != nextSerial(ids.back())) {
+                ++outOfTurn;
+                continue;
+            }
             ids.push_back(packet.serial);
             const std::string body = packet.unpackBody().value_or("");
             if (packet.messageId == M_Chat::onMessageCast.id) {
@@ -489,6 +496,10 @@ TEST_F(StandinPushes, WhatManySendAPlayerLeavesHimHisSessionHisLinkHisOwnPushesA
     std::iota(allOwed.begin(), allOwed.end(), 1);
     EXPECT_EQ(heardLive.fightPoints, allOwed);
     EXPECT_TRUE(heardLive.idsInTurn());
+    // A reader that never asks for what it misses is told again after each burst that let lines go.
+    EXPECT_GE(heardLive.outOfTurn, 1) << "never told that lines said to him were let go";
+    EXPECT_LE(heardLive.outOfTurn, kRounds) << "told more than once a burst";
+    EXPECT_EQ(heardAway.outOfTurn, 0);
     ASSERT_FALSE(heardLive.lines.empty());
     EXPECT_EQ(heardLive.lines.back(), newest);
     fmt::print(
@@ -806,6 +817,7 @@ TEST_F(StandinPushes, OneSendersPrivateLinesAsFastAsTheyGoNeitherHoldUpNorCloseA
     EXPECT_GE(answers, 3);
     EXPECT_LT(static_cast<size_t>(longestWait) * kSlowRead, size_t{256} << 10);
     EXPECT_TRUE(heard.idsInTurn());
+    EXPECT_EQ(heard.outOfTurn, 1) << "told once, when all had come, that lines said to him were let go";
     ASSERT_FALSE(heard.lines.empty());
     EXPECT_EQ(heard.lines.back(), longLine(kLines - 1));
 }
@@ -985,7 +997,8 @@ TEST_F(StandinPushes, OthersLinesKeepToOneBoundOnEveryRoadThatSendsThemAgain) {
         client.longestWaitMs / 1000);
     EXPECT_LE(client.mostLineBytesBefore, standin::LineBound::unread + longestLine);
     EXPECT_FALSE(slow.isClosed());
-    EXPECT_LE(client.gaps, 1) << "only the reconnection may break the turn";
+    EXPECT_LE(client.gaps, 2) << "only the reconnection, and the word that lines said to him were let go, may break "
+                                 "the turn";
     EXPECT_EQ(client.lastPush(), standin::Server::lastPushId(dee));
     EXPECT_EQ(client.newest, newest);
 }

@@ -503,6 +503,7 @@ void GameServer::sendMissingPushes(Connection& connection, const Packet& request
     Mailbox& mailbox = *connection.player->_mailbox;
     const int wanted = nextSerial(static_cast<int>(std::clamp<std::int64_t>(last, 0, kLargestSerial)));
     if (wanted != nextSerial(mailbox.lastPushId) && !mailbox.resendFrom(wanted)) return endSession(*connection.player);
+    mailbox.gaveWhatWasMissed();
     reply(SystemError::success);
 }
 
@@ -538,12 +539,31 @@ size_t GameServer::roomForLines(const Connection& connection) {
     return LineBound::roomWith(unreadOf(connection));
 }
 
+// Where lines said to the role alone were let go while its link was up, the client is shown that it misses pushes
+// once the link has carried all that waited: the newest push once more, under the id after the next, which it takes
+// for one that came out of turn. It asks for those it misses, is told that none are, and reads again what others said
+// to it. The ids of the pushes go on as they were.
+void GameServer::tellOfLinesLetGo(Connection& connection) {
+    Mailbox& mailbox = *connection.player->_mailbox;
+    if (!mailbox.letGoUnheard || mailbox.hasUnsent() || !connection.outbox.empty() || !connection.carrying.empty()) {
+        return;
+    }
+    mailbox.letGoUnheard = false;
+    const Outgoing* newest = mailbox.newestPush();
+    if (!newest || mailbox.carriedUpTo == 0) return;
+    Outgoing nudge = *newest;
+    nudge.serial = nextSerial(nextSerial(mailbox.lastPushId));
+    renumberPush(nudge.packet, nudge.serial);
+    post(connection, nudge);
+}
+
 // A delayed piece holds up what follows it, as on a slow link.
 void GameServer::flush(Connection& connection) {
     if (connection.player && connection.socket.state() != TcpSocket::State::Closed) {
         for (const Outgoing& push : connection.player->_mailbox->takeUnsent(roomForLines(connection))) {
             post(connection, push);
         }
+        tellOfLinesLetGo(connection);
     }
     const std::string bytes = carry(connection);
     _sentInPoll = _sentInPoll || !bytes.empty();

@@ -120,6 +120,7 @@ private:
     // Refuses a server that is not listed, or stopped.
     static void checkServer(std::int64_t serverId);
     void sendMissingPushes(Connection& connection, const Packet& request);
+    void tellOfLinesLetGo(Connection& connection);
     // Closes the role's connections and forgets its login, so that a reconnection is refused.
     void endSession(Player& player);
     bool isLinked(const Player& player);

@@ -186,6 +186,11 @@ void keepLinesWaitingWithin(Mailbox& box, bool addressed, size_t most, size_t mo
         for (size_t n = 0; n + keep < waiting.size(); ++n) stamps.push_back(waiting[n]->stamp);
     }
     if (stamps.empty()) return;
+    if (addressed && box.linked && !box.letGoUnheard) {
+        box.letGoUnheard = std::ranges::any_of(waiting, [&](const Outgoing* line) {
+            return line->made > box.readAgainUpTo && std::ranges::binary_search(stamps, line->stamp);
+        });
+    }
     withdrawIf(box, [&](const Outgoing& push) { return std::ranges::binary_search(stamps, push.stamp); });
 }
 
@@ -354,6 +359,8 @@ void Mailbox::restart(std::string newToken) {
     forgottenOrder = 0;
     carriedUpTo = 0;
     uncarriedAbout.clear();
+    letGoUnheard = false;
+    readAgainUpTo = 0;
     answers.clear();
     handled.clear();
 }
@@ -361,6 +368,7 @@ void Mailbox::restart(std::string newToken) {
 void Mailbox::keepPush(Outgoing push, Cause cause, std::string about) {
     const size_t index = indexOf(cause);
     push.stamp = ++account->lastStamp;
+    push.made = push.stamp;
     push.order = ++lastOrder;
     if (!about.empty()) uncarriedAbout.emplace(push.stamp, std::move(about));
     account->pushBytes[index] += push.packet.size();
@@ -442,6 +450,11 @@ bool Mailbox::resendFrom(int serial) {
         lastPushId = idAfter(serial, -1);
     }
     return true;
+}
+
+void Mailbox::gaveWhatWasMissed() {
+    letGoUnheard = false;
+    readAgainUpTo = account->lastStamp;
 }
 
 void Mailbox::skipIdsTo(int serial) {

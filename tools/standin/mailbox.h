@@ -22,6 +22,8 @@ struct Outgoing {
     std::uint64_t stamp = 0;
     // Its place among the pushes of the login, counted from 1 without going round the ring as ids do.
     std::uint64_t order = 0;
+    // The stamp that it was made with, which it keeps when it is stamped anew to wait behind others.
+    std::uint64_t made = 0;
     // Of others' lines, one addressed to the role alone (a private line, an application to it, a letter), which waits
     // within bounds of its own: no line of a shared channel ever pushes it out.
     bool addressed = false;
@@ -133,6 +135,8 @@ struct Mailbox {
     // role's own or owed are kept. Others' lines forgotten among them are passed over, those after them renumbered;
     // those that they hold are sent within the lines' bound as any others, after the role's own where they wait.
     bool resendFrom(int serial);
+    // The client has been given what it missed, and reads again what others said to it.
+    void gaveWhatWasMissed();
     // Numbers the next push after that id, as if those between had been made and forgotten, so that none from before
     // them can be sent again: a test's way to have a client miss pushes for good, or to come near the ring's end.
     void skipIdsTo(int serial);
@@ -161,6 +165,11 @@ struct Mailbox {
     // the place of. A push that a link took is never taken back, so the many kept for a reconnection and in the
     // answers hold no such name.
     std::map<std::uint64_t, std::string> uncarriedAbout;
+    // Whether lines addressed to the role alone were let go, never carried, while a link carried its pushes, of those
+    // made since the client last asked for missed pushes, after which it reads again what others said to it: it is to
+    // learn of it and read again.
+    bool letGoUnheard = false;
+    std::uint64_t readAgainUpTo = 0;
     // Whether a connection carries the pushes, and else since when none has.
     bool linked = false;
     std::uint64_t awaySince = 0;
