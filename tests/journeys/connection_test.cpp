@@ -37,6 +37,7 @@
 #include "standin/features/chat.h"
 #include "standin/features/guild.h"
 #include "standin/features/guild_redpacket.h"
+#include "standin/features/guild_token.h"
 #include "standin/features/number.h"
 #include "standin/features/recharge.h"
 #include "standin/features/role.h"
@@ -666,6 +667,36 @@ TEST_F(Connection, AnInvitationAndARedPacketSentWhileHisLinkIsDownShowWithTheirB
     game.wait(1);
     EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao1"));
     EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao6"));
+}
+
+// While his link is down, a member of his alliance takes a token, and two world lines from each of 60 accounts of his
+// server follow: back, the halls read again bring the token's bubble, which leads to the halls.
+TEST_F(Connection, ATokenHisAllianceTookWhileHisLinkWasDownShowsWithItsBubble) {
+    using namespace ChatConst;
+    std::vector<standin::Player*> speakers;
+    for (int n = 0; n < 60; ++n) speakers.push_back(&server.player(fmt::format("speaker{}", n)));
+    const double pace = server.run([&] { return chatCdOf(standin::levelOf(*speakers[0]), 0); }) + 1;
+    game.awaitReplies();
+    ctrl<NetCtrl>().disconnect();
+
+    server.run([&] { standin::memberLoots(player.serverId(), standin::allianceIdOf(player)); });
+    for (int round = 0; round < 2; ++round) {
+        server.run([&] {
+            for (size_t n = 0; n < speakers.size(); ++n) {
+                standin::speak(*speakers[n],
+                               {.messageType = Channel::WORLD, .content = fmt::format("第{}轮，道友{}路过", round, n)});
+            }
+        });
+        game.clock().advance(pace);
+        game.wait(0.1);
+    }
+    comeBack();
+
+    game.waitFor("pop_guild_red_pao/pnlPao5");
+    game.tap("pop_guild_red_pao/pnlPao5");
+    EXPECT_THAT(game.textOf("pop_receive_invitation/pnlTableView"), testing::HasSubstr("令符"));
+    game.tap("pop_receive_invitation/@前  往");
+    game.waitFor("sys_guild_token");
 }
 
 // On a link that carries 10 KB a second, another account writes the player private lines as fast as they go, and a pal

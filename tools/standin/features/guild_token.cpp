@@ -26,6 +26,7 @@
 #include "standin/features/bag.h"
 #include "standin/features/battle.h"
 #include "standin/features/guild.h"
+#include "standin/features/guild_token.h"
 #include "standin/features/lineup.h"
 #include "standin/features/people.h"
 #include "standin/features/role.h"
@@ -425,7 +426,8 @@ M_Lingfu::Loot loot(Player& player, std::int64_t id) {
     return reply;
 }
 
-// A made-up member takes the first token held by another alliance that no hall guards.
+}  // namespace
+
 void memberLoots(std::int64_t serverId, std::int64_t guildId) {
     const std::vector<std::int64_t> mates = madeUpMembers(guildId);
     if (mates.empty()) return;
@@ -437,8 +439,6 @@ void memberLoots(std::int64_t serverId, std::int64_t guildId) {
         return;
     }
 }
-
-}  // namespace
 
 STANDIN_FEATURE(guild_token) {
     onGridGains([](Player& player, const LineupGrid&) { return tokenGains(player); });
