@@ -10,6 +10,7 @@
 
 #include "platform/fault.h"
 #include "platform/files.h"
+#include "platform/shared_library.h"
 
 namespace cloudstep {
 namespace {
@@ -19,14 +20,41 @@ constexpr int kFrameBytes = 4;
 constexpr int kChannelCount = 48;
 constexpr std::size_t kCacheBytes = 48 << 20;
 
+// Opened with the sound card, at the first sound there is a file for, which the start never needs.
+struct MixerLibrary {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+#define MIXER_FUNCTION(name) decltype(&Mix_##name) name = library.function<decltype(Mix_##name)>("Mix_" #name)
+    MIXER_FUNCTION(OpenAudioDevice);
+    MIXER_FUNCTION(AllocateChannels);
+    MIXER_FUNCTION(CloseAudio);
+    MIXER_FUNCTION(Quit);
+    MIXER_FUNCTION(LoadWAV);
+    MIXER_FUNCTION(QuickLoad_RAW);
+    MIXER_FUNCTION(FreeChunk);
+    MIXER_FUNCTION(PlayChannel);
+    MIXER_FUNCTION(HaltChannel);
+    MIXER_FUNCTION(Playing);
+    MIXER_FUNCTION(Pause);
+    MIXER_FUNCTION(Paused);
+    MIXER_FUNCTION(Resume);
+    MIXER_FUNCTION(Volume);
+#undef MIXER_FUNCTION
+};
+
+// Its functions are asked for only once the sound card is open, which needs them all found.
+MixerLibrary& mixer() {
+    static MixerLibrary library;
+    return library;
+}
+
 using Sound = std::shared_ptr<Mix_Chunk>;
 
 Sound own(Mix_Chunk* chunk) {
-    return chunk ? Sound(chunk, Mix_FreeChunk) : nullptr;
+    return chunk ? Sound(chunk, mixer().FreeChunk) : nullptr;
 }
 
 Sound decode(const std::string& fullPath) {
-    return own(Mix_LoadWAV(fullPath.c_str()));
+    return own(mixer().LoadWAV(fullPath.c_str()));
 }
 
 int mixerVolume(double volume) {
@@ -51,11 +79,11 @@ public:
     ~Mixer() {
         _loads.clear();
         if (!_isOpen) return;
-        Mix_HaltChannel(-1);
+        mixer().HaltChannel(-1);
         _plays.clear();
         _cache.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mixer().CloseAudio();
+        mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -68,14 +96,14 @@ public:
         const Sound sound = load(path);
         const int channel = freeChannel();
         if (!sound || channel < 0) return kNoAudio;
-        Mix_Volume(channel, mixerVolume(volume));
-        if (Mix_PlayChannel(channel, sound.get(), loop ? -1 : 0) < 0) return kNoAudio;
+        mixer().Volume(channel, mixerVolume(volume));
+        if (mixer().PlayChannel(channel, sound.get(), loop ? -1 : 0) < 0) return kNoAudio;
         _plays[++_lastHandle] = {channel, loop, sound, nullptr, std::move(onFinish)};
         return _lastHandle;
     }
 
     void stop(AudioHandle handle) {
-        if (const Play* play = find(handle)) Mix_HaltChannel(play->channel);
+        if (const Play* play = find(handle)) mixer().HaltChannel(play->channel);
         _plays.erase(handle);
     }
 
@@ -99,9 +127,10 @@ private:
 
     std::optional<std::string> playablePath(const std::string& path) {
         const auto fullPath = files().resolve(path);
-        if (fullPath && !std::exchange(_triedToOpen, true) && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            _isOpen = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
-            if (_isOpen) Mix_AllocateChannels(kChannelCount);
+        if (fullPath && !std::exchange(_triedToOpen, true) && mixer().library.isUsable() &&
+            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            _isOpen = mixer().OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+            if (_isOpen) mixer().AllocateChannels(kChannelCount);
             if (!_isOpen) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
         return _isOpen ? fullPath : std::nullopt;
@@ -144,9 +173,9 @@ private:
     void finishPlays() {
         std::vector<std::pair<AudioHandle, Callback<AudioHandle>>> finished;
         for (auto& [handle, play] : _plays) {
-            if (Mix_Playing(play.channel)) continue;
+            if (mixer().Playing(play.channel)) continue;
             if (play.loop) {
-                Mix_PlayChannel(play.channel, play.sound.get(), -1);
+                mixer().PlayChannel(play.channel, play.sound.get(), -1);
             } else {
                 finished.emplace_back(handle, play.onFinish);
             }
@@ -174,11 +203,11 @@ AudioHandle AudioDevice::play(const std::string& path, bool loop, double volume,
 }
 
 void AudioDevice::pause(AudioHandle handle) {
-    if (const auto* play = _mixer->find(handle)) Mix_Pause(play->channel);
+    if (const auto* play = _mixer->find(handle)) mixer().Pause(play->channel);
 }
 
 void AudioDevice::resume(AudioHandle handle) {
-    if (const auto* play = _mixer->find(handle)) Mix_Resume(play->channel);
+    if (const auto* play = _mixer->find(handle)) mixer().Resume(play->channel);
 }
 
 void AudioDevice::stop(AudioHandle handle) {
@@ -186,27 +215,27 @@ void AudioDevice::stop(AudioHandle handle) {
 }
 
 void AudioDevice::setVolume(AudioHandle handle, double volume) {
-    if (const auto* play = _mixer->find(handle)) Mix_Volume(play->channel, mixerVolume(volume));
+    if (const auto* play = _mixer->find(handle)) mixer().Volume(play->channel, mixerVolume(volume));
 }
 
 void AudioDevice::seek(AudioHandle handle, double seconds) {
     auto* play = _mixer->find(handle);
     if (!play) return;
-    const bool wasPaused = Mix_Paused(play->channel);
-    Mix_HaltChannel(play->channel);
+    const bool wasPaused = mixer().Paused(play->channel);
+    mixer().HaltChannel(play->channel);
     const double frame = std::max(0.0, seconds * kSampleRate);
     if (frame >= play->sound->alen / kFrameBytes) return;
 
     const Uint32 offset = static_cast<Uint32>(frame) * kFrameBytes;
-    play->rest = own(Mix_QuickLoad_RAW(play->sound->abuf + offset, play->sound->alen - offset));
-    Mix_PlayChannel(play->channel, play->rest.get(), 0);
-    if (wasPaused) Mix_Pause(play->channel);
+    play->rest = own(mixer().QuickLoad_RAW(play->sound->abuf + offset, play->sound->alen - offset));
+    mixer().PlayChannel(play->channel, play->rest.get(), 0);
+    if (wasPaused) mixer().Pause(play->channel);
 }
 
 AudioState AudioDevice::state(AudioHandle handle) const {
     const auto* play = _mixer->find(handle);
     if (!play) return AudioState::Unknown;
-    return Mix_Paused(play->channel) ? AudioState::Paused : AudioState::Playing;
+    return mixer().Paused(play->channel) ? AudioState::Paused : AudioState::Playing;
 }
 
 void AudioDevice::preload(const std::string& path, Callback<> onLoaded) {

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 
 #include "platform/fault.h"
+#include "platform/shared_library.h"
 
 namespace cloudstep {
 namespace {
@@ -121,10 +121,19 @@ PixelSize encodedImageSize(std::string_view bytes) {
 
 Bitmap decodeImage(std::string_view bytes) {
     encodedImageSize(bytes);  // Keeps other formats and absurd sizes away from the decoders.
-    // The decoders set themselves up on first use, which is not safe from two threads at once.
-    static std::once_flag decodersReady;
-    std::call_once(decodersReady, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-    return takeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    // Opened at the first picture file, which the skin's own drawings never need. The decoders set themselves up
+    // on first use, which is not safe from two threads at once.
+    struct ImageLibrary {
+        SharedLibrary library{"libSDL2_image-2.0.so.0"};
+        decltype(&IMG_Init) init = library.function<decltype(IMG_Init)>("IMG_Init");
+        decltype(&IMG_Load_RW) load = library.function<decltype(IMG_Load_RW)>("IMG_Load_RW");
+        ImageLibrary() {
+            if (library.isUsable()) init(IMG_INIT_PNG | IMG_INIT_JPG);
+        }
+    };
+    static const ImageLibrary decoders;
+    if (!decoders.library.isUsable()) fail("the system has no decoder of PNG and JPEG");
+    return takeSurface(decoders.load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
 }
 
 std::string encodePng(const Bitmap& bitmap) {

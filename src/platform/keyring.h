@@ -14,7 +14,7 @@ public:
     virtual void keepPassword(const std::string& /*account*/, const std::string& /*password*/) {}
 };
 
-// The desktop's secret service. Where none runs, it keeps nothing either.
+// The desktop's secret service. Where none runs, or the system lacks its library, it keeps nothing either.
 class DesktopKeyring : public Keyring {
 public:
     std::string password(const std::string& account) override;

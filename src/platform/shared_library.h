@@ -1,0 +1,31 @@
+// A library of the system that the process opens when it first needs it, rather than mapping it, and all that it
+// brings, before main: the start then loads only what its first frames use.
+#pragma once
+
+namespace cloudstep {
+
+class SharedLibrary {
+public:
+    // Unusable if the system has no such library. It stays open for the rest of the run, as the libraries of the
+    // desktop's services cannot all be unloaded safely.
+    explicit SharedLibrary(const char* soname);
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    // The function of that name, of the type that the library's header declares; null if the library has none.
+    template <class Function>
+    Function* function(const char* name) {
+        return reinterpret_cast<Function*>(address(name));
+    }
+
+    // Opened, and every function asked of it found.
+    bool isUsable() const { return _handle && !_lacksSome; }
+
+private:
+    void* address(const char* name);
+
+    void* _handle;
+    bool _lacksSome = false;
+};
+
+}  // namespace cloudstep
