@@ -273,6 +273,47 @@ TEST(Repeats, AFrameThatWouldShowWhatTheScreenShowsIsNotDrawnAgain) {
     EXPECT_EQ(draw({0, 0, 50, 50}), 2);
 }
 
+TEST(Repeats, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnOnIt) {
+    Services services;
+    auto owned = std::make_unique<CountingRenderer>();
+    CountingRenderer& renderer = *owned;
+    Canvas canvas(std::move(owned));
+    // Large enough for pages of their own.
+    const FrameRef opaque = wholeFrame(Texture::of(Bitmap(500, 500, kBlue)));
+    const FrameRef seeThrough = wholeFrame(Texture::of(Bitmap(500, 500, {0, 0, 128, 128})));
+    FrameSetup setup = kSetup;
+    setup.skipsRepeat = true;
+    struct Case {
+        const char* what;
+        const FrameRef& backdrop;
+        Rect box;
+        Color color;
+        int quadsDrawn;
+    };
+    const Case cases[] = {
+        {"an opaque backdrop hides the mask beneath", opaque, kView, Color::white, 2},
+        {"and so does one larger than the screen", opaque, {-10, -20, 130, 140}, Color::white, 2},
+        {"a backdrop that lets the mask show through", seeThrough, kView, Color::white, 4},
+        {"one that leaves a strip of the screen", opaque, {0, 0, 100, 99}, Color::white, 4},
+        {"one drawn half faded", opaque, kView, {255, 255, 255, 128}, 4},
+    };
+    for (const Case& at : cases) {
+        canvas.begin(setup);
+        canvas.fillRect({}, kView, {.color = {0, 0, 0, 178}});
+        canvas.fillRect({}, {0, 0, 10, 10}, {});
+        canvas.drawImage(*at.backdrop, {}, at.box, {.color = at.color});
+        canvas.fillRect({}, {0, 0, 10, 10}, {});
+        EXPECT_TRUE(canvas.end()) << at.what;
+        EXPECT_EQ(renderer.quads, at.quadsDrawn) << at.what;
+    }
+    // A picture in a frame that has no room for an opaque backdrop to hide anything draws every quad.
+    canvas.begin(setup);
+    canvas.drawImage(*opaque, {}, kView);
+    canvas.drawImage(*opaque, Affine::placement({}, 0.3F, {1, 1}), kView);
+    canvas.end();
+    EXPECT_EQ(renderer.quads, 2);
+}
+
 // A frame on the screen does not wait for a picture that another thread paints; one that becomes a picture does.
 class PaintingElsewhere : public testing::Test {
 protected:

@@ -100,10 +100,17 @@ AtlasSlot Atlas::add(const Bitmap& bitmap) {
     if (fitsShared(bitmap)) return addExtruded(extruded(bitmap));
     _single.push_back(newPage({bitmap.width, bitmap.height}));
     _renderer.upload(_single.back()->texture, 0, 0, bitmap);
+    _single.back()->opaque =
+        std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
     ++_revision;
     // The picture goes once it is on the card.
     if (_single.back()->pixelCount >= kGiveBackPixels) _heapToGiveBack = true;
     return {_single.back(), {0, 0, 1, 1}};
+}
+
+bool Atlas::isOpaque(GpuTextureId texture) const {
+    return std::any_of(_single.begin(), _single.end(),
+                       [texture](const auto& page) { return page->texture == texture && page->opaque; });
 }
 
 AtlasSlot Atlas::addExtruded(const Bitmap& padded) {

@@ -23,6 +23,8 @@ struct AtlasPage {
     int lastFrame = 0;
     // Of a shared page, which is square.
     int side = 0;
+    // Of a page of its own: every pixel of it opaque, so that it hides whatever it is drawn over.
+    bool opaque = false;
 };
 
 class Atlas {
@@ -55,6 +57,8 @@ public:
     // Whether paintings that it handed to other threads are under way, or done and not yet on the screen that wants
     // them, or those threads are still at other work.
     bool isPainting();
+    // Whether every pixel of the texture is opaque, as is known of a picture with a page of its own.
+    bool isOpaque(GpuTextureId texture) const;
     // Told whenever a batch ends because the next quad is on another texture.
     void noteChange(GpuTextureId from, GpuTextureId to);
     // Changes whenever a texture on the card is made, written or let go.

@@ -120,13 +120,56 @@ bool Canvas::end() {
     _held.revision = _atlas->revision();
     if (_held.repeats(_shown)) return false;
     _renderer->beginFrame(*_held.setup);
+    // On a renderer in software, a backdrop over a screen's mask saves filling a screenful of pixels.
+    const size_t shown = firstShownQuad();
     size_t first = 0;
     for (const Frame::Batch& batch : _held.batches) {
-        _renderer->draw(batch.state, {&_held.quads[first], batch.count});
+        const size_t from = std::clamp(shown, first, first + batch.count);
+        if (from < first + batch.count) _renderer->draw(batch.state, {&_held.quads[from], first + batch.count - from});
         first += batch.count;
     }
     std::swap(_held, _shown);
     return true;
+}
+
+size_t Canvas::firstShownQuad() const {
+    const Rect& view = _held.setup->view;
+    const Vec2 viewCorners[] = {
+        view.origin(), {view.maxX(), view.y}, {view.maxX(), view.maxY()}, {view.x, view.maxY()}};
+    // Each corner of the view on the same side of every edge: the quad, which is convex, holds the view.
+    const auto covers = [&viewCorners](const Quad& quad) {
+        float turn = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 from = quad.corners[i].position;
+            const Vec2 edge = quad.corners[(i + 1) % 4].position - from;
+            for (const Vec2 corner : viewCorners) {
+                const float side = edge.x * (corner.y - from.y) - edge.y * (corner.x - from.x);
+                if (side != 0 && turn * side < 0) return false;
+                if (turn == 0) turn = side;
+            }
+        }
+        return turn != 0;
+    };
+    const auto opaque = [](const Quad& quad) {
+        return std::all_of(std::begin(quad.corners), std::end(quad.corners),
+                           [](const Vertex& corner) { return corner.color.a == 255; });
+    };
+    size_t end = _held.quads.size();
+    for (auto batch = _held.batches.rbegin(); batch != _held.batches.rend(); ++batch) {
+        const size_t first = end - batch->count;
+        const DrawState& state = batch->state;
+        const bool plain = (!state.clip || state.clip->intersection(view) == view) &&
+                           state.stencil == DrawState::Stencil::Test && state.stencilLevel == 0 &&
+                           state.alphaThreshold < 0 && state.grey == 0 && state.dye.a == 0 && !state.shine &&
+                           !state.mask;
+        if (plain && _atlas->isOpaque(state.texture)) {
+            for (size_t quad = end; quad-- > first;) {
+                if (opaque(_held.quads[quad]) && covers(_held.quads[quad])) return quad;
+            }
+        }
+        end = first;
+    }
+    return 0;
 }
 
 bool Canvas::Frame::repeats(const Frame& last) const {

@@ -121,6 +121,9 @@ private:
 
         bool repeats(const Frame& last) const;
     };
+    // The first quad of the held frame that shows: none before the last that covers the whole view with an opaque
+    // picture, which hides them.
+    size_t firstShownQuad() const;
     Frame _held;
     Frame _shown;
     Tracer _tracer;
