@@ -330,6 +330,30 @@ std::string longLine(int said) {
     return fmt::format("{}:{}", said, utf8::encode(characters));
 }
 
+// An invitation that a chief sends another role, and the push by which it reaches him.
+struct Invitation {
+    const char* what;
+    Wire& peer;
+    const Message& push;
+    std::function<std::optional<ErrorCode>()> invite;
+};
+
+// A chief's invitations to an alliance and to his palace team, to the first role, and to a treasure of his
+// alliance's, to the second, a member.
+std::vector<Invitation> invitationsOfAChief(Wire& chief, Wire& first, RoleId firstId, Wire& member, RoleId memberId,
+                                            std::int64_t treasure) {
+    return {
+        {"an alliance's invitation", first, M_Guild::onFriendInvite,
+         [&chief, firstId] { return chief.answer(M_Guild::inviteInGuild, firstId); }},
+        {"a palace team's invitation", first, M_ZWG::onFriendInvited,
+         [&chief, firstId] { return chief.answer(M_ZWG::inviteFriend, firstId.value()); }},
+        {"a treasure's invitation", member, M_GodTreasure::onFriendInvited,
+         [&chief, memberId, treasure] {
+             return chief.answer(M_GodTreasure::inviteFriend, {.friendId = memberId.value(), .id = treasure});
+         }},
+    };
+}
+
 // The replies that the tests below wait for among the pushes.
 bool isReply(const Packet& packet) {
     return packet.messageId == M_Auth::heartbeat.id || packet.messageId == M_Auth::reconnect.id;
@@ -727,28 +751,16 @@ TEST_F(StandinPushes, EachInvitersNewestInvitationOfEachKindWaitsForAPlayerAwayA
         if (training) break;
     }
     ASSERT_TRUE(training);
-    struct Case {
-        const char* what;
-        Wire& peer;
-        const Message& push;
-        std::function<std::optional<ErrorCode>()> invite;
-    };
-    const std::vector<Case> cases{
-        {"an alliance's invitation", bo, M_Guild::onFriendInvite,
-         [&] { return chief.answer(M_Guild::inviteInGuild, boId); }},
-        {"a palace team's invitation", bo, M_ZWG::onFriendInvited,
-         [&] { return chief.answer(M_ZWG::inviteFriend, boId.value()); }},
-        {"farm help", bo, M_Homeland::onSynFarmBubble,
-         [&] { return chief.answer(M_Homeland::inviteHelpFarm, {.roleId = boId, .helpType = 2}); }},
-        {"guidance", bo, M_Homeland::onInviteDirect, [&] { return chief.answer(M_Homeland::inviteDirect, boId); }},
-        {"a treasure's invitation", di, M_GodTreasure::onFriendInvited,
-         [&] { return chief.answer(M_GodTreasure::inviteFriend, {.friendId = diId.value(), .id = treasure}); }},
-    };
+    std::vector<Invitation> cases = invitationsOfAChief(chief, bo, boId, di, diId, treasure);
+    cases.push_back({"farm help", bo, M_Homeland::onSynFarmBubble,
+                     [&] { return chief.answer(M_Homeland::inviteHelpFarm, {.roleId = boId, .helpType = 2}); }});
+    cases.push_back(
+        {"guidance", bo, M_Homeland::onInviteDirect, [&] { return chief.answer(M_Homeland::inviteDirect, boId); }});
     bo.leave();
     di.leave();
     // Twice, a pace apart: farm help and guidance are asked of a friend once.
     for (int round = 0; round < 2; ++round) {
-        for (const Case& each : cases) EXPECT_EQ(each.invite(), SystemError::success) << each.what;
+        for (const Invitation& each : cases) EXPECT_EQ(each.invite(), SystemError::success) << each.what;
         clock.advance(61);
     }
     server.run([&] {
@@ -763,7 +775,7 @@ TEST_F(StandinPushes, EachInvitersNewestInvitationOfEachKindWaitsForAPlayerAwayA
     ASSERT_EQ(di.comeBack(), SystemError::success) << "the session goes on";
     const std::vector<Packet> toBo = bo.readAll();
     const std::vector<Packet> toDi = di.readAll();
-    for (const Case& each : cases) {
+    for (const Invitation& each : cases) {
         EXPECT_EQ(countOf(&each.peer == &bo ? toBo : toDi, each.push), 1) << each.what;
     }
 }
@@ -1152,23 +1164,8 @@ TEST_F(StandinPushes, NoInvitationOfOneOnTheBlacklistReachesWhoKeepsHim) {
     ASSERT_TRUE(treasures && !treasures->list->empty());
     const std::int64_t treasure = treasures->list->front().id;
     ASSERT_TRUE(chief.ask(M_ZWG::createTeam, 1).has_value());
-    struct Case {
-        const char* what;
-        Wire& peer;
-        const Message& push;
-        std::function<std::optional<ErrorCode>()> invite;
-    };
-    const std::vector<Case> cases{
-        {"an alliance's invitation", bo, M_Guild::onFriendInvite,
-         [&] { return chief.answer(M_Guild::inviteInGuild, boId); }},
-        {"a palace team's invitation", bo, M_ZWG::onFriendInvited,
-         [&] { return chief.answer(M_ZWG::inviteFriend, boId.value()); }},
-        {"a treasure's invitation", di, M_GodTreasure::onFriendInvited,
-         [&] {
-             return chief.answer(M_GodTreasure::inviteFriend,
-                                 {.friendId = server.player("di").roleId(), .id = treasure});
-         }},
-    };
+    const std::vector<Invitation> cases =
+        invitationsOfAChief(chief, bo, boId, di, RoleId(server.player("di").roleId()), treasure);
     for (Wire* blocker : {&bo, &di}) ASSERT_TRUE(blocker->ask(M_Relation::addEnemy, chiefId).has_value());
     ASSERT_TRUE(chief.ask(M_Relation::addEnemy, annId).has_value());
     ASSERT_EQ(ann.answer(M_Guild::applyJoin, alliance), SystemError::success);
@@ -1181,7 +1178,7 @@ TEST_F(StandinPushes, NoInvitationOfOneOnTheBlacklistReachesWhoKeepsHim) {
         }
         return listed;
     };
-    for (const Case& each : cases) {
+    for (const Invitation& each : cases) {
         SCOPED_TRACE(each.what);
         pushesOf(each.peer, each.push);
         EXPECT_EQ(each.invite(), SystemError::success);
@@ -1191,7 +1188,7 @@ TEST_F(StandinPushes, NoInvitationOfOneOnTheBlacklistReachesWhoKeepsHim) {
 
     for (Wire* blocker : {&bo, &di}) ASSERT_TRUE(blocker->ask(M_Relation::delEnemy, chiefId).has_value());
     ASSERT_TRUE(chief.ask(M_Relation::delEnemy, annId).has_value());
-    for (const Case& each : cases) {
+    for (const Invitation& each : cases) {
         SCOPED_TRACE(each.what);
         EXPECT_EQ(each.invite(), SystemError::success);
         EXPECT_EQ(pushesOf(each.peer, each.push), 1) << "off the list";
