@@ -325,8 +325,9 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     const bool once = request.messageId != M_Auth::login.id && !reads;
     if (player && reads) player->_mailbox->handled.pass(request.serial);
     if (player && once && player->_mailbox->handled.has(request.serial)) {
-        post(connection,
-             {request.messageId, request.serial, frameReply(request.messageId, request.serial, kAnswerForgotten, {})});
+        post(connection, {.messageId = request.messageId,
+                          .serial = request.serial,
+                          .packet = frameReply(request.messageId, request.serial, kAnswerForgotten, {})});
         // The role's last push again, unless newer ones are on their way: a client that lost the pushes of that answer
         // with its link sees by its id that it misses some, and asks for them.
         const Mailbox& mailbox = *player->_mailbox;
@@ -413,7 +414,7 @@ Outgoing GameServer::replyTo(Connection& connection, const Packet& request) {
     } catch (const Refusal& refusal) {
         code = refusal.code;
     }
-    return {id, request.serial, frameReply(id, request.serial, code, reply)};
+    return {.messageId = id, .serial = request.serial, .packet = frameReply(id, request.serial, code, reply)};
 }
 
 std::string GameServer::handle(Connection& connection, MessageId id, std::string_view body) {
@@ -485,8 +486,9 @@ size_t GameServer::countReceived(MessageId id) const {
 // which the reply and the pushes after it may never have reached, it is carried out anew.
 void GameServer::sendMissingPushes(Connection& connection, const Packet& request) {
     const auto reply = [&](ErrorCode code) {
-        const bool handed = post(
-            connection, {request.messageId, request.serial, frameReply(request.messageId, request.serial, code, {})});
+        const bool handed = post(connection, {.messageId = request.messageId,
+                                              .serial = request.serial,
+                                              .packet = frameReply(request.messageId, request.serial, code, {})});
         if (handed && code == SystemError::success) connection.answeredAsking = request.serial;
     };
     if (connection.player) connection.player->_mailbox->handled.pass(request.serial);

@@ -39,8 +39,28 @@ bool beyondBounds(const AccountMail& account, size_t cause) {
 
 constexpr size_t kLines = static_cast<size_t>(Cause::Lines);
 
+// The place of what is kept beside a line addressed to the role alone, or where it would go.
+size_t addressedAt(const Mailbox& box, std::uint64_t stamp) {
+    return static_cast<size_t>(std::ranges::lower_bound(box.addressed, stamp, {}, &Mailbox::AddressedLine::stamp) -
+                               box.addressed.begin());
+}
+
+const Mailbox::AddressedLine& addressedOf(const Mailbox& box, const Outgoing& line) {
+    return box.addressed[addressedAt(box, line.stamp)];
+}
+
+// What was kept beside a line that goes.
+void forgetAddressed(Mailbox& box, const Outgoing& line) {
+    if (!line.addressed) return;
+    const size_t at = addressedAt(box, line.stamp);
+    if (at < box.addressed.size() && box.addressed[at].stamp == line.stamp) {
+        box.addressed.erase(box.addressed.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+}
+
 void forgetOldest(Mailbox& box, size_t cause) {
     std::deque<Outgoing>& kept = box.pushes[cause].kept;
+    forgetAddressed(box, kept.front());
     box.account->pushBytes[cause] -= kept.front().packet.size();
     --box.account->pushCount[cause];
     if (cause != kLines) box.forgottenOrder = std::max(box.forgottenOrder, kept.front().order);
@@ -118,6 +138,7 @@ void withdrawIf(Mailbox& box, const Withdrawn& withdrawn) {
             box.account->pushBytes[cause] -= push.packet.size();
             --box.account->pushCount[cause];
             --each.unsent;
+            forgetAddressed(box, push);
         }
         std::erase_if(each.kept, [&](const Outgoing& push) { return push.stamp > box.carriedUpTo && withdrawn(push); });
     }
@@ -137,12 +158,13 @@ std::vector<const Outgoing*> waitingLinesOf(const Mailbox& box, bool addressed) 
 // Of the lines addressed to the role, those that go to leave the rest within their bounds: one at a time the oldest of
 // whoever has the most waiting, strangers before those whom the role counts among its own, so that however fast one
 // writes, or however many write, another's line stays, and a friend's.
-std::vector<std::uint64_t> addressedToLetGo(const std::vector<const Outgoing*>& waiting, size_t most,
-                                            size_t mostBytes) {
+std::vector<std::uint64_t> addressedToLetGo(const Mailbox& box, const std::vector<const Outgoing*>& waiting,
+                                            size_t most, size_t mostBytes) {
     std::map<std::pair<bool, std::int64_t>, std::deque<const Outgoing*>> bySender;
     size_t bytes = 0;
     for (const Outgoing* push : waiting) {
-        bySender[{push->kin, push->from}].push_back(push);
+        const LineSender& sender = addressedOf(box, *push).sender;
+        bySender[{sender.kin, sender.from}].push_back(push);
         bytes += push->packet.size();
     }
     // The sender whose oldest goes next: a stranger, the most waiting, the oldest of them.
@@ -175,7 +197,7 @@ void keepLinesWaitingWithin(Mailbox& box, bool addressed, size_t most, size_t mo
     // Stamps are the account's, one a push.
     std::vector<std::uint64_t> stamps;
     if (addressed) {
-        stamps = addressedToLetGo(waiting, most, mostBytes);
+        stamps = addressedToLetGo(box, waiting, most, mostBytes);
     } else {
         size_t bytes = 0;
         size_t keep = 0;
@@ -188,7 +210,7 @@ void keepLinesWaitingWithin(Mailbox& box, bool addressed, size_t most, size_t mo
     if (stamps.empty()) return;
     if (addressed && box.linked && !box.letGoUnheard) {
         box.letGoUnheard = std::ranges::any_of(waiting, [&](const Outgoing* line) {
-            return line->made > box.readAgainUpTo && std::ranges::binary_search(stamps, line->stamp);
+            return addressedOf(box, *line).made > box.readAgainUpTo && std::ranges::binary_search(stamps, line->stamp);
         });
     }
     withdrawIf(box, [&](const Outgoing& push) { return std::ranges::binary_search(stamps, push.stamp); });
@@ -304,7 +326,17 @@ void putBehind(Mailbox& box, std::vector<Outgoing*>& unsent, const std::vector<O
     std::vector<Outgoing*> inTurn = unsent;
     inTurn.insert(inTurn.end(), waiting.begin(), waiting.end());
     numberInTurn(inTurn, firstId, firstOrder);
-    for (Outgoing* line : waiting) line->stamp = ++box.account->lastStamp;
+    for (Outgoing* line : waiting) {
+        const std::uint64_t stamp = ++box.account->lastStamp;
+        // The newest stamp of all, so what is kept beside the line goes last.
+        if (line->addressed) {
+            Mailbox::AddressedLine moved = addressedOf(box, *line);
+            forgetAddressed(box, *line);
+            moved.stamp = stamp;
+            box.addressed.push_back(moved);
+        }
+        line->stamp = stamp;
+    }
     if (carriedBefore) renumberAnswers(box, unsent);
 }
 
@@ -359,18 +391,19 @@ void Mailbox::restart(std::string newToken) {
     forgottenOrder = 0;
     carriedUpTo = 0;
     uncarriedAbout.clear();
+    addressed = {};
     letGoUnheard = false;
     readAgainUpTo = 0;
     answers.clear();
     handled.clear();
 }
 
-void Mailbox::keepPush(Outgoing push, Cause cause, std::string about) {
+void Mailbox::keepPush(Outgoing push, Cause cause, std::string about, LineSender sender) {
     const size_t index = indexOf(cause);
     push.stamp = ++account->lastStamp;
-    push.made = push.stamp;
     push.order = ++lastOrder;
     if (!about.empty()) uncarriedAbout.emplace(push.stamp, std::move(about));
+    if (push.addressed) addressed.push_back({.stamp = push.stamp, .made = push.stamp, .sender = sender});
     account->pushBytes[index] += push.packet.size();
     ++account->pushCount[index];
     pushes[index].kept.push_back(std::move(push));

@@ -16,19 +16,25 @@ namespace cloudstep::standin {
 
 struct Outgoing {
     MessageId messageId;
+    // Of others' lines, one addressed to the role alone (a private line, an application to it, a letter), which waits
+    // within bounds of its own: no line of a shared channel ever pushes it out. Who addressed it the mailbox keeps
+    // apart (`Mailbox::addressed`), as few of the pushes kept are such lines.
+    bool addressed = false;
     int serial;
     std::string packet;
     // The order in which the mailboxes of the account took it.
     std::uint64_t stamp = 0;
     // Its place among the pushes of the login, counted from 1 without going round the ring as ids do.
     std::uint64_t order = 0;
-    // The stamp that it was made with, which it keeps when it is stamped anew to wait behind others.
-    std::uint64_t made = 0;
-    // Of others' lines, one addressed to the role alone (a private line, an application to it, a letter), which waits
-    // within bounds of its own: no line of a shared channel ever pushes it out.
-    bool addressed = false;
-    // The role that addressed it, of whose lines those of whoever has the most waiting go first, and whether the role
-    // counts it among its own, whose lines go only after every stranger's.
+};
+// A role keeps thousands of these, up to 1,024 pushes of each cause and as many answers, most of which are a reply
+// alone: at 56 bytes an answer of one fits a heap block of 64, and nine pushes a block of the deque. A field added here
+// is paid for in every one of them; what only some pushes need is kept beside them, as who addressed a line is.
+static_assert(sizeof(Outgoing) <= 56, "every push and answer kept pays for each byte of it");
+
+// Who addressed a line to a role alone, and whether the role counts him among its own, whose lines go only after every
+// stranger's.
+struct LineSender {
     std::int64_t from = 0;
     bool kin = false;
 };
@@ -117,8 +123,9 @@ struct Mailbox {
     // to carry is ever forgotten unsent: past the bounds the oldest sent go first, a role away from the game counting
     // as old as the moment its link went down, and then its session ends, as it could no longer be given all that it
     // missed. Others' lines past their bounds are let go, the oldest first, sent or not, and never end the session.
-    // `about` names the thing that it tells of, if a later push may take its place: empty for any other.
-    void keepPush(Outgoing push, Cause cause, std::string about = {});
+    // `about` names the thing that it tells of, if a later push may take its place: empty for any other. `sender` is
+    // who addressed a line addressed to the role alone.
+    void keepPush(Outgoing push, Cause cause, std::string about = {}, LineSender sender = {});
     // Takes back the pushes about that thing that no link has carried yet, as a push of its whole state is to take
     // their place, or all but the newest `keep` of them: those made after them take their ids in turn, so that the
     // client never misses an id.
@@ -165,6 +172,15 @@ struct Mailbox {
     // the place of. A push that a link took is never taken back, so the many kept for a reconnection and in the
     // answers hold no such name.
     std::map<std::uint64_t, std::string> uncarriedAbout;
+    // Of the lines addressed to the role alone that are kept, by their stamps, the oldest first: who addressed each, of
+    // whose lines those of whoever has the most waiting go first, and the stamp that it was made with, which it keeps
+    // when it is stamped anew to wait behind others.
+    struct AddressedLine {
+        std::uint64_t stamp = 0;
+        std::uint64_t made = 0;
+        LineSender sender;
+    };
+    std::vector<AddressedLine> addressed;
     // Whether lines addressed to the role alone were let go, never carried, while a link carried its pushes, of those
     // made since the client last asked for missed pushes, after which it reads again what others said to it: it is to
     // learn of it and read again.

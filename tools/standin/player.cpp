@@ -24,12 +24,10 @@ void Player::pushAbout(const Message& message, std::string_view about, std::stri
     const Cause cause = service<GameServer>().causeOf(*this, line != Line::None);
     mailbox.lastPushId = nextSerial(mailbox.lastPushId);
     mailbox.keepPush({.messageId = message.id,
-                      .serial = mailbox.lastPushId,
-                      .packet = framePush(message.id, mailbox.lastPushId, body),
                       .addressed = cause == Cause::Lines && line == Line::Addressed,
-                      .from = sender.from,
-                      .kin = sender.kin},
-                     cause, std::string(about));
+                      .serial = mailbox.lastPushId,
+                      .packet = framePush(message.id, mailbox.lastPushId, body)},
+                     cause, std::string(about), sender);
 }
 
 void Player::after(double seconds, std::function<void(Player&)> work) {

@@ -11,17 +11,9 @@
 #include <typeindex>
 
 #include "net/message.h"
+#include "standin/mailbox.h"
 
 namespace cloudstep::standin {
-
-struct AccountMail;
-struct Mailbox;
-
-// Who addressed a line to a role alone, and whether the role counts him among its own.
-struct LineSender {
-    std::int64_t from = 0;
-    bool kin = false;
-};
 
 class Player {
 public:

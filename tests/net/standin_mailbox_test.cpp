@@ -1,0 +1,108 @@
+// The stand-in's mailbox keeps who addressed each line said to a role alone beside the line: whatever the line goes
+// through, waiting behind others, carried and sent again, what is kept beside it stays its own.
+#include "standin/mailbox.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "net/net_proto.h"
+#include "pb/chat.h"
+
+namespace cloudstep {
+namespace {
+
+using standin::Cause;
+using standin::LineSender;
+
+class StandinMailbox : public testing::Test {
+protected:
+    void SetUp() override {
+        box.restart("token");
+        box.setLinked(true);
+    }
+
+    void say(const std::string& text, LineSender sender) {
+        const MessageId id = M_Chat::onMessageCast.id;
+        box.lastPushId = nextSerial(box.lastPushId);
+        box.keepPush({.messageId = id,
+                      .addressed = true,
+                      .serial = box.lastPushId,
+                      .packet = framePush(id, box.lastPushId, text)},
+                     Cause::Lines, {}, sender);
+    }
+
+    // A link with room for one line at a time: it takes the oldest, and the rest wait behind it, stamped anew.
+    void carryOne() { box.takeUnsent(1); }
+
+    // The texts of the lines kept, sent or not, having checked that each has what is kept beside it and no more is.
+    std::vector<std::string> kept() {
+        std::vector<std::string> texts;
+        const auto& lines = box.pushes[static_cast<size_t>(Cause::Lines)].kept;
+        for (const standin::Outgoing& line : lines) {
+            const bool beside =
+                std::ranges::any_of(box.addressed, [&](const auto& each) { return each.stamp == line.stamp; });
+            EXPECT_TRUE(beside) << "who said the line at " << line.stamp;
+            PacketStream stream;
+            stream.append(line.packet);
+            texts.push_back(stream.nextFromServer()->unpackBody().value());
+        }
+        EXPECT_EQ(box.addressed.size(), lines.size());
+        EXPECT_TRUE(std::ranges::is_sorted(box.addressed, {}, &standin::Mailbox::AddressedLine::stamp));
+        return texts;
+    }
+
+    standin::AccountMail account;
+    standin::Mailbox box{account};
+};
+
+constexpr LineSender kFlooder{.from = 10001};
+constexpr LineSender kPasser{.from = 10002};
+constexpr LineSender kFriend{.from = 10003, .kin = true};
+
+// Eight bytes each, as the body of a packet is packed eight at a time.
+std::string flood(int n) {
+    return fmt::format("flood{:03}", n);
+}
+
+// A flooder's lines to a slow link, each put behind the one it carries, push out only his own older lines: a
+// stranger's one line and a friend's wait. And a line let go that was made before the client last read again what
+// others said to it is none that it has not heard of, however often it was stamped anew.
+TEST_F(StandinMailbox, LinesPutBehindAndSentAgainKeepTheirSendersAndWhenTheyWereMade) {
+    const std::vector<std::string> survivors{"friend's", "passer's", flood(149)};
+    say("friend's", kFriend);
+    say("passer's", kPasser);
+    for (int n = 0; n < 150; ++n) {
+        say(flood(n), kFlooder);
+        if (n % 10 == 9) carryOne();
+    }
+    EXPECT_THAT(kept(), testing::IsSupersetOf(survivors));
+    EXPECT_THAT(kept(), testing::Not(testing::Contains(flood(21))));
+    EXPECT_TRUE(box.letGoUnheard) << "the flood's lines let go while the link was up";
+
+    box.gaveWhatWasMissed();
+    carryOne();
+    // What was carried goes again, and waits behind the one line the link has room for.
+    ASSERT_TRUE(box.resendFrom(box.oldestPush()->serial));
+    carryOne();
+    for (int n = 0; n < 3; ++n) say("friend's", kFriend);
+    EXPECT_FALSE(box.letGoUnheard) << "only lines made before the client read again were let go";
+    EXPECT_THAT(kept(), testing::IsSupersetOf(survivors));
+
+    // Past the bound of the lines kept, the oldest that were carried go, and what was kept beside them.
+    for (size_t n = 0; n < standin::Mailbox::kept; ++n) {
+        say(flood(static_cast<int>(n % 1000)), kFlooder);
+        box.takeUnsent();
+    }
+    EXPECT_EQ(kept().size(), standin::Mailbox::kept);
+
+    box.restart("token");
+    EXPECT_THAT(kept(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace cloudstep
