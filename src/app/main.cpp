@@ -19,6 +19,7 @@
 #include "platform/http_client.h"
 #include "platform/keyring.h"
 #include "runtime/settings.h"
+#include "runtime/timer.h"
 #include "ui/drive/driver.h"
 #include "ui/drive/script.h"
 #include "ui/frame.h"
@@ -97,11 +98,21 @@ private:
     }
 
     // Until the next frame is due, or an answer of the network has come, so that the next frame hands it over and
-    // draws what it changes without waiting out this one.
+    // draws what it changes without waiting out this one. A timer that falls due meanwhile runs on time, as what it
+    // starts (a request, say) would otherwise wait for the frame.
     void pace() const {
-        for (double left; (left = _lastFrame + 1000.0 / std::max(buildFlags().FPS, 1) - _clock.nowMs()) > 0;) {
-            if (http().isIdle()) return std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
-            if (http().waitForAnswer(left)) return;
+        const double frameDue = _lastFrame + 1000.0 / std::max(buildFlags().FPS, 1);
+        for (double now; (now = _clock.nowMs()) < frameDue;) {
+            // One due already waits for the frame's own tick.
+            const double timerDue = timer().nextDue().value_or(frameDue);
+            const bool forTimer = timerDue > now && timerDue < frameDue;
+            const double left = (forTimer ? timerDue : frameDue) - now;
+            if (http().isIdle()) {
+                std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+            } else if (http().waitForAnswer(left)) {
+                return;
+            }
+            if (forTimer) contain("timer", [] { timer().tick(); });
         }
     }
 

@@ -129,6 +129,11 @@ std::size_t Timer::pendingCount() const {
     return static_cast<std::size_t>(std::count_if(_queue.begin(), _queue.end(), isLive));
 }
 
+std::optional<double> Timer::nextDue() const {
+    if (_queue.empty()) return std::nullopt;
+    return _queue.front().due;
+}
+
 void Timer::tick() {
     if (_tickTime) return;
     aimAgainAfterASleep();

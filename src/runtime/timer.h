@@ -56,6 +56,8 @@ public:
     // Runs what is due; called once a frame.
     void tick();
     std::size_t pendingCount() const;
+    // When the first item falls due, on the clock's nowMs(); none while nothing waits.
+    std::optional<double> nextDue() const;
 
 private:
     struct Item;

@@ -43,6 +43,18 @@ TEST_F(Timing, TimersRunInDueOrderThenQueueOrderWithFirstRunsAhead) {
     EXPECT_EQ(notes, "abcda");
 }
 
+TEST_F(Timing, TheQueueTellsWhenItsFirstItemFallsDue) {
+    EXPECT_FALSE(timer().nextDue());
+    owner.timerAfter(2, note('b'));
+    owner.timerAfter(0.5, note('a'));
+    EXPECT_EQ(timer().nextDue(), clock.nowMs() + 500);
+    pass(0.5);
+    EXPECT_EQ(timer().nextDue(), clock.nowMs() + 1500);
+    pass(1.5);
+    EXPECT_EQ(notes, "ab");
+    EXPECT_FALSE(timer().nextDue());
+}
+
 TEST_F(Timing, AKeyReplacesAndCancelsAndTheOwnersEndSilences) {
     owner.timerAfter(2, "save", note('x'));
     pass(1);
