@@ -47,6 +47,16 @@ void SettingsStore::store(std::string_view key, Json value) {
     save();
 }
 
+void SettingsStore::setAll(const Json& values) {
+    bool changed = false;
+    for (const Json& value : values) {
+        if (_values[value.key()] == value) continue;
+        _values.set(value.key(), value);
+        changed = true;
+    }
+    if (changed) save();
+}
+
 void SettingsStore::save() const {
     if (!_files.write(_path, _values.dump())) reportFault(fmt::format("the settings could not be saved to {}", _path));
 }

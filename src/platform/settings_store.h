@@ -24,6 +24,8 @@ public:
     void setString(std::string_view key, std::string_view value) { store(key, value); }
     void setBool(std::string_view key, bool value) { store(key, value); }
     void setReal(std::string_view key, double value) { store(key, value); }
+    // Sets each member of the object and saves once, as each save waits for the disk.
+    void setAll(const Json& values);
     void remove(std::string_view key);
 
 private:

@@ -117,17 +117,20 @@ std::vector<AudioHandle> AudioEngine::effectHandles() const {
 
 void Audio::initAll() {
     SettingsStore& store = settingsStore();
-    if (!store.getBool("audio_init")) {
-        for (const char* key : {"audio_init", "system_music", "system_effect"}) store.setBool(key, true);
-    }
     const double musicVolume = store.getReal("volume_music", 1);
     const double soundVolume = store.getReal("volume_effect", 1);
     log4music.info("[audio] setMusicVolume() - volume: {}", musicVolume);
     if (logsDetail()) log4music.info("[audio] setSoundsVolume() - volume: {}", soundVolume);
     _engine.setMusicVolume(musicVolume);
     _engine.setEffectsVolume(soundVolume);
-    store.setReal("volume_music", musicVolume);
-    store.setReal("volume_effect", soundVolume);
+    // Written in one go, as the first start waits for it.
+    Json values = Json::object();
+    if (!store.getBool("audio_init")) {
+        for (const char* key : {"audio_init", "system_music", "system_effect"}) values.set(key, true);
+    }
+    values.set("volume_music", musicVolume);
+    values.set("volume_effect", soundVolume);
+    store.setAll(values);
 }
 
 void Audio::preloadMusic(int musicId, Callback<> onLoaded) {

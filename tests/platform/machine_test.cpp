@@ -196,6 +196,20 @@ TEST_F(Machine, SettingsSurviveARestartAndACorruptFileIsSetAside) {
     EXPECT_EQ(files().read(files().dataDir() + "settings.json.corrupt"), "{\"volume\": 0.");
 }
 
+TEST_F(Machine, SettingsSetTogetherAreSavedOnceAndOnlyWhenOneChanges) {
+    SettingsStore store;
+    store.setAll(Json::object({{"music", true}, {"volume", 0.5}}));
+    EXPECT_TRUE(SettingsStore().getBool("music"));
+    EXPECT_EQ(SettingsStore().getReal("volume"), 0.5);
+    // A save would write what the store holds over what was written meanwhile.
+    files().write("settings.json", R"({"music": true, "volume": 0.5, "kept": "yes"})");
+    store.setAll(Json::object({{"music", true}, {"volume", 0.5}}));
+    EXPECT_EQ(SettingsStore().getString("kept"), "yes");
+    store.setAll(Json::object({{"music", false}}));
+    EXPECT_FALSE(SettingsStore().getBool("music"));
+    EXPECT_EQ(SettingsStore().getString("kept"), "");
+}
+
 TEST_F(Machine, TextHelpersCountCharactersAndTolerateBadBytes) {
     EXPECT_EQ(utf8::length("a仙😀"), 3U);
     EXPECT_EQ(utf8::substr("修仙之路", 1, 2), "仙之");
