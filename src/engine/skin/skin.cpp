@@ -100,6 +100,7 @@ void Skin::init() {
 void Skin::addFile(const std::string& fileName, std::string_view text) {
     static std::atomic<std::uint64_t> lastRevision = 0;
     _revision = ++lastRevision;
+    const std::string& file = _fileNames.emplace_back(fileName);
     std::string folder;
     for (int number = 1; !text.empty(); ++number) {
         std::string_view rest = trimmed(takeUntil(text, "\n"));
@@ -110,18 +111,21 @@ void Skin::addFile(const std::string& fileName, std::string_view text) {
             if (!folder.empty() && !folder.ends_with('/')) folder += '/';
             continue;
         }
-        Line line{folder + std::string(path), std::string(rest), fmt::format("{}:{}", fileName, number)};
+        // Thousands of lines are read before the first screen shows, so each is copied as little as it can be.
+        Line line{folder + std::string(path), std::string(rest), &file, number};
         for (; line.body.ends_with('+') && !text.empty(); ++number) {
             line.body.append(" ").append(trimmed(takeUntil(text, "\n")));
         }
-        line.literalLength = withWildcardsAs(line.pattern, "").size();
         line.prefixLength = std::min(firstWildcard(line.pattern), line.pattern.size());
-        if (line.literalLength == line.pattern.size()) {
-            _exact.try_emplace(line.pattern, line);
+        if (line.prefixLength == line.pattern.size()) {
+            line.literalLength = line.pattern.size();
+            std::string key = line.pattern;
+            _exact.try_emplace(std::move(key), std::move(line));
             continue;
         }
+        line.literalLength = withWildcardsAs(line.pattern, "").size();
         const auto vaguer = [&](const Line& other) { return other.literalLength < line.literalLength; };
-        _patterns.insert(std::find_if(_patterns.begin(), _patterns.end(), vaguer), line);
+        _patterns.insert(std::find_if(_patterns.begin(), _patterns.end(), vaguer), std::move(line));
     }
 }
 
@@ -137,10 +141,10 @@ std::optional<SkinEntry> Skin::find(std::string_view path) const {
     try {
         if (const auto refusal = bareEmojiIn(line->body)) fail("{}", *refusal);
         SkinEntry entry = parseSkinEntry(expand(line->body, captures));
-        entry.origin = line->origin;
+        entry.origin = line->origin();
         return entry;
     } catch (const Fault& fault) {
-        fail("{}: {}", line->origin, fault.what());
+        fail("{}: {}", line->origin(), fault.what());
     }
 }
 

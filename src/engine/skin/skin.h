@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,10 +34,14 @@ private:
     struct Line {
         std::string pattern;
         std::string body;
-        std::string origin;
+        const std::string* file = nullptr;
+        int number = 0;
         size_t literalLength = 0;
         // Of what comes before the first wildcard.
         size_t prefixLength = 0;
+
+        // As "base.skin:12".
+        std::string origin() const { return *file + ":" + std::to_string(number); }
     };
     using Captures = std::map<std::string, std::string, std::less<>>;
 
@@ -46,6 +51,8 @@ private:
     // The most specific first.
     std::vector<Line> _patterns;
     std::uint64_t _revision = 0;
+    // Where the lines came from, in a list that never moves them.
+    std::deque<std::string> _fileNames;
 };
 
 Skin& skin();
