@@ -46,10 +46,11 @@ struct WindowClosed {};
 class Shell : public Driver {
 public:
     // The client starts before the window opens, so that the update screen's wait for the version check runs while
-    // the graphics driver loads, instead of after it.
+    // the graphics driver loads, instead of after it; and the other threads paint its pictures meanwhile.
     explicit Shell(AppWindow& window) : _window(window) {
+        sketchFrame(*_canvas, _window.pixelSize());
         _window.open();
-        _canvas.emplace(makeGlRenderer());
+        _canvas->setRenderer(makeGlRenderer());
         service<PictureCanvas>().lend(&*_canvas);
     }
     ~Shell() override { service<PictureCanvas>().lend(nullptr); }
@@ -117,8 +118,8 @@ private:
     }
 
     AppWindow& _window;
-    // Made once the client has started, and gone after it.
-    std::optional<Canvas> _canvas;
+    // Given its renderer once the window has opened, and gone after the client.
+    std::optional<Canvas> _canvas{std::in_place};
     Client _client;
     Clock& _clock = service<Clock>();
     double _lastFrame = _clock.nowMs();

@@ -104,12 +104,16 @@ bool drawFrame(Canvas& canvas, PixelSize window, bool patient, bool skipsRepeat)
     if (patient) {
         // The painter threads are handed all the new pictures at once, and each is on the card before the frame draws
         // a quad: one put on a page that quads of the frame already read from waits for the drawing of those.
-        canvas.sketch({.view = setup.view, .pixels = setup.pixels}, [&] { renderStage(canvas); });
+        sketchFrame(canvas, window);
         canvas.sketch(setup, [&] { renderStage(canvas); });
     }
     canvas.begin(setup);
     renderStage(canvas);
     return canvas.end();
+}
+
+void sketchFrame(Canvas& canvas, PixelSize window) {
+    canvas.sketch({.view = viewOf(window), .pixels = window}, [&] { renderStage(canvas); });
 }
 
 Bitmap captureFrame(Canvas& canvas, PixelSize picture) {

@@ -19,6 +19,9 @@ void stepFrame(double seconds);
 // A `patient` frame shows every picture it has, however long painting them takes. One that `skipsRepeat` is not
 // drawn when the screen shows just what it would, and then answers false.
 bool drawFrame(Canvas& canvas, PixelSize window, bool patient = false, bool skipsRepeat = false);
+// Hands the painter threads every new picture that a frame would show, drawing nothing. A canvas without a renderer
+// can do it too, so that the pictures of the first screen are painted while the window opens.
+void sketchFrame(Canvas& canvas, PixelSize window);
 Bitmap captureFrame(Canvas& canvas, PixelSize picture);
 
 }  // namespace cloudstep

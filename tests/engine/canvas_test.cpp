@@ -195,6 +195,32 @@ private:
     std::unique_ptr<Renderer> _renderer = makeOffscreenRenderer();
 };
 
+TEST(Sketching, WithoutARendererTheThreadsPaintWhatAFrameShowsAndTheFirstFrameDrawnTakesIt) {
+    Services services;
+    std::atomic<int> paintings = 0;
+    const auto paint = [&paintings](float) {
+        ++paintings;
+        return quarters(20, 20);
+    };
+    const FrameRef painted =
+        wholeFrame(std::make_shared<Texture>(Size(20, 20), false, paint, Texture::Painting::AnyThread));
+    const FrameRef mask = wholeFrame(Texture::of(Bitmap(4, 4, kWhite)));
+    const auto draw = [&](Canvas& canvas) {
+        canvas.drawImage(*painted, {}, kView);
+        canvas.pushMask(*mask, {}, kView);
+        canvas.fillRect({}, {50, 0, 50, 50}, {.color = Color::black});
+        canvas.pop();
+    };
+    Canvas canvas;
+    canvas.sketch(kSetup, [&] { draw(canvas); });
+    canvas.setRenderer(makeOffscreenRenderer());
+    const Bitmap picture = canvas.capture(kSetup, [&] { draw(canvas); });
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(picture.at(10, 10), kRed);
+    EXPECT_EQ(picture.at(10, 90), kBlue);
+    EXPECT_EQ(picture.at(90, 90), kBlack);
+}
+
 TEST(Batching, APagePastTheBudgetIsSmallAndLastsUntilTheAtlasStartsOver) {
     std::vector<int> sides;
     Canvas canvas(std::make_unique<SideNoting>(sides));

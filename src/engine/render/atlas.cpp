@@ -63,7 +63,7 @@ float densityStep(const Texture& texture, float wanted) {
 
 }  // namespace
 
-Atlas::Atlas(Renderer& renderer) : _renderer(renderer) {}
+Atlas::Atlas(Renderer* renderer) : _renderer(renderer) {}
 
 Atlas::~Atlas() {
     for (const auto& page : _shared) release(*page);
@@ -99,7 +99,7 @@ AtlasSlot Atlas::add(const Bitmap& bitmap) {
     if (bitmap.empty()) return add(Bitmap(1, 1));
     if (fitsShared(bitmap)) return addExtruded(extruded(bitmap));
     _single.push_back(newPage({bitmap.width, bitmap.height}));
-    _renderer.upload(_single.back()->texture, 0, 0, bitmap);
+    _renderer->upload(_single.back()->texture, 0, 0, bitmap);
     _single.back()->opaque =
         std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
     ++_revision;
@@ -115,7 +115,7 @@ bool Atlas::isOpaque(GpuTextureId texture) const {
 
 AtlasSlot Atlas::addExtruded(const Bitmap& padded) {
     Shelf& shelf = shelfFor({padded.width, padded.height});
-    _renderer.upload(shelf.page->texture, shelf.x, shelf.y, padded);
+    _renderer->upload(shelf.page->texture, shelf.x, shelf.y, padded);
     ++_revision;
     const float texel = 1.F / static_cast<float>(shelf.page->side);
     const Rect uv((shelf.x + 1) * texel, (shelf.y + 1) * texel, (padded.width - 2) * texel,
@@ -139,8 +139,10 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
                   [](const auto& painting) { return painting->painters.expired() || !painting->pixels.valid(); });
     const auto painting = std::find_if(pending.begin(), pending.end(),
                                        [step](const auto& painting) { return painting->density == step; });
-    const bool hurried = _patient || waits || (lost && texture._slots.empty());
+    const bool hurried = _renderer && (_patient || waits || (lost && texture._slots.empty()));
     if (painting == pending.end()) {
+        // Without a renderer, what only this thread may paint waits for one.
+        if (!_renderer && !texture.paintsOnAnyThread()) return nullptr;
         if (hurried || !texture.paintsOnAnyThread()) return &addSlot(texture, step, {texture.paint(step)});
         if (!_painters) _painters = std::make_shared<PaintWorkers>(kPainterThreads);
         const auto handed = std::make_shared<PendingPaint>(PendingPaint{step, {}, _painters, _frame});
@@ -151,7 +153,8 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
     }
     (*painting)->frame = _frame;
     std::future<Painted>& pixels = (*painting)->pixels;
-    if (!hurried && pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return anySlot(texture);
+    const bool ready = pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!_renderer || (!hurried && !ready)) return anySlot(texture);
     Painted painted;
     if (!contain("image", [&] { painted = pixels.get(); })) painted = {plainTile(pixelSize(texture.size(), step))};
     pending.erase(painting);
@@ -203,7 +206,7 @@ bool Atlas::isShared(GpuTextureId texture) const {
 }
 
 GpuTextureId Atlas::whitePage(GpuTextureId preferred) {
-    if (isShared(preferred)) return preferred;
+    if (isShared(preferred) || !_renderer) return preferred;
     if (_shared.empty()) openSharedPage({});
     return _shared.back()->texture;
 }
@@ -211,7 +214,7 @@ GpuTextureId Atlas::whitePage(GpuTextureId preferred) {
 std::shared_ptr<AtlasPage> Atlas::newPage(PixelSize size) {
     const size_t pixelCount = static_cast<size_t>(size.width) * size.height;
     ++_revision;
-    return std::make_shared<AtlasPage>(AtlasPage{this, _renderer.createTexture(size), pixelCount, _frame, size.width});
+    return std::make_shared<AtlasPage>(AtlasPage{this, _renderer->createTexture(size), pixelCount, _frame, size.width});
 }
 
 void Atlas::openSharedPage(PixelSize first) {
@@ -219,7 +222,7 @@ void Atlas::openSharedPage(PixelSize first) {
     const bool overBudget = _pagesAtLastStart > 0 && _shared.size() >= _pagesAtLastStart + kSharedPageBudget;
     const int side = overBudget && first.width <= kOverflowSide ? kOverflowSide : kPageSide;
     _shared.push_back(newPage({side, side}));
-    _renderer.upload(_shared.back()->texture, 0, 0, Bitmap(whiteSide, whiteSide, {255, 255, 255, 255}));
+    _renderer->upload(_shared.back()->texture, 0, 0, Bitmap(whiteSide, whiteSide, {255, 255, 255, 255}));
     ++_revision;
     // The shelves of older pages are given up: what is shown together should lie together.
     _shelves.clear();
@@ -263,7 +266,7 @@ void Atlas::startOver() {
 }
 
 void Atlas::release(AtlasPage& page) {
-    _renderer.destroyTexture(page.texture);
+    _renderer->destroyTexture(page.texture);
     ++_revision;
     page.owner = nullptr;
 }

@@ -32,7 +32,9 @@ public:
     // Every shared page is opaque white here, so that plain shapes do not break a batch.
     static constexpr Vec2 kWhiteUv{1.F / 1024, 1.F / 1024};
 
-    explicit Atlas(Renderer& renderer);
+    // Until it has a renderer, it only hands the threads what they can paint, and gives no slots.
+    explicit Atlas(Renderer* renderer);
+    void setRenderer(Renderer& renderer) { _renderer = &renderer; }
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -52,7 +54,7 @@ public:
     // that can be painted on any thread is painted on another one unless the frame is patient or `waits`; until
     // it is done, this gives the slot of another size, or null when there is none and nothing is to be drawn.
     const AtlasSlot* slotOf(const Texture& texture, float density, bool waits = false);
-    // A shared page: `preferred` if that is one.
+    // A shared page: `preferred` if that is one; none while there is no renderer.
     GpuTextureId whitePage(GpuTextureId preferred);
     // Whether paintings that it handed to other threads are under way, or done and not yet on the screen that wants
     // them, or those threads are still at other work.
@@ -86,7 +88,7 @@ private:
     const AtlasSlot& addSlot(const Texture& texture, float density, const Painted& painted);
     const AtlasSlot* anySlot(const Texture& texture);
 
-    Renderer& _renderer;
+    Renderer* _renderer;
     std::vector<std::shared_ptr<AtlasPage>> _shared;
     std::vector<std::shared_ptr<AtlasPage>> _single;
     std::vector<Shelf> _shelves;

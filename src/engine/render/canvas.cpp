@@ -88,7 +88,14 @@ Pixel premultiplied(Color color, bool additive) {
 }
 
 Canvas::Canvas(std::unique_ptr<Renderer> renderer)
-    : _renderer(std::move(renderer)), _atlas(std::make_unique<Atlas>(*_renderer)) {}
+    : _renderer(std::move(renderer)), _atlas(std::make_unique<Atlas>(_renderer.get())) {}
+
+Canvas::Canvas() : _atlas(std::make_unique<Atlas>(nullptr)) {}
+
+void Canvas::setRenderer(std::unique_ptr<Renderer> renderer) {
+    _renderer = std::move(renderer);
+    _atlas->setRenderer(*_renderer);
+}
 
 Canvas::~Canvas() = default;
 
@@ -283,8 +290,10 @@ void Canvas::pushStencil(const std::function<void()>& drawShape, float alphaThre
 
 void Canvas::pushMask(const SpriteFrame& frame, const Affine& transform, const Rect& box) {
     if (!frame.texture || box.empty() || !transform.invertible()) return pushClip(transform, {});
-    // What it lets through must not wait for another thread.
-    const Placed placed = *place(frame, transform, box, false, true);
+    // What it lets through must not wait for another thread. Only a sketch without a renderer finds none.
+    const auto found = place(frame, transform, box, false, true);
+    if (!found) return pushClip(transform, {});
+    const Placed& placed = *found;
     const Affine frameToWorld =
         transform * fromUnitSquare(box) * Affine::scaling(1 / frame.size.width, 1 / frame.size.height);
     pushClip(transform, box);

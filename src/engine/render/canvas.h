@@ -26,7 +26,11 @@ struct Paint {
 class Canvas {
 public:
     explicit Canvas(std::unique_ptr<Renderer> renderer);
+    // Until it is given a renderer, a canvas can only sketch, which hands the painter threads the pictures that a
+    // frame shows: they are painted meanwhile, so that the first frame need not wait for them.
+    Canvas();
     ~Canvas();
+    void setRenderer(std::unique_ptr<Renderer> renderer);
 
     void begin(const FrameSetup& setup);
     // False when the frame skipped a repeat and drew nothing.
