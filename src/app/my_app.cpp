@@ -35,8 +35,11 @@ void reportStart() {
     LoginCtrl& login = ctrl<LoginCtrl>();
     const int pid = login.getPidChannelId().pid;
     if (globalSettings().USE_SDK && pid == kSelfUpdatingPid) globalSettings().CHECK_VERSION = false;
-    login.clientStepLog(StepFlag::OPEN_CLIENT);
-    login.bootLog();
+    // At the first frame, as the update screen comes first: they are sent while it waits to ask for the version.
+    timer().after(0, login.guard([&login] {
+        login.clientStepLog(StepFlag::OPEN_CLIENT);
+        login.bootLog();
+    }));
 }
 
 }  // namespace
