@@ -50,6 +50,8 @@ public:
     explicit Shell(AppWindow& window) : _window(window) {
         sketchFrame(*_canvas, _window.pixelSize());
         _window.open();
+        // Once the graphics driver is in, which it would otherwise hold up; before the first frame asks anything.
+        http().openLibrary();
         _canvas->setRenderer(makeGlRenderer());
         service<PictureCanvas>().lend(&*_canvas);
     }

@@ -10,15 +10,58 @@
 
 #include "platform/fault.h"
 #include "platform/services.h"
+#include "platform/shared_library.h"
 
 namespace cloudstep {
+namespace {
+
+// Opened at the first request, which no start makes before its first frame, rather than mapped before main with the
+// thirty libraries that it brings.
+struct CurlLibrary {
+    SharedLibrary library{"libcurl.so.4"};
+#define CURL_FUNCTION(name) decltype(&curl_##name) name = library.function<decltype(curl_##name)>("curl_" #name)
+    CURL_FUNCTION(easy_init);
+    CURL_FUNCTION(easy_cleanup);
+    CURL_FUNCTION(easy_setopt);
+    CURL_FUNCTION(easy_getinfo);
+    CURL_FUNCTION(easy_strerror);
+    CURL_FUNCTION(slist_append);
+    CURL_FUNCTION(slist_free_all);
+    CURL_FUNCTION(url);
+    CURL_FUNCTION(url_set);
+    CURL_FUNCTION(url_get);
+    CURL_FUNCTION(url_cleanup);
+    CURL_FUNCTION(free);
+    CURL_FUNCTION(multi_init);
+    CURL_FUNCTION(multi_cleanup);
+    CURL_FUNCTION(multi_add_handle);
+    CURL_FUNCTION(multi_remove_handle);
+    CURL_FUNCTION(multi_perform);
+    CURL_FUNCTION(multi_poll);
+    CURL_FUNCTION(multi_info_read);
+#undef CURL_FUNCTION
+};
+
+// Null when the system has none, or one that lacks a function.
+CurlLibrary* curlLibrary() {
+    static CurlLibrary library;
+    return library.library.isUsable() ? &library : nullptr;
+}
+
+// Only once curlLibrary() has answered.
+CurlLibrary& curl() {
+    return *curlLibrary();
+}
+
+}  // namespace
 
 struct HttpClient::Transfer {
     Transfer(RequestId id, HttpRequest request, OnDone onDone)
         : id(id), request(std::move(request)), onDone(std::move(onDone)), isStreamed(this->request.onChunk) {}
     ~Transfer() {
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        if (!easy) return;
+        curl().easy_cleanup(easy);
+        curl().slist_free_all(headers);
     }
 
     void configure();
@@ -29,7 +72,7 @@ struct HttpClient::Transfer {
     HttpRequest request;
     OnDone onDone;
     bool isStreamed;
-    CURL* easy = curl_easy_init();
+    CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     HttpResponse response;
     // Streamed bytes wait here, since callbacks may not run inside the library's own.
@@ -47,20 +90,21 @@ struct UrlParts {
 };
 
 std::optional<UrlParts> partsOf(std::string_view url) {
-    CURLU* handle = curl_url();
+    if (!curlLibrary()) return std::nullopt;
+    CURLU* handle = curl().url();
     UrlParts parts;
     const auto read = [handle](CURLUPart part, std::string& into) {
         char* text = nullptr;
-        if (curl_url_get(handle, part, &text, 0) != CURLUE_OK) return false;
+        if (curl().url_get(handle, part, &text, 0) != CURLUE_OK) return false;
         into = text;
-        curl_free(text);
+        curl().free(text);
         return true;
     };
     const std::string given(url);
-    const bool sound = curl_url_set(handle, CURLUPART_URL, given.c_str(), CURLU_DEFAULT_SCHEME) == CURLUE_OK &&
+    const bool sound = curl().url_set(handle, CURLUPART_URL, given.c_str(), CURLU_DEFAULT_SCHEME) == CURLUE_OK &&
                        read(CURLUPART_URL, parts.whole) && read(CURLUPART_SCHEME, parts.scheme) &&
                        read(CURLUPART_HOST, parts.host);
-    curl_url_cleanup(handle);
+    curl().url_cleanup(handle);
     if (!sound) return std::nullopt;
     return parts;
 }
@@ -82,34 +126,34 @@ bool allowsPlainHttp(std::string_view host) {
 
 void HttpClient::Transfer::configure() {
     const std::optional<UrlParts> parts = partsOf(request.url);
-    curl_easy_setopt(easy, CURLOPT_URL, parts ? parts->whole.c_str() : request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    if (parts && isLoopback(parts->host)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout * 1000));
+    curl().easy_setopt(easy, CURLOPT_URL, parts ? parts->whole.c_str() : request.url.c_str());
+    curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    if (parts && isLoopback(parts->host)) curl().easy_setopt(easy, CURLOPT_PROXY, "");
+    curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &receive);
+    curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout * 1000));
     if (isStreamed) {
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(request.timeout)));
+        curl().easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl().easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(request.timeout)));
     } else {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
+        curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
     }
     if (request.isPost) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl().easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
     }
     for (const auto& [name, value] : request.headers)
-        headers = curl_slist_append(headers, (name + ": " + value).c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        headers = curl().slist_append(headers, (name + ": " + value).c_str());
+    curl().easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
 }
 
 int HttpClient::Transfer::status() const {
     long code = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     return static_cast<int>(code);
 }
 
@@ -129,27 +173,38 @@ std::size_t HttpClient::Transfer::receive(char* bytes, std::size_t, std::size_t 
 
 HttpClient::HttpClient() = default;
 
+void HttpClient::openLibrary() {
+    if (!_opening.valid()) _opening = std::async(std::launch::async, [] { curlLibrary(); });
+}
+
 HttpClient::~HttpClient() {
     while (!_transfers.empty()) cancel(_transfers.back()->id);
-    if (_multi) curl_multi_cleanup(_multi);
+    if (_multi) curl().multi_cleanup(_multi);
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, OnDone onDone) {
-    if (!_multi) _multi = curl_multi_init();
     const auto transfer = std::make_shared<Transfer>(++_lastId, std::move(request), std::move(onDone));
+    _transfers.push_back(transfer);
+    // Answered at the next poll, as every refusal is.
+    if (!curlLibrary()) {
+        transfer->finished = true;
+        transfer->response.error = "the system has no HTTP library (libcurl.so.4)";
+        return transfer->id;
+    }
+    if (!_multi) _multi = curl().multi_init();
+    transfer->easy = curl().easy_init();
     transfer->configure();
     if (std::string refusal = refusalOf(transfer->request.url); !refusal.empty()) {
         transfer->finished = true;
         transfer->response.error = std::move(refusal);
-    } else if (curl_multi_add_handle(_multi, transfer->easy) != CURLM_OK) {
+    } else if (curl().multi_add_handle(_multi, transfer->easy) != CURLM_OK) {
         transfer->finished = true;
         transfer->response.error = "the request could not be made";
     }
-    _transfers.push_back(transfer);
     // Connecting starts now rather than at the next poll, which saves a frame on every answer. The answer is still
     // handed over only by poll().
     int running = 0;
-    curl_multi_perform(_multi, &running);
+    curl().multi_perform(_multi, &running);
     return transfer->id;
 }
 
@@ -165,21 +220,21 @@ void HttpClient::cancel(RequestId id) {
     std::erase_if(_transfers, [this, id](const auto& transfer) {
         if (transfer->id != id) return false;
         transfer->cancelled = true;
-        curl_multi_remove_handle(_multi, transfer->easy);
+        if (transfer->easy) curl().multi_remove_handle(_multi, transfer->easy);
         return true;
     });
 }
 
 void HttpClient::collectFinished() {
     int waiting = 0;
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &waiting)) {
+    while (const CURLMsg* message = curl().multi_info_read(_multi, &waiting)) {
         for (const auto& transfer : _transfers) {
             if (transfer->easy != message->easy_handle) continue;
             const CURLcode result = message->data.result;
             transfer->finished = true;
             transfer->response.status = result == CURLE_OK ? transfer->status() : 0;
             if (result != CURLE_OK && transfer->response.error.empty()) {
-                transfer->response.error = curl_easy_strerror(result);
+                transfer->response.error = curl().easy_strerror(result);
             }
         }
     }
@@ -187,9 +242,11 @@ void HttpClient::collectFinished() {
 
 void HttpClient::poll() {
     if (_transfers.empty()) return;
-    int running = 0;
-    curl_multi_perform(_multi, &running);
-    collectFinished();
+    if (_multi) {
+        int running = 0;
+        curl().multi_perform(_multi, &running);
+        collectFinished();
+    }
 
     for (const auto& transfer : std::vector(_transfers)) {
         if (const std::string chunk = std::exchange(transfer->chunk, {}); !chunk.empty() && !transfer->cancelled) {
@@ -206,10 +263,10 @@ bool HttpClient::waitForAnswer(double milliseconds) {
     const auto answered = [this] {
         return std::ranges::any_of(_transfers, [](const auto& transfer) { return transfer->finished; });
     };
-    if (_transfers.empty()) return false;
-    if (!answered()) curl_multi_poll(_multi, nullptr, 0, static_cast<int>(std::ceil(milliseconds)), nullptr);
+    if (_transfers.empty() || !_multi) return answered();
+    if (!answered()) curl().multi_poll(_multi, nullptr, 0, static_cast<int>(std::ceil(milliseconds)), nullptr);
     int running = 0;
-    curl_multi_perform(_multi, &running);
+    curl().multi_perform(_multi, &running);
     collectFinished();
     return answered();
 }

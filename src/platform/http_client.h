@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,9 @@ public:
     HttpClient();
     virtual ~HttpClient();
 
+    // Opens the system's HTTP library on another thread, so that the first request need not wait for it.
+    void openLibrary();
+
     // `onDone` is called exactly once, never from inside this call.
     virtual RequestId send(HttpRequest request, OnDone onDone);
     RequestId get(std::string url, OnDone onDone);
@@ -73,6 +77,7 @@ private:
 
     void collectFinished();
 
+    std::future<void> _opening;
     void* _multi = nullptr;
     std::vector<std::shared_ptr<Transfer>> _transfers;
     RequestId _lastId = 0;
