@@ -226,14 +226,14 @@ TEST(Batching, APagePastTheBudgetIsSmallAndLastsUntilTheAtlasStartsOver) {
     Canvas canvas(std::make_unique<SideNoting>(sides));
     const FrameRef last = wholeFrame(Texture::of(quarters(20, 20)));
     canvas.capture(kSetup, [&] { canvas.drawImage(*wholeFrame(Texture::of(Bitmap(390, 390))), {}, kView); });
-    // Fills the first page, small as the start's, and the two that the budget allows while it lasts.
+    // Fills the first page and the one that the budget allows.
     const Bitmap seen = canvas.capture(kSetup, [&] {
-        for (int i = 0; i < 55; ++i) canvas.drawImage(*wholeFrame(Texture::of(Bitmap(390, 390))), {}, kView);
+        for (int i = 0; i < 50; ++i) canvas.drawImage(*wholeFrame(Texture::of(Bitmap(390, 390))), {}, kView);
         canvas.drawImage(*last, {}, kView);
     });
-    EXPECT_EQ(sides, (std::vector<int>{1024, 2048, 2048, 1024}));
+    EXPECT_EQ(sides, (std::vector<int>{2048, 2048, 1024}));
     const Bitmap again = canvas.capture(kSetup, [&] { canvas.drawImage(*last, {}, kView); });
-    EXPECT_EQ(sides, (std::vector<int>{1024, 2048, 2048, 1024, 2048}));
+    EXPECT_EQ(sides, (std::vector<int>{2048, 2048, 1024, 2048}));
     for (const Bitmap* picture : {&seen, &again}) {
         EXPECT_EQ(picture->at(20, 20), kRed);
         EXPECT_EQ(picture->at(80, 20), kGreen);

@@ -76,7 +76,7 @@ void Atlas::beginFrame(bool patient) {
     if (_pagesAtLastStart == 0) _pagesAtLastStart = _shared.size();
     // Starting over also gathers on one page what is shown now, when that has come to lie on several.
     const bool scattered = std::exchange(_pageChanges, 0) > kMostPageChanges;
-    if (_shared.size() > _pagesAtLastStart + (scattered ? 0 : budget())) startOver();
+    if (_shared.size() > _pagesAtLastStart + (scattered ? 0 : kSharedPageBudget)) startOver();
 
     std::stable_sort(_single.begin(), _single.end(), [](auto& a, auto& b) { return a->lastFrame > b->lastFrame; });
     size_t kept = 0;
@@ -200,11 +200,6 @@ size_t Atlas::sharedPixels() const {
     return pixels;
 }
 
-size_t Atlas::budget() const {
-    // A small first page leaves a heavy first screen as much room as any other.
-    return kSharedPageBudget + (_smallFirstPage ? 1 : 0);
-}
-
 bool Atlas::isShared(GpuTextureId texture) const {
     return std::any_of(_shared.begin(), _shared.end(),
                        [texture](const auto& page) { return page->texture == texture; });
@@ -224,12 +219,8 @@ std::shared_ptr<AtlasPage> Atlas::newPage(PixelSize size) {
 
 void Atlas::openSharedPage(PixelSize first) {
     constexpr int whiteSide = 4;
-    const bool overBudget = _pagesAtLastStart > 0 && _shared.size() >= _pagesAtLastStart + budget();
-    // The atlas's first page is smaller too, as the start's screens show little and a large page takes milliseconds
-    // to make, which the first frame would wait for.
-    const bool atStart = _starts == 0 && _shared.empty() && first.width <= kOverflowSide;
-    _smallFirstPage = _smallFirstPage || atStart;
-    const int side = (overBudget || atStart) && first.width <= kOverflowSide ? kOverflowSide : kPageSide;
+    const bool overBudget = _pagesAtLastStart > 0 && _shared.size() >= _pagesAtLastStart + kSharedPageBudget;
+    const int side = overBudget && first.width <= kOverflowSide ? kOverflowSide : kPageSide;
     _shared.push_back(newPage({side, side}));
     _renderer->upload(_shared.back()->texture, 0, 0, Bitmap(whiteSide, whiteSide, {255, 255, 255, 255}));
     ++_revision;
@@ -267,7 +258,6 @@ void Atlas::startOver() {
     // Gathering what the screen shows on fresh pages in one go keeps it to few draw calls.
     for (const auto& page : _shared) release(*page);
     _shared.clear();
-    _smallFirstPage = false;
     _shelves.clear();
     _pagesAtLastStart = 0;
     ++_starts;

@@ -75,8 +75,6 @@ private:
     };
 
     bool isShared(GpuTextureId texture) const;
-    // How many shared pages may open past those that the screen had when the atlas last started over.
-    size_t budget() const;
 
     std::shared_ptr<AtlasPage> newPage(PixelSize size);
     // With room for an image of the size `first` at least.
@@ -101,8 +99,6 @@ private:
     int _starts = 0;
     std::uint64_t _revision = 0;
     bool _patient = false;
-    // Until the atlas first starts over.
-    bool _smallFirstPage = false;
     // After a start over, the heap gives back what the screen before held; and after a large texture of its own came
     // or went.
     bool _heapToGiveBack = false;
