@@ -140,6 +140,32 @@ protected:
         return strangers;
     }
 
+    // Roles of the player's server who speak on the world channel, and the pace it lets each of them speak at.
+    struct Crowd {
+        std::vector<standin::Player*> speakers;
+        double pace = 0;
+    };
+    Crowd crowdOfTheWorld(int count) {
+        Crowd crowd;
+        for (int n = 0; n < count; ++n) crowd.speakers.push_back(&server.player(fmt::format("speaker{}", n)));
+        crowd.pace = server.run([&] { return chatCdOf(standin::levelOf(*crowd.speakers[0]), 0); }) + 1;
+        return crowd;
+    }
+
+    // Each says that many world lines, as fast as the pace lets him.
+    void crowdSays(const Crowd& crowd, int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            server.run([&] {
+                for (size_t n = 0; n < crowd.speakers.size(); ++n) {
+                    standin::speak(*crowd.speakers[n], {.messageType = ChatConst::Channel::WORLD,
+                                                        .content = fmt::format("第{}轮，道友{}路过", round, n)});
+                }
+            });
+            game.clock().advance(crowd.pace);
+            game.wait(0.1);
+        }
+    }
+
     void say(standin::Player& sender, const std::string& content) {
         const RoleId self = model<RoleModel>().getRoleId();
         server.run([&] {
@@ -543,24 +569,13 @@ TEST_F(Connection, APrivateLineSaidWhileHisLinkIsDownIsHisAfterAWorldsLines) {
     using namespace ChatConst;
     const RoleId self = model<RoleModel>().getRoleId();
     standin::Player& pal = palNamed("云游子");
-    std::vector<standin::Player*> speakers;
-    for (int n = 0; n < 60; ++n) speakers.push_back(&server.player(fmt::format("speaker{}", n)));
-    const double pace = server.run([&] { return chatCdOf(standin::levelOf(*speakers[0]), 0); }) + 1;
+    const Crowd crowd = crowdOfTheWorld(60);
     game.awaitReplies();
     ctrl<NetCtrl>().disconnect();
 
     const std::string toHim = "道友，明日卯时同去论道";
     server.run([&] { standin::speak(pal, {.messageType = Channel::P2P, .content = toHim, .receiverId = self}); });
-    for (int round = 0; round < 2; ++round) {
-        server.run([&] {
-            for (size_t n = 0; n < speakers.size(); ++n) {
-                standin::speak(*speakers[n],
-                               {.messageType = Channel::WORLD, .content = fmt::format("第{}轮，道友{}路过", round, n)});
-            }
-        });
-        game.clock().advance(pace);
-        game.wait(0.1);
-    }
+    crowdSays(crowd, 2);
     comeBack();
     game.waitFor("pop_guild_red_pao/pnlPao7");
     expectInConversation("云游子", {toHim});
@@ -624,9 +639,7 @@ TEST_F(Connection, AnInvitationAndARedPacketSentWhileHisLinkIsDownShowWithTheirB
     Wire pal(server, "pal");
     ASSERT_TRUE(pal.ask(M_ZWG::createTeam, 1).has_value());
     const std::vector<standin::Player*> strangers = strangersAround(110);
-    std::vector<standin::Player*> speakers;
-    for (int n = 0; n < 60; ++n) speakers.push_back(&server.player(fmt::format("speaker{}", n)));
-    const double pace = server.run([&] { return chatCdOf(standin::levelOf(*speakers[0]), 0); }) + 1;
+    const Crowd crowd = crowdOfTheWorld(60);
     game.awaitReplies();
     ctrl<NetCtrl>().disconnect();
 
@@ -636,16 +649,7 @@ TEST_F(Connection, AnInvitationAndARedPacketSentWhileHisLinkIsDownShowWithTheirB
     ASSERT_NE(packet, 0);
     game.clock().advance(1);
     strangersSay(strangers, 1);
-    for (int round = 0; round < 2; ++round) {
-        server.run([&] {
-            for (size_t n = 0; n < speakers.size(); ++n) {
-                standin::speak(*speakers[n],
-                               {.messageType = Channel::WORLD, .content = fmt::format("第{}轮，道友{}路过", round, n)});
-            }
-        });
-        game.clock().advance(pace);
-        game.wait(0.1);
-    }
+    crowdSays(crowd, 2);
     comeBack();
 
     game.waitFor("pop_guild_red_pao/pnlPao6");
@@ -672,24 +676,12 @@ TEST_F(Connection, AnInvitationAndARedPacketSentWhileHisLinkIsDownShowWithTheirB
 // While his link is down, a member of his alliance takes a token, and two world lines from each of 60 accounts of his
 // server follow: back, the halls read again bring the token's bubble, which leads to the halls.
 TEST_F(Connection, ATokenHisAllianceTookWhileHisLinkWasDownShowsWithItsBubble) {
-    using namespace ChatConst;
-    std::vector<standin::Player*> speakers;
-    for (int n = 0; n < 60; ++n) speakers.push_back(&server.player(fmt::format("speaker{}", n)));
-    const double pace = server.run([&] { return chatCdOf(standin::levelOf(*speakers[0]), 0); }) + 1;
+    const Crowd crowd = crowdOfTheWorld(60);
     game.awaitReplies();
     ctrl<NetCtrl>().disconnect();
 
     server.run([&] { standin::memberLoots(player.serverId(), standin::allianceIdOf(player)); });
-    for (int round = 0; round < 2; ++round) {
-        server.run([&] {
-            for (size_t n = 0; n < speakers.size(); ++n) {
-                standin::speak(*speakers[n],
-                               {.messageType = Channel::WORLD, .content = fmt::format("第{}轮，道友{}路过", round, n)});
-            }
-        });
-        game.clock().advance(pace);
-        game.wait(0.1);
-    }
+    crowdSays(crowd, 2);
     comeBack();
 
     game.waitFor("pop_guild_red_pao/pnlPao5");
