@@ -7,6 +7,7 @@
 #include <atomic>
 #include <future>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 #include "engine/render/bitmap_ops.h"
@@ -320,7 +321,8 @@ TEST(Repeats, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnOnIt) {
         {"an opaque backdrop hides the mask beneath", opaque, kView, Color::white, 2},
         {"and so does one larger than the screen", opaque, {-10, -20, 130, 140}, Color::white, 2},
         {"a backdrop that lets the mask show through", seeThrough, kView, Color::white, 4},
-        {"one that leaves a strip of the screen", opaque, {0, 0, 100, 99}, Color::white, 4},
+        // Which hides all of the square beneath it, and all but that strip of the mask.
+        {"one that leaves a strip of the screen", opaque, {0, 0, 100, 99}, Color::white, 3},
         {"one drawn half faded", opaque, kView, {255, 255, 255, 128}, 4},
     };
     for (const Case& at : cases) {
@@ -338,6 +340,103 @@ TEST(Repeats, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnOnIt) {
     canvas.drawImage(*opaque, Affine::placement({}, 0.3F, {1, 1}), kView);
     canvas.end();
     EXPECT_EQ(renderer.quads, 2);
+}
+
+// Draws the frames meant for the screen into a picture, so that what they show can be read back, and adds up how
+// much they fill.
+class ScreenAsPicture : public Renderer {
+public:
+    GpuTextureId createTexture(PixelSize size) override { return _gl->createTexture(size); }
+    void upload(GpuTextureId texture, int x, int y, const Bitmap& bitmap) override {
+        _gl->upload(texture, x, y, bitmap);
+    }
+    void destroyTexture(GpuTextureId texture) override { _gl->destroyTexture(texture); }
+    void beginFrame(const FrameSetup& setup) override {
+        FrameSetup picture = setup;
+        picture.offscreen = true;
+        _gl->beginFrame(picture);
+        filled = 0;
+    }
+    void draw(const DrawState& state, std::span<const Quad> quads) override {
+        for (const Quad& quad : quads) {
+            const Vec2 along = quad.corners[1].position - quad.corners[0].position;
+            const Vec2 across = quad.corners[3].position - quad.corners[0].position;
+            filled += std::abs(along.x * across.y - along.y * across.x);
+        }
+        _gl->draw(state, quads);
+    }
+    Bitmap readPixels() override { return _gl->readPixels(); }
+
+    // In square points, since the frame began.
+    float filled = 0;
+
+private:
+    std::unique_ptr<Renderer> _gl = makeOffscreenRenderer();
+};
+
+TEST(Covers, WhatAnOpaquePanelHidesIsNotDrawnBeneathItAndTheScreenShowsJustWhatItWould) {
+    Services services;
+    auto owned = std::make_unique<ScreenAsPicture>();
+    ScreenAsPicture& renderer = *owned;
+    Canvas canvas(std::move(owned));
+    // A page of its own, and a pattern, so that a piece of it that showed the wrong part would be seen.
+    const FrameRef backdrop = wholeFrame(Texture::of(quarters(500, 500)));
+    const FrameRef icon = wholeFrame(Texture::of(quarters(20, 20)));
+    // On a shared page, its corners see-through.
+    Bitmap panelPixels(60, 60, kWhite);
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(52, 0), std::pair(0, 52), std::pair(52, 52)}) {
+        for (int row = y; row < y + 8; ++row) std::fill_n(&panelPixels.at(x, row), 8, Pixel{});
+    }
+    const FrameRef panel = wholeFrame(Texture::of(panelPixels));
+    const SliceInsets borders{12, 12, 12, 12};
+    const Rect panelBox{20.25F, 15.5F, 65, 65};
+    // The panel's middle, stretched from its picture's, hides the backdrop and the dim layer there.
+    const float middle = (panelBox.width - 24) * (panelBox.height - 24);
+    struct Case {
+        const char* what;
+        Affine placed;
+        Color color;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"an opaque panel", {}, Color::white, true},
+        {"one half faded", {}, {255, 255, 255, 128}, false},
+        {"one turned a little", Affine::placement({0, 0}, 0.02F, {1, 1}), Color::white, false},
+    };
+    FrameSetup setup{.view = kView, .pixels = {200, 200}};
+    for (const Case& at : cases) {
+        const auto draw = [&] {
+            canvas.drawImage(*backdrop, {}, kView);
+            // What a stencil lets through beneath the panel, and what it lets through over it.
+            canvas.pushStencil([&] { canvas.fillEllipse({}, {30, 30, 30, 30}, {}); }, 0);
+            canvas.drawImage(*icon, {}, {25, 25, 40, 40});
+            canvas.pop();
+            canvas.fillRect({}, kView, {.color = {0, 0, 0, 178}});
+            canvas.drawImage(*icon, {}, {40, 40, 10, 10});
+            canvas.drawImage(*panel, at.placed, panelBox, {.color = at.color}, borders);
+            canvas.pushStencil([&] { canvas.fillEllipse({}, {5, 5, 40, 40}, {}); }, 0);
+            canvas.fillRect({}, {10, 10, 80, 30}, {.color = {0, 128, 0, 128}});
+            canvas.pop();
+            canvas.fillRect({}, {60, 50, 35, 12}, {.color = {200, 0, 0, 100}});
+        };
+        setup.skipsRepeat = false;
+        const Bitmap unhidden = canvas.capture(setup, draw);
+        const float filledAll = renderer.filled;
+        setup.skipsRepeat = true;
+        canvas.begin(setup);
+        draw();
+        ASSERT_TRUE(canvas.end()) << at.what;
+        const Bitmap shown = renderer.readPixels();
+        ASSERT_EQ(shown.pixels.size(), unhidden.pixels.size());
+        const auto differ = std::inner_product(shown.pixels.begin(), shown.pixels.end(), unhidden.pixels.begin(), 0,
+                                               std::plus<>(), std::not_equal_to<>());
+        EXPECT_EQ(differ, 0) << at.what;
+        if (at.hides) {
+            EXPECT_GT(filledAll - renderer.filled, 2 * middle) << at.what;
+        } else {
+            EXPECT_EQ(renderer.filled, filledAll) << at.what;
+        }
+    }
 }
 
 // A frame on the screen does not wait for a picture that another thread paints; one that becomes a picture does.

@@ -22,6 +22,8 @@ constexpr size_t kGiveBackPixels = 1 << 19;
 // In one frame. Each costs a draw call.
 constexpr int kMostPageChanges = 12;
 constexpr int kPainterThreads = 2;
+// The least opaque block of a shared picture worth noting: only large ones hide enough to be worth the looking up.
+constexpr float kLeastOpaquePart = 32 * 32;
 // A painting that no frame has asked for in so many is given up, and its pixels with it, once it is done: what is
 // still shown asks for it each frame.
 constexpr int kForgottenFrames = 2;
@@ -46,7 +48,8 @@ bool fitsShared(const Bitmap& bitmap) {
 // Done on a painter thread, and so ready to upload.
 Painted readied(Bitmap pixels) {
     if (pixels.empty() || !fitsShared(pixels)) return {std::move(pixels)};
-    return {extruded(pixels), true};
+    const Rect core = opaqueCore(pixels);
+    return {extruded(pixels), true, core};
 }
 
 // Few steps, so that an image that grows and shrinks is not painted again and again.
@@ -97,7 +100,7 @@ void Atlas::beginFrame(bool patient) {
 
 AtlasSlot Atlas::add(const Bitmap& bitmap) {
     if (bitmap.empty()) return add(Bitmap(1, 1));
-    if (fitsShared(bitmap)) return addExtruded(extruded(bitmap));
+    if (fitsShared(bitmap)) return addExtruded(extruded(bitmap), opaqueCore(bitmap));
     _single.push_back(newPage({bitmap.width, bitmap.height}));
     _renderer->upload(_single.back()->texture, 0, 0, bitmap);
     _single.back()->opaque =
@@ -113,13 +116,30 @@ bool Atlas::isOpaque(GpuTextureId texture) const {
                        [texture](const auto& page) { return page->texture == texture && page->opaque; });
 }
 
-AtlasSlot Atlas::addExtruded(const Bitmap& padded) {
+bool Atlas::isOpaque(GpuTextureId texture, const Rect& uv) const {
+    if (isOpaque(texture)) return true;
+    // Slack far below a texel, for the rounding of the quad's coordinates.
+    constexpr float slack = 1e-5F;
+    const auto holds = [&uv](const Rect& part) {
+        return uv.x >= part.x - slack && uv.y >= part.y - slack && uv.maxX() <= part.maxX() + slack &&
+               uv.maxY() <= part.maxY() + slack;
+    };
+    const auto page =
+        std::find_if(_shared.begin(), _shared.end(), [texture](const auto& page) { return page->texture == texture; });
+    return page != _shared.end() && std::any_of((*page)->opaqueParts.begin(), (*page)->opaqueParts.end(), holds);
+}
+
+AtlasSlot Atlas::addExtruded(const Bitmap& padded, const Rect& core) {
     Shelf& shelf = shelfFor({padded.width, padded.height});
     _renderer->upload(shelf.page->texture, shelf.x, shelf.y, padded);
     ++_revision;
     const float texel = 1.F / static_cast<float>(shelf.page->side);
-    const Rect uv((shelf.x + 1) * texel, (shelf.y + 1) * texel, (padded.width - 2) * texel,
-                  (padded.height - 2) * texel);
+    const auto onPage = [&](const Rect& box) {
+        return Rect((shelf.x + 1 + box.x) * texel, (shelf.y + 1 + box.y) * texel, box.width * texel,
+                    box.height * texel);
+    };
+    if (core.width * core.height >= kLeastOpaquePart) shelf.page->opaqueParts.push_back(onPage(core));
+    const Rect uv = onPage({0, 0, padded.width - 2, padded.height - 2});
     shelf.x += padded.width;
     return {shelf.page, uv};
 }
@@ -162,7 +182,7 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
 }
 
 const AtlasSlot& Atlas::addSlot(const Texture& texture, float density, const Painted& painted) {
-    texture._slots.push_back(painted.extruded ? addExtruded(painted.pixels) : add(painted.pixels));
+    texture._slots.push_back(painted.extruded ? addExtruded(painted.pixels, painted.core) : add(painted.pixels));
     texture._slots.back().density = density;
     return texture._slots.back();
 }

@@ -25,6 +25,8 @@ struct AtlasPage {
     int side = 0;
     // Of a page of its own: every pixel of it opaque, so that it hides whatever it is drawn over.
     bool opaque = false;
+    // Of a shared page: the blocks of its larger pictures that are wholly opaque, in texture coordinates.
+    std::vector<Rect> opaqueParts;
 };
 
 class Atlas {
@@ -61,6 +63,8 @@ public:
     bool isPainting();
     // Whether every pixel of the texture is opaque, as is known of a picture with a page of its own.
     bool isOpaque(GpuTextureId texture) const;
+    // Whether what a quad shows of the texture, within `uv`, is opaque however it is filtered.
+    bool isOpaque(GpuTextureId texture, const Rect& uv) const;
     // Told whenever a batch ends because the next quad is on another texture.
     void noteChange(GpuTextureId from, GpuTextureId to);
     // Changes whenever a texture on the card is made, written or let go.
@@ -84,7 +88,8 @@ private:
     void startOver();
     void release(AtlasPage& page);
     void giveBackHeap();
-    AtlasSlot addExtruded(const Bitmap& padded);
+    // `core` is the opaque block of the picture without its border.
+    AtlasSlot addExtruded(const Bitmap& padded, const Rect& core);
     const AtlasSlot& addSlot(const Texture& texture, float density, const Painted& painted);
     const AtlasSlot* anySlot(const Texture& texture);
 

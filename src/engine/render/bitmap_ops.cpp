@@ -210,6 +210,30 @@ Bitmap transformed(const Bitmap& source, PixelSize size, const Affine& transform
     return target;
 }
 
+Rect opaqueCore(const Bitmap& bitmap) {
+    const auto solid = [](Pixel pixel) { return pixel.a == 255; };
+    const int middle = bitmap.height / 2;
+    if (bitmap.empty() || !solid(bitmap.at(bitmap.width / 2, middle))) return {};
+    int left = bitmap.width / 2;
+    int right = left + 1;
+    while (left > 0 && solid(bitmap.at(left - 1, middle))) --left;
+    while (right < bitmap.width && solid(bitmap.at(right, middle))) ++right;
+    const auto rowSolid = [&](int y) {
+        const Pixel* row = bitmap.pixels.data() + static_cast<size_t>(y) * bitmap.width;
+        return std::all_of(row + left, row + right, solid);
+    };
+    int top = middle;
+    int bottom = middle + 1;
+    while (top > 0 && rowSolid(top - 1)) --top;
+    while (bottom < bitmap.height && rowSolid(bottom)) ++bottom;
+    left += left > 0 ? 1 : 0;
+    top += top > 0 ? 1 : 0;
+    right -= right < bitmap.width ? 1 : 0;
+    bottom -= bottom < bitmap.height ? 1 : 0;
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
 void mirror(Bitmap& bitmap, bool across, bool down) {
     if (down) std::reverse(bitmap.pixels.begin(), bitmap.pixels.end());
     if (across == down || bitmap.empty()) return;

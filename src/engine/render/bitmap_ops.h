@@ -17,6 +17,10 @@ Bitmap resizedSliced(const Bitmap& source, PixelSize size, const SliceInsets& sl
 // A picture of `size` with the source drawn through `transform`, which works in pixels from the top left.
 Bitmap transformed(const Bitmap& source, PixelSize size, const Affine& transform);
 void mirror(Bitmap& bitmap, bool across, bool down);
+// The block of wholly opaque pixels round the middle: the middle row as far as it stays opaque, grown up and down for
+// as long as all of that span does. A side that stops short of the edge is drawn in by a pixel, which filtering still
+// mixes with its neighbour. In pixels from the top left; empty when the middle shows through.
+Rect opaqueCore(const Bitmap& bitmap);
 
 void drawOver(Bitmap& target, const Bitmap& source, int x = 0, int y = 0);
 // Draws only where the target, which has the same size, is not transparent.

@@ -66,6 +66,20 @@ Affine fromUnitSquare(const Rect& box) {
     return {box.width, 0, 0, box.height, box.x, box.y};
 }
 
+// Drawn as the quads' pictures and colours say, touching only colours.
+bool paintsPlainly(const DrawState& state) {
+    return state.stencil == DrawState::Stencil::Test && state.stencilLevel == 0 && state.alphaThreshold < 0 &&
+           state.grey == 0 && state.dye.a == 0 && !state.shine && !state.mask;
+}
+
+bool opaqueColours(const Quad& quad) {
+    return std::all_of(std::begin(quad.corners), std::end(quad.corners),
+                       [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
+// In pixels of the target: a smaller one hides too little to be worth looking for what it hides.
+constexpr float kLeastCover = 64 * 64;
+
 bool overlaps(const Affine& m, const Rect& box, const Rect& visible) {
     const Vec2 offset = m.apply(box.center()) - visible.center();
     const float width = std::abs(m.a * box.width) + std::abs(m.c * box.height);
@@ -127,13 +141,26 @@ bool Canvas::end() {
     _held.revision = _atlas->revision();
     if (_held.repeats(_shown)) return false;
     _renderer->beginFrame(*_held.setup);
-    // On a renderer in software, a backdrop over a screen's mask saves filling a screenful of pixels.
+    // On a renderer in software, a backdrop over a screen's mask saves filling a screenful of pixels, and a popup's
+    // opaque panel what lies beneath it.
     const size_t shown = firstShownQuad();
+    const std::vector<Cover> covers = opaqueCovers(shown);
     size_t first = 0;
     for (const Frame::Batch& batch : _held.batches) {
         const size_t from = std::clamp(shown, first, first + batch.count);
-        if (from < first + batch.count) _renderer->draw(batch.state, {&_held.quads[from], first + batch.count - from});
-        first += batch.count;
+        const size_t end = first + batch.count;
+        first = end;
+        if (from == end) continue;
+        std::span<const Quad> quads(&_held.quads[from], end - from);
+        // What a stencil's shape lets through is drawn whatever covers it.
+        if (!covers.empty() && from < covers.back().quad && batch.state.stencil == DrawState::Stencil::Test) {
+            _uncovered.clear();
+            for (size_t quad = from; quad < end; ++quad) {
+                keepUncovered(_held.quads[quad], quad, covers, _density, _uncovered);
+            }
+            quads = _uncovered;
+        }
+        if (!quads.empty()) _renderer->draw(batch.state, quads);
     }
     std::swap(_held, _shown);
     return true;
@@ -157,26 +184,48 @@ size_t Canvas::firstShownQuad() const {
         }
         return turn != 0;
     };
-    const auto opaque = [](const Quad& quad) {
-        return std::all_of(std::begin(quad.corners), std::end(quad.corners),
-                           [](const Vertex& corner) { return corner.color.a == 255; });
-    };
     size_t end = _held.quads.size();
     for (auto batch = _held.batches.rbegin(); batch != _held.batches.rend(); ++batch) {
         const size_t first = end - batch->count;
         const DrawState& state = batch->state;
-        const bool plain = (!state.clip || state.clip->intersection(view) == view) &&
-                           state.stencil == DrawState::Stencil::Test && state.stencilLevel == 0 &&
-                           state.alphaThreshold < 0 && state.grey == 0 && state.dye.a == 0 && !state.shine &&
-                           !state.mask;
+        const bool plain = (!state.clip || state.clip->intersection(view) == view) && paintsPlainly(state);
         if (plain && _atlas->isOpaque(state.texture)) {
             for (size_t quad = end; quad-- > first;) {
-                if (opaque(_held.quads[quad]) && covers(_held.quads[quad])) return quad;
+                if (opaqueColours(_held.quads[quad]) && covers(_held.quads[quad])) return quad;
             }
         }
         end = first;
     }
     return 0;
+}
+
+std::vector<Cover> Canvas::opaqueCovers(size_t first) const {
+    const Rect& view = _held.setup->view;
+    std::vector<Cover> covers;
+    size_t end = 0;
+    for (const Frame::Batch& batch : _held.batches) {
+        const size_t from = std::max(first, end);
+        end += batch.count;
+        const DrawState& state = batch.state;
+        if (from >= end || !paintsPlainly(state)) continue;
+        for (size_t index = from; index < end; ++index) {
+            const Quad& quad = _held.quads[index];
+            if (!opaqueColours(quad)) continue;
+            const std::optional<Bounds> box = axisBox(quad);
+            if (!box || box->area() * _density * _density < kLeastCover) continue;
+            // Inside the view, a pixel of room, as the clip's edges are rounded to pixels and the quad's are not.
+            const float pixel = 1 / _density;
+            const Rect* clip = state.clip ? &*state.clip : nullptr;
+            if (clip &&
+                (clip->x > std::max(view.x, box->left - pixel) || clip->y > std::max(view.y, box->bottom - pixel) ||
+                 clip->maxX() < std::min(view.maxX(), box->right + pixel) ||
+                 clip->maxY() < std::min(view.maxY(), box->top + pixel))) {
+                continue;
+            }
+            if (_atlas->isOpaque(state.texture, uvBounds(quad))) covers.push_back({index, *box});
+        }
+    }
+    return covers;
 }
 
 bool Canvas::Frame::repeats(const Frame& last) const {

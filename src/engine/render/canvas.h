@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/covers.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
@@ -128,10 +129,14 @@ private:
     // The first quad of the held frame that shows: none before the last that covers the whole view with an opaque
     // picture, which hides them.
     size_t firstShownQuad() const;
+    // The large opaque rectangles of the held frame from the quad `first` on, in order.
+    std::vector<Cover> opaqueCovers(size_t first) const;
     Frame _held;
     Frame _shown;
     Tracer _tracer;
     const void* _source = nullptr;
+    // What the covers leave of a batch.
+    std::vector<Quad> _uncovered;
 };
 
 // The vertex colour for a straight colour.

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/scene/geometry.h"
 #include "platform/bitmap.h"
 
 namespace cloudstep {
@@ -22,6 +23,8 @@ struct Painted {
     Bitmap pixels;
     // With the edge pixels repeated all round, as a shared page takes them.
     bool extruded = false;
+    // Of an extruded picture: its opaque block, without the border.
+    Rect core;
 };
 
 // A texture's painting under way on another thread.

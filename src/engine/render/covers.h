@@ -1,0 +1,45 @@
+// What opaque quads hide of the quads drawn before them, so that a renderer fills those pixels once, not twice or more.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace cloudstep {
+
+// A rectangle by its four edges, which are kept as they are given, so that two that meet share an edge exactly.
+struct Bounds {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    float area() const { return (right - left) * (top - bottom); }
+    bool holds(const Bounds& other) const {
+        return other.left >= left && other.bottom >= bottom && other.right <= right && other.top <= top;
+    }
+    bool meets(const Bounds& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+// An opaque rectangle that a frame draws, in world points, and the number of the quad that draws it.
+struct Cover {
+    size_t quad = 0;
+    Bounds box;
+};
+
+// The rectangle that a quad fills, when its sides run along the axes.
+std::optional<Bounds> axisBox(const Quad& quad);
+// The least rectangle of texture coordinates that holds the quad's.
+Rect uvBounds(const Quad& quad);
+
+// Adds to `kept` what the covers that come after the quad numbered `order` leave of it: the whole quad, nothing, or,
+// of a large rectangle that they hide in part, the rectangles round them, showing just what it showed there. Those
+// meet the covers' edges exactly, so that each pixel is still filled by the one or the other.
+void keepUncovered(const Quad& quad, size_t order, std::span<const Cover> covers, float density,
+                   std::vector<Quad>& kept);
+
+}  // namespace cloudstep
