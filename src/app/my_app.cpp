@@ -4,6 +4,7 @@
 #include "app/game_scene.h"
 #include "engine/render/image_cache.h"
 #include "engine/scene/stage.h"
+#include "engine/skin/skin.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/account/login/update/update_version.h"
 #include "net/error_code.h"
@@ -48,6 +49,8 @@ void MyApp::onCreate() {
     _services.lend<AppBase>(*this);
     logger();
     mountUpdates();
+    // Read meanwhile, as the first screen shows nothing without it.
+    skin();
     if (buildFlags().RELEASE_PACK_TAG) logger().setConsole({});
     _services.provide<LogDebug>(files().externalDir());
     seedRandomFromClock();

@@ -94,10 +94,27 @@ std::string expand(std::string body, const Captures& captures) {
 }  // namespace
 
 void Skin::init() {
-    for (const std::string& path : files().list("res/skin", ".skin")) addFile(path, files().read(path).value_or(""));
+    const Files& source = files();
+    _reading = std::async(std::launch::async, [this, &source] {
+        for (const std::string& path : source.list("res/skin", ".skin")) addLines(path, source.read(path).value_or(""));
+    });
+}
+
+void Skin::waitForFiles() const {
+    if (_reading.valid()) _reading.get();
+}
+
+std::uint64_t Skin::revision() const {
+    waitForFiles();
+    return _revision;
 }
 
 void Skin::addFile(const std::string& fileName, std::string_view text) {
+    waitForFiles();
+    addLines(fileName, text);
+}
+
+void Skin::addLines(const std::string& fileName, std::string_view text) {
     static std::atomic<std::uint64_t> lastRevision = 0;
     _revision = ++lastRevision;
     const std::string& file = _fileNames.emplace_back(fileName);
@@ -130,11 +147,13 @@ void Skin::addFile(const std::string& fileName, std::string_view text) {
 }
 
 bool Skin::has(std::string_view path) const {
+    waitForFiles();
     Captures captures;
     return match(path, captures) != nullptr;
 }
 
 std::optional<SkinEntry> Skin::find(std::string_view path) const {
+    waitForFiles();
     Captures captures;
     const Line* line = match(path, captures);
     if (!line) return std::nullopt;
@@ -149,6 +168,7 @@ std::optional<SkinEntry> Skin::find(std::string_view path) const {
 }
 
 std::vector<std::string> Skin::samplePaths() const {
+    waitForFiles();
     std::vector<std::string> paths;
     for (const auto& [path, line] : _exact) paths.push_back(path);
     for (const Line& line : _patterns) paths.push_back(withWildcardsAs(line.pattern, "1"));
@@ -156,6 +176,7 @@ std::vector<std::string> Skin::samplePaths() const {
 }
 
 std::vector<std::string> Skin::exactPathsUnder(std::string_view folder) const {
+    waitForFiles();
     std::string prefix(folder);
     if (!prefix.ends_with('/')) prefix += '/';
     std::vector<std::string> paths;

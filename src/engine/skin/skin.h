@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,12 +16,13 @@ namespace cloudstep {
 
 class Skin {
 public:
-    // Reads every res/skin/*.skin.
+    // Reads every res/skin/*.skin, on a thread of its own beside the rest of the start, which it would hold up:
+    // whatever asks the skin first waits for it.
     void init();
     void addFile(const std::string& fileName, std::string_view text);
 
     // Changes whenever a file is added, so that what was made of the entries can be made again.
-    std::uint64_t revision() const { return _revision; }
+    std::uint64_t revision() const;
 
     bool has(std::string_view path) const;
     // The entry for a path, with the captures of its pattern filled in. A malformed one throws with its file and line.
@@ -46,6 +48,9 @@ private:
     using Captures = std::map<std::string, std::string, std::less<>>;
 
     const Line* match(std::string_view path, Captures& captures) const;
+    void addLines(const std::string& fileName, std::string_view text);
+    // Until the files are read, which then owns all the rest.
+    void waitForFiles() const;
 
     std::map<std::string, Line, std::less<>> _exact;
     // The most specific first.
@@ -53,6 +58,8 @@ private:
     std::uint64_t _revision = 0;
     // Where the lines came from, in a list that never moves them.
     std::deque<std::string> _fileNames;
+    // Last, so that it goes first, waiting for the thread.
+    mutable std::future<void> _reading;
 };
 
 Skin& skin();
