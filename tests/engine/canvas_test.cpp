@@ -327,7 +327,8 @@ TEST(Repeats, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnOnIt) {
     };
     for (const Case& at : cases) {
         canvas.begin(setup);
-        canvas.fillRect({}, kView, {.color = {0, 0, 0, 178}});
+        // A picture, as an even colour would be left out for the colours beneath it to take on its look.
+        canvas.drawImage(*seeThrough, {}, kView);
         canvas.fillRect({}, {0, 0, 10, 10}, {});
         canvas.drawImage(*at.backdrop, {}, at.box, {.color = at.color});
         canvas.fillRect({}, {0, 0, 10, 10}, {});
@@ -374,7 +375,10 @@ private:
     std::unique_ptr<Renderer> _gl = makeOffscreenRenderer();
 };
 
-TEST(Covers, WhatAnOpaquePanelHidesIsNotDrawnBeneathItAndTheScreenShowsJustWhatItWould) {
+// A popup on the screen: what its opaque panel hides is not drawn beneath it, what lies beneath its mask is drawn as it
+// looks through the mask in place of the mask, and the screen shows what it would have shown, to the rounding of a
+// colour.
+TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
     Services services;
     auto owned = std::make_unique<ScreenAsPicture>();
     ScreenAsPicture& renderer = *owned;
@@ -390,28 +394,52 @@ TEST(Covers, WhatAnOpaquePanelHidesIsNotDrawnBeneathItAndTheScreenShowsJustWhatI
     const FrameRef panel = wholeFrame(Texture::of(panelPixels));
     const SliceInsets borders{12, 12, 12, 12};
     const Rect panelBox{20.25F, 15.5F, 65, 65};
-    // The panel's middle, stretched from its picture's, hides the backdrop and the dim layer there.
+    // The panel's middle, stretched from its picture's, hides the backdrop there; the mask fills the view.
     const float middle = (panelBox.width - 24) * (panelBox.height - 24);
+    const float mask = kView.width * kView.height;
     struct Case {
         const char* what;
         Affine placed;
         Color color;
-        bool hides;
+        // Beneath the mask, a light that may go past white and stop there, so that the mask must be drawn: added
+        // light, or a dye and a shine.
+        enum { none, added, shone } light;
+        // Of the square points that drawing everything would fill.
+        float leastSaved;
+        float mostSaved;
     };
     const Case cases[] = {
-        {"an opaque panel", {}, Color::white, true},
-        {"one half faded", {}, {255, 255, 255, 128}, false},
-        {"one turned a little", Affine::placement({0, 0}, 0.02F, {1, 1}), Color::white, false},
+        {"an opaque panel", {}, Color::white, Case::none, mask + middle, mask + 3 * middle},
+        {"one half faded", {}, {255, 255, 255, 128}, Case::none, mask, mask},
+        {"one turned a little", Affine::placement({0, 0}, 0.02F, {1, 1}), Color::white, Case::none, mask, mask},
+        {"an opaque panel over added light", {}, Color::white, Case::added, 2 * middle, mask},
+        {"an opaque panel over a dye and a shine", {}, Color::white, Case::shone, 2 * middle, mask},
     };
-    FrameSetup setup{.view = kView, .pixels = {200, 200}};
+    FrameSetup setup{.view = kView, .pixels = {200, 200}, .background = {40, 90, 160}};
     for (const Case& at : cases) {
         const auto draw = [&] {
-            canvas.drawImage(*backdrop, {}, kView);
+            // Short of the top, where the background shows.
+            canvas.drawImage(*backdrop, {}, {-10, -10, 120, 105});
             // What a stencil lets through beneath the panel, and what it lets through over it.
             canvas.pushStencil([&] { canvas.fillEllipse({}, {30, 30, 30, 30}, {}); }, 0);
             canvas.drawImage(*icon, {}, {25, 25, 40, 40});
             canvas.pop();
-            canvas.fillRect({}, kView, {.color = {0, 0, 0, 178}});
+            // Greyed beneath the mask, which veils it like any other colour.
+            canvas.pushGrey();
+            canvas.drawImage(*icon, {}, {2, 80, 15, 15}, {.color = {255, 255, 255, 200}});
+            canvas.pop();
+            if (at.light == Case::shone) {
+                canvas.pushDye({200, 40, 90, 200});
+                canvas.pushShine({}, {0, 0, 20, 20}, 0.5F);
+            }
+            canvas.drawImage(*icon, {}, {2, 2, 20, 20});
+            if (at.light == Case::shone) {
+                canvas.pop();
+                canvas.pop();
+            }
+            canvas.fillRect({}, {88, 2, 10, 10}, {.color = {250, 200, 0, 160}, .additive = at.light == Case::added});
+            // A mask's own colour, as a popup's has.
+            canvas.fillRect({}, kView, {.color = {9, 2, 2, 178}});
             canvas.drawImage(*icon, {}, {40, 40, 10, 10});
             canvas.drawImage(*panel, at.placed, panelBox, {.color = at.color}, borders);
             canvas.pushStencil([&] { canvas.fillEllipse({}, {5, 5, 40, 40}, {}); }, 0);
@@ -420,22 +448,25 @@ TEST(Covers, WhatAnOpaquePanelHidesIsNotDrawnBeneathItAndTheScreenShowsJustWhatI
             canvas.fillRect({}, {60, 50, 35, 12}, {.color = {200, 0, 0, 100}});
         };
         setup.skipsRepeat = false;
-        const Bitmap unhidden = canvas.capture(setup, draw);
+        const Bitmap whole = canvas.capture(setup, draw);
         const float filledAll = renderer.filled;
         setup.skipsRepeat = true;
         canvas.begin(setup);
         draw();
         ASSERT_TRUE(canvas.end()) << at.what;
         const Bitmap shown = renderer.readPixels();
-        ASSERT_EQ(shown.pixels.size(), unhidden.pixels.size());
-        const auto differ = std::inner_product(shown.pixels.begin(), shown.pixels.end(), unhidden.pixels.begin(), 0,
-                                               std::plus<>(), std::not_equal_to<>());
+        ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+        // The screen's alpha is not shown, and beneath a veil left out it keeps what it had.
+        const auto apart = [](Pixel a, Pixel b) {
+            const auto off = [](int x, int y) { return std::abs(x - y) > 1; };
+            return off(a.r, b.r) || off(a.g, b.g) || off(a.b, b.b);
+        };
+        const auto differ =
+            std::inner_product(shown.pixels.begin(), shown.pixels.end(), whole.pixels.begin(), 0, std::plus<>(), apart);
         EXPECT_EQ(differ, 0) << at.what;
-        if (at.hides) {
-            EXPECT_GT(filledAll - renderer.filled, 2 * middle) << at.what;
-        } else {
-            EXPECT_EQ(renderer.filled, filledAll) << at.what;
-        }
+        // To the rounding of the sums.
+        EXPECT_GE(filledAll - renderer.filled, at.leastSaved - 0.1F) << at.what;
+        EXPECT_LE(filledAll - renderer.filled, at.mostSaved + 0.1F) << at.what;
     }
 }
 

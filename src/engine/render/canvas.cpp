@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/render/atlas.h"
@@ -80,6 +82,27 @@ bool opaqueColours(const Quad& quad) {
 // In pixels of the target: a smaller one hides too little to be worth looking for what it hides.
 constexpr float kLeastCover = 64 * 64;
 
+// Each corner of the view on the same side of every edge: the quad, which is convex, holds the view.
+bool holdsView(const Quad& quad, const Rect& view) {
+    const Vec2 viewCorners[] = {
+        view.origin(), {view.maxX(), view.y}, {view.maxX(), view.maxY()}, {view.x, view.maxY()}};
+    float turn = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 from = quad.corners[i].position;
+        const Vec2 edge = quad.corners[(i + 1) % 4].position - from;
+        for (const Vec2 corner : viewCorners) {
+            const float side = edge.x * (corner.y - from.y) - edge.y * (corner.x - from.x);
+            if (side != 0 && turn * side < 0) return false;
+            if (turn == 0) turn = side;
+        }
+    }
+    return turn != 0;
+}
+
+bool coversView(const DrawState& state, const Rect& view) {
+    return !state.clip || state.clip->intersection(view) == view;
+}
+
 bool overlaps(const Affine& m, const Rect& box, const Rect& visible) {
     const Vec2 offset = m.apply(box.center()) - visible.center();
     const float width = std::abs(m.a * box.width) + std::abs(m.c * box.height);
@@ -140,27 +163,52 @@ bool Canvas::end() {
     if (!_held.setup) return true;
     _held.revision = _atlas->revision();
     if (_held.repeats(_shown)) return false;
-    _renderer->beginFrame(*_held.setup);
-    // On a renderer in software, a backdrop over a screen's mask saves filling a screenful of pixels, and a popup's
-    // opaque panel what lies beneath it.
+    // On a renderer in software, a backdrop over a screen's mask saves filling a screenful of pixels, a popup's
+    // opaque panel what lies beneath it, and its mask, when what lies beneath takes on the mask's look, a screenful.
     const size_t shown = firstShownQuad();
     const std::vector<Cover> covers = opaqueCovers(shown);
+    const std::optional<size_t> veil = veilOver(shown);
+    FrameSetup setup = *_held.setup;
+    float keptLight = 1;
+    Pixel veilLight;
+    if (veil) {
+        veilLight = _held.quads[*veil].corners[0].color;
+        keptLight = 1 - veilLight.a / 255.F;
+        const auto through = [&](std::uint8_t channel, std::uint8_t veiled) {
+            return static_cast<int>(std::lround(veiled + channel * keptLight));
+        };
+        const Color back = setup.background;
+        setup.background = {through(back.r, veilLight.r), through(back.g, veilLight.g), through(back.b, veilLight.b)};
+    }
+    _renderer->beginFrame(setup);
+    // The quads from `low` to `high` of a batch, without what the covers hide.
+    const auto drawShown = [&](DrawState state, size_t low, size_t high) {
+        if (low >= high) return;
+        std::span<const Quad> quads(&_held.quads[low], high - low);
+        // What a stencil's shape lets through is drawn whatever covers it.
+        if (!covers.empty() && low < covers.back().quad && state.stencil == DrawState::Stencil::Test) {
+            _uncovered.clear();
+            for (size_t quad = low; quad < high; ++quad)
+                keepUncovered(_held.quads[quad], quad, covers, _density, _uncovered);
+            quads = _uncovered;
+        }
+        if (!quads.empty()) _renderer->draw(state, quads);
+    };
     size_t first = 0;
     for (const Frame::Batch& batch : _held.batches) {
         const size_t from = std::clamp(shown, first, first + batch.count);
         const size_t end = first + batch.count;
         first = end;
-        if (from == end) continue;
-        std::span<const Quad> quads(&_held.quads[from], end - from);
-        // What a stencil's shape lets through is drawn whatever covers it.
-        if (!covers.empty() && from < covers.back().quad && batch.state.stencil == DrawState::Stencil::Test) {
-            _uncovered.clear();
-            for (size_t quad = from; quad < end; ++quad) {
-                keepUncovered(_held.quads[quad], quad, covers, _density, _uncovered);
-            }
-            quads = _uncovered;
+        if (!veil) {
+            drawShown(batch.state, from, end);
+            continue;
         }
-        if (!quads.empty()) _renderer->draw(batch.state, quads);
+        // What lies beneath the veil takes on its look, and the veil itself is left out.
+        DrawState veiled = batch.state;
+        veiled.keptLight = keptLight;
+        veiled.veilLight = veilLight;
+        drawShown(veiled, from, std::clamp(*veil, from, end));
+        drawShown(batch.state, std::clamp(*veil + 1, from, end), end);
     }
     std::swap(_held, _shown);
     return true;
@@ -168,35 +216,56 @@ bool Canvas::end() {
 
 size_t Canvas::firstShownQuad() const {
     const Rect& view = _held.setup->view;
-    const Vec2 viewCorners[] = {
-        view.origin(), {view.maxX(), view.y}, {view.maxX(), view.maxY()}, {view.x, view.maxY()}};
-    // Each corner of the view on the same side of every edge: the quad, which is convex, holds the view.
-    const auto covers = [&viewCorners](const Quad& quad) {
-        float turn = 0;
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 from = quad.corners[i].position;
-            const Vec2 edge = quad.corners[(i + 1) % 4].position - from;
-            for (const Vec2 corner : viewCorners) {
-                const float side = edge.x * (corner.y - from.y) - edge.y * (corner.x - from.x);
-                if (side != 0 && turn * side < 0) return false;
-                if (turn == 0) turn = side;
-            }
-        }
-        return turn != 0;
-    };
     size_t end = _held.quads.size();
     for (auto batch = _held.batches.rbegin(); batch != _held.batches.rend(); ++batch) {
         const size_t first = end - batch->count;
         const DrawState& state = batch->state;
-        const bool plain = (!state.clip || state.clip->intersection(view) == view) && paintsPlainly(state);
-        if (plain && _atlas->isOpaque(state.texture)) {
+        if (coversView(state, view) && paintsPlainly(state) && _atlas->isOpaque(state.texture)) {
             for (size_t quad = end; quad-- > first;) {
-                if (opaqueColours(_held.quads[quad]) && covers(_held.quads[quad])) return quad;
+                if (opaqueColours(_held.quads[quad]) && holdsView(_held.quads[quad], view)) return quad;
             }
         }
         end = first;
     }
     return 0;
+}
+
+std::optional<size_t> Canvas::veilOver(size_t first) const {
+    const Rect& view = _held.setup->view;
+    // A background that shows through could not be seen through it.
+    if (_held.setup->background.a != 255) return std::nullopt;
+    const auto even = [](const Quad& quad) {
+        const Pixel color = quad.corners[0].color;
+        return color.a > 0 && color.a < 255 &&
+               std::all_of(std::begin(quad.corners), std::end(quad.corners), [color](const Vertex& corner) {
+                   return corner.color == color && corner.uv == Atlas::kWhiteUv;
+               });
+    };
+    // Added light stops at white, and would have been veiled after that, as would a dye's or a shine's that goes past
+    // white.
+    const auto adds = [](const Quad& quad) {
+        return std::any_of(std::begin(quad.corners), std::end(quad.corners), [](const Vertex& corner) {
+            return corner.color.a == 0 && (corner.color.r | corner.color.g | corner.color.b) != 0;
+        });
+    };
+    size_t end = _held.quads.size();
+    for (auto batch = _held.batches.rbegin(); batch != _held.batches.rend() && end > first; ++batch) {
+        const size_t from = std::max(first, end - batch->count);
+        const DrawState& state = batch->state;
+        if (coversView(state, view) && paintsPlainly(state) && _atlas->whitePage(state.texture) == state.texture) {
+            for (size_t quad = end; quad-- > from;) {
+                if (!even(_held.quads[quad]) || !holdsView(_held.quads[quad], view)) continue;
+                const auto beneath = std::span(_held.batches).first(_held.batches.rend() - batch);
+                const bool brightens = std::any_of(beneath.begin(), beneath.end(), [](const Frame::Batch& under) {
+                    return under.state.dye.a != 0 || under.state.shine;
+                });
+                if (brightens || std::any_of(&_held.quads[first], &_held.quads[quad], adds)) return std::nullopt;
+                return quad;
+            }
+        }
+        end -= batch->count;
+    }
+    return std::nullopt;
 }
 
 std::vector<Cover> Canvas::opaqueCovers(size_t first) const {

@@ -131,6 +131,9 @@ private:
     size_t firstShownQuad() const;
     // The large opaque rectangles of the held frame from the quad `first` on, in order.
     std::vector<Cover> opaqueCovers(size_t first) const;
+    // The last quad from `first` on that veils the whole view evenly, as a popup's mask does, when what is drawn
+    // beneath it can be drawn as it looks through the veil instead.
+    std::optional<size_t> veilOver(size_t first) const;
     Frame _held;
     Frame _shown;
     Tracer _tracer;

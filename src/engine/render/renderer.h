@@ -63,6 +63,12 @@ struct DrawState {
     Affine toMask;
     Affine maskToUv;
 
+    // Beneath an even veil that is not drawn itself, such as a popup's mask: the share of its light that what is drawn
+    // keeps, and the veil's colour, multiplied by its alpha, that it takes on as much as it covers the pixel. So each
+    // pixel comes out as if the veil had been drawn over it.
+    float keptLight = 1;
+    Pixel veilLight;
+
     bool operator==(const DrawState&) const = default;
 };
 
