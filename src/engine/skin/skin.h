@@ -16,6 +16,11 @@ namespace cloudstep {
 
 class Skin {
 public:
+    Skin() = default;
+    // The thread that reads the files writes into this one.
+    Skin(const Skin&) = delete;
+    Skin& operator=(const Skin&) = delete;
+
     // Reads every res/skin/*.skin, on a thread of its own beside the rest of the start, which it would hold up:
     // whatever asks the skin first waits for it.
     void init();

@@ -31,11 +31,12 @@ protected:
     }
     // Leaves only the default skeletons, as when the real art is installed.
     void dropStandIns() {
-        services.provide<Skin>();
-        skin() = Skin();
+        services.lend<Skin>(bareSkin);
         files().write("res/anim/model/400101/400101.json", R"({"bones": [{"name": "bone"}]})");
     }
 
+    // Without the skin's files.
+    Skin bareSkin;
     Services services;
     Owner owner;
     std::string log;
