@@ -357,6 +357,7 @@ public:
         picture.offscreen = true;
         _gl->beginFrame(picture);
         filled = 0;
+        sharpDraws = 0;
     }
     void draw(const DrawState& state, std::span<const Quad> quads) override {
         for (const Quad& quad : quads) {
@@ -364,12 +365,14 @@ public:
             const Vec2 across = quad.corners[3].position - quad.corners[0].position;
             filled += std::abs(along.x * across.y - along.y * across.x);
         }
+        sharpDraws += state.sharp ? 1 : 0;
         _gl->draw(state, quads);
     }
     Bitmap readPixels() override { return _gl->readPixels(); }
 
     // In square points, since the frame began.
     float filled = 0;
+    int sharpDraws = 0;
 
 private:
     std::unique_ptr<Renderer> _gl = makeOffscreenRenderer();
@@ -407,6 +410,8 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
         // Of the square points that drawing everything would fill.
         float leastSaved;
         float mostSaved;
+        // A texel to a pixel, where it hides the background, or a little larger.
+        bool backdropSharp = false;
     };
     const Case cases[] = {
         {"an opaque panel", {}, Color::white, Case::none, mask + middle, mask + 3 * middle},
@@ -414,12 +419,19 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
         {"one turned a little", Affine::placement({0, 0}, 0.02F, {1, 1}), Color::white, Case::none, mask, mask},
         {"an opaque panel over added light", {}, Color::white, Case::added, 2 * middle, mask},
         {"an opaque panel over a dye and a shine", {}, Color::white, Case::shone, 2 * middle, mask},
+        {"an opaque panel over a backdrop drawn a texel to a pixel",
+         {},
+         Color::white,
+         Case::none,
+         mask + middle,
+         mask + 3 * middle,
+         true},
     };
     FrameSetup setup{.view = kView, .pixels = {200, 200}, .background = {40, 90, 160}};
     for (const Case& at : cases) {
         const auto draw = [&] {
             // Short of the top, where the background shows.
-            canvas.drawImage(*backdrop, {}, {-10, -10, 120, 105});
+            canvas.drawImage(*backdrop, {}, at.backdropSharp ? Rect(-10, -10, 250, 250) : Rect(-10, -10, 120, 105));
             // What a stencil lets through beneath the panel, and what it lets through over it.
             canvas.pushStencil([&] { canvas.fillEllipse({}, {30, 30, 30, 30}, {}); }, 0);
             canvas.drawImage(*icon, {}, {25, 25, 40, 40});
@@ -464,6 +476,7 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
         const auto differ =
             std::inner_product(shown.pixels.begin(), shown.pixels.end(), whole.pixels.begin(), 0, std::plus<>(), apart);
         EXPECT_EQ(differ, 0) << at.what;
+        EXPECT_EQ(renderer.sharpDraws > 0, at.backdropSharp) << at.what;
         // To the rounding of the sums.
         EXPECT_GE(filledAll - renderer.filled, at.leastSaved - 0.1F) << at.what;
         EXPECT_LE(filledAll - renderer.filled, at.mostSaved + 0.1F) << at.what;

@@ -129,6 +129,15 @@ bool Atlas::isOpaque(GpuTextureId texture, const Rect& uv) const {
     return page != _shared.end() && std::any_of((*page)->opaqueParts.begin(), (*page)->opaqueParts.end(), holds);
 }
 
+PixelSize Atlas::pageSize(GpuTextureId texture) const {
+    for (const auto* pages : {&_shared, &_single}) {
+        for (const auto& page : *pages) {
+            if (page->texture == texture) return {page->side, static_cast<int>(page->pixelCount / page->side)};
+        }
+    }
+    return {};
+}
+
 AtlasSlot Atlas::addExtruded(const Bitmap& padded, const Rect& core) {
     Shelf& shelf = shelfFor({padded.width, padded.height});
     _renderer->upload(shelf.page->texture, shelf.x, shelf.y, padded);

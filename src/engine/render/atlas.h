@@ -65,6 +65,8 @@ public:
     bool isOpaque(GpuTextureId texture) const;
     // Whether what a quad shows of the texture, within `uv`, is opaque however it is filtered.
     bool isOpaque(GpuTextureId texture, const Rect& uv) const;
+    // In texels; nothing for a texture that is not here.
+    PixelSize pageSize(GpuTextureId texture) const;
     // Told whenever a batch ends because the next quad is on another texture.
     void noteChange(GpuTextureId from, GpuTextureId to);
     // Changes whenever a texture on the card is made, written or let go.

@@ -192,7 +192,9 @@ bool Canvas::end() {
                 keepUncovered(_held.quads[quad], quad, covers, _density, _uncovered);
             quads = _uncovered;
         }
-        if (!quads.empty()) _renderer->draw(state, quads);
+        if (quads.empty()) return;
+        state.sharp = texelsOnPixels(state.texture, quads);
+        _renderer->draw(state, quads);
     };
     size_t first = 0;
     for (const Frame::Batch& batch : _held.batches) {
@@ -228,6 +230,30 @@ size_t Canvas::firstShownQuad() const {
         end = first;
     }
     return 0;
+}
+
+bool Canvas::texelsOnPixels(GpuTextureId texture, std::span<const Quad> quads) const {
+    // Looking costs more than it saves on many small quads, such as a line of text.
+    constexpr size_t mostQuads = 8;
+    if (quads.size() > mostQuads) return false;
+    const PixelSize size = _atlas->pageSize(texture);
+    const Rect& view = _held.setup->view;
+    // Whole numbers, to the rounding of the coordinates.
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3F; };
+    return size.width > 0 && std::all_of(quads.begin(), quads.end(), [&](const Quad& quad) {
+               if (!axisBox(quad)) return false;
+               // Across, a texel to a pixel; up the screen, the rows of the texture run down.
+               const auto offsets = [&](const Vertex& corner) {
+                   return Vec2((corner.position.x - view.x) * _density - corner.uv.x * size.width,
+                               (corner.position.y - view.y) * _density + corner.uv.y * size.height);
+               };
+               const Vec2 offset = offsets(quad.corners[0]);
+               return whole(offset.x) && whole(offset.y) &&
+                      std::all_of(std::begin(quad.corners) + 1, std::end(quad.corners), [&](const Vertex& corner) {
+                          const Vec2 other = offsets(corner);
+                          return std::abs(other.x - offset.x) < 1e-3F && std::abs(other.y - offset.y) < 1e-3F;
+                      });
+           });
 }
 
 std::optional<size_t> Canvas::veilOver(size_t first) const {

@@ -134,6 +134,8 @@ private:
     // The last quad from `first` on that veils the whole view evenly, as a popup's mask does, when what is drawn
     // beneath it can be drawn as it looks through the veil instead.
     std::optional<size_t> veilOver(size_t first) const;
+    // Whether every texel of the texture that the quads show lies on a pixel of its own.
+    bool texelsOnPixels(GpuTextureId texture, std::span<const Quad> quads) const;
     Frame _held;
     Frame _shown;
     Tracer _tracer;

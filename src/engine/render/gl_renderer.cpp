@@ -177,6 +177,9 @@ public:
         applyStencil(state);
         applyEffects(state);
         glBindTexture(GL_TEXTURE_2D, state.texture);
+        const GLint filter = state.sharp ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         for (size_t first = 0; first < quads.size(); first += kQuadsPerCall) {
             const size_t count = std::min(kQuadsPerCall, quads.size() - first);
             glBufferData(GL_ARRAY_BUFFER, count * sizeof(Quad), &quads[first], GL_STREAM_DRAW);

@@ -68,6 +68,8 @@ struct DrawState {
     // pixel comes out as if the veil had been drawn over it.
     float keptLight = 1;
     Pixel veilLight;
+    // Each texel lies on a pixel of its own, so the nearest is sampled, as filtering would change nothing but the cost.
+    bool sharp = false;
 
     bool operator==(const DrawState&) const = default;
 };
