@@ -128,16 +128,18 @@ void Skin::addLines(const std::string& fileName, std::string_view text) {
             if (!folder.empty() && !folder.ends_with('/')) folder += '/';
             continue;
         }
-        // Thousands of lines are read before the first screen shows, so each is copied as little as it can be.
-        Line line{folder + std::string(path), std::string(rest), &file, number};
+        // Thousands of lines are read before the first screen shows, so each is copied as little as it can be: its
+        // pattern and its body once each, and the pattern kept only in the line.
+        Line line{{}, std::string(rest), &file, number};
+        line.pattern.reserve(folder.size() + path.size());
+        line.pattern.append(folder).append(path);
         for (; line.body.ends_with('+') && !text.empty(); ++number) {
             line.body.append(" ").append(trimmed(takeUntil(text, "\n")));
         }
         line.prefixLength = std::min(firstWildcard(line.pattern), line.pattern.size());
         if (line.prefixLength == line.pattern.size()) {
             line.literalLength = line.pattern.size();
-            std::string key = line.pattern;
-            _exact.try_emplace(std::move(key), std::move(line));
+            _exact.insert(std::move(line));
             continue;
         }
         line.literalLength = withWildcardsAs(line.pattern, "").size();
@@ -170,7 +172,7 @@ std::optional<SkinEntry> Skin::find(std::string_view path) const {
 std::vector<std::string> Skin::samplePaths() const {
     waitForFiles();
     std::vector<std::string> paths;
-    for (const auto& [path, line] : _exact) paths.push_back(path);
+    for (const Line& line : _exact) paths.push_back(line.pattern);
     for (const Line& line : _patterns) paths.push_back(withWildcardsAs(line.pattern, "1"));
     return paths;
 }
@@ -180,14 +182,15 @@ std::vector<std::string> Skin::exactPathsUnder(std::string_view folder) const {
     std::string prefix(folder);
     if (!prefix.ends_with('/')) prefix += '/';
     std::vector<std::string> paths;
-    for (auto it = _exact.lower_bound(prefix); it != _exact.end() && it->first.starts_with(prefix); ++it) {
-        paths.push_back(it->first);
+    for (auto it = _exact.lower_bound(std::string_view(prefix)); it != _exact.end() && it->pattern.starts_with(prefix);
+         ++it) {
+        paths.push_back(it->pattern);
     }
     return paths;
 }
 
 const Skin::Line* Skin::match(std::string_view path, Captures& captures) const {
-    if (const auto exact = _exact.find(path); exact != _exact.end()) return &exact->second;
+    if (const auto exact = _exact.find(path); exact != _exact.end()) return &*exact;
     for (const Line& line : _patterns) {
         // Most lines part from the path before their first wildcard.
         if (!path.starts_with(std::string_view(line.pattern).substr(0, line.prefixLength))) continue;

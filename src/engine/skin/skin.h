@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,13 +52,20 @@ private:
         std::string origin() const { return *file + ":" + std::to_string(number); }
     };
     using Captures = std::map<std::string, std::string, std::less<>>;
+    // By pattern, which a line keeps only once.
+    struct ByPattern {
+        using is_transparent = void;
+        static std::string_view of(const Line& line) { return line.pattern; }
+        static std::string_view of(std::string_view pattern) { return pattern; }
+        bool operator()(const auto& a, const auto& b) const { return of(a) < of(b); }
+    };
 
     const Line* match(std::string_view path, Captures& captures) const;
     void addLines(const std::string& fileName, std::string_view text);
     // Until the files are read, which then owns all the rest.
     void waitForFiles() const;
 
-    std::map<std::string, Line, std::less<>> _exact;
+    std::set<Line, ByPattern> _exact;
     // The most specific first.
     std::vector<Line> _patterns;
     std::uint64_t _revision = 0;
