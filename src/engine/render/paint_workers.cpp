@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "platform/heap.h"
+
 namespace cloudstep {
 
 PaintWorkers::PaintWorkers(int threads) {
+    // Pictures painted here go back to whichever heap they came from.
+    shareHeaps();
     for (int i = 0; i < threads; ++i) _threads.emplace_back([this] { work(); });
 }
 
