@@ -1,8 +1,8 @@
 #include "platform/md5.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
+#include "platform/crypto_library.h"
 #include "platform/fault.h"
 #include "platform/files.h"
 
@@ -11,7 +11,10 @@ namespace cloudstep {
 std::string md5Hex(std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr)) fail("MD5 is not available");
+    const CryptoLibrary& ssl = crypto();
+    if (!ssl.EVP_Digest(bytes.data(), bytes.size(), digest, &length, ssl.EVP_md5(), nullptr)) {
+        fail("MD5 is not available");
+    }
     return fmt::format("{:02x}", fmt::join(digest, digest + length, ""));
 }
 

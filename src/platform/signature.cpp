@@ -1,12 +1,11 @@
 #include "platform/signature.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 #include <cctype>
 #include <memory>
 
+#include "platform/crypto_library.h"
 #include "platform/fault.h"
 
 namespace cloudstep {
@@ -40,16 +39,17 @@ std::basic_string<unsigned char> bytesOf(std::string_view hex, size_t size) {
 }
 
 Key privateKeyOf(std::string_view pem) {
-    const Bio bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), BIO_free);
-    Key key(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
-    if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) fail("the signing key is no Ed25519 private key");
+    const CryptoLibrary& ssl = crypto();
+    const Bio bio(ssl.BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), ssl.BIO_free);
+    Key key(bio ? ssl.PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr, ssl.EVP_PKEY_free);
+    if (!key || ssl.EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) fail("the signing key is no Ed25519 private key");
     return key;
 }
 
 std::string publicHexOf(EVP_PKEY* key) {
     unsigned char bytes[kPublicKeySize];
     size_t size = sizeof bytes;
-    if (EVP_PKEY_get_raw_public_key(key, bytes, &size) != 1) fail("cannot read the public key");
+    if (crypto().EVP_PKEY_get_raw_public_key(key, bytes, &size) != 1) fail("cannot read the public key");
     return hexOf(bytes, size);
 }
 
@@ -58,18 +58,24 @@ std::string publicHexOf(EVP_PKEY* key) {
 std::string sha256Hex(std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr)) fail("SHA-256 is not there");
+    const CryptoLibrary& ssl = crypto();
+    if (!ssl.EVP_Digest(bytes.data(), bytes.size(), digest, &length, ssl.EVP_sha256(), nullptr)) {
+        fail("SHA-256 is not there");
+    }
     return hexOf(digest, length);
 }
 
 SigningKey makeSigningKey() {
-    const Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free);
-    const Bio bio(BIO_new(BIO_s_mem()), BIO_free);
-    if (!key || !bio || PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1) {
+    const CryptoLibrary& ssl = crypto();
+    const Key key(ssl.EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), ssl.EVP_PKEY_free);
+    const Bio bio(ssl.BIO_new(ssl.BIO_s_mem()), ssl.BIO_free);
+    if (!key || !bio ||
+        ssl.PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1) {
         fail("cannot make a signing key");
     }
     char* pem = nullptr;
-    const long size = BIO_get_mem_data(bio.get(), &pem);
+    // What BIO_get_mem_data does.
+    const long size = ssl.BIO_ctrl(bio.get(), BIO_CTRL_INFO, 0, &pem);
     return {std::string(pem, static_cast<size_t>(size)), publicHexOf(key.get())};
 }
 
@@ -78,13 +84,14 @@ SigningKey signingKeyOf(std::string_view privatePem) {
 }
 
 std::string signatureOf(std::string_view message, std::string_view privatePem) {
+    const CryptoLibrary& ssl = crypto();
     const Key key = privateKeyOf(privatePem);
-    const Context context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const Context context(ssl.EVP_MD_CTX_new(), ssl.EVP_MD_CTX_free);
     unsigned char signature[kSignatureSize];
     size_t size = sizeof signature;
-    if (!context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
-        EVP_DigestSign(context.get(), signature, &size, reinterpret_cast<const unsigned char*>(message.data()),
-                       message.size()) != 1) {
+    if (!context || ssl.EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
+        ssl.EVP_DigestSign(context.get(), signature, &size, reinterpret_cast<const unsigned char*>(message.data()),
+                           message.size()) != 1) {
         fail("cannot sign");
     }
     return hexOf(signature, size);
@@ -93,13 +100,15 @@ std::string signatureOf(std::string_view message, std::string_view privatePem) {
 bool isSignedBy(std::string_view message, std::string_view signatureHex, std::string_view publicHex) {
     const auto publicKey = bytesOf(publicHex, kPublicKeySize);
     const auto signature = bytesOf(signatureHex, kSignatureSize);
-    if (publicKey.empty() || signature.empty()) return false;
-    const Key key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, publicKey.data(), publicKey.size()),
-                  EVP_PKEY_free);
-    const Context context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    return key && context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-           EVP_DigestVerify(context.get(), signature.data(), signature.size(),
-                            reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1;
+    // Nothing is taken as signed on a system that cannot check it.
+    const CryptoLibrary* ssl = cryptoLibrary();
+    if (!ssl || publicKey.empty() || signature.empty()) return false;
+    const Key key(ssl->EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, publicKey.data(), publicKey.size()),
+                  ssl->EVP_PKEY_free);
+    const Context context(ssl->EVP_MD_CTX_new(), ssl->EVP_MD_CTX_free);
+    return key && context && ssl->EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+           ssl->EVP_DigestVerify(context.get(), signature.data(), signature.size(),
+                                 reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1;
 }
 
 std::string patchSigningText(int version, std::string_view list, std::string_view archive) {

@@ -1,0 +1,17 @@
+#include "platform/crypto_library.h"
+
+#include "platform/fault.h"
+
+namespace cloudstep {
+
+const CryptoLibrary* cryptoLibrary() {
+    static CryptoLibrary library;
+    return library.library.isUsable() ? &library : nullptr;
+}
+
+const CryptoLibrary& crypto() {
+    if (const CryptoLibrary* library = cryptoLibrary()) return *library;
+    fail("the system's cryptography, libcrypto.so.3, is not there");
+}
+
+}  // namespace cloudstep
