@@ -66,7 +66,7 @@ void startToLogin(benchmark::State& state) {
     const double clientMs = percentile(client, 50);
     reportFigure(state, "start_to_login", clientMs, "ms", 500);
     reportFigure(state, "start_bare_window", bareMs, "ms", 500);
-    reportFigure(state, "start_to_login_in_bare_windows", clientMs / bareMs, "x", 3.2);
+    reportFigure(state, "start_to_login_in_bare_windows", clientMs / bareMs, "x", 2.9);
 }
 BENCHMARK(startToLogin)->Iterations(11);
 
