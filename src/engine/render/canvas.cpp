@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/render/atlas.h"
 #include "platform/fault.h"
@@ -68,41 +67,6 @@ Affine fromUnitSquare(const Rect& box) {
     return {box.width, 0, 0, box.height, box.x, box.y};
 }
 
-// Drawn as the quads' pictures and colours say, touching only colours.
-bool paintsPlainly(const DrawState& state) {
-    return state.stencil == DrawState::Stencil::Test && state.stencilLevel == 0 && state.alphaThreshold < 0 &&
-           state.grey == 0 && state.dye.a == 0 && !state.shine && !state.mask;
-}
-
-bool opaqueColours(const Quad& quad) {
-    return std::all_of(std::begin(quad.corners), std::end(quad.corners),
-                       [](const Vertex& corner) { return corner.color.a == 255; });
-}
-
-// In pixels of the target: a smaller one hides too little to be worth looking for what it hides.
-constexpr float kLeastCover = 64 * 64;
-
-// Each corner of the view on the same side of every edge: the quad, which is convex, holds the view.
-bool holdsView(const Quad& quad, const Rect& view) {
-    const Vec2 viewCorners[] = {
-        view.origin(), {view.maxX(), view.y}, {view.maxX(), view.maxY()}, {view.x, view.maxY()}};
-    float turn = 0;
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 from = quad.corners[i].position;
-        const Vec2 edge = quad.corners[(i + 1) % 4].position - from;
-        for (const Vec2 corner : viewCorners) {
-            const float side = edge.x * (corner.y - from.y) - edge.y * (corner.x - from.x);
-            if (side != 0 && turn * side < 0) return false;
-            if (turn == 0) turn = side;
-        }
-    }
-    return turn != 0;
-}
-
-bool coversView(const DrawState& state, const Rect& view) {
-    return !state.clip || state.clip->intersection(view) == view;
-}
-
 bool overlaps(const Affine& m, const Rect& box, const Rect& visible) {
     const Vec2 offset = m.apply(box.center()) - visible.center();
     const float width = std::abs(m.a * box.width) + std::abs(m.c * box.height);
@@ -158,177 +122,33 @@ void Canvas::begin(const FrameSetup& setup) {
     }
 }
 
+namespace {
+
+// What the frame's plan asks of the atlas.
+class AtlasFacts : public PageFacts {
+public:
+    explicit AtlasFacts(Atlas& atlas) : _atlas(atlas) {}
+    bool isOpaque(GpuTextureId texture) const override { return _atlas.isOpaque(texture); }
+    bool isOpaque(GpuTextureId texture, const Rect& uv) const override { return _atlas.isOpaque(texture, uv); }
+    bool isWhitePage(GpuTextureId texture) const override { return _atlas.whitePage(texture) == texture; }
+    PixelSize pageSize(GpuTextureId texture) const override { return _atlas.pageSize(texture); }
+
+private:
+    Atlas& _atlas;
+};
+
+}  // namespace
+
 bool Canvas::end() {
     flush();
     if (!_held.setup) return true;
     _held.revision = _atlas->revision();
-    if (_held.repeats(_shown)) return false;
-    // On a renderer in software, a backdrop over a screen's mask saves filling a screenful of pixels, a popup's
-    // opaque panel what lies beneath it, and its mask, when what lies beneath takes on the mask's look, a screenful.
-    const size_t shown = firstShownQuad();
-    const std::vector<Cover> covers = opaqueCovers(shown);
-    const std::optional<size_t> veil = veilOver(shown);
-    FrameSetup setup = *_held.setup;
-    float keptLight = 1;
-    Pixel veilLight;
-    if (veil) {
-        veilLight = _held.quads[*veil].corners[0].color;
-        keptLight = 1 - veilLight.a / 255.F;
-        const auto through = [&](std::uint8_t channel, std::uint8_t veiled) {
-            return static_cast<int>(std::lround(veiled + channel * keptLight));
-        };
-        const Color back = setup.background;
-        setup.background = {through(back.r, veilLight.r), through(back.g, veilLight.g), through(back.b, veilLight.b)};
-    }
-    _renderer->beginFrame(setup);
-    // The quads from `low` to `high` of a batch, without what the covers hide.
-    const auto drawShown = [&](DrawState state, size_t low, size_t high) {
-        if (low >= high) return;
-        std::span<const Quad> quads(&_held.quads[low], high - low);
-        // What a stencil's shape lets through is drawn whatever covers it.
-        if (!covers.empty() && low < covers.back().quad && state.stencil == DrawState::Stencil::Test) {
-            _uncovered.clear();
-            for (size_t quad = low; quad < high; ++quad)
-                keepUncovered(_held.quads[quad], quad, covers, _density, _uncovered);
-            quads = _uncovered;
-        }
-        if (quads.empty()) return;
-        state.sharp = texelsOnPixels(state.texture, quads);
-        _renderer->draw(state, quads);
-    };
-    size_t first = 0;
-    for (const Frame::Batch& batch : _held.batches) {
-        const size_t from = std::clamp(shown, first, first + batch.count);
-        const size_t end = first + batch.count;
-        first = end;
-        if (!veil) {
-            drawShown(batch.state, from, end);
-            continue;
-        }
-        // What lies beneath the veil takes on its look, and the veil itself is left out.
-        DrawState veiled = batch.state;
-        veiled.keptLight = keptLight;
-        veiled.veilLight = veilLight;
-        drawShown(veiled, from, std::clamp(*veil, from, end));
-        drawShown(batch.state, std::clamp(*veil + 1, from, end), end);
-    }
+    if (repeats(_held, _shown)) return false;
+    planFrame(_held, AtlasFacts(*_atlas), _plan);
+    _renderer->beginFrame(_plan.setup);
+    for (const PlannedDraw& draw : _plan.draws) _renderer->draw(draw.state, _plan.quadsOf(draw, _held));
     std::swap(_held, _shown);
     return true;
-}
-
-size_t Canvas::firstShownQuad() const {
-    const Rect& view = _held.setup->view;
-    size_t end = _held.quads.size();
-    for (auto batch = _held.batches.rbegin(); batch != _held.batches.rend(); ++batch) {
-        const size_t first = end - batch->count;
-        const DrawState& state = batch->state;
-        if (coversView(state, view) && paintsPlainly(state) && _atlas->isOpaque(state.texture)) {
-            for (size_t quad = end; quad-- > first;) {
-                if (opaqueColours(_held.quads[quad]) && holdsView(_held.quads[quad], view)) return quad;
-            }
-        }
-        end = first;
-    }
-    return 0;
-}
-
-bool Canvas::texelsOnPixels(GpuTextureId texture, std::span<const Quad> quads) const {
-    // Looking costs more than it saves on many small quads, such as a line of text.
-    constexpr size_t mostQuads = 8;
-    if (quads.size() > mostQuads) return false;
-    const PixelSize size = _atlas->pageSize(texture);
-    const Rect& view = _held.setup->view;
-    // Whole numbers, to the rounding of the coordinates.
-    const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3F; };
-    return size.width > 0 && std::all_of(quads.begin(), quads.end(), [&](const Quad& quad) {
-               if (!axisBox(quad)) return false;
-               // Across, a texel to a pixel; up the screen, the rows of the texture run down.
-               const auto offsets = [&](const Vertex& corner) {
-                   return Vec2((corner.position.x - view.x) * _density - corner.uv.x * size.width,
-                               (corner.position.y - view.y) * _density + corner.uv.y * size.height);
-               };
-               const Vec2 offset = offsets(quad.corners[0]);
-               return whole(offset.x) && whole(offset.y) &&
-                      std::all_of(std::begin(quad.corners) + 1, std::end(quad.corners), [&](const Vertex& corner) {
-                          const Vec2 other = offsets(corner);
-                          return std::abs(other.x - offset.x) < 1e-3F && std::abs(other.y - offset.y) < 1e-3F;
-                      });
-           });
-}
-
-std::optional<size_t> Canvas::veilOver(size_t first) const {
-    const Rect& view = _held.setup->view;
-    // A background that shows through could not be seen through it.
-    if (_held.setup->background.a != 255) return std::nullopt;
-    const auto even = [](const Quad& quad) {
-        const Pixel color = quad.corners[0].color;
-        return color.a > 0 && color.a < 255 &&
-               std::all_of(std::begin(quad.corners), std::end(quad.corners), [color](const Vertex& corner) {
-                   return corner.color == color && corner.uv == Atlas::kWhiteUv;
-               });
-    };
-    // Added light stops at white, and would have been veiled after that, as would a dye's or a shine's that goes past
-    // white.
-    const auto adds = [](const Quad& quad) {
-        return std::any_of(std::begin(quad.corners), std::end(quad.corners), [](const Vertex& corner) {
-            return corner.color.a == 0 && (corner.color.r | corner.color.g | corner.color.b) != 0;
-        });
-    };
-    size_t end = _held.quads.size();
-    for (auto batch = _held.batches.rbegin(); batch != _held.batches.rend() && end > first; ++batch) {
-        const size_t from = std::max(first, end - batch->count);
-        const DrawState& state = batch->state;
-        if (coversView(state, view) && paintsPlainly(state) && _atlas->whitePage(state.texture) == state.texture) {
-            for (size_t quad = end; quad-- > from;) {
-                if (!even(_held.quads[quad]) || !holdsView(_held.quads[quad], view)) continue;
-                const auto beneath = std::span(_held.batches).first(_held.batches.rend() - batch);
-                const bool brightens = std::any_of(beneath.begin(), beneath.end(), [](const Frame::Batch& under) {
-                    return under.state.dye.a != 0 || under.state.shine;
-                });
-                if (brightens || std::any_of(&_held.quads[first], &_held.quads[quad], adds)) return std::nullopt;
-                return quad;
-            }
-        }
-        end -= batch->count;
-    }
-    return std::nullopt;
-}
-
-std::vector<Cover> Canvas::opaqueCovers(size_t first) const {
-    const Rect& view = _held.setup->view;
-    std::vector<Cover> covers;
-    size_t end = 0;
-    for (const Frame::Batch& batch : _held.batches) {
-        const size_t from = std::max(first, end);
-        end += batch.count;
-        const DrawState& state = batch.state;
-        if (from >= end || !paintsPlainly(state)) continue;
-        for (size_t index = from; index < end; ++index) {
-            const Quad& quad = _held.quads[index];
-            if (!opaqueColours(quad)) continue;
-            const std::optional<Bounds> box = axisBox(quad);
-            if (!box || box->area() * _density * _density < kLeastCover) continue;
-            // Inside the view, a pixel of room, as the clip's edges are rounded to pixels and the quad's are not.
-            const float pixel = 1 / _density;
-            const Rect* clip = state.clip ? &*state.clip : nullptr;
-            if (clip &&
-                (clip->x > std::max(view.x, box->left - pixel) || clip->y > std::max(view.y, box->bottom - pixel) ||
-                 clip->maxX() < std::min(view.maxX(), box->right + pixel) ||
-                 clip->maxY() < std::min(view.maxY(), box->top + pixel))) {
-                continue;
-            }
-            if (_atlas->isOpaque(state.texture, uvBounds(quad))) covers.push_back({index, *box});
-        }
-    }
-    return covers;
-}
-
-bool Canvas::Frame::repeats(const Frame& last) const {
-    const auto sameBatch = [](const Batch& a, const Batch& b) { return a.state == b.state && a.count == b.count; };
-    return last.setup == setup && last.revision == revision &&
-           std::equal(batches.begin(), batches.end(), last.batches.begin(), last.batches.end(), sameBatch) &&
-           quads.size() == last.quads.size() &&
-           std::memcmp(quads.data(), last.quads.data(), quads.size() * sizeof(Quad)) == 0;
 }
 
 void Canvas::sketch(const FrameSetup& setup, const std::function<void()>& draw) {

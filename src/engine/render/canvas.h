@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/covers.h"
+#include "engine/render/frame_plan.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
@@ -114,34 +114,11 @@ private:
 
     // The batches of a frame that may be a repeat, drawn once it is known not to be one, and those of the last frame
     // so drawn.
-    struct Frame {
-        struct Batch {
-            DrawState state;
-            size_t count = 0;
-        };
-        std::optional<FrameSetup> setup;
-        std::uint64_t revision = 0;
-        std::vector<Batch> batches;
-        std::vector<Quad> quads;
-
-        bool repeats(const Frame& last) const;
-    };
-    // The first quad of the held frame that shows: none before the last that covers the whole view with an opaque
-    // picture, which hides them.
-    size_t firstShownQuad() const;
-    // The large opaque rectangles of the held frame from the quad `first` on, in order.
-    std::vector<Cover> opaqueCovers(size_t first) const;
-    // The last quad from `first` on that veils the whole view evenly, as a popup's mask does, when what is drawn
-    // beneath it can be drawn as it looks through the veil instead.
-    std::optional<size_t> veilOver(size_t first) const;
-    // Whether every texel of the texture that the quads show lies on a pixel of its own.
-    bool texelsOnPixels(GpuTextureId texture, std::span<const Quad> quads) const;
-    Frame _held;
-    Frame _shown;
+    HeldFrame _held;
+    HeldFrame _shown;
+    FramePlan _plan;
     Tracer _tracer;
     const void* _source = nullptr;
-    // What the covers leave of a batch.
-    std::vector<Quad> _uncovered;
 };
 
 // The vertex colour for a straight colour.

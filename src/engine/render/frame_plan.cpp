@@ -1,0 +1,231 @@
+#include "engine/render/frame_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/atlas.h"
+
+namespace cloudstep {
+namespace {
+
+// Drawn as the quads' pictures and colours say, touching only colours.
+bool paintsPlainly(const DrawState& state) {
+    return state.stencil == DrawState::Stencil::Test && state.stencilLevel == 0 && state.alphaThreshold < 0 &&
+           state.grey == 0 && state.dye.a == 0 && !state.shine && !state.mask;
+}
+
+bool opaqueColours(const Quad& quad) {
+    return std::all_of(std::begin(quad.corners), std::end(quad.corners),
+                       [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
+// In pixels of the target: a smaller one hides too little to be worth looking for what it hides.
+constexpr float kLeastCover = 64 * 64;
+
+// Each corner of the view on the same side of every edge: the quad, which is convex, holds the view.
+bool holdsView(const Quad& quad, const Rect& view) {
+    const Vec2 viewCorners[] = {
+        view.origin(), {view.maxX(), view.y}, {view.maxX(), view.maxY()}, {view.x, view.maxY()}};
+    float turn = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 from = quad.corners[i].position;
+        const Vec2 edge = quad.corners[(i + 1) % 4].position - from;
+        for (const Vec2 corner : viewCorners) {
+            const float side = edge.x * (corner.y - from.y) - edge.y * (corner.x - from.x);
+            if (side != 0 && turn * side < 0) return false;
+            if (turn == 0) turn = side;
+        }
+    }
+    return turn != 0;
+}
+
+bool coversView(const DrawState& state, const Rect& view) {
+    return !state.clip || state.clip->intersection(view) == view;
+}
+
+}  // namespace
+
+bool repeats(const HeldFrame& frame, const HeldFrame& last) {
+    const auto sameBatch = [](const HeldFrame::Batch& a, const HeldFrame::Batch& b) {
+        return a.state == b.state && a.count == b.count;
+    };
+    return last.setup == frame.setup && last.revision == frame.revision &&
+           std::equal(frame.batches.begin(), frame.batches.end(), last.batches.begin(), last.batches.end(),
+                      sameBatch) &&
+           frame.quads.size() == last.quads.size() &&
+           std::memcmp(frame.quads.data(), last.quads.data(), frame.quads.size() * sizeof(Quad)) == 0;
+}
+
+size_t firstShownQuad(const HeldFrame& frame, const PageFacts& pages) {
+    const Rect& view = frame.setup->view;
+    size_t end = frame.quads.size();
+    for (auto batch = frame.batches.rbegin(); batch != frame.batches.rend(); ++batch) {
+        const size_t first = end - batch->count;
+        const DrawState& state = batch->state;
+        if (coversView(state, view) && paintsPlainly(state) && pages.isOpaque(state.texture)) {
+            for (size_t quad = end; quad-- > first;) {
+                if (opaqueColours(frame.quads[quad]) && holdsView(frame.quads[quad], view)) return quad;
+            }
+        }
+        end = first;
+    }
+    return 0;
+}
+
+std::vector<Cover> opaqueCovers(const HeldFrame& frame, size_t first, const PageFacts& pages) {
+    const Rect& view = frame.setup->view;
+    const float density = frame.density();
+    std::vector<Cover> covers;
+    size_t end = 0;
+    for (const HeldFrame::Batch& batch : frame.batches) {
+        const size_t from = std::max(first, end);
+        end += batch.count;
+        const DrawState& state = batch.state;
+        if (from >= end || !paintsPlainly(state)) continue;
+        for (size_t index = from; index < end; ++index) {
+            const Quad& quad = frame.quads[index];
+            if (!opaqueColours(quad)) continue;
+            const std::optional<Bounds> box = axisBox(quad);
+            if (!box || box->area() * density * density < kLeastCover) continue;
+            // Inside the view, a pixel of room, as the clip's edges are rounded to pixels and the quad's are not.
+            const float pixel = 1 / density;
+            const Rect* clip = state.clip ? &*state.clip : nullptr;
+            if (clip &&
+                (clip->x > std::max(view.x, box->left - pixel) || clip->y > std::max(view.y, box->bottom - pixel) ||
+                 clip->maxX() < std::min(view.maxX(), box->right + pixel) ||
+                 clip->maxY() < std::min(view.maxY(), box->top + pixel))) {
+                continue;
+            }
+            if (pages.isOpaque(state.texture, uvBounds(quad))) covers.push_back({index, *box});
+        }
+    }
+    return covers;
+}
+
+std::optional<size_t> veilOver(const HeldFrame& frame, size_t first, const PageFacts& pages) {
+    const Rect& view = frame.setup->view;
+    // A background that shows through could not be seen through it.
+    if (frame.setup->background.a != 255) return std::nullopt;
+    const auto even = [](const Quad& quad) {
+        const Pixel color = quad.corners[0].color;
+        return color.a > 0 && color.a < 255 &&
+               std::all_of(std::begin(quad.corners), std::end(quad.corners), [color](const Vertex& corner) {
+                   return corner.color == color && corner.uv == Atlas::kWhiteUv;
+               });
+    };
+    // Added light stops at white, and would have been veiled after that, as would a dye's or a shine's that goes past
+    // white.
+    const auto adds = [](const Quad& quad) {
+        return std::any_of(std::begin(quad.corners), std::end(quad.corners), [](const Vertex& corner) {
+            return corner.color.a == 0 && (corner.color.r | corner.color.g | corner.color.b) != 0;
+        });
+    };
+    size_t end = frame.quads.size();
+    for (auto batch = frame.batches.rbegin(); batch != frame.batches.rend() && end > first; ++batch) {
+        const size_t from = std::max(first, end - batch->count);
+        const DrawState& state = batch->state;
+        if (coversView(state, view) && paintsPlainly(state) && pages.isWhitePage(state.texture)) {
+            for (size_t quad = end; quad-- > from;) {
+                if (!even(frame.quads[quad]) || !holdsView(frame.quads[quad], view)) continue;
+                const auto beneath = std::span(frame.batches).first(frame.batches.rend() - batch);
+                const bool brightens = std::any_of(beneath.begin(), beneath.end(), [](const HeldFrame::Batch& under) {
+                    return under.state.dye.a != 0 || under.state.shine;
+                });
+                if (brightens || std::any_of(&frame.quads[first], &frame.quads[quad], adds)) return std::nullopt;
+                return quad;
+            }
+        }
+        end -= batch->count;
+    }
+    return std::nullopt;
+}
+
+Color seenThrough(Color background, Pixel veil) {
+    const float keptLight = 1 - veil.a / 255.F;
+    const auto through = [&](std::uint8_t channel, std::uint8_t veiled) {
+        return static_cast<int>(std::lround(veiled + channel * keptLight));
+    };
+    return {through(background.r, veil.r), through(background.g, veil.g), through(background.b, veil.b)};
+}
+
+bool texelsOnPixels(std::span<const Quad> quads, PixelSize page, const Rect& view, float density) {
+    // Looking costs more than it saves on many small quads, such as a line of text.
+    constexpr size_t mostQuads = 8;
+    if (quads.size() > mostQuads) return false;
+    // Whole numbers, to the rounding of the coordinates.
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < 1e-3F; };
+    return page.width > 0 && std::all_of(quads.begin(), quads.end(), [&](const Quad& quad) {
+               if (!axisBox(quad)) return false;
+               // Across, a texel to a pixel; up the screen, the rows of the texture run down.
+               const auto offsets = [&](const Vertex& corner) {
+                   return Vec2((corner.position.x - view.x) * density - corner.uv.x * page.width,
+                               (corner.position.y - view.y) * density + corner.uv.y * page.height);
+               };
+               const Vec2 offset = offsets(quad.corners[0]);
+               return whole(offset.x) && whole(offset.y) &&
+                      std::all_of(std::begin(quad.corners) + 1, std::end(quad.corners), [&](const Vertex& corner) {
+                          const Vec2 other = offsets(corner);
+                          return std::abs(other.x - offset.x) < 1e-3F && std::abs(other.y - offset.y) < 1e-3F;
+                      });
+           });
+}
+
+std::span<const Quad> FramePlan::quadsOf(const PlannedDraw& draw, const HeldFrame& frame) const {
+    const std::vector<Quad>& quads = draw.pieces ? pieces : frame.quads;
+    return std::span(quads).subspan(draw.from, draw.to - draw.from);
+}
+
+void planFrame(const HeldFrame& frame, const PageFacts& pages, FramePlan& plan) {
+    // On a renderer in software, a backdrop over a screen's mask saves filling a screenful of pixels, a popup's
+    // opaque panel what lies beneath it, and its mask, when what lies beneath takes on the mask's look, a screenful.
+    const size_t shown = firstShownQuad(frame, pages);
+    const std::vector<Cover> covers = opaqueCovers(frame, shown, pages);
+    const std::optional<size_t> veil = veilOver(frame, shown, pages);
+    const Rect& view = frame.setup->view;
+    const float density = frame.density();
+    plan.setup = *frame.setup;
+    plan.draws.clear();
+    plan.pieces.clear();
+    float keptLight = 1;
+    Pixel veilLight;
+    if (veil) {
+        veilLight = frame.quads[*veil].corners[0].color;
+        keptLight = 1 - veilLight.a / 255.F;
+        plan.setup.background = seenThrough(plan.setup.background, veilLight);
+    }
+    // The quads from `low` to `high` of a batch, without what the covers hide.
+    const auto drawShown = [&](DrawState state, size_t low, size_t high) {
+        if (low >= high) return;
+        PlannedDraw draw{.from = low, .to = high};
+        // What a stencil's shape lets through is drawn whatever covers it.
+        if (!covers.empty() && low < covers.back().quad && state.stencil == DrawState::Stencil::Test) {
+            draw = {.from = plan.pieces.size(), .pieces = true};
+            for (size_t quad = low; quad < high; ++quad)
+                keepUncovered(frame.quads[quad], quad, covers, density, plan.pieces);
+            draw.to = plan.pieces.size();
+            if (draw.from == draw.to) return;
+        }
+        state.sharp = texelsOnPixels(plan.quadsOf(draw, frame), pages.pageSize(state.texture), view, density);
+        draw.state = state;
+        plan.draws.push_back(draw);
+    };
+    size_t first = 0;
+    for (const HeldFrame::Batch& batch : frame.batches) {
+        const size_t from = std::clamp(shown, first, first + batch.count);
+        const size_t end = first + batch.count;
+        first = end;
+        if (!veil) {
+            drawShown(batch.state, from, end);
+            continue;
+        }
+        // What lies beneath the veil takes on its look, and the veil itself is left out.
+        DrawState veiled = batch.state;
+        veiled.keptLight = keptLight;
+        veiled.veilLight = veilLight;
+        drawShown(veiled, from, std::clamp(*veil, from, end));
+        drawShown(batch.state, std::clamp(*veil + 1, from, end), end);
+    }
+}
+
+}  // namespace cloudstep

@@ -1,0 +1,80 @@
+// How a frame meant for the screen is drawn, decided from its batches before any is drawn: whether it repeats the last,
+// which quads the backdrops and panels hide, which veil is left out for what lies beneath to take on its look, the
+// background seen through it, and which batches sample the nearest texel. Canvas::end() applies the plan.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/covers.h"
+#include "engine/render/renderer.h"
+
+namespace cloudstep {
+
+// A frame's batches, held until it is known whether it repeats the last one drawn.
+struct HeldFrame {
+    struct Batch {
+        DrawState state;
+        size_t count = 0;
+    };
+    std::optional<FrameSetup> setup;
+    // The atlas's, when the frame ended.
+    std::uint64_t revision = 0;
+    std::vector<Batch> batches;
+    std::vector<Quad> quads;
+
+    // Pixels of the target for each point.
+    float density() const { return setup->pixels.width / setup->view.width; }
+};
+
+// What the plan asks of the textures on the card.
+class PageFacts {
+public:
+    virtual ~PageFacts() = default;
+    // Every texel of the texture opaque.
+    virtual bool isOpaque(GpuTextureId texture) const = 0;
+    // What a quad shows of the texture within `uv` opaque, however it is filtered.
+    virtual bool isOpaque(GpuTextureId texture, const Rect& uv) const = 0;
+    // A shared page, white where plain shapes are drawn from it.
+    virtual bool isWhitePage(GpuTextureId texture) const = 0;
+    // In texels; nothing for a texture that is not there.
+    virtual PixelSize pageSize(GpuTextureId texture) const = 0;
+};
+
+// Whether the frame would show just what `last` shows, from the same cards.
+bool repeats(const HeldFrame& frame, const HeldFrame& last);
+// The first quad that shows: none before the last that covers the whole view with an opaque picture, which hides them.
+size_t firstShownQuad(const HeldFrame& frame, const PageFacts& pages);
+// The large opaque rectangles of the frame from the quad `first` on, in order.
+std::vector<Cover> opaqueCovers(const HeldFrame& frame, size_t first, const PageFacts& pages);
+// The last quad from `first` on that veils the whole view evenly, as a popup's mask does, when what is drawn beneath
+// it can be drawn as it looks through the veil instead.
+std::optional<size_t> veilOver(const HeldFrame& frame, size_t first, const PageFacts& pages);
+// The background as it looks through a veil of that (premultiplied) colour.
+Color seenThrough(Color background, Pixel veil);
+// Whether every texel of a page of that size that the quads show lies on a pixel of its own.
+bool texelsOnPixels(std::span<const Quad> quads, PixelSize page, const Rect& view, float density);
+
+// One draw call of the plan: quads of the held frame, or pieces of them that the covers leave.
+struct PlannedDraw {
+    DrawState state;
+    size_t from = 0;
+    size_t to = 0;
+    bool pieces = false;
+};
+
+struct FramePlan {
+    FrameSetup setup;
+    std::vector<PlannedDraw> draws;
+    // What the covers leave of the batches that they hide in part.
+    std::vector<Quad> pieces;
+
+    std::span<const Quad> quadsOf(const PlannedDraw& draw, const HeldFrame& frame) const;
+};
+
+// The draws that show the frame, into `plan`, whose room is kept from frame to frame.
+void planFrame(const HeldFrame& frame, const PageFacts& pages, FramePlan& plan);
+
+}  // namespace cloudstep
