@@ -343,6 +343,27 @@ TEST(Repeats, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotDrawnOnIt) {
     EXPECT_EQ(renderer.quads, 2);
 }
 
+// A soft disc, its alpha falling from the middle to the edge.
+Bitmap softDisc(int side) {
+    Bitmap disc(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float off = std::hypot(x + 0.5F - side / 2.F, y + 0.5F - side / 2.F) / (side / 2.F);
+            disc.at(x, y) = {0, 0, 0, static_cast<std::uint8_t>(255 * std::clamp(1 - off, 0.F, 1.F))};
+        }
+    }
+    return disc;
+}
+
+// The pixels whose colours, the screen's alpha aside, differ by more than a step.
+int pixelsApart(const Bitmap& a, const Bitmap& b) {
+    const auto apart = [](Pixel x, Pixel y) {
+        const auto off = [](int p, int q) { return std::abs(p - q) > 1; };
+        return off(x.r, y.r) || off(x.g, y.g) || off(x.b, y.b);
+    };
+    return std::inner_product(a.pixels.begin(), a.pixels.end(), b.pixels.begin(), 0, std::plus<>(), apart);
+}
+
 // Draws the frames meant for the screen into a picture, so that what they show can be read back, and adds up how
 // much they fill.
 class ScreenAsPicture : public Renderer {
@@ -469,17 +490,51 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
         const Bitmap shown = renderer.readPixels();
         ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
         // The screen's alpha is not shown, and beneath a veil left out it keeps what it had.
-        const auto apart = [](Pixel a, Pixel b) {
-            const auto off = [](int x, int y) { return std::abs(x - y) > 1; };
-            return off(a.r, b.r) || off(a.g, b.g) || off(a.b, b.b);
-        };
-        const auto differ =
-            std::inner_product(shown.pixels.begin(), shown.pixels.end(), whole.pixels.begin(), 0, std::plus<>(), apart);
-        EXPECT_EQ(differ, 0) << at.what;
+        EXPECT_EQ(pixelsApart(shown, whole), 0) << at.what;
         EXPECT_EQ(renderer.sharpDraws > 0, at.backdropSharp) << at.what;
         // To the rounding of the sums.
         EXPECT_GE(filledAll - renderer.filled, at.leastSaved - 0.1F) << at.what;
         EXPECT_LE(filledAll - renderer.filled, at.mostSaved + 0.1F) << at.what;
+    }
+}
+
+// A frame on the screen samples the nearest texel of a picture whose texels each lie on a pixel, but a soft mask
+// sampled in the same frame, from the same page or in the same draw, stays soft, as in a picture of the frame.
+TEST(Sharpness, ASoftMaskStaysSoftBesideAndUnderAPictureDrawnATexelToAPixel) {
+    Services services;
+    auto owned = std::make_unique<ScreenAsPicture>();
+    ScreenAsPicture& renderer = *owned;
+    Canvas canvas(std::move(owned));
+    // The icon, the disc and the small portrait share a page; the large one has a page of its own.
+    const FrameRef icon = wholeFrame(Texture::of(quarters(20, 20)));
+    const FrameRef disc = wholeFrame(Texture::of(softDisc(16)));
+    const FrameRef small = wholeFrame(Texture::of(quarters(40, 40)));
+    const FrameRef large = wholeFrame(Texture::of(quarters(500, 500)));
+    struct Case {
+        const char* what;
+        const FrameRef& portrait;
+        Rect box;
+    };
+    const Case cases[] = {
+        {"a portrait under the mask beside an icon drawn a texel to a pixel", large, {30, 30, 60, 60}},
+        {"a portrait drawn a texel to a pixel under the mask", small, {60, 10, 20, 20}},
+    };
+    FrameSetup setup{.view = kView, .pixels = {200, 200}, .background = {40, 90, 160}};
+    for (const Case& at : cases) {
+        const auto draw = [&] {
+            canvas.drawImage(*icon, {}, {5, 5, 10, 10});
+            canvas.pushMask(*disc, {}, at.box);
+            canvas.drawImage(*at.portrait, {}, at.box);
+            canvas.pop();
+        };
+        setup.skipsRepeat = false;
+        const Bitmap whole = canvas.capture(setup, draw);
+        setup.skipsRepeat = true;
+        canvas.begin(setup);
+        draw();
+        ASSERT_TRUE(canvas.end()) << at.what;
+        EXPECT_GT(renderer.sharpDraws, 0) << at.what;
+        EXPECT_EQ(pixelsApart(renderer.readPixels(), whole), 0) << at.what;
     }
 }
 

@@ -114,6 +114,14 @@ TEST(FramePlan, TheNearestTexelIsSampledOnlyWhereEachTexelLiesOnAPixelOfItsOwn) 
     turned.corners[3].uv = first;
     EXPECT_FALSE(texelsOnPixels({&turned, 1}, page, kView, 2)) << "turned a quarter";
     EXPECT_FALSE(texelsOnPixels({&cases[0].quad, 1}, {}, kView, 2)) << "on no page";
+    // The draw's filter is the mask's too, which is soft.
+    Frame frame;
+    frame.add({.texture = kIcon}, {cases[0].quad}).add({.texture = kIcon, .mask = kShared}, {cases[0].quad});
+    FramePlan plan;
+    planFrame(frame.held, Pages(), plan);
+    ASSERT_EQ(plan.draws.size(), 2U);
+    EXPECT_TRUE(plan.draws[0].state.sharp);
+    EXPECT_FALSE(plan.draws[1].state.sharp) << "through a mask";
 }
 
 }  // namespace

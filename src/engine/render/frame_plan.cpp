@@ -206,7 +206,9 @@ void planFrame(const HeldFrame& frame, const PageFacts& pages, FramePlan& plan) 
             draw.to = plan.pieces.size();
             if (draw.from == draw.to) return;
         }
-        state.sharp = texelsOnPixels(plan.quadsOf(draw, frame), pages.pageSize(state.texture), view, density);
+        // Every texture that a draw samples takes its filter, and a mask, stretched over its box, stays soft.
+        state.sharp =
+            !state.mask && texelsOnPixels(plan.quadsOf(draw, frame), pages.pageSize(state.texture), view, density);
         draw.state = state;
         plan.draws.push_back(draw);
     };

@@ -54,7 +54,8 @@ std::vector<Cover> opaqueCovers(const HeldFrame& frame, size_t first, const Page
 std::optional<size_t> veilOver(const HeldFrame& frame, size_t first, const PageFacts& pages);
 // The background as it looks through a veil of that (premultiplied) colour.
 Color seenThrough(Color background, Pixel veil);
-// Whether every texel of a page of that size that the quads show lies on a pixel of its own.
+// Whether every texel of a page of that size that the quads show lies on a pixel of its own. A draw samples the
+// nearest texel only where this holds and no mask is sampled beside it.
 bool texelsOnPixels(std::span<const Quad> quads, PixelSize page, const Rect& view, float density);
 
 // One draw call of the plan: quads of the held frame, or pieces of them that the covers leave.

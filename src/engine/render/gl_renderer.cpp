@@ -176,10 +176,10 @@ public:
         applyClip(state.clip);
         applyStencil(state);
         applyEffects(state);
-        glBindTexture(GL_TEXTURE_2D, state.texture);
-        const GLint filter = state.sharp ? GL_NEAREST : GL_LINEAR;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        // A filter belongs to the texture, not to the draw: each that the draw samples is given the draw's, or a mask
+        // would keep the nearest texel that its page was last drawn with.
+        if (state.mask) bind(GL_TEXTURE1, state.mask, state.sharp);
+        bind(GL_TEXTURE0, state.texture, state.sharp);
         for (size_t first = 0; first < quads.size(); first += kQuadsPerCall) {
             const size_t count = std::min(kQuadsPerCall, quads.size() - first);
             glBufferData(GL_ARRAY_BUFFER, count * sizeof(Quad), &quads[first], GL_STREAM_DRAW);
@@ -272,9 +272,15 @@ private:
         const Color dye = state.dye;
         glUniform4f(_effects.uniform("dye"), dye.r / 255.F, dye.g / 255.F, dye.b / 255.F, dye.a / 255.F);
         glUniform1i(_effects.uniform("mask"), 1);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, state.mask);
-        glActiveTexture(GL_TEXTURE0);
+    }
+
+    static void bind(GLenum unit, GpuTextureId texture, bool sharp) {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        const GLint filter = sharp ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        if (unit != GL_TEXTURE0) glActiveTexture(GL_TEXTURE0);
     }
 
     std::unique_ptr<AppWindow> _ownWindow;
