@@ -7,6 +7,7 @@
 
 #include <fmt/ranges.h>
 
+#include "game/base/goods/goods_info.h"
 #include "game/base/lineup_const.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_mgr.h"
@@ -440,12 +441,16 @@ TEST(ArenaJourney, ALookAtALineupShowsOnlyTheSeatsThatHoldSomeone) {
     Game game;
     standin::Player& player = game.enter("veteran");
     standin::Player& other = game.server().player("veteran2");
+    int leaderAt = 0;
     const std::set<int> filled = game.server().run([&] {
         standin::arenaRankOf(player);
         standin::arenaRankOf(other);
         std::set<int> seats;
-        for (const LineupGrid& grid : *standin::lineupOf(other).gridList) {
-            if (grid.discItemId) seats.insert(static_cast<int>(grid.idx->value()));
+        int position = 0;
+        for (const M_Lineup::OrderEntry& entry : standin::lineupOf(other).embtlOrder) {
+            ++position;
+            if (standin::gridOf(other, entry.idx).discItemId) seats.insert(position);
+            if (entry.idx == LineupConst::kLeaderGrid) leaderAt = position;
         }
         return seats;
     });
@@ -472,7 +477,7 @@ TEST(ArenaJourney, ALookAtALineupShowsOnlyTheSeatsThatHoldSomeone) {
     game.tap(seat + "/btn_spine");
     game.waitFor("pop_argue_embattle");
     EXPECT_EQ(enemySeatsShown(game), filled);
-    game.expectText("pop_argue_embattle/pnlEnemy1", "风吟子");
+    game.expectText(fmt::format("pop_argue_embattle/pnlEnemy{}", leaderAt), "风吟子");
     game.tap("pop_argue_embattle/btnClose");
     game.waitForGone("pop_argue_embattle");
 
@@ -502,6 +507,40 @@ TEST(ArenaJourney, ALookAtALineupShowsOnlyTheSeatsThatHoldSomeone) {
         EXPECT_EQ(enemySeatsShown(game), reply.shown);
         game.tap("pop_argue_embattle/btnClose");
         game.waitForGone("pop_argue_embattle");
+    }
+}
+
+// The look at a role's lineup lists his disciples in the order he fights them, which he set himself: here his fourth
+// grid first and his leader second, where it listed them by grid, the leader first.
+TEST(ArenaJourney, ALookAtARolesLineupListsThemInTheOrderHeFights) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    standin::Player& other = game.server().player("veteran2");
+    const std::vector<GoodsId> fighting = game.server().run([&] {
+        standin::arenaRankOf(player);
+        standin::arenaRankOf(other);
+        std::vector<M_Lineup::OrderEntry>& order = standin::lineupOf(other).embtlOrder;
+        order = {{.idx = GridId(4)}, {.idx = GridId(1)}, {.idx = GridId(6)}, {.idx = GridId(5)},
+                 {.idx = GridId(3)}, {.idx = GridId(2)}, {.idx = GridId(7)}};
+        std::vector<GoodsId> disciples;
+        for (const M_Lineup::OrderEntry& entry : order) {
+            const LineupGrid& grid = standin::gridOf(other, entry.idx);
+            disciples.push_back(grid.discItemId ? standin::itemOf(other, grid.discItemId).goodsId : GoodsId());
+        }
+        return disciples;
+    });
+    ASSERT_TRUE(fighting[0] && fighting[1] && fighting[2]) << "he has disciples in his first six grids";
+    openArena(game);
+    game.tap(placeNamed(game, "风吟子") + "/btn_spine");
+    game.waitFor("pop_argue_embattle");
+    for (size_t at = 0; at < fighting.size(); ++at) {
+        const std::string row = fmt::format("pop_argue_embattle/pnlEnemy{}", at + 1);
+        if (!fighting[at]) {
+            EXPECT_FALSE(game.isShown(row)) << row;
+            continue;
+        }
+        const bool leads = RoleModel::isLeadDiscipleByGoodsId(fighting[at]);
+        EXPECT_EQ(game.textOf(row + "/txtEnemyName"), leads ? "风吟子" : getGoodsName(fighting[at])) << row;
     }
 }
 

@@ -259,12 +259,12 @@ M_RankedGame::EnemyLineup lineupOf(Player& player, const M_RankedGame::Target& t
     const Seat seat = requireTarget(player, target);
     M_RankedGame::EnemyLineup lineup;
     if (seat.roleId) {
-        const M_Relation::LineupShow show = lineupSeatsOf(seat.roleId);
-        for (const M_Relation::ShowGrid& grid : *show.gridList) {
-            lineup.list.push_back({.index = grid.idx,
+        const std::string nickname = *lineupShowOf(seat.roleId).nickname;
+        for (const auto& [position, grid] : lineupSeatsOf(seat.roleId)) {
+            lineup.list.push_back({.index = position.value(),
                                    .confId = grid.discConfId,
                                    .quality = grid.quality,
-                                   .nickname = show.nickname,
+                                   .nickname = nickname,
                                    .fightPoint = grid.fightPoint});
         }
         return lineup;

@@ -351,9 +351,8 @@ M_Lingfu::Guards guardsOf(const Token& token) {
     guards.list.edit();
     if (const std::int64_t defender = defenderOf(token)) {
         guards.isMonster = false;
-        const M_Relation::LineupShow lineup = lineupSeatsOf(defender);
-        for (const M_Relation::ShowGrid& grid : *lineup.gridList) {
-            guards.list.push_back({.index = grid.idx,
+        for (const auto& [position, grid] : lineupSeatsOf(defender)) {
+            guards.list.push_back({.index = position.value(),
                                    .confId = grid.discConfId->value(),
                                    .quality = grid.quality,
                                    .fightPoint = grid.fightPoint});

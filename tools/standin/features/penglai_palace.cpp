@@ -91,12 +91,12 @@ M_QingLongGuan::PlayerDiscInfo lineDisciples(const PalaceState& state) {
     M_QingLongGuan::PlayerDiscInfo info;
     if (state.palace.state.orElse(0) != 2) return info;
     for (const M_QingLongGuan::EnemyPlayer& player : *state.palace.playerInfo) {
-        const std::vector<M_Relation::ShowGrid> grids = lineupSeatsOf(player.roleId->value()).gridList.orElse({});
+        const std::vector<LineupSeat> seats = lineupSeatsOf(player.roleId->value());
         M_QingLongGuan::PlayerLineup lineup{.colum = player.colum};
         std::size_t next = 0;
         for (const M_QingLongGuan::LinePlace& line : *player.lineup) {
-            if (grids.empty()) break;
-            const M_Relation::ShowGrid& grid = grids[next++ % grids.size()];
+            if (seats.empty()) break;
+            const M_Relation::ShowGrid& grid = seats[next++ % seats.size()].grid;
             lineup.gridList.push_back({.row = line.row,
                                        .gridData = M_QingLongGuan::EnemyDisciple{.discConfId = grid.discConfId,
                                                                                  .quality = grid.quality,

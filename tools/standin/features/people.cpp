@@ -331,14 +331,28 @@ M_Relation::LineupShow lineupShowOf(std::int64_t roleId) {
     return show;
 }
 
-M_Relation::LineupShow lineupSeatsOf(std::int64_t roleId) {
-    M_Relation::LineupShow show = lineupShowOf(roleId);
-    std::vector<M_Relation::ShowGrid> seats;
-    for (const M_Relation::ShowGrid& grid : *show.gridList) {
-        if (grid.discConfId) seats.push_back(grid);
+// A role of an account fights in the order it set, which the look at its lineup does not show; one of the cast fights
+// its disciples in turn, the leader first.
+std::vector<LineupSeat> lineupSeatsOf(std::int64_t roleId) {
+    std::vector<LineupSeat> seats;
+    if (Player* player = findPlayer(roleId)) {
+        const std::vector<M_Relation::ShowGrid> grids = *showOfPlayer(*player).gridList;
+        size_t index = 0;
+        for (const M_Lineup::OrderEntry& entry : lineupOf(*player).embtlOrder) {
+            const BattlePosition position = numberAt<BattlePosition>(index++);
+            const auto grid = std::ranges::find_if(
+                grids, [&](const M_Relation::ShowGrid& shown) { return shown.idx == entry.idx->value(); });
+            if (grid != grids.end() && grid->discConfId) seats.push_back({position, *grid});
+        }
+        return seats;
     }
-    show.gridList = seats;
-    return show;
+    const Stranger* stranger = findStranger(roleId);
+    require(stranger != nullptr, RelationError::notFindRole);
+    size_t index = 0;
+    for (const M_Relation::ShowGrid& grid : gridsOfStranger(*stranger)) {
+        seats.push_back({numberAt<BattlePosition>(index++), grid});
+    }
+    return seats;
 }
 
 reportmaker::Team teamOfAnyone(std::int64_t roleId) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/base/ids.h"
 #include "pb/player.h"
 #include "pb/relation.h"
 #include "reportmaker/report_maker.h"
@@ -50,9 +51,14 @@ std::int64_t lastLogoutOf(std::int64_t roleId);
 
 // The role's lineup as the look at it shows it: every grid, the empty ones too, in their places.
 M_Relation::LineupShow lineupShowOf(std::int64_t roleId);
-// The same with the grids that hold a disciple alone: the seats that another mode sets against the player, where an
-// empty grid is no one to show or fight.
-M_Relation::LineupShow lineupSeatsOf(std::int64_t roleId);
+// A grid that holds a disciple, and its battle position: its place, from 1, in the order the role fights.
+struct LineupSeat {
+    BattlePosition position;
+    M_Relation::ShowGrid grid;
+};
+// The seats that another mode sets against the player, in the order the role fights: the grids that hold a disciple,
+// where an empty grid is no one to show or fight, each at the position it fights from.
+std::vector<LineupSeat> lineupSeatsOf(std::int64_t roleId);
 reportmaker::Team teamOfAnyone(std::int64_t roleId);
 
 }  // namespace cloudstep::standin
