@@ -223,6 +223,39 @@ TEST(Notices, TheBoardOpensThePinnedNoticeAndOneAtATime) {
     game.expectText("pop_one_btn", "imei");
 }
 
+// The board says that there is no notice only once the list has come without one; while none has come, or after a
+// reply that is no list, it says nothing of the kind.
+TEST(Notices, TheBoardSaysThereAreNoneOnlyWhenAListCameWithout) {
+    Game game({.watchesTheStart = true});
+    game.waitFor("sys_notice");
+    game.setAwaitsHttp(false);
+    game.tap("sys_notice/btnKnow");
+    game.tap("sys_login/btnNotice");
+    game.waitFor("sys_notice");
+    EXPECT_FALSE(game.shows("sys_notice", "暂无公告")) << "before the list came";
+    game.expectText("sys_notice/pnlModel#1", "云海初开");
+    EXPECT_FALSE(game.shows("sys_notice", "暂无公告"));
+    game.setAwaitsHttp(true);
+
+    const struct {
+        std::string body;
+        bool saysNone;
+    } replies[]{
+        {"<html>", false},
+        {R"({"data": []})", true},
+        {R"({"data": [{"type": 2, "title": "甲", "content": "各服的事"}]})", true},
+    };
+    for (const auto& reply : replies) {
+        game.tap("sys_notice/btnKnow");
+        game.server().answerHttp("/notice", {.body = reply.body});
+        game.tap("sys_login/btnNotice");
+        game.waitFor("sys_notice");
+        game.wait(0.5);
+        EXPECT_EQ(game.shows("sys_notice", "暂无公告"), reply.saysNone) << reply.body;
+        EXPECT_FALSE(game.isShown("sys_notice/pnlModel#1")) << reply.body;
+    }
+}
+
 TEST(Notices, EnteringShowsThoseForThisServerAndAPushReplacesOne) {
     Game game;
     game.server().answerHttp("/notice", {.body = R"({"data": [
