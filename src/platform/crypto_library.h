@@ -41,6 +41,12 @@ struct CryptoLibrary {
     decltype(&::BIO_ctrl) BIO_ctrl = library.function<decltype(::BIO_ctrl)>("BIO_ctrl");
 };
 
+// The system's cryptography as a scope sees it, where it is not the machine's own: a scope that lends one with
+// `library` null stands for a system without any, as a test of such a system does.
+struct SystemCryptography {
+    const CryptoLibrary* library = nullptr;
+};
+
 // Null when the system has none, or one without every function used here.
 const CryptoLibrary* cryptoLibrary();
 // The same, or a Fault that says so.

@@ -183,14 +183,9 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, OnDone onDone) {
+    if (!curlLibrary()) return refuse("the system has no HTTP library (libcurl.so.4)", std::move(onDone));
     const auto transfer = std::make_shared<Transfer>(++_lastId, std::move(request), std::move(onDone));
     _transfers.push_back(transfer);
-    // Answered at the next poll, as every refusal is.
-    if (!curlLibrary()) {
-        transfer->finished = true;
-        transfer->response.error = "the system has no HTTP library (libcurl.so.4)";
-        return transfer->id;
-    }
     if (!_multi) _multi = curl().multi_init();
     transfer->easy = curl().easy_init();
     transfer->configure();
@@ -205,6 +200,15 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, OnDone onDone) {
     // handed over only by poll().
     int running = 0;
     curl().multi_perform(_multi, &running);
+    return transfer->id;
+}
+
+HttpClient::RequestId HttpClient::refuse(std::string error, OnDone onDone) {
+    const auto transfer = std::make_shared<Transfer>(++_lastId, HttpRequest{}, std::move(onDone));
+    _transfers.push_back(transfer);
+    // Answered at the next poll, as every refusal is.
+    transfer->finished = true;
+    transfer->response.error = std::move(error);
     return transfer->id;
 }
 

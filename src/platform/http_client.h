@@ -63,6 +63,8 @@ public:
     RequestId get(std::string url, OnDone onDone);
     // Posts the fields as an URL-encoded form.
     RequestId post(std::string url, const HttpFields& fields, OnDone onDone);
+    // Makes no request and answers at the next poll as one that could not be made, with that error.
+    RequestId refuse(std::string error, OnDone onDone);
     // No further callback of that request runs.
     void cancel(RequestId id);
 

@@ -21,6 +21,7 @@
 #include "pb/number.h"
 #include "pb/record.h"
 #include "pb/role.h"
+#include "platform/crypto_library.h"
 #include "platform/files.h"
 #include "platform/keyring.h"
 #include "platform/md5.h"
@@ -146,6 +147,19 @@ TEST(Login, EachFailureOfTheFormOrTheAccountServiceHasItsToast) {
         game.expectToast(toast);
         EXPECT_TRUE(game.isShown("sys_login/btnAccessGame"));
     }
+}
+
+// No call of the account service can be signed without the system's cryptography: the login says so as it says its
+// other failures, its spinner goes and the form stays, whatever the player taps.
+TEST(Login, WithoutTheSystemsCryptographyTheLoginSaysSoAndTheFormStays) {
+    Game game({.prepare = [](Services& machine) { machine.provide<SystemCryptography>(); }});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        logIn(game);
+        game.expectToast("系统缺少加密库(libcrypto.so.3)，无法登录");
+        EXPECT_FALSE(viewMgr().isRequestShown());
+        EXPECT_TRUE(game.isShown("sys_login/btnAccessGame"));
+    }
+    EXPECT_TRUE(game.server().receivedHttp("login").empty());
 }
 
 TEST(Login, TheAccountServiceRefusesACallSignedWithAnotherKey) {

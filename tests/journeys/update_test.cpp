@@ -16,6 +16,7 @@
 #include "game/account/login/update/update_mgr.h"
 #include "game/account/login/update/update_windows.h"
 #include "patchmaker/patch_maker.h"
+#include "platform/crypto_library.h"
 #include "platform/files.h"
 #include "platform/http_client.h"
 #include "platform/md5.h"
@@ -274,6 +275,39 @@ TEST_F(Update, AFirstRunPackThatCannotBeReleasedSaysSoAndGoesNoFurther) {
     service<PackManager>().ERROR.fire(PackManager::Stage::check);
     game.expectText("sys_unpack", "验证失败");
     EXPECT_TRUE(faults.mention("the first-run release failed"));
+}
+
+// A system without cryptography cannot check what an update brings. The update says so, as it says its other
+// failures, and touches nothing, so that the pass once the system has it goes on from what was downloaded; the
+// first-run release says so too and keeps what it released.
+TEST_F(Update, WithoutTheSystemsCryptographyItSaysSoAndKeepsWhatWasDownloaded) {
+    addPatch(channel, 2, {{"res/noise.bin", noise(300'000)}});
+    const std::string temporary = files().downloadDir() + "patch/2/2.zip.temp";
+    const std::string archive = files().read(channel + "patch/2/2.zip").value();
+    const std::string digest = md5Hex(archive);
+    ASSERT_TRUE(files().write(temporary, archive.substr(0, 1000)));
+    ASSERT_TRUE(files().write(temporary + ".md5", digest));
+    const CryptoLibrary* systems = cryptoLibrary();
+    SystemCryptography& lacking = game.machine().provide<SystemCryptography>();
+    expectDialogThenRetry("系统缺少加密库(libcrypto.so.3)，无法校验更新文件");
+    game.expectText("pop_update_notice", "系统缺少加密库");
+    EXPECT_EQ(files().read(temporary), archive.substr(0, 1000));
+    EXPECT_EQ(files().read(temporary + ".md5"), digest);
+
+    lacking.library = systems;
+    game.tap("pop_update_notice/btnRight");
+    expectVersion(2);
+    EXPECT_THAT(game.server().receivedHttp(kArchive).at(0).headers.at("range"), testing::StartsWith("bytes=1000-"));
+
+    writeFirstRunPack(package, {{"res/packed/a.txt", "packed"}});
+    game.restart();
+    game.waitFor("sys_login");
+    EXPECT_EQ(files().read("res/packed/a.txt"), "packed");
+    lacking.library = nullptr;
+    const ExpectedFaults faults;
+    game.restart();
+    game.expectText("sys_unpack", "验证失败");
+    EXPECT_EQ(files().read(PackManager::releaseFolder() + "res/packed/a.txt"), "packed");
 }
 
 TEST(VersionCheck, SwitchedOffItAsksNothingAndTheLoginOpens) {

@@ -2,6 +2,7 @@
 
 #include "game/account/login/sdk/sdk.h"
 #include "pb/errors/httpresultcode.h"
+#include "platform/crypto_library.h"
 #include "platform/md5.h"
 #include "runtime/log.h"
 #include "runtime/settings.h"
@@ -10,6 +11,9 @@
 
 namespace cloudstep {
 namespace {
+
+// Why a call that cannot be signed is not made, which its reply handling tells the player.
+constexpr std::string_view kUnsigned = "the system's cryptography, libcrypto.so.3, is not there to sign the call";
 
 std::int64_t codeOf(const Json& envelope) {
     const Json code = envelope["errorCode"];
@@ -41,6 +45,11 @@ std::string HttpCtrl::getSign(int pid, std::string_view method) {
 
 void HttpCtrl::postSigned(const std::string& url, const std::string& method, HttpFields fields,
                           HttpClient::OnDone onReply) {
+    if (!cryptoLibrary()) {
+        printErr("{} is not sent: {}", method, kUnsigned);
+        http().refuse(std::string(kUnsigned), std::move(onReply));
+        return;
+    }
     const auto [pid, channelId] = getPidChannelId();
     const HttpFields common{{"method", method},
                             {"pid", std::to_string(pid)},
@@ -54,6 +63,10 @@ void HttpCtrl::postSigned(const std::string& url, const std::string& method, Htt
 }
 
 std::optional<Json> HttpCtrl::dataOf(const HttpResponse& response) {
+    if (response.error == kUnsigned) {
+        viewMgr().showTip("系统缺少加密库(libcrypto.so.3)，无法登录");
+        return std::nullopt;
+    }
     if (!response.ok()) {
         viewMgr().showTip(fmt::format("请求服务器失败(状态错误) E:{}", response.status));
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "game/account/login/update/pack_manager.h"
 
 #include "game/account/login/update/update_assets.h"
+#include "platform/crypto_library.h"
 #include "platform/files.h"
 #include "platform/md5.h"
 
@@ -31,12 +32,15 @@ bool PackManager::hasPack() {
     return files().exists(inPackage(kPackList));
 }
 
+// Without the system's cryptography no release can be checked: the release screen says so.
 bool PackManager::isNeedUnpack() {
-    return hasPack() && files().read(doneMark()) != md5OfFile(inPackage(kPackList));
+    return hasPack() && (!cryptoLibrary() || files().read(doneMark()) != md5OfFile(inPackage(kPackList)));
 }
 
 void PackManager::start() {
     START.fire();
+    // What an earlier start released stays for when it can be checked.
+    if (!cryptoLibrary()) return ERROR.fire(Stage::check);
     files().remove(releaseFolder());
     _pack = PatchArchive::open(inPackage(kPack), inPackage(kPackList), kSource);
     if (!_pack) return ERROR.fire(Stage::unpack);

@@ -8,6 +8,7 @@
 #include "game/account/login/update/patch_archive.h"
 #include "game/account/login/update/patch_install.h"
 #include "game/account/login/update/update_mgr.h"
+#include "platform/crypto_library.h"
 #include "platform/files.h"
 #include "platform/md5.h"
 #include "platform/signature.h"
@@ -27,6 +28,8 @@ enum AssetStatus { UNZIP = 1, COMPLETE };
 
 constexpr double kPauseBetweenPatches = 0.1;
 constexpr std::string_view kStorageFailed = "下载资源失败，请检查存储是否已满并允许读写权限(不会读取非游戏目录)";
+// Every file of an update is checked by its digest, which a system without cryptography cannot work out.
+constexpr std::string_view kNoCryptography = "系统缺少加密库(libcrypto.so.3)，无法校验更新文件";
 constexpr std::int64_t kLargestAsset = std::int64_t{1} << 40;
 
 bool hasReplaceableLibrary() {
@@ -171,6 +174,8 @@ void UpdateAssets::fetchList(const std::string& url, Callback<Json> onList) {
 }
 
 void UpdateAssets::startUpdate() {
+    // Nothing is fetched or touched then, so that what earlier passes downloaded is there once it is.
+    if (!cryptoLibrary()) return _manager.retryUpdate(std::string(kNoCryptography));
     log4update.info("REQ_CDN_REBOOT");
     const std::string_view folder = device().platform == Platform::Windows ? "win32" : platformName(device().platform);
     const std::string url = USE_CDN_VERSION_FILE() ? testServerUrl(folder, "reboot_verions.json")
@@ -420,6 +425,7 @@ std::optional<UpdateResult> UpdateAssets::unpack(int version) {
 }
 
 void UpdateAssets::startCopySo() {
+    if (!cryptoLibrary()) return _manager.retryUpdate(std::string(kNoCryptography));
     log4update.info("UNZIP_FINISHED");
     if (_versions.isNeedUpdateSo() && hasReplaceableLibrary()) {
         if (const std::string_view error = copyBigFile(SO_DOWN_PATH(), SO_SAVE_PATH()); !error.empty()) {

@@ -80,8 +80,10 @@ bool UpdateDownload::store(std::string_view chunk, int status) {
 bool UpdateDownload::checkDownloadTempFile(const std::string& path, const std::string& md5) {
     const std::string temporary = getTempFilePath(path);
     const std::string verified = files().downloadDir() + path;
+    // Worked out before the digest beside it goes, so that a download that could not be checked can be gone on from.
+    const std::optional<std::string> digest = md5OfFile(temporary);
     files().remove(digestPath(temporary));
-    if (md5OfFile(temporary) == md5) {
+    if (digest == md5) {
         if (files().rename(temporary, verified)) return true;
         log4update.warn("重命名失败 {} {}", temporary, verified);
     }
