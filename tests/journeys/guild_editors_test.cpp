@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "engine/scene/stage.h"
+#include "platform/input.h"
 
 #include "game/social/guild/guild_ctrl.h"
 #include "game/social/guild_donate/guild_donate_ctrl.h"
@@ -58,6 +62,40 @@ TEST(GuildEditorsJourney, TheChiefRenamesChangesTheIconAndWritesTheNotice) {
     game.type("pop_guild_change_info/inputText", "今晚八点集合");
     game.tap("pop_guild_change_info/btnSend");
     game.expectText("sys_guild_manage/txtNotice", "今晚八点集合");
+}
+
+// A phone's digits keyboard lets "+", "-", "*" and "#" into the recruit link's fields: returning from one that holds
+// such a text leaves 1 in it, as from an empty one, and the link reads it as no requirement.
+TEST(GuildEditorsJourney, TheRecruitLinksFieldsTakeWhatIsNoNumberForAnEmptyOne) {
+    Game game;
+    game.enter("veteran");
+    foundAndManage(game);
+    game.tap("sys_guild_manage/btnInvite");
+    const std::tuple<std::string_view, std::string_view, std::string_view> returns[] = {
+        {"inputFight", "*", "1"},
+        {"inputFight", "#5", "1"},
+        {"inputFight", "+", "1"},
+        {"inputFight", "", "1"},
+        {"inputFight", "12345678901234567890", "999999999"},
+        {"inputLevel", "5*", "1"},
+        {"inputLevel", "100", "99"},
+        {"inputLevel", "42", "42"},
+    };
+    for (const auto& [field, typed, kept] : returns) {
+        const std::string path = fmt::format("pop_guild_invite/{}", field);
+        game.type(path, typed);
+        game.tap(path);
+        stage().sendKey({.key = Key::Enter});
+        game.step();
+        game.expectText(path, kept);
+    }
+    game.type("pop_guild_invite/inputFight", "*#");
+    game.tap("pop_guild_invite/btnFight");
+    game.tap("pop_guild_invite/btnSend");
+    game.expectToast("发送成功");
+    const auto sent = game.server().received(M_Guild::sendInviteLink).back();
+    EXPECT_EQ(sent.fightPoint, 0);
+    EXPECT_THAT(*sent.content, testing::Not(testing::HasSubstr("需求战力")));
 }
 
 TEST(GuildEditorsJourney, TheJoinConditionWantsAWholeNumberAndTheMailMoreFundsThanItsPrice) {

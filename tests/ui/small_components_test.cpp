@@ -11,6 +11,7 @@
 #include "ui/components/bmpfont_text.h"
 #include "ui/components/chat_input_text_view.h"
 #include "ui/components/effect.h"
+#include "ui/components/input_limit.h"
 #include "ui/components/war_fog.h"
 #include "ui/components/weather_map.h"
 #include "ui/icon_mgr.h"
@@ -45,6 +46,27 @@ TEST_F(Components, AnInputCutsToItsLimitAndSaysSo) {
     screen.type("bench/input", "改");
     EXPECT_EQ(input.getText(), "一二三四五");
     EXPECT_EQ(input.getShownText(), "一二三四五");
+}
+
+// What a phone's digits keyboard lets into a field of digits besides them reads as no number, and a number too large
+// for the field, however long, as its largest.
+TEST(TypedWhole, ReadsOnlyDigitsAndHoldsThemToTheLargest) {
+    constexpr std::int64_t most = 999999999;
+    const std::pair<std::string_view, std::optional<std::int64_t>> cases[] = {
+        {"", std::nullopt},   {"*", std::nullopt},
+        {"#5", std::nullopt}, {"+", std::nullopt},
+        {"-3", std::nullopt}, {"12*", std::nullopt},
+        {" 7", std::nullopt}, {"1.5", std::nullopt},
+        {"０", std::nullopt}, {"0", 0},
+        {"007", 7},           {"999999999", most},
+        {"1000000000", most}, {"99999999999999999999999", most},
+    };
+    for (const auto& [typed, read] : cases) EXPECT_EQ(typedWhole(typed, most), read) << typed;
+    EXPECT_EQ(typedWhole("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(typedWhole("9223372036854775808"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(typedWhole("922337203685477580"), 922337203685477580);
+    EXPECT_EQ(typedWhole("100", 99), 99);
+    EXPECT_EQ(typedWhole("9", 5), 5);
 }
 
 TEST_F(Components, BitmapTextReusesItsPooledGlyphs) {

@@ -2,19 +2,12 @@
 #include "game/social/guild/guild_ctrl.h"
 #include "game/social/guild/guild_windows.h"
 #include "ui/components/chat_input_text_view.h"
+#include "ui/components/input_limit.h"
 #include "ui/view.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
-
-// A whole number of at most 15 digits; nothing for any other text.
-std::optional<std::int64_t> wholeOf(const std::string& typed) {
-    if (typed.empty() || typed.size() > 15 || typed.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
-    }
-    return std::stoll(typed);
-}
 
 class PopGuildCondition : public View<> {
     void initWidget() override {
@@ -39,7 +32,7 @@ class PopGuildCondition : public View<> {
     // An empty field asks for nothing; anything but a whole number is refused.
     void send() {
         const std::string typed = _input->getText();
-        const std::optional<std::int64_t> need = typed.empty() ? std::optional<std::int64_t>(0) : wholeOf(typed);
+        const std::optional<std::int64_t> need = typed.empty() ? std::optional<std::int64_t>(0) : typedWhole(typed);
         if (!need) return viewMgr().showTip("战力请输入数字");
         ctrl<GuildCtrl>().modProperties({.needFightPt = *need, .fastJoin = _fastJoin});
         close();

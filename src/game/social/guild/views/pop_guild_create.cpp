@@ -10,6 +10,7 @@
 #include "game/stores/role/role_model.h"
 #include "runtime/text_format.h"
 #include "ui/components/chat_input_text_view.h"
+#include "ui/components/input_limit.h"
 #include "ui/press_lock.h"
 #include "ui/view.h"
 #include "ui/view_mgr.h"
@@ -78,7 +79,7 @@ class PopGuildCreate : public View<> {
         }
         std::int64_t needFight = 0;
         if (!fight.empty()) {
-            const std::optional<std::int64_t> number = parseWhole(fight);
+            const std::optional<std::int64_t> number = typedWhole(fight);
             if (!number) return viewMgr().showTip("战力请输入数字");
             needFight = *number;
         }
@@ -93,13 +94,6 @@ class PopGuildCreate : public View<> {
                                        .needFightPt = needFight,
                                        .fastJoin = _fastJoin,
                                        .icon = _iconId});
-    }
-
-    static std::optional<std::int64_t> parseWhole(const std::string& typed) {
-        if (typed.empty() || typed.size() > 15 || typed.find_first_not_of("0123456789") != std::string::npos) {
-            return std::nullopt;
-        }
-        return std::stoll(typed);
     }
 
     int _iconId = 1;

@@ -11,6 +11,7 @@
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/components/chat_input_text_view.h"
+#include "ui/components/input_limit.h"
 #include "ui/view.h"
 #include "ui/view_mgr.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kLongestText = 40;
 constexpr int kAllianceEmotions = 4;
+constexpr std::int64_t kMostPower = 999999999;
+constexpr std::int64_t kMostLevel = 99;
 enum class Need { none, power, level };
 
 class PopGuildInvite : public View<> {
@@ -38,8 +41,8 @@ class PopGuildInvite : public View<> {
         message().setCallback(guard([this](const std::string&) { updateSend(); }));
         _inputFight->setText("5000");
         _inputLevel->setText("1");
-        _inputFight->setReturnCallback(guard([this] { clampField(*_inputFight, 999999999); }));
-        _inputLevel->setReturnCallback(guard([this] { clampField(*_inputLevel, 99); }));
+        _inputFight->setReturnCallback(guard([this] { clampField(*_inputFight, kMostPower); }));
+        _inputLevel->setReturnCallback(guard([this] { clampField(*_inputLevel, kMostLevel); }));
         choose(Need::none);
         updateSend();
         const std::int64_t last = guild.getGuildDetails().lastSendInviteTime;
@@ -60,10 +63,11 @@ class PopGuildInvite : public View<> {
 
     ChatInputTextView& message() { return *_inputMsg; }
 
+    // A text that is no whole number counts as an empty field.
     static void clampField(ChatInputTextView& field, std::int64_t most) {
-        const std::string typed = field.getText();
-        if (typed.empty()) return void(field.setText("1"));
-        if (typed.size() > 10 || std::stoll(typed) > most) field.setText(std::to_string(most));
+        const std::optional<std::int64_t> typed = typedWhole(field.getText(), most);
+        if (!typed) return void(field.setText("1"));
+        if (*typed == most) field.setText(std::to_string(most));
     }
 
     void choose(Need need) {
@@ -94,16 +98,11 @@ class PopGuildInvite : public View<> {
         updateSend();
     }
 
-    static std::int64_t whole(const std::string& typed) {
-        if (typed.empty() || typed.size() > 10 || typed.find_first_not_of("0123456789") != std::string::npos) return 0;
-        return std::stoll(typed);
-    }
-
     void send() {
         const std::string typed = message().getText();
         if (ChatModel::checkInputText(typed) == InputKind::EMPTY) return viewMgr().showTip("输入内容不能为空");
-        const std::int64_t power = whole(_inputFight->getText());
-        const std::int64_t level = whole(_inputLevel->getText());
+        const std::int64_t power = typedWhole(_inputFight->getText(), kMostPower).value_or(0);
+        const std::int64_t level = typedWhole(_inputLevel->getText(), kMostLevel).value_or(0);
         std::string need;
         if (_need == Need::power && power != 0) need = fillText("需求战力:$1", power);
         if (_need == Need::level && level != 0) need = fillText("需求等级:$1", level);
