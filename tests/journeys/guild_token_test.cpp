@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "game/base/battle_guard.h"
+#include "game/base/quality.h"
 #include "game/social/guild/guild_windows.h"
 #include "game/social/guild_token/guild_token_ctrl.h"
 #include "game/social/guild_token/guild_token_windows.h"
@@ -194,6 +197,36 @@ TEST(GuildTokenJourney, ARefusedOrStalledLootLeavesOneBattleAtMostAndHostileRepl
     game.waitFor("sys_guild_token_rob/pnlToken@白虎");
     game.expectText("sys_guild_token_rob/pnlToken@白虎/txtGuild", "道盟:<img src='../x.png'/>");
     EXPECT_EQ(game.findAll("sys_guild_token_rob/pnlToken").size(), 8u) << "the unknown token is left out";
+}
+
+// The guards of a token that no member defends are monsters: the embattle editor shows each by its row's name, at
+// quality 1 where the server gives none, and one whose id names no row as it was sent.
+TEST(GuildTokenJourney, MonsterGuardsShowTheirRowsNamesAtQualityOneAndOneWithoutARowAsSent) {
+    Game game;
+    game.enter("veteran");
+    openLooting(game);
+    game.server().run([] {
+        standin::on(M_Lingfu::reqLootEmBattle, [](standin::Player&, std::int64_t) {
+            M_Lingfu::Guards guards{.isMonster = true};
+            guards.list.push_back({.index = 1, .confId = 580101, .monsterLv = 40});
+            guards.list.push_back({.index = 2, .confId = 580103, .quality = 6, .monsterLv = 40});
+            guards.list.push_back({.index = 3, .confId = 580199, .quality = 4, .nickname = "无名"});
+            return guards;
+        });
+    });
+    game.tap("sys_guild_token_rob/pnlToken@玄武/btnToken");
+    game.tap("pop_token_details/btnRob");
+    game.waitFor("pop_argue_embattle");
+    const std::tuple<int, std::string_view, int> rows[] = {{1, "守令天兵", 1}, {2, "镇令灵兽", 6}, {3, "", 4}};
+    for (const auto& [seat, name, quality] : rows) {
+        const std::string row = fmt::format("pop_argue_embattle/pnlEnemy{}", seat);
+        const auto& shown = dynamic_cast<Text&>(game.waitFor(row + "/txtEnemyName"));
+        EXPECT_EQ(shown.getString(), name) << seat;
+        EXPECT_EQ(shown.getTextColor(), getColorByQuality(quality)) << seat;
+        EXPECT_EQ(dynamic_cast<Image&>(game.waitFor(row + "/imgEnemyQuality")).getTexturePath(),
+                  ImgQualityTagNotBlank(quality))
+            << seat;
+    }
 }
 
 // A lost loot names no token, asks for nothing, and shows the contribution of a reply without rewards as 0.

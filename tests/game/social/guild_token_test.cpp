@@ -95,17 +95,26 @@ TEST_F(Tokens, LootingFewerRecordsThanRowsArePaddedWithPlaceholdersAndPagesHoldN
     EXPECT_EQ(pageCount(0), 0);
 }
 
-TEST_F(Tokens, GuardsMonstersTakeTheirRowsModelAndNameAndAnUnknownOneIsLeftOut) {
+// A monster guard shows its row's model and name, and quality 1 unless the server gives one; an id that names no row
+// stays as it was sent.
+TEST_F(Tokens, GuardsMonstersTakeTheirRowsModelAndNameAndAnUnknownOneStaysAsSent) {
     M_Lingfu::Guards guards{.isMonster = true};
     guards.list.push_back({.index = 1, .confId = 580101});
-    guards.list.push_back({.index = 2, .confId = 1});
+    guards.list.push_back({.index = 2, .confId = 1, .quality = 3, .nickname = "无名守卫", .monsterLv = 40});
     guards.list.push_back({.index = 3, .confId = 580103, .quality = 6});
     const std::vector<EnemyPreview> enemies = lootEnemies(guards);
-    ASSERT_EQ(enemies.size(), 2u);
+    ASSERT_EQ(enemies.size(), 3u);
     EXPECT_EQ(enemies[0].nickname, "守令天兵");
     EXPECT_EQ(enemies[0].model, 401401);
     EXPECT_EQ(enemies[0].confId, GoodsId());
-    EXPECT_EQ(enemies[1].quality, 6);
+    EXPECT_EQ(enemies[0].quality, 1) << "not its row's 4";
+    EXPECT_EQ(enemies[1].index, 2);
+    EXPECT_EQ(enemies[1].confId, GoodsId(1));
+    EXPECT_EQ(enemies[1].model, 0);
+    EXPECT_EQ(enemies[1].nickname, "无名守卫");
+    EXPECT_EQ(enemies[1].quality, 3);
+    EXPECT_EQ(enemies[1].monsterLv, 40);
+    EXPECT_EQ(enemies[2].quality, 6);
 
     M_Lingfu::Guards players;
     players.list.push_back({.index = 1, .confId = 321001, .quality = 5, .fightPoint = 9000});

@@ -19,21 +19,19 @@ std::vector<EnemyPreview> lootEnemies(const M_Lingfu::Guards& guards) {
     std::vector<EnemyPreview> enemies;
     for (const M_Lingfu::Guard& guard : *guards.list) {
         EnemyPreview enemy{.index = static_cast<int>(guard.index),
+                           .confId = GoodsId(static_cast<int>(guard.confId)),
                            .nickname = *guard.nickname,
                            .quality = static_cast<int>(guard.quality)};
         if (guard.fightPoint.has()) enemy.fightPoint = *guard.fightPoint;
         if (guard.monsterLv.has()) enemy.monsterLv = static_cast<int>(*guard.monsterLv);
-        if (guards.isMonster) {
-            const MonsterRow* row = config<MonsterRow>().find(static_cast<int>(guard.confId));
-            if (!row) {
-                log4misc.warn("token guard {} is not in monster_conf", *guard.confId);
-                continue;
-            }
+        // A monster is shown by its row's model and name; one whose id names no row stays as it was sent.
+        const MonsterRow* row = guards.isMonster ? config<MonsterRow>().find(static_cast<int>(guard.confId)) : nullptr;
+        if (guards.isMonster && !row) log4misc.warn("token guard {} is not in monster_conf", *guard.confId);
+        if (row) {
+            enemy.confId = {};
             enemy.model = row->model;
             enemy.nickname = row->name;
-            if (enemy.quality == 0) enemy.quality = row->quality;
-        } else {
-            enemy.confId = GoodsId(static_cast<int>(guard.confId));
+            if (!guard.quality.has()) enemy.quality = 1;
         }
         enemies.push_back(std::move(enemy));
     }
