@@ -176,6 +176,10 @@ TEST(BloodyJourney, TheFifthStageClosesTheGroupAndItsRewardIsClaimed) {
     ASSERT_NE(line, nullptr) << "a plain label reads " << game.textOf(starred);
     EXPECT_EQ(picturesIn(*line), std::vector<std::string>{"res/csbimages/fuben/zhangjie_0005.png"});
     EXPECT_TRUE(line->getContentString().starts_with("通关5关,并且最近5关 超过 ")) << line->getContentString();
+    // While a reward waits, a tap beside the popup leaves it.
+    game.tapOutside();
+    game.wait(0.5);
+    EXPECT_TRUE(game.isShown("pop_bloody_five_reward/btnGet"));
     game.tap("pop_bloody_five_reward/btnGet");
     game.waitFor("pop_tips_goods_list", 5);
     tapUntilGone(game, "pop_tips_goods_list");
@@ -193,6 +197,12 @@ TEST(BloodyJourney, TheFifthStageClosesTheGroupAndItsRewardIsClaimed) {
     game.waitForGone("pop_skip_open", 3);
     EXPECT_EQ(variables().getUserVar("bloodySkip3").asInt(0), 1);
     EXPECT_EQ(variables().getUserVar("bloodySkipBattle").asInt(0), 1);
+
+    // With nothing to claim, the box's popup closes on a tap beside it.
+    game.tap(std::string(kStage) + "/btnBox");
+    game.waitFor("pop_bloody_five_reward/listView");
+    game.tapOutside();
+    game.waitForGone("pop_bloody_five_reward", 2);
 }
 
 TEST(BloodyJourney, AVipLevelThatSkipsTheFightsSaysSoOnceAndTurnsTheSkipOn) {

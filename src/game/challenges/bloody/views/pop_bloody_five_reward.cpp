@@ -45,6 +45,8 @@ class PopBloodyFiveReward : public View<FiveRewardArgs> {
             status && std::ranges::any_of(*status, [](std::int64_t s) { return s == BloodyConst::REWARDSTATE2; });
         Button& get = button("btnGet");
         get.setBright(claimable);
+        // Over the whole screen, so that a tap beside the popup leaves it while a reward waits.
+        widget("pnlTouch").setTouchEnabled(claimable);
         const bool claimed = tower.isGetRewardStatus();
         get.setVisible(!claimed);
         widget("imgGetReward").setVisible(claimed);
