@@ -95,13 +95,13 @@ std::string expand(std::string body, const Captures& captures) {
 
 void Skin::init() {
     const Files& source = files();
-    _reading = std::async(std::launch::async, [this, &source] {
+    _reading.start([this, &source] {
         for (const std::string& path : source.list("res/skin", ".skin")) addLines(path, source.read(path).value_or(""));
     });
 }
 
 void Skin::waitForFiles() const {
-    if (_reading.valid()) _reading.get();
+    _reading.wait();
 }
 
 std::uint64_t Skin::revision() const {

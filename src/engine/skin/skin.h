@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "engine/skin/skin_entry.h"
+#include "platform/awaited.h"
 
 namespace cloudstep {
 
@@ -72,7 +72,7 @@ private:
     // Where the lines came from, in a list that never moves them.
     std::deque<std::string> _fileNames;
     // Last, so that it goes first, waiting for the thread.
-    mutable std::future<void> _reading;
+    Awaited _reading;
 };
 
 Skin& skin();
