@@ -23,6 +23,7 @@
 #include "pb/errors/chat.h"
 #include "pb/mall.h"
 #include "pb/relation.h"
+#include "platform/bitmap.h"
 #include "platform/native_bridge.h"
 #include "platform/utf8.h"
 #include "runtime/server_time.h"
@@ -1173,6 +1174,77 @@ TEST(ChatConsole, OpensFromItsWordAndSendsWhatTheSteppersSay) {
         game.awaitReplies();
         EXPECT_EQ(game.server().received(M_Chat::sendMessage).size(), 7u);
     }
+}
+
+// Where a bubble's rim runs above and below a point of its body, in the rows of the picture; nothing when it runs
+// neither way.
+std::optional<std::pair<int, int>> rimAround(const Bitmap& picture, int x, int y) {
+    const auto isRim = [&](int row) {
+        const Pixel pixel = picture.at(x, row);
+        return pixel.r > 150 && pixel.b < 120 && pixel.r - pixel.b > 70;
+    };
+    int top = y, bottom = y;
+    while (top > 0 && !isRim(top)) --top;
+    while (bottom + 1 < picture.height && !isRim(bottom)) ++bottom;
+    if (!isRim(top) || !isRim(bottom)) return std::nullopt;
+    return std::pair{top, bottom};
+}
+
+// The first and the last rows of the picture in which a letter of the box is inked.
+std::optional<std::pair<int, int>> inkedRows(const Bitmap& picture, const Rect& box) {
+    std::optional<std::pair<int, int>> rows;
+    for (int y = std::max(0, static_cast<int>(box.y)); y < std::min<int>(picture.height, box.maxY()); ++y) {
+        for (int x = std::max(0, static_cast<int>(box.x)); x < std::min<int>(picture.width, box.maxX()); ++x) {
+            const Pixel pixel = picture.at(x, y);
+            if (pixel.r > 110 || pixel.g > 110 || pixel.b > 110) continue;
+            rows = rows ? std::pair{rows->first, y} : std::pair{y, y};
+            break;
+        }
+    }
+    return rows;
+}
+
+// A line too long for one row wraps into two, and its bubble's body holds both, 17 points higher than they are, the
+// letters clear of its rim: the player's own and another's, under a line of one row.
+TEST_F(Chat, ALineOfTwoRowsStandsInsideItsBubble) {
+    game.tap("pop_chat/chatWorld");
+    const std::string others = "明日卯时太虚观前论道，诸位道友务必早到，迟者罚抄经文三遍";
+    chat().addMsg(Channel::WORLD, {.messageType = Channel::WORLD,
+                                   .content = others,
+                                   .senderRoleId = RoleId(900002),
+                                   .sendTime = 2,
+                                   .sendRoleInfo = M_Chat::SenderCard{.nickname = "南宫听雪", .quality = 6}});
+    const std::string own = "太虚观今夜开坛论道，诸位道友速来听讲，共参大道莫负良宵";
+    game.type("pop_chat/editText", own);
+    game.tap("pop_chat/btnSend");
+    game.expectText("pop_chat/unitChat", "莫负良宵");
+    game.wait(1);
+    const Bitmap picture = game.picture();
+    const float scale = static_cast<float>(picture.width) / display().width;
+    // A box of the stage in the picture's rows, which run from the top.
+    const auto inPicture = [&](const Rect& box) {
+        return Rect{box.x * scale, (display().height - box.maxY()) * scale, box.width * scale, box.height * scale};
+    };
+    std::set<std::string> seen;
+    for (const char* kind : {"pnlItem_1", "pnlItem_2"}) {
+        for (Node* found : game.findAll(fmt::format("pop_chat/unitChat/{}", kind))) {
+            auto& item = static_cast<Widget&>(*found);
+            const auto& label = child<HTMLLabel>(item, "lblText");
+            const std::string text = label.getContentString();
+            if (text != own && text != others && text != "今日的天梯谁去？") continue;
+            seen.insert(text);
+            const Rect letters = inPicture(label.getWorldBox());
+            const Rect bubble = inPicture(widget(item, "btnChat").getWorldBox());
+            const auto rim =
+                rimAround(picture, static_cast<int>(bubble.maxX() - 12 * scale), static_cast<int>(letters.center().y));
+            const auto inked = inkedRows(picture, {letters.x, letters.y - 20, letters.width, letters.height + 40});
+            ASSERT_TRUE(rim && inked) << text;
+            EXPECT_GE(inked->first - rim->first, 4 * scale) << text << ": the letters touch the rim above";
+            EXPECT_GE(rim->second - inked->second, 4 * scale) << text << ": the letters touch the rim below";
+            EXPECT_NEAR(rim->second - rim->first + 1, letters.height + 17 * scale, 3 * scale) << text;
+        }
+    }
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 }  // namespace

@@ -13,6 +13,19 @@ TOUR(chat) {
     tour.tap("chat_btn_layer/pnlChat");
     tour.stop(pop_chat, "system");
     tour.tap("pop_chat/chatWorld");
+    // A line of two rows, and a word spoken.
+    model<ChatModel>().addMsg(1, {.messageType = 1,
+                                  .content = "明日卯时太虚观前论道，诸位道友务必早到，迟者罚抄经文三遍#2#",
+                                  .senderRoleId = RoleId(900003),
+                                  .sendTime = 3,
+                                  .sendRoleInfo = M_Chat::SenderCard{.nickname = "陆归舟", .quality = 4, .icon = 3}});
+    model<ChatModel>().addMsg(1, {.messageType = 1,
+                                  .content = "",
+                                  .senderRoleId = RoleId(900003),
+                                  .sendTime = 4,
+                                  .sendRoleInfo = M_Chat::SenderCard{.nickname = "陆归舟", .quality = 4, .icon = 3},
+                                  .fileId = "voice-1",
+                                  .recordTime = 6});
     tour.type("pop_chat/editText", "今晚一起去百鬼洞？#5#");
     tour.tap("pop_chat/btnSend");
     tour.stop(pop_chat, "world");

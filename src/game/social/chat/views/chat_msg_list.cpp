@@ -24,7 +24,9 @@ using namespace ChatConst;
 
 constexpr float kBubbleText = 400;
 constexpr float kNoticeText = 440;
-constexpr float kTalkAbove = 76;
+// What a bubble's box holds beside its body: the rim round it and the tail below it.
+constexpr Size kBubbleFrame{2, 14};
+constexpr float kTalkAbove = 90;
 constexpr float kTalkLeast = 104;
 constexpr float kNoticeAbove = 40;
 constexpr float kNoticeLeast = 88;
@@ -202,12 +204,17 @@ void ChatMsgList::fillTalk(Widget& item, const ChatMsg& msg, bool own) {
         const bool playing = _playing == *msg.fileId;
         if (playing) _playingBubble = &label;
         label.setString(voiceIcon(playing ? _frame : 0));
-        bubble.setContentSize({ChatViewUtil::voiceWidth(msg.recordTime), 40});
+        bubble.setContentSize(
+            {ChatViewUtil::voiceWidth(msg.recordTime) + kBubbleFrame.width, 40 + kBubbleFrame.height});
     } else {
         if (_playingBubble == &label) _playingBubble.reset();
         label.setTextWidth(0, true);
         label.setString(ChatViewUtil::messageText(msg));
         if (label.getContentWidth() > kBubbleText) label.setTextWidth(kBubbleText);
+        // Sized by its label, as a cell may have shown a voice line's bubble of a set size.
+        BoxRules rules = bubble.getBoxRules();
+        rules.width = rules.height = Length{};
+        bubble.setBoxRules(rules);
     }
     bubble.setClickFunc(guard([this, msg, shown = Weak<HTMLLabel>(&label)] {
         // The bubble tapped last is the one that animates; the one before goes still.
