@@ -727,6 +727,78 @@ TEST_F(Connection, APalsLineAmidAFloodOnASlowLinkStays) {
     EXPECT_EQ(linesSaidBy(pal, toHim), 1);
 }
 
+// One stranger writes the player 60 private lines and another 100 while his private tab is open, and he reads them
+// all; then his link goes down and comes back three times, the busier writing him once between, which he reads too:
+// no return shows the bubble of a private line or a red point for what he read long before, and each conversation
+// keeps the lines it had.
+TEST_F(Connection, LinesReadLongAgoRaiseNoBubbleAcrossReturns) {
+    using namespace ChatConst;
+    const auto named = [&](const char* account, const char* name) -> standin::Player& {
+        standin::Player& stranger = server.player(account);
+        server.run([&] { standin::changeRole(stranger, {.nickname = name, .changeNameCount = 1}); });
+        return stranger;
+    };
+    standin::Player& jia = named("jia", "甲");
+    standin::Player& yi = named("yi", "乙");
+    const auto saysMany = [&](standin::Player& stranger, const char* name, int lines) {
+        for (int line = 0; line < lines; ++line) {
+            say(stranger, fmt::format("{}第{}句", name, line));
+            if (line % 10 == 9) game.clock().advance(1);
+        }
+    };
+    const std::string rowOfJia = "pop_chat/pnlPrivateList/pnlPeerRow@甲";
+    const std::string rowOfYi = "pop_chat/pnlPrivateList/pnlPeerRow@乙";
+    const auto read = [&](const std::string& row) {
+        game.scrollUntilShown("pop_chat/pnlPrivateList", row);
+        game.tap(row + "/btnChat");
+        game.tap("pop_chat/btnBack");
+    };
+    const auto linesWith = [](const standin::Player& peer) {
+        return model<ChatModel>().getPrivateMsgById(RoleId(peer.roleId())).size();
+    };
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatPrivate");
+    saysMany(jia, "甲", 60);
+    saysMany(yi, "乙", 100);
+    expectEveryPushApplied();
+    read(rowOfJia);
+    read(rowOfYi);
+    game.tap("pop_chat/btnClose");
+    const size_t withJia = linesWith(jia);
+    const size_t withYi = linesWith(yi);
+    fmt::print("{} lines with 甲 and {} with 乙 kept\n", withJia, withYi);
+
+    for (int away = 1; away <= 3; ++away) {
+        SCOPED_TRACE(away);
+        game.awaitReplies();
+        ctrl<NetCtrl>().disconnect();
+        game.clock().advance(1);
+        comeBack();
+        game.wait(1);
+        EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao7"));
+        game.tap("chat_btn_layer/pnlChat");
+        EXPECT_FALSE(game.isShown("pop_chat/chatPrivate/redDot"));
+        game.tap("pop_chat/chatPrivate");
+        for (const std::string& row : {rowOfJia, rowOfYi}) {
+            game.scrollUntilShown("pop_chat/pnlPrivateList", row);
+            EXPECT_FALSE(game.isShown(row + "/btnChat/redDot")) << row;
+        }
+        EXPECT_EQ(linesWith(jia), withJia);
+        EXPECT_EQ(linesWith(yi), withYi);
+        say(yi, fmt::format("乙又第{}句", away));
+        game.wait(0.5);
+        read(rowOfYi);
+        game.tap("pop_chat/btnClose");
+    }
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatPrivate");
+    game.scrollUntilShown("pop_chat/pnlPrivateList", rowOfJia);
+    game.tap(rowOfJia + "/btnChat");
+    game.expectText("pop_chat/unitChat", "甲第59句");
+    EXPECT_EQ(linesWith(jia), withJia) << "甲's conversation keeps its lines";
+    EXPECT_GE(server.count(M_Chat::getP2pMsgCache), 4u) << "his conversations were read again";
+}
+
 // Two cuts in a row: the second breaks the link as the client reads his conversations again after the first, and
 // more is said to him while it is down. In each, a pal says him several lines within one second; in the first, before
 // the player answers, the pal is no one of his own yet and the most waiting, so that the strangers' lines let the pal's

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <fmt/ranges.h>
+
 #include "game/base/relations.h"
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_view_util.h"
@@ -310,6 +312,215 @@ TEST(Chat, AFullPrivateListGivesUpStrangersLinesBusiestFirstAndLeavesNoMarkOfOne
     EXPECT_EQ(chat().getMsgByChannel(Channel::P2P).size(), MAX_MSG_NUM);
     for (const RoleId peer : chat().getP2pMsgCacheSort()) chat().readRoleP2pMsgCache(peer);
     EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
+}
+
+// What the server keeps of what was said to the player, and gives when his lists are read again: each conversation's
+// newest lines, and a channel's newest, as many as a list shows.
+struct Said {
+    std::map<std::int64_t, std::vector<ChatMsg>> conversations;
+    std::map<int, std::vector<ChatMsg>> channels;
+
+    // Says a line and pushes it: a private line goes under whom the player speaks with.
+    void push(int channel, ChatMsg line) {
+        const RoleId self = model<RoleModel>().getRoleId();
+        if (channel == Channel::P2P) {
+            const RoleId peer = *line.senderRoleId == self ? *line.receiverId : *line.senderRoleId;
+            conversations[peer.value()].push_back(line);
+        } else {
+            channels[channel].push_back(line);
+        }
+        chat().addMsg(channel, std::move(line));
+    }
+    void readAgain() const {
+        M_Chat::P2pMsgCache cache;
+        for (const auto& [peer, lines] : conversations) {
+            const auto from = lines.size() > MAX_MSG_NUM ? lines.end() - MAX_MSG_NUM : lines.begin();
+            cache.list.push_back({.messageList = {from, lines.end()}});
+        }
+        chat().readP2pMsgCacheAgain(cache);
+        for (const auto& [channel, lines] : channels) {
+            const auto from = lines.size() > MAX_MSG_NUM ? lines.end() - MAX_MSG_NUM : lines.begin();
+            chat().readRecentMsgAgain({.messageList = {from, lines.end()}, .lastChatTime = 0}, channel);
+        }
+    }
+};
+
+// What a reading again raised: bubbles, lines taken in, and the red points lit.
+struct Raised {
+    int bubbles = 0;
+    int added = 0;
+    std::vector<std::string> bubbled;
+    Owner listener;
+
+    Raised() {
+        chat().EVENT_PRIVATE_BUBBLE.subscribe(listener.guard([this](const PrivateBubble& bubble) {
+            ++bubbles;
+            bubbled.push_back(bubble.nickname);
+        }));
+        chat().EVENT_CHAT_MSG_ADDED.subscribe(listener.guard([this](const ChatAdded&) { ++added; }));
+    }
+};
+
+ChatMsg privateLine(RoleId sender, RoleId receiver, std::string content, std::int64_t time,
+                    std::string nickname = "路人") {
+    ChatMsg line = lineOf(Channel::P2P, std::move(content), sender, time);
+    line.receiverId = receiver;
+    line.sendRoleInfo = M_Chat::SenderCard{.nickname = std::move(nickname), .quality = 5};
+    return line;
+}
+
+int linesWith(RoleId peer) {
+    return static_cast<int>(chat().getPrivateMsgById(peer).size());
+}
+
+// One stranger's 60 lines and another's 100, all pushed and read; then three readings again, the busier writing once
+// between them, read too: no reading raises a bubble or a red point for what was heard long before, and where the
+// player had written to both, his one line that scrolled out keeps the conversation his own, whose lines stay.
+TEST(Chat, ALineHeardOnceRaisesNothingWhenReadAgain) {
+    Game game;
+    game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    const RoleId jia(920011);
+    const RoleId yi(920012);
+    ASSERT_FALSE(service<Relations>().isFriend(jia) || service<Relations>().isFriend(yi));
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "he had written to both" : "strangers alone");
+        chat().delAllP2pMsg();
+        chat().setCurrentChannelId(Channel::WORLD);
+        Said said;
+        std::int64_t now = 1000;
+        if (written) {
+            said.push(Channel::P2P, privateLine(self, jia, "甲兄安好", now++));
+            said.push(Channel::P2P, privateLine(self, yi, "乙兄安好", now++));
+        }
+        for (int n = 0; n < 60; ++n)
+            said.push(Channel::P2P, privateLine(jia, self, fmt::format("甲第{}句", n), now++, "甲"));
+        for (int n = 0; n < 100; ++n)
+            said.push(Channel::P2P, privateLine(yi, self, fmt::format("乙第{}句", n), now++, "乙"));
+        chat().readRoleP2pMsgCache(jia);
+        chat().readRoleP2pMsgCache(yi);
+        const int withJia = linesWith(jia);
+        const int withYi = linesWith(yi);
+        fmt::print("{}: {} lines with 甲 and {} with 乙 kept\n", written ? "written" : "strangers", withJia, withYi);
+
+        for (int reading = 1; reading <= 3; ++reading) {
+            SCOPED_TRACE(reading);
+            const Raised raised;
+            said.readAgain();
+            EXPECT_EQ(raised.bubbles, 0) << fmt::format("{}", fmt::join(raised.bubbled, " "));
+            EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
+            EXPECT_FALSE(chat().isP2pRedPoint(jia));
+            EXPECT_EQ(linesWith(jia), withJia);
+            said.push(Channel::P2P, privateLine(yi, self, fmt::format("乙又{}句", reading), now++, "乙"));
+            chat().readRoleP2pMsgCache(yi);
+        }
+        EXPECT_EQ(linesWith(jia), withJia) << "甲's conversation keeps its lines";
+    }
+}
+
+// A line read again that was never heard, of the conversation that gives up its oldest line first, takes the place
+// of that oldest when it is newer: the newest line of each conversation reaches the player.
+TEST(Chat, ANewerLineReadAgainOfTheBusiestConversationTakesThePlaceOfItsOldest) {
+    Game game;
+    game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    const RoleId quiet(920021);
+    const RoleId busy(920022);
+    chat().delAllP2pMsg();
+    chat().setCurrentChannelId(Channel::WORLD);
+    Said said;
+    for (int n = 0; n < 40; ++n) said.push(Channel::P2P, privateLine(quiet, self, fmt::format("第{}句", n), n));
+    for (int n = 0; n < 60; ++n) said.push(Channel::P2P, privateLine(busy, self, fmt::format("第{}句", n), 100 + n));
+    said.conversations[busy.value()].push_back(privateLine(busy, self, "最后一句", 200));
+    const Raised raised;
+    said.readAgain();
+    EXPECT_EQ(raised.bubbles, 1);
+    EXPECT_EQ(chat().getPrivateMsgById(busy).back().content, "最后一句");
+    EXPECT_EQ(linesWith(busy), 60);
+    EXPECT_EQ(linesWith(quiet), 40);
+}
+
+// The kind: however the lists came to be as they are, reading again what the server keeps of what was heard raises
+// nothing and changes no list, time after time.
+TEST(Chat, ReadingAgainWhatWasHeardRaisesNothing) {
+    Game game;
+    game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    ASSERT_TRUE(service<Relations>().isFriend(kStranger));
+    struct History {
+        const char* name;
+        std::function<void(Said&)> say;
+    };
+    // Each history speaks with players of its own.
+    std::int64_t first = 930000;
+    const auto from = [&](int peer) { return RoleId(first + peer); };
+    const History histories[] = {
+        {"one stranger's 250 lines",
+         [&](Said& said) {
+             for (int n = 0; n < 250; ++n)
+                 said.push(Channel::P2P, privateLine(from(1), self, fmt::format("第{}句", n), n));
+         }},
+        {"the busier last",
+         [&](Said& said) {
+             for (int n = 0; n < 60; ++n)
+                 said.push(Channel::P2P, privateLine(from(1), self, fmt::format("甲{}", n), n));
+             for (int n = 0; n < 100; ++n) {
+                 said.push(Channel::P2P, privateLine(from(2), self, fmt::format("乙{}", n), 100 + n));
+             }
+         }},
+        {"three strangers in turn, the player answering one",
+         [&](Said& said) {
+             for (int n = 0; n < 90; ++n) {
+                 said.push(Channel::P2P, privateLine(from(n % 3), self, fmt::format("第{}句", n), n / 2));
+                 if (n % 9 == 0) said.push(Channel::P2P, privateLine(self, from(0), fmt::format("答{}", n), n / 2));
+             }
+         }},
+        {"a friend amid 300 strangers of a line each",
+         [&](Said& said) {
+             said.push(Channel::P2P, privateLine(kStranger, self, "道友在吗", 0));
+             for (int n = 0; n < 300; ++n) said.push(Channel::P2P, privateLine(from(n), self, "路过", 1 + n / 10));
+         }},
+        {"many lines of one second",
+         [&](Said& said) {
+             for (int n = 0; n < 160; ++n) {
+                 said.push(Channel::P2P, privateLine(from(n % 2), self, fmt::format("第{}句", n), 7 + n / 40));
+             }
+         }},
+        {"a busy world and horn",
+         [&](Said& said) {
+             for (int n = 0; n < 150; ++n) {
+                 said.push(Channel::WORLD, lineOf(Channel::WORLD, fmt::format("世界{}", n), from(n % 7), n / 3));
+             }
+             for (int n = 0; n < 4; ++n) {
+                 said.push(Channel::HORN, lineOf(Channel::HORN, fmt::format("喇叭{}", n), from(n), n));
+                 chat().delHornMsg();
+             }
+         }},
+    };
+    for (const History& history : histories) {
+        SCOPED_TRACE(history.name);
+        first += 1000;
+        chat().delAllP2pMsg();
+        for (const int channel : {Channel::WORLD, Channel::HORN}) chat().delChannelMsg(channel);
+        chat().setCurrentChannelId(Channel::SYSTEM);
+        Said said;
+        history.say(said);
+        for (const RoleId peer : chat().getP2pMsgCacheSort()) chat().readRoleP2pMsgCache(peer);
+        for (const int channel : {Channel::WORLD, Channel::HORN, Channel::P2P}) chat().delChannelRedPoint(channel);
+        const std::vector<ChatMsg> before = chat().getPrivateMsgOf({});
+        const size_t world = chat().getMsgByChannel(Channel::WORLD).size();
+        for (int reading = 0; reading < 3; ++reading) {
+            const Raised raised;
+            said.readAgain();
+            EXPECT_EQ(raised.bubbles, 0);
+            EXPECT_EQ(raised.added, 0);
+            for (const int channel : {Channel::WORLD, Channel::HORN, Channel::P2P}) {
+                EXPECT_FALSE(chat().isChannelRedPoint(channel)) << channel;
+            }
+        }
+        EXPECT_EQ(chat().getPrivateMsgOf({}).size(), before.size());
+        EXPECT_EQ(chat().getMsgByChannel(Channel::WORLD).size(), world);
+    }
 }
 
 // The relay pushes the player's own line back, which starts the channel's cooldown.

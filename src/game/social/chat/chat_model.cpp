@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "game/base/relations.h"
 #include "game/social/chat/chat_ctrl.h"
@@ -22,6 +23,13 @@ namespace cloudstep {
 namespace {
 
 using namespace ChatConst;
+
+// The lines of one second of a conversation that the private list tells apart once it has let them go: a peer says no
+// more in a second, nor does a world in most.
+constexpr size_t kToldApart = 16;
+// The conversations whose lines the private list remembers having let go, those that went on lately and those where
+// the player spoke kept the longest: as many as a reading again gives.
+constexpr size_t kRemembered = 1024;
 
 RoleModel& role() {
     return model<RoleModel>();
@@ -68,6 +76,18 @@ bool isSameLine(const ChatMsg& a, const ChatMsg& b) {
            *a.maqueeId == *b.maqueeId;
 }
 
+// A print of what tells one line from another: lines with the same print are almost always the same.
+std::uint64_t printOf(const ChatMsg& msg) {
+    std::uint64_t print = std::hash<std::string_view>{}(*msg.content);
+    const auto mix = [&](std::uint64_t value) { print ^= value + 0x9e3779b97f4a7c15ULL + (print << 6) + (print >> 2); };
+    mix(static_cast<std::uint64_t>(msg.senderRoleId->value()));
+    mix(static_cast<std::uint64_t>(msg.receiverId->value()));
+    mix(static_cast<std::uint64_t>(*msg.sendTime));
+    mix(std::hash<std::string_view>{}(*msg.fileId));
+    mix(static_cast<std::uint64_t>(*msg.linkType) << 32 | static_cast<std::uint64_t>(*msg.maqueeId));
+    return print;
+}
+
 // A line of the private cache as the private list files it.
 ChatMsg privateLineOf(const ChatMsg& msg) {
     M_Chat::SenderCard card = msg.sendRoleInfo;
@@ -89,6 +109,43 @@ void addOnce(std::vector<int>& list, int value) {
 }
 
 }  // namespace
+
+// How many lines of the private list are a peer's conversation, the second of its oldest, and whether it is the
+// player's own: with a friend, or where he has spoken, in the list or in a line that has left it.
+struct ChatModel::PeerShare {
+    bool own = false;
+    // The seconds of the conversation's lines, the oldest first.
+    std::multiset<std::int64_t> times;
+
+    DropKey keyOfOldest() const { return {own ? 1 : 0, -static_cast<int>(times.size()), *times.begin()}; }
+};
+
+// Kept as lines come and go, so that the line to give up is known without going over the list again.
+struct ChatModel::Shares {
+    std::map<RoleId, PeerShare> peers;
+    // The conversations by the key of their oldest line, the first to give it up first.
+    std::set<std::pair<DropKey, RoleId>> order;
+
+    void add(RoleId peer, std::int64_t time, bool own) {
+        PeerShare& share = peers[peer];
+        if (!share.times.empty()) order.erase({share.keyOfOldest(), peer});
+        share.own = share.own || own;
+        share.times.insert(time);
+        order.insert({share.keyOfOldest(), peer});
+    }
+    void remove(RoleId peer, std::int64_t time) {
+        const auto found = peers.find(peer);
+        if (found == peers.end()) return;
+        PeerShare& share = found->second;
+        order.erase({share.keyOfOldest(), peer});
+        share.times.erase(share.times.find(time));
+        if (share.times.empty()) {
+            peers.erase(found);
+        } else {
+            order.insert({share.keyOfOldest(), peer});
+        }
+    }
+};
 
 bool ChatModel::isFriendBlack(std::optional<RoleId> roleId) {
     return roleId && service<Relations>().isFriendBlack(*roleId);
@@ -140,20 +197,33 @@ Taken ChatModel::addMsg(int channel, ChatMsg msg) {
     return Taken::KEPT;
 }
 
-void ChatModel::file(int channel, ChatMsg msg, bool pushed) {
+void ChatModel::file(int channel, ChatMsg msg, bool pushed, Shares* shares) {
     const bool own = isPlayer(msg.senderRoleId.has() ? std::optional(*msg.senderRoleId) : std::nullopt);
     addPersionBubbleChat(channel, msg);
 
     ChatList& list = listOf(channel);
+    std::optional<Shares> worked;
+    if (channel != Channel::P2P) shares = nullptr;
     if (list.size() >= MAX_MSG_NUM) {
-        const auto dropped = lineToDrop(channel);
+        if (channel == Channel::P2P && !shares) shares = &worked.emplace(sharesOf(list));
+        const auto dropped = lineToDrop(channel, shares);
         const std::optional<RoleId> sender =
             dropped->senderRoleId.has() ? std::optional(*dropped->senderRoleId) : std::nullopt;
+        const std::optional<RoleId> peer = peerOf(*dropped);
+        if (peer && shares) shares->remove(*peer, *dropped->sendTime);
+        letGo(channel, *dropped);
         list.erase(dropped);
         // No row shows a sender whose lines have all gone, so nothing would ever clear his mark.
-        if (channel == Channel::P2P && sender && getPrivateMsgById(*sender).empty()) _p2pRedPoint.erase(*sender);
+        if (peer && shares && peer == sender && !shares->peers.contains(*peer)) _p2pRedPoint.erase(*peer);
     }
     list.push_back(msg);
+    if (const std::optional<RoleId> peer = channel == Channel::P2P ? peerOf(msg) : std::nullopt) {
+        if (shares) shares->add(*peer, *msg.sendTime, own || isOwnConversation(*peer));
+        // A conversation that goes on is remembered the longest.
+        if (const auto remembered = _remembered.find(*peer); remembered != _remembered.end()) {
+            remembered->second.touched = ++_touches;
+        }
+    }
     if (channel == Channel::SYSTEM) {
         // The first notice is the one playing: the oldest waiting makes room.
         if (_sysTicker.size() >= MAX_MSG_NUM) _sysTicker.erase(_sysTicker.begin() + 1);
@@ -176,41 +246,42 @@ void ChatModel::file(int channel, ChatMsg msg, bool pushed) {
     EVENT_CHAT_MSG_ADDED.fire({.channel = channel, .msg = list.back()});
 }
 
-// Of the private list, a stranger's line goes before one of the player's own conversations, with a friend or where
-// he has spoken; of those, one of the busiest conversation first, and then the oldest.
-ChatModel::DropKey ChatModel::dropKeyOf(const ChatMsg& msg, const std::map<RoleId, PeerLines>& peers) {
-    const std::optional<RoleId> peer = peerOf(msg);
-    const auto found = peer ? peers.find(*peer) : peers.end();
-    const PeerLines lines = found == peers.end() ? PeerLines{} : found->second;
-    const bool own = lines.spoken || (peer && service<Relations>().isFriend(*peer));
-    return {own ? 1 : 0, -lines.count, *msg.sendTime};
-}
-
-std::map<RoleId, ChatModel::PeerLines> ChatModel::peerLinesOf(const ChatList& list) {
-    std::map<RoleId, PeerLines> peers;
+ChatModel::Shares ChatModel::sharesOf(const ChatList& list) const {
+    Shares shares;
+    std::map<RoleId, bool> own;
     for (const ChatMsg& msg : list) {
-        const std::optional<RoleId> peer = peerOf(msg);
-        if (!peer) continue;
-        ++peers[*peer].count;
-        if (msg.senderRoleId.has() && isPlayer(*msg.senderRoleId)) peers[*peer].spoken = true;
-    }
-    return peers;
-}
-
-ChatList::iterator ChatModel::lineToDrop(int channel) {
-    ChatList& list = listOf(channel);
-    if (channel != Channel::P2P || list.empty()) return list.begin();
-    const std::map<RoleId, PeerLines> peers = peerLinesOf(list);
-    auto dropped = list.begin();
-    DropKey least = dropKeyOf(*dropped, peers);
-    for (auto msg = std::next(list.begin()); msg != list.end(); ++msg) {
-        const DropKey key = dropKeyOf(*msg, peers);
-        if (key < least) {
-            least = key;
-            dropped = msg;
+        if (const std::optional<RoleId> peer = peerOf(msg); peer && !own.contains(*peer)) {
+            own[*peer] = isOwnConversation(*peer);
         }
     }
-    return dropped;
+    for (const ChatMsg& msg : list) {
+        const std::optional<RoleId> peer = peerOf(msg);
+        if (peer) shares.add(*peer, *msg.sendTime, own[*peer] || isPlayer(*msg.senderRoleId));
+    }
+    return shares;
+}
+
+// Of the private list, a stranger's line goes before one of the player's own conversations, with a friend or where
+// he has spoken; of those, one of the busiest conversation first, and then the oldest.
+ChatModel::DropKey ChatModel::dropKeyOf(const ChatMsg& msg, const Shares& shares) {
+    const std::optional<RoleId> peer = peerOf(msg);
+    const auto found = peer ? shares.peers.find(*peer) : shares.peers.end();
+    if (found == shares.peers.end()) return {0, 0, *msg.sendTime};
+    const PeerShare& share = found->second;
+    return {share.own ? 1 : 0, -static_cast<int>(share.times.size()), *msg.sendTime};
+}
+
+// The first line of the list whose key is the least: the oldest line of the conversation that gives up its oldest
+// first, or one of that second before it whose key is the same.
+ChatList::iterator ChatModel::lineToDrop(int channel, const Shares* shares) {
+    ChatList& list = listOf(channel);
+    if (channel != Channel::P2P || list.empty() || !shares || shares->order.empty()) return list.begin();
+    const DropKey least = shares->order.begin()->first;
+    const std::int64_t second = std::get<2>(least);
+    for (auto msg = list.begin(); msg != list.end(); ++msg) {
+        if (*msg->sendTime <= second && dropKeyOf(*msg, *shares) <= least) return msg;
+    }
+    return list.begin();
 }
 
 std::optional<RoleId> ChatModel::peerOf(const ChatMsg& msg) {
@@ -219,53 +290,53 @@ std::optional<RoleId> ChatModel::peerOf(const ChatMsg& msg) {
     return peer.has() ? std::optional(*peer) : std::nullopt;
 }
 
-// A line read again that a full list would let go at once, being older than what it would make room for, is passed
-// over: it would only raise a bubble for nothing.
-bool ChatModel::wouldStay(int channel, const ChatMsg& msg) {
-    ChatList& list = listOf(channel);
+// A line read again that a full list would let go at once is passed over: it would only raise a bubble for nothing.
+// With it, its conversation has one line more, so its oldest may go instead, which it is unless it is older still.
+bool ChatModel::wouldStay(int channel, const ChatMsg& msg, const Shares& shares) const {
+    const ChatList& list = getMsgByChannel(channel);
     if (list.size() < MAX_MSG_NUM) return true;
     if (channel != Channel::P2P) return sortsBefore(list.front(), msg);
-    std::map<RoleId, PeerLines> peers = peerLinesOf(list);
-    const DropKey dropped = dropKeyOf(*lineToDrop(channel), peers);
-    if (const std::optional<RoleId> peer = peerOf(msg)) ++peers[*peer].count;
-    return dropped < dropKeyOf(msg, peers);
-}
-
-// Which line of the list each line of a conversation read again is, each line of the list standing for one of them:
-// none for one not there yet.
-std::vector<std::optional<size_t>> ChatModel::placesOf(int channel, const std::vector<ChatMsg>& said) const {
-    const ChatList& list = getMsgByChannel(channel);
-    std::vector<bool> taken(list.size());
-    std::vector<std::optional<size_t>> places;
-    places.reserve(said.size());
-    for (const ChatMsg& msg : said) {
-        std::optional<size_t>& place = places.emplace_back();
-        for (size_t at = 0; at < list.size(); ++at) {
-            if (taken[at] || !isSameLine(list[at], msg)) continue;
-            taken[at] = true;
-            place = at;
-            break;
-        }
+    const std::optional<RoleId> peer = peerOf(msg);
+    const auto found = peer ? shares.peers.find(*peer) : shares.peers.end();
+    const bool mine = found != shares.peers.end();
+    const bool own = mine ? found->second.own : peer && isOwnConversation(*peer);
+    const int count = mine ? static_cast<int>(found->second.times.size()) + 1 : 1;
+    const DropKey key{own ? 1 : 0, -count, *msg.sendTime};
+    std::optional<DropKey> dropped;
+    for (const auto& [oldest, other] : shares.order) {
+        if (other == peer) continue;
+        dropped = oldest;
+        break;
     }
-    return places;
+    if (mine) {
+        const DropKey oldest{own ? 1 : 0, -count, *found->second.times.begin()};
+        dropped = dropped ? std::min(*dropped, oldest) : oldest;
+    }
+    return dropped && *dropped < key;
 }
 
 // Lines carry their second only, so the order within one is the server's: a line read again goes after the line that
 // it follows in the server's list, or else before the one that it comes before there, so that what was pushed since
 // the last line listed stays last.
-void ChatModel::placeAsSaid(int channel, const std::vector<ChatMsg>& said, size_t index) {
+void ChatModel::placeAsSaid(int channel, const std::vector<ChatMsg>& said, const std::vector<bool>& listed,
+                            size_t index) {
     ChatList& list = listOf(channel);
     const auto filed = std::prev(list.end());
+    // What it follows or comes before was said near it, and so is near the end.
     const auto there = [&](const ChatMsg& msg) {
-        return std::find_if(list.begin(), filed, [&](const ChatMsg& line) { return isSameLine(line, msg); });
+        const auto found = std::find_if(std::make_reverse_iterator(filed), list.rend(),
+                                        [&](const ChatMsg& line) { return isSameLine(line, msg); });
+        return found == list.rend() ? filed : std::prev(found.base());
     };
     for (size_t before = index; before-- > 0;) {
+        if (!listed[before]) continue;
         if (const auto line = there(said[before]); line != filed) {
             std::rotate(std::next(line), filed, list.end());
             return;
         }
     }
     for (size_t after = index + 1; after < said.size(); ++after) {
+        if (!listed[after]) continue;
         if (const auto line = there(said[after]); line != filed) {
             std::rotate(line, filed, list.end());
             return;
@@ -275,32 +346,109 @@ void ChatModel::placeAsSaid(int channel, const std::vector<ChatMsg>& said, size_
 
 void ChatModel::fileReadAgain(int channel, std::vector<std::vector<ChatMsg>> conversations) {
     struct Fresh {
-        const std::vector<ChatMsg>* said;
+        size_t conversation;
         size_t index;
     };
+    // Which line of the list each line read again is, each line of the list standing for one of them, found by their
+    // prints: the lines of a second in a conversation are few.
+    const ChatList& list = getMsgByChannel(channel);
+    std::unordered_multimap<std::uint64_t, size_t> prints;
+    prints.reserve(list.size());
+    for (size_t at = 0; at < list.size(); ++at) prints.emplace(printOf(list[at]), at);
+    std::vector<bool> taken(list.size());
+    std::vector<std::vector<bool>> listed;
     std::vector<Fresh> fresh;
     for (std::vector<ChatMsg>& said : conversations) {
         std::erase_if(said, [&](ChatMsg& msg) { return admit(channel, msg) != Taken::KEPT; });
-        const std::vector<std::optional<size_t>> places = placesOf(channel, said);
+        std::vector<bool>& there = listed.emplace_back(said.size());
         for (size_t n = 0; n < said.size(); ++n) {
-            if (!places[n]) fresh.push_back({&said, n});
+            const auto [from, to] = prints.equal_range(printOf(said[n]));
+            for (auto line = from; line != to && !there[n]; ++line) {
+                if (taken[line->second] || !isSameLine(list[line->second], said[n])) continue;
+                taken[line->second] = true;
+                there[n] = true;
+            }
+            if (!there[n] && !wasLetGo(channel, said[n])) fresh.push_back({listed.size() - 1, n});
         }
     }
-    std::ranges::stable_sort(
-        fresh, [](const Fresh& a, const Fresh& b) { return sortsBefore((*a.said)[a.index], (*b.said)[b.index]); });
+    std::ranges::stable_sort(fresh, [&](const Fresh& a, const Fresh& b) {
+        return sortsBefore(conversations[a.conversation][a.index], conversations[b.conversation][b.index]);
+    });
+    // Worked out once, and kept as lines are filed.
+    std::optional<Shares> shares;
     bool filed = false;
     for (const Fresh& line : fresh) {
-        const ChatMsg& msg = (*line.said)[line.index];
-        if (!wouldStay(channel, msg)) continue;
+        const ChatMsg& msg = conversations[line.conversation][line.index];
+        if (!shares) shares = channel == Channel::P2P ? sharesOf(list) : Shares{};
+        if (!wouldStay(channel, msg, *shares)) continue;
         _givenByReadAgain.push_back(msg);
         if (_givenByReadAgain.size() > 2 * MAX_MSG_NUM) _givenByReadAgain.pop_front();
-        file(channel, msg, false);
-        placeAsSaid(channel, *line.said, line.index);
+        file(channel, msg, false, &*shares);
+        listed[line.conversation][line.index] = true;
+        placeAsSaid(channel, conversations[line.conversation], listed[line.conversation], line.index);
         filed = true;
     }
     if (!filed) return;
     std::ranges::stable_sort(listOf(channel), sortsBefore);
     EVENT_CHAT_MSG_READ_AGAIN.fire();
+}
+
+void ChatModel::letGo(int channel, const ChatMsg& msg) {
+    LetGo* record = &_letGoOfChannel[channel];
+    if (channel == Channel::P2P) {
+        const std::optional<RoleId> peer = peerOf(msg);
+        if (!peer) return;
+        forgetOldConversations();
+        Remembered& conversation = _remembered[*peer];
+        conversation.touched = ++_touches;
+        if (msg.senderRoleId.has() && isPlayer(*msg.senderRoleId)) conversation.spoken = true;
+        record = &conversation.letGo;
+    }
+    const std::int64_t time = *msg.sendTime;
+    if (record->upTo && time < *record->upTo) return;
+    if (record->upTo != time) *record = {.upTo = time};
+    if (record->wholeSecond) return;
+    if (record->ofThatSecond.size() == kToldApart) {
+        record->wholeSecond = true;
+        record->ofThatSecond = {};
+        return;
+    }
+    record->ofThatSecond.push_back(printOf(msg));
+}
+
+bool ChatModel::wasLetGo(int channel, const ChatMsg& msg) const {
+    const LetGo* record = nullptr;
+    if (channel != Channel::P2P) {
+        const auto found = _letGoOfChannel.find(channel);
+        if (found != _letGoOfChannel.end()) record = &found->second;
+    } else if (const std::optional<RoleId> peer = peerOf(msg)) {
+        const auto found = _remembered.find(*peer);
+        if (found != _remembered.end()) record = &found->second.letGo;
+    }
+    if (!record || !record->upTo) return false;
+    if (*msg.sendTime != *record->upTo) return *msg.sendTime < *record->upTo;
+    return record->wholeSecond || std::ranges::find(record->ofThatSecond, printOf(msg)) != record->ofThatSecond.end();
+}
+
+bool ChatModel::isOwnConversation(RoleId peer) const {
+    return hasSpokenWith(peer) || service<Relations>().isFriend(peer);
+}
+
+bool ChatModel::hasSpokenWith(RoleId peer) const {
+    const auto found = _remembered.find(peer);
+    return found != _remembered.end() && found->second.spoken;
+}
+
+void ChatModel::forgetOldConversations() {
+    if (_remembered.size() < kRemembered + kRemembered / 4) return;
+    std::vector<std::pair<std::pair<bool, std::uint64_t>, RoleId>> ages;
+    ages.reserve(_remembered.size());
+    for (const auto& [peer, conversation] : _remembered) {
+        ages.push_back({{conversation.spoken, conversation.touched}, peer});
+    }
+    const auto kept = ages.end() - static_cast<std::ptrdiff_t>(kRemembered);
+    std::ranges::nth_element(ages, kept);
+    for (auto old = ages.begin(); old != kept; ++old) _remembered.erase(old->second);
 }
 
 void ChatModel::readP2pMsgCacheAgain(const M_Chat::P2pMsgCache& reply) {
@@ -437,7 +585,10 @@ void ChatModel::delSysMsg() {
 
 void ChatModel::delHornMsg() {
     ChatList& list = listOf(Channel::HORN);
-    if (!list.empty()) list.pop_front();
+    if (!list.empty()) {
+        letGo(Channel::HORN, list.front());
+        list.pop_front();
+    }
     EVENT_UPDATE_HORN_MSG.fire();
 }
 
@@ -447,6 +598,7 @@ void ChatModel::delChannelMsg(int channel) {
 
 void ChatModel::delAllP2pMsg() {
     listOf(Channel::P2P).clear();
+    _remembered.clear();
     _p2pRedPoint.clear();
     delChannelRedPoint(Channel::P2P);
     EVENT_CHAT_MSG_REMOVED.fire();
@@ -458,6 +610,7 @@ void ChatModel::delP2pMsgOf(RoleId roleId) {
         return (msg.senderRoleId.has() && *msg.senderRoleId == roleId) ||
                (msg.receiverId.has() && *msg.receiverId == roleId);
     });
+    _remembered.erase(roleId);
     delP2pRedPoint(roleId);
     EVENT_CHAT_MSG_REMOVED.fire();
     EVENT_UPDATE_P2P_MSG_CACHE.fire();

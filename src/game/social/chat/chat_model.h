@@ -229,28 +229,57 @@ public:
     void dequeueMarqueeData();
 
 private:
+    // Each peer's share of the private list, worked out once for a reading and again only when a line is filed.
+    struct PeerShare;
+    struct Shares;
+    using DropKey = std::tuple<int, int, std::int64_t>;
+
     ChatList& listOf(int channel);
     Taken admit(int channel, ChatMsg& msg) const;
     // Files a line that passed admit(), with its bubble and red points; only a pushed one flies or runs as a marquee.
-    void file(int channel, ChatMsg msg, bool pushed);
+    // A reading again hands over the shares of the private list that it worked out.
+    void file(int channel, ChatMsg msg, bool pushed, Shares* shares = nullptr);
     // Files the lines of lists read again that are not there yet, each list one conversation in the order said (a
-    // channel's history is one), and puts the lines of each in that order.
+    // channel's history is one), and puts the lines of each in that order. A line that its list let go, or one older
+    // than a line let go of its conversation, was heard, or would go first: it is passed over.
     void fileReadAgain(int channel, std::vector<std::vector<ChatMsg>> conversations);
-    std::vector<std::optional<size_t>> placesOf(int channel, const std::vector<ChatMsg>& said) const;
-    // Moves the line just filed, the index-th of those said, to its place among them.
-    void placeAsSaid(int channel, const std::vector<ChatMsg>& said, size_t index);
+    // Moves the line just filed, the index-th of those said, to its place among them: after the nearest before it that
+    // the list holds, or else before the nearest after it. `listed` tells which of them the list may hold.
+    void placeAsSaid(int channel, const std::vector<ChatMsg>& said, const std::vector<bool>& listed, size_t index);
+
+    Shares sharesOf(const ChatList& list) const;
+    static DropKey dropKeyOf(const ChatMsg& msg, const Shares& shares);
     // The line that goes when the channel's list is full: its oldest; of the private list a stranger's before one of
     // the player's own conversations, and of the busiest conversation the oldest, so that however much strangers
     // say, his own conversations and the others' stay.
-    ChatList::iterator lineToDrop(int channel);
-    struct PeerLines {
-        int count = 0;
-        bool spoken = false;
+    ChatList::iterator lineToDrop(int channel, const Shares* shares);
+    // Whether a line not there yet would stay in its full list, rather than be the one it gives up.
+    bool wouldStay(int channel, const ChatMsg& msg, const Shares& shares) const;
+
+    // What a list let go: of a channel, and of each private conversation, the second of the newest line it let go and
+    // which lines of that second. A list gives up the oldest line of a channel or of a conversation first, so that
+    // this tells every line it let go, in a few bytes whatever the number.
+    struct LetGo {
+        std::optional<std::int64_t> upTo;
+        std::vector<std::uint64_t> ofThatSecond;
+        // More of that second went than are told apart: all of that second count as gone.
+        bool wholeSecond = false;
     };
-    using DropKey = std::tuple<int, int, std::int64_t>;
-    static std::map<RoleId, PeerLines> peerLinesOf(const ChatList& list);
-    static DropKey dropKeyOf(const ChatMsg& msg, const std::map<RoleId, PeerLines>& peers);
-    bool wouldStay(int channel, const ChatMsg& msg);
+    // What the private list keeps of a conversation once lines of it have gone: what went, and whether the player
+    // spoke in it, which keeps it his own after his lines have gone.
+    struct Remembered {
+        LetGo letGo;
+        bool spoken = false;
+        std::uint64_t touched = 0;
+    };
+    void letGo(int channel, const ChatMsg& msg);
+    bool wasLetGo(int channel, const ChatMsg& msg) const;
+    bool hasSpokenWith(RoleId peer) const;
+    // With a friend, or where the player has spoken, though his lines have left the list.
+    bool isOwnConversation(RoleId peer) const;
+    // Of more conversations than are remembered, those of strangers that went on longest ago are forgotten first.
+    void forgetOldConversations();
+
     // Whom a private line is with: its receiver when the player said it, else its sender.
     static std::optional<RoleId> peerOf(const ChatMsg& msg);
     bool passesFilters(ChatMsg& msg) const;
@@ -259,6 +288,9 @@ private:
     void showMarquee(const ChatMsg& msg);
 
     std::map<int, ChatList> _chatMsgs;
+    std::map<int, LetGo> _letGoOfChannel;
+    std::map<RoleId, Remembered> _remembered;
+    std::uint64_t _touches = 0;
     // The lines that a list read again gave, the newest few: the same line pushed after it is not filed twice.
     ChatList _givenByReadAgain;
     std::set<int> _isGetRecentMsg;
