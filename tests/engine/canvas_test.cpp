@@ -399,9 +399,8 @@ private:
     std::unique_ptr<Renderer> _gl = makeOffscreenRenderer();
 };
 
-// A popup on the screen: what its opaque panel hides is not drawn beneath it, what lies beneath its mask is drawn as it
-// looks through the mask in place of the mask, and the screen shows what it would have shown, to the rounding of a
-// colour.
+// A popup on the screen: what its opaque panel hides is not drawn beneath it, its mask's part too, and the screen shows
+// what a picture of it shows, to the rounding of a colour.
 TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
     Services services;
     auto owned = std::make_unique<ScreenAsPicture>();
@@ -416,17 +415,18 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
         for (int row = y; row < y + 8; ++row) std::fill_n(&panelPixels.at(x, row), 8, Pixel{});
     }
     const FrameRef panel = wholeFrame(Texture::of(panelPixels));
+    // Soft edges laid one over another, as an icon's ring round it, each rounded to the colours of the screen.
+    const FrameRef ring = wholeFrame(Texture::of(softDisc(64)));
     const SliceInsets borders{12, 12, 12, 12};
     const Rect panelBox{20.25F, 15.5F, 65, 65};
-    // The panel's middle, stretched from its picture's, hides the backdrop there; the mask fills the view.
+    // The panel's middle, stretched from its picture's, hides the backdrop and the mask there.
     const float middle = (panelBox.width - 24) * (panelBox.height - 24);
     const float mask = kView.width * kView.height;
     struct Case {
         const char* what;
         Affine placed;
         Color color;
-        // Beneath the mask, a light that may go past white and stop there, so that the mask must be drawn: added
-        // light, or a dye and a shine.
+        // Beneath the mask, a light that may go past white and stop there: added light, or a dye and a shine.
         enum { none, added, shone } light;
         // Of the square points that drawing everything would fill.
         float leastSaved;
@@ -435,17 +435,17 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
         bool backdropSharp = false;
     };
     const Case cases[] = {
-        {"an opaque panel", {}, Color::white, Case::none, mask + middle, mask + 3 * middle},
-        {"one half faded", {}, {255, 255, 255, 128}, Case::none, mask, mask},
-        {"one turned a little", Affine::placement({0, 0}, 0.02F, {1, 1}), Color::white, Case::none, mask, mask},
+        {"an opaque panel", {}, Color::white, Case::none, 2 * middle, 3 * middle},
+        {"one half faded", {}, {255, 255, 255, 128}, Case::none, 0, 0},
+        {"one turned a little", Affine::placement({0, 0}, 0.02F, {1, 1}), Color::white, Case::none, 0, 0},
         {"an opaque panel over added light", {}, Color::white, Case::added, 2 * middle, mask},
         {"an opaque panel over a dye and a shine", {}, Color::white, Case::shone, 2 * middle, mask},
         {"an opaque panel over a backdrop drawn a texel to a pixel",
          {},
          Color::white,
          Case::none,
-         mask + middle,
-         mask + 3 * middle,
+         2 * middle,
+         3 * middle,
          true},
     };
     FrameSetup setup{.view = kView, .pixels = {200, 200}, .background = {40, 90, 160}};
@@ -471,6 +471,11 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
                 canvas.pop();
             }
             canvas.fillRect({}, {88, 2, 10, 10}, {.color = {250, 200, 0, 160}, .additive = at.light == Case::added});
+            for (const auto& [box, color] : {std::pair(Rect(60.3F, 60.7F, 38, 38), Color(248, 230, 172)),
+                                             std::pair(Rect(62.6F, 59.1F, 35, 35), Color(40, 90, 200)),
+                                             std::pair(Rect(57.6F, 58.1F, 30, 30), Color(140, 90, 20))}) {
+                canvas.drawImage(*ring, {}, box, {.color = color});
+            }
             // A mask's own colour, as a popup's has.
             canvas.fillRect({}, kView, {.color = {9, 2, 2, 178}});
             canvas.drawImage(*icon, {}, {40, 40, 10, 10});
@@ -489,7 +494,7 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
         ASSERT_TRUE(canvas.end()) << at.what;
         const Bitmap shown = renderer.readPixels();
         ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
-        // The screen's alpha is not shown, and beneath a veil left out it keeps what it had.
+        // The screen's alpha is not shown.
         EXPECT_EQ(pixelsApart(shown, whole), 0) << at.what;
         EXPECT_EQ(renderer.sharpDraws > 0, at.backdropSharp) << at.what;
         // To the rounding of the sums.

@@ -16,7 +16,6 @@ class Pages : public PageFacts {
 public:
     bool isOpaque(GpuTextureId texture) const override { return texture == kBackdrop; }
     bool isOpaque(GpuTextureId texture, const Rect&) const override { return texture == kBackdrop; }
-    bool isWhitePage(GpuTextureId texture) const override { return texture == kShared; }
     PixelSize pageSize(GpuTextureId texture) const override {
         return texture == kShared ? PixelSize{1024, 1024} : PixelSize{200, 200};
     }
@@ -46,46 +45,35 @@ struct Frame {
 };
 
 constexpr Pixel kOpaque{255, 255, 255, 255};
-// A popup's mask, premultiplied.
-constexpr Pixel kVeil{6, 1, 1, 178};
+constexpr Pixel kMask{6, 1, 1, 178};
 
-TEST(FramePlan, AVeilOverTheScreenIsLeftOutOnlyWhereWhatLiesBeneathCanTakeOnItsLook) {
-    const Pages pages;
-    struct Case {
-        const char* what;
-        DrawState beneath;
-        Pixel light;
-        Rect veilBox;
-        bool veiled;
+// A popup over a screen over another: the screen beneath its opaque backdrop is not drawn, and what the popup's opaque
+// panel hides is cut away, the mask's part too, but not from what a stencil's shape lets through.
+TEST(FramePlan, WhatAnOpaqueBackdropOrPanelHidesIsLeftOutOfTheDrawsButAStencilsShapeIsKept) {
+    const Rect panel{20, 20, 60, 60};
+    Frame frame;
+    frame.add({.texture = kIcon}, {quad({10, 10, 20, 20}, {0, 0, 0.1F, 0.1F}, kOpaque)})
+        .add({.texture = kBackdrop}, {quad({-5, -5, 110, 110}, {0, 0, 1, 1}, kOpaque)})
+        .add({.texture = kShared, .stencil = DrawState::Stencil::Raise}, {solid({30, 30, 10, 10}, kOpaque)})
+        .add({.texture = kShared, .stencilLevel = 1}, {solid({0, 30, 40, 30}, kOpaque)})
+        .add({.texture = kShared}, {solid(kView, kMask)})
+        .add({.texture = kBackdrop}, {quad(panel, {0, 0, 1, 1}, kOpaque)});
+    FramePlan plan;
+    planFrame(frame.held, Pages(), plan);
+    ASSERT_EQ(plan.draws.size(), 5U);
+    // From the backdrop on, drawn whole where the panel does not lie over it.
+    EXPECT_EQ(plan.draws[0].state.texture, kBackdrop);
+    const auto area = [&](const PlannedDraw& draw) {
+        float sum = 0;
+        for (const Quad& piece : plan.quadsOf(draw, frame.held)) sum += axisBox(piece)->area();
+        return sum;
     };
-    const DrawState plain{.texture = kIcon};
-    const Case cases[] = {
-        {"a mask over the screen", plain, kOpaque, kView, true},
-        {"one larger than the screen", plain, kOpaque, {-5, -5, 110, 110}, true},
-        {"one short of an edge", plain, kOpaque, {0, 0, 100, 99}, false},
-        // Which stops at white and would then be veiled.
-        {"over added light", plain, {200, 100, 0, 0}, kView, false},
-        {"over a dye", {.texture = kIcon, .dye = {200, 40, 90, 200}}, kOpaque, kView, false},
-        {"over a shine", {.texture = kIcon, .shine = Affine{}}, kOpaque, kView, false},
-    };
-    for (const Case& at : cases) {
-        Frame frame;
-        frame.add(at.beneath, {quad({10, 10, 20, 20}, {0, 0, 0.1F, 0.1F}, at.light)})
-            .add({.texture = kShared}, {solid(at.veilBox, kVeil), solid({40, 40, 10, 10}, kOpaque)});
-        FramePlan plan;
-        planFrame(frame.held, pages, plan);
-        ASSERT_EQ(plan.draws.size(), 2U) << at.what;
-        const PlannedDraw& icon = plan.draws[0];
-        const PlannedDraw& above = plan.draws[1];
-        // The veil's quad is drawn or left out, and what comes after it is drawn as it stands.
-        EXPECT_EQ(above.to - above.from, at.veiled ? 1U : 2U) << at.what;
-        EXPECT_EQ(above.state.keptLight, 1) << at.what;
-        EXPECT_EQ(icon.state.keptLight != 1, at.veiled) << at.what;
-        EXPECT_EQ(plan.setup.background != frame.held.setup->background, at.veiled) << at.what;
-    }
-    // Each channel of the background keeps what the veil lets through and takes on its colour.
-    EXPECT_EQ(seenThrough({40, 90, 160}, kVeil), Color(18, 28, 49));
-    EXPECT_EQ(seenThrough({255, 255, 255}, {0, 0, 0, 0}), Color(255, 255, 255));
+    EXPECT_FLOAT_EQ(area(plan.draws[0]), 110 * 110 - 60 * 60);
+    EXPECT_FLOAT_EQ(area(plan.draws[1]), 10 * 10) << "the stencil's shape";
+    EXPECT_FLOAT_EQ(area(plan.draws[2]), 20 * 30) << "what the stencil lets through, where it shows";
+    EXPECT_FLOAT_EQ(area(plan.draws[3]), 100 * 100 - 60 * 60) << "the mask";
+    EXPECT_FLOAT_EQ(area(plan.draws[4]), 60 * 60) << "the panel";
+    EXPECT_EQ(plan.setup, *frame.held.setup);
 }
 
 TEST(FramePlan, TheNearestTexelIsSampledOnlyWhereEachTexelLiesOnAPixelOfItsOwn) {

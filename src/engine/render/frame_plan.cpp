@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/render/atlas.h"
-
 namespace cloudstep {
 namespace {
 
@@ -103,52 +101,6 @@ std::vector<Cover> opaqueCovers(const HeldFrame& frame, size_t first, const Page
     return covers;
 }
 
-std::optional<size_t> veilOver(const HeldFrame& frame, size_t first, const PageFacts& pages) {
-    const Rect& view = frame.setup->view;
-    // A background that shows through could not be seen through it.
-    if (frame.setup->background.a != 255) return std::nullopt;
-    const auto even = [](const Quad& quad) {
-        const Pixel color = quad.corners[0].color;
-        return color.a > 0 && color.a < 255 &&
-               std::all_of(std::begin(quad.corners), std::end(quad.corners), [color](const Vertex& corner) {
-                   return corner.color == color && corner.uv == Atlas::kWhiteUv;
-               });
-    };
-    // Added light stops at white, and would have been veiled after that, as would a dye's or a shine's that goes past
-    // white.
-    const auto adds = [](const Quad& quad) {
-        return std::any_of(std::begin(quad.corners), std::end(quad.corners), [](const Vertex& corner) {
-            return corner.color.a == 0 && (corner.color.r | corner.color.g | corner.color.b) != 0;
-        });
-    };
-    size_t end = frame.quads.size();
-    for (auto batch = frame.batches.rbegin(); batch != frame.batches.rend() && end > first; ++batch) {
-        const size_t from = std::max(first, end - batch->count);
-        const DrawState& state = batch->state;
-        if (coversView(state, view) && paintsPlainly(state) && pages.isWhitePage(state.texture)) {
-            for (size_t quad = end; quad-- > from;) {
-                if (!even(frame.quads[quad]) || !holdsView(frame.quads[quad], view)) continue;
-                const auto beneath = std::span(frame.batches).first(frame.batches.rend() - batch);
-                const bool brightens = std::any_of(beneath.begin(), beneath.end(), [](const HeldFrame::Batch& under) {
-                    return under.state.dye.a != 0 || under.state.shine;
-                });
-                if (brightens || std::any_of(&frame.quads[first], &frame.quads[quad], adds)) return std::nullopt;
-                return quad;
-            }
-        }
-        end -= batch->count;
-    }
-    return std::nullopt;
-}
-
-Color seenThrough(Color background, Pixel veil) {
-    const float keptLight = 1 - veil.a / 255.F;
-    const auto through = [&](std::uint8_t channel, std::uint8_t veiled) {
-        return static_cast<int>(std::lround(veiled + channel * keptLight));
-    };
-    return {through(background.r, veil.r), through(background.g, veil.g), through(background.b, veil.b)};
-}
-
 bool texelsOnPixels(std::span<const Quad> quads, PixelSize page, const Rect& view, float density) {
     // Looking costs more than it saves on many small quads, such as a line of text.
     constexpr size_t mostQuads = 8;
@@ -177,56 +129,35 @@ std::span<const Quad> FramePlan::quadsOf(const PlannedDraw& draw, const HeldFram
 }
 
 void planFrame(const HeldFrame& frame, const PageFacts& pages, FramePlan& plan) {
-    // On a renderer in software, a backdrop over a screen's mask saves filling a screenful of pixels, a popup's
-    // opaque panel what lies beneath it, and its mask, when what lies beneath takes on the mask's look, a screenful.
+    // On a renderer in software, a backdrop over a screen's mask saves filling a screenful of pixels, and a popup's
+    // opaque panel what lies beneath it, its mask's part too.
     const size_t shown = firstShownQuad(frame, pages);
     const std::vector<Cover> covers = opaqueCovers(frame, shown, pages);
-    const std::optional<size_t> veil = veilOver(frame, shown, pages);
     const Rect& view = frame.setup->view;
     const float density = frame.density();
     plan.setup = *frame.setup;
     plan.draws.clear();
     plan.pieces.clear();
-    float keptLight = 1;
-    Pixel veilLight;
-    if (veil) {
-        veilLight = frame.quads[*veil].corners[0].color;
-        keptLight = 1 - veilLight.a / 255.F;
-        plan.setup.background = seenThrough(plan.setup.background, veilLight);
-    }
-    // The quads from `low` to `high` of a batch, without what the covers hide.
-    const auto drawShown = [&](DrawState state, size_t low, size_t high) {
-        if (low >= high) return;
-        PlannedDraw draw{.from = low, .to = high};
+    size_t first = 0;
+    for (const HeldFrame::Batch& batch : frame.batches) {
+        const size_t low = std::clamp(shown, first, first + batch.count);
+        const size_t high = first + batch.count;
+        first = high;
+        if (low >= high) continue;
+        PlannedDraw draw{.state = batch.state, .from = low, .to = high};
         // What a stencil's shape lets through is drawn whatever covers it.
-        if (!covers.empty() && low < covers.back().quad && state.stencil == DrawState::Stencil::Test) {
-            draw = {.from = plan.pieces.size(), .pieces = true};
+        if (!covers.empty() && low < covers.back().quad && batch.state.stencil == DrawState::Stencil::Test) {
+            draw.from = plan.pieces.size();
+            draw.pieces = true;
             for (size_t quad = low; quad < high; ++quad)
                 keepUncovered(frame.quads[quad], quad, covers, density, plan.pieces);
             draw.to = plan.pieces.size();
-            if (draw.from == draw.to) return;
+            if (draw.from == draw.to) continue;
         }
         // Every texture that a draw samples takes its filter, and a mask, stretched over its box, stays soft.
-        state.sharp =
-            !state.mask && texelsOnPixels(plan.quadsOf(draw, frame), pages.pageSize(state.texture), view, density);
-        draw.state = state;
+        draw.state.sharp = !draw.state.mask &&
+                           texelsOnPixels(plan.quadsOf(draw, frame), pages.pageSize(draw.state.texture), view, density);
         plan.draws.push_back(draw);
-    };
-    size_t first = 0;
-    for (const HeldFrame::Batch& batch : frame.batches) {
-        const size_t from = std::clamp(shown, first, first + batch.count);
-        const size_t end = first + batch.count;
-        first = end;
-        if (!veil) {
-            drawShown(batch.state, from, end);
-            continue;
-        }
-        // What lies beneath the veil takes on its look, and the veil itself is left out.
-        DrawState veiled = batch.state;
-        veiled.keptLight = keptLight;
-        veiled.veilLight = veilLight;
-        drawShown(veiled, from, std::clamp(*veil, from, end));
-        drawShown(batch.state, std::clamp(*veil + 1, from, end), end);
     }
 }
 

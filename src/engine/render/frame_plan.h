@@ -1,6 +1,7 @@
 // How a frame meant for the screen is drawn, decided from its batches before any is drawn: whether it repeats the last,
-// which quads the backdrops and panels hide, which veil is left out for what lies beneath to take on its look, the
-// background seen through it, and which batches sample the nearest texel. Canvas::end() applies the plan.
+// which quads the backdrops and panels hide, and which batches sample the nearest texel. Canvas::end() applies the
+// plan. Each pixel comes out as in a picture of the frame, to the rounding of a colour: a popup's mask is drawn over
+// what lies beneath it, as lending that the mask's look instead would round it to the darker colours at every layer.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +38,6 @@ public:
     virtual bool isOpaque(GpuTextureId texture) const = 0;
     // What a quad shows of the texture within `uv` opaque, however it is filtered.
     virtual bool isOpaque(GpuTextureId texture, const Rect& uv) const = 0;
-    // A shared page, white where plain shapes are drawn from it.
-    virtual bool isWhitePage(GpuTextureId texture) const = 0;
     // In texels; nothing for a texture that is not there.
     virtual PixelSize pageSize(GpuTextureId texture) const = 0;
 };
@@ -49,11 +48,6 @@ bool repeats(const HeldFrame& frame, const HeldFrame& last);
 size_t firstShownQuad(const HeldFrame& frame, const PageFacts& pages);
 // The large opaque rectangles of the frame from the quad `first` on, in order.
 std::vector<Cover> opaqueCovers(const HeldFrame& frame, size_t first, const PageFacts& pages);
-// The last quad from `first` on that veils the whole view evenly, as a popup's mask does, when what is drawn beneath
-// it can be drawn as it looks through the veil instead.
-std::optional<size_t> veilOver(const HeldFrame& frame, size_t first, const PageFacts& pages);
-// The background as it looks through a veil of that (premultiplied) colour.
-Color seenThrough(Color background, Pixel veil);
 // Whether every texel of a page of that size that the quads show lies on a pixel of its own. A draw samples the
 // nearest texel only where this holds and no mask is sampled beside it.
 bool texelsOnPixels(std::span<const Quad> quads, PixelSize page, const Rect& view, float density);

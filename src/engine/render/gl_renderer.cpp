@@ -43,7 +43,6 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D image;
-uniform vec4 veil;
 varying vec2 vUv;
 varying vec4 vColor;
 #ifdef EFFECTS
@@ -66,7 +65,7 @@ void main() {
     float cover = texture2D(mask, (maskToUv * vec3(vMaskAndShine.xy, 1.0)).xy).a * inside.x * inside.y;
     c *= mix(1.0, cover, masked);
 #endif
-    gl_FragColor = vec4(c.rgb * veil.a + veil.rgb * c.a, c.a);
+    gl_FragColor = c;
 })";
 
 void attachShader(GLuint program, GLenum type, const char* defines, const char* source) {
@@ -255,13 +254,10 @@ private:
     }
 
     void applyEffects(const DrawState& state) const {
-        const Program& program =
-            state.alphaThreshold < 0 && state.grey == 0 && state.dye.a == 0 && !state.shine && !state.mask ? _plain
-                                                                                                           : _effects;
-        program.use();
-        const Pixel veil = state.veilLight;
-        glUniform4f(program.uniform("veil"), veil.r / 255.F, veil.g / 255.F, veil.b / 255.F, state.keptLight);
-        if (&program == &_plain) return;
+        if (state.alphaThreshold < 0 && state.grey == 0 && state.dye.a == 0 && !state.shine && !state.mask) {
+            return _plain.use();
+        }
+        _effects.use();
         _effects.set("threshold", state.alphaThreshold);
         _effects.set("grey", state.grey);
         _effects.set("shine", state.shine ? 1.F : 0.F);

@@ -63,11 +63,6 @@ struct DrawState {
     Affine toMask;
     Affine maskToUv;
 
-    // Beneath an even veil that is not drawn itself, such as a popup's mask: the share of its light that what is drawn
-    // keeps, and the veil's colour, multiplied by its alpha, that it takes on as much as it covers the pixel. So each
-    // pixel comes out as if the veil had been drawn over it.
-    float keptLight = 1;
-    Pixel veilLight;
     // Each texel lies on a pixel of its own, so the nearest is sampled, as filtering would change nothing but the cost.
     bool sharp = false;
 
