@@ -275,6 +275,11 @@ bool HttpClient::waitForAnswer(double milliseconds) {
     return answered();
 }
 
+size_t HttpClient::unansweredCount() const {
+    return static_cast<size_t>(
+        std::ranges::count_if(_transfers, [](const auto& transfer) { return !transfer->finished; }));
+}
+
 HttpClient& http() {
     return service<HttpClient>();
 }

@@ -73,6 +73,8 @@ public:
     // is under way.
     bool waitForAnswer(double milliseconds);
     bool isIdle() const { return _transfers.empty(); }
+    // The requests under way whose answers have not come, as the last poll() or waitForAnswer() saw them.
+    size_t unansweredCount() const;
 
 private:
     struct Transfer;

@@ -2,9 +2,11 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <future>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "platform/fault.h"
 #include "platform/services.h"
@@ -13,7 +15,8 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr auto kLoopback = "127.0.0.1";
-constexpr size_t kWorkerCount = 4;
+// More than a client has under way at once, so that all its calls can wait for poll() together.
+constexpr size_t kWorkerCount = 16;
 // As a real service, it reads no request body beyond this.
 constexpr size_t kLongestBody = 1 << 20;
 
@@ -67,6 +70,11 @@ struct HttpServer::Front {
         return std::exchange(waiting, {});
     }
 
+    size_t waitingCount() {
+        const std::lock_guard lock(mutex);
+        return waiting.size();
+    }
+
     httplib::Server server;
     std::thread listener;
     int port = 0;
@@ -108,12 +116,19 @@ HttpServer::~HttpServer() {
     _front->listener.join();
 }
 
+size_t HttpServer::waitingCount() const {
+    return _front->waitingCount();
+}
+
 int HttpServer::port() const {
     return _front->port;
 }
 
 void HttpServer::poll() {
-    for (Front::Waiting& entry : _front->takeWaiting(false)) {
+    std::vector<Front::Waiting> waiting = _front->takeWaiting(false);
+    std::ranges::stable_sort(waiting, std::less{},
+                             [](const Front::Waiting& entry) { return std::tie(entry.call.path, entry.call.fields); });
+    for (Front::Waiting& entry : waiting) {
         HttpAnswer answer{.status = 500};
         contain(entry.call.path, [&] { answer = answerCall(entry.call); });
         entry.answer.set_value(std::move(answer));

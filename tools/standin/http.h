@@ -37,7 +37,10 @@ public:
     ~HttpServer();
 
     int port() const;
+    // Answers the calls that wait, in the order of their paths and fields rather than of their coming, which is the
+    // threads'.
     void poll();
+    size_t waitingCount() const;
 
     void route(const std::string& path, HttpHandler handler) { _routes[path] = std::move(handler); }
     // `what` is a path or the value of the field `method`.

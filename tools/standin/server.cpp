@@ -28,6 +28,15 @@ void Server::poll() {
     _game->poll();
 }
 
+void Server::pollHttp() {
+    const Services::Use inside(_services);
+    _http->poll();
+}
+
+size_t Server::httpCallsWaiting() const {
+    return _http->waitingCount();
+}
+
 int Server::gamePort() const {
     return _game->port();
 }

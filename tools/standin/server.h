@@ -38,6 +38,10 @@ public:
     ~Server();
 
     void poll();
+    // Answers the HTTP calls that wait, and does nothing else.
+    void pollHttp();
+    // The HTTP calls that have arrived and wait for poll() to answer them.
+    size_t httpCallsWaiting() const;
 
     int gamePort() const;
     // The address of a path of its HTTP services.

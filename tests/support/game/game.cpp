@@ -83,29 +83,38 @@ decltype(auto) Game::onServer(Work&& work) {
 void Game::step() {
     clock().advance(kFrameSeconds);
     stepClient();
+    // Before the stand-in's poll, which would answer whichever calls had come by then.
+    finishHttp();
     {
         const Serving serving;
         _server->poll();
     }
-    finishHttp();
 }
 
 void Game::stepClient() {
     _client->step(kFrameSeconds);
 }
 
-// HTTP passes through other threads, so it takes real time, which the virtual clock must not outrun.
+// HTTP passes through other threads, so it takes real time, which the virtual clock must not outrun; and the threads
+// take their turns as the machine lets them. So the stand-in answers only once every call under way has reached it or
+// failed, all of them at once, and the client takes the answers once all have come, in the order of its calls; what
+// their handlers call in turn goes the same way.
 void Game::finishHttp() {
     if (!_awaitsHttp) return;
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + seconds(20);
     while (!http().isIdle() && steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(microseconds(200));
-        {
-            const Serving serving;
-            _server->poll();
+        const size_t unanswered = http().unansweredCount();
+        if (unanswered == 0) {
+            http().poll();
+            continue;
         }
-        http().poll();
+        if (_server->httpCallsWaiting() >= unanswered) {
+            const Serving serving;
+            _server->pollHttp();
+        }
+        http().waitForAnswer(1);
+        std::this_thread::sleep_for(microseconds(50));
     }
 }
 

@@ -78,6 +78,8 @@ protected:
     void stepClient() override {
         Game::stepClient();
         if (!_peer) return;
+        // Each client's calls are answered apart, so that neither's reach the stand-in among the other's.
+        finishHttp();
         const Services::Use inside(*_peerApp);
         _peer->step(kFrameSeconds);
         // The peer's logins pass through other threads too, which the shared virtual clock must not outrun.
