@@ -10,6 +10,7 @@
 #include "net/session.h"
 #include "platform/http_client.h"
 #include "runtime/settings.h"
+#include "support/game/loopback.h"
 
 namespace cloudstep {
 namespace {
@@ -80,15 +81,18 @@ decltype(auto) Game::onServer(Work&& work) {
     return work();
 }
 
+// Each side reads at a frame all that the other sent before it, however long the machine takes to carry it.
 void Game::step() {
     clock().advance(kFrameSeconds);
     stepClient();
     // Before the stand-in's poll, which would answer whichever calls had come by then.
     finishHttp();
+    settleLoopback(_server->gamePort(), true);
     {
         const Serving serving;
         _server->poll();
     }
+    settleLoopback(_server->gamePort(), false);
 }
 
 void Game::stepClient() {

@@ -1,0 +1,143 @@
+#include "support/game/loopback.h"
+
+#include <dirent.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/fault.h"
+
+namespace cloudstep {
+namespace {
+
+// The states of a TCP socket, as the system numbers them.
+enum State : std::uint8_t { kEstablished = 1, kSynSent = 2, kSynReceived = 3, kListening = 10 };
+
+// Far longer than the busiest machine takes to carry a packet on the loopback.
+constexpr auto kPatience = std::chrono::seconds(10);
+
+struct End {
+    int handle = -1;
+    int port = 0;
+    // 0 for a socket that has no peer: a listener, or one whose connection is over.
+    int peerPort = 0;
+    tcp_info info{};
+    // Of a connection's end: whether its reader has taken all that arrived.
+    bool read = false;
+
+    // The bytes that it sent, each counted once.
+    std::uint64_t sent() const { return info.tcpi_bytes_sent - info.tcpi_bytes_retrans; }
+};
+
+int portOf(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    return 0;
+}
+
+// The TCP sockets of this process, as the system sees them now.
+std::vector<End> tcpEnds() {
+    std::vector<End> ends;
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder) return ends;
+    while (const dirent* entry = readdir(folder)) {
+        char* after = nullptr;
+        const long handle = std::strtol(entry->d_name, &after, 10);
+        if (after == entry->d_name || *after != '\0' || handle == dirfd(folder)) continue;
+        End end{.handle = static_cast<int>(handle)};
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        if (getsockname(end.handle, reinterpret_cast<sockaddr*>(&address), &size) != 0) continue;
+        end.port = portOf(address);
+        socklen_t infoSize = sizeof end.info;
+        if (end.port == 0 || getsockopt(end.handle, IPPROTO_TCP, TCP_INFO, &end.info, &infoSize) != 0) continue;
+        size = sizeof address;
+        if (getpeername(end.handle, reinterpret_cast<sockaddr*>(&address), &size) == 0) end.peerPort = portOf(address);
+        int unread = 0;
+        end.read = ioctl(end.handle, FIONREAD, &unread) == 0 && unread == 0;
+        ends.push_back(end);
+    }
+    closedir(folder);
+    return ends;
+}
+
+// What is still on its way between the ends at the port and their peers, or nothing. The peers that hold back an
+// acknowledgement that the side at the port waits for are added to `slow`.
+std::string onItsWay(const std::vector<End>& ends, int port, bool acknowledged, std::vector<int>& slow) {
+    const End* listener = nullptr;
+    std::map<int, const End*> near;  // The ends at the port, by their peers' ports.
+    std::map<int, const End*> far;   // Their peers, by their own.
+    for (const End& end : ends) {
+        if (end.info.tcpi_state == kSynSent || end.info.tcpi_state == kSynReceived) {
+            return fmt::format("socket {} is connecting", end.handle);
+        }
+        if (end.port == port && end.info.tcpi_state == kListening) {
+            listener = &end;
+        } else if (end.port == port && end.peerPort != 0) {
+            near[end.peerPort] = &end;
+        } else if (end.peerPort == port) {
+            far[end.port] = &end;
+        }
+    }
+    std::string found;
+    size_t unaccepted = 0;
+    for (const auto& [peerPort, peer] : far) {
+        const auto served = near.find(peerPort);
+        if (served == near.end()) {
+            // Not yet accepted, or cut at the port's side, which it has not heard yet.
+            if (peer->info.tcpi_state != kEstablished) continue;
+            if (peer->info.tcpi_unacked > 0)
+                return fmt::format("port {} sends to a connection not yet accepted", peerPort);
+            ++unaccepted;
+            continue;
+        }
+        const End& end = *served->second;
+        if (end.info.tcpi_bytes_received < peer->sent()) return fmt::format("port {} sends to the port", peerPort);
+        if (peer->info.tcpi_bytes_received < end.sent()) return fmt::format("the port sends to port {}", peerPort);
+        // What arrived and was not read yet is acknowledged when the system sees fit, whatever this asks.
+        if (acknowledged && end.info.tcpi_unacked > 0 && peer->read) {
+            slow.push_back(peer->handle);
+            found = fmt::format("port {} has not acknowledged what it read", peerPort);
+        }
+    }
+    if (!found.empty()) return found;
+    for (const auto& [peerPort, end] : near) {
+        if (!far.contains(peerPort) && end->info.tcpi_state == kEstablished) {
+            return fmt::format("the port has not heard that port {} closed", peerPort);
+        }
+    }
+    const size_t waiting = listener ? listener->info.tcpi_unacked : 0;
+    if (unaccepted != waiting)
+        return fmt::format("{} connections are made, {} wait to be accepted", unaccepted, waiting);
+    return {};
+}
+
+}  // namespace
+
+void settleLoopback(int port, bool acknowledged) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (;;) {
+        std::vector<int> slow;
+        const std::string waiting = onItsWay(tcpEnds(), port, acknowledged, slow);
+        if (waiting.empty()) return;
+        if (std::chrono::steady_clock::now() > deadline) {
+            return reportFault(fmt::format("the loopback is not settled after {} s: {}", kPatience.count(), waiting));
+        }
+        // An acknowledgement due is sent at once.
+        const int on = 1;
+        for (const int handle : slow) setsockopt(handle, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+}  // namespace cloudstep
