@@ -9,6 +9,7 @@
 #include "game/account/login/login_ctrl.h"
 #include "net/session.h"
 #include "platform/http_client.h"
+#include "platform/native_bridge.h"
 #include "runtime/settings.h"
 #include "support/game/loopback.h"
 
@@ -17,6 +18,13 @@ namespace {
 
 // What this thread does for the stand-in is not the client's.
 thread_local int tServing = 0;
+
+// The machine as the game reads it, without what its load and the other programs on it change from one run to the next.
+struct SteadyMachine : NativeBridge {
+    std::string getSystemStats() override {
+        return R"({"cpuUsage":10,"memUsed":4194304,"memAvailble":4194304,"memTotal":8388608})";
+    }
+};
 
 struct Serving {
     Serving() { ++tServing; }
@@ -28,6 +36,7 @@ struct Serving {
 }  // namespace
 
 Game::Game(const GameOptions& options) : TestDriver(options.device), _watchesTheStart(options.watchesTheStart) {
+    machine().provide<NativeBridge, SteadyMachine>();
     if (options.prepare) options.prepare(machine());
     const std::string key = "key-of-the-tests";
     {
