@@ -7,11 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <fmt/ranges.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <set>
+#include <thread>
 
 #include "game/stores/open/open_config.h"
 #include "game/stores/role/role_config.h"
@@ -84,9 +91,16 @@ void openEverySystem(Game& game, const std::string& account) {
     game.server().run([&] { standin::raiseLevelTo(role, std::min(level, top)); });
 }
 
-// Gives the number of windows seen. `standing` changes the role on the server before its first login.
-size_t play(const std::string& account, int usualActions, const std::vector<std::string>& settings = {},
-            const std::function<void(standin::Player&)>& standing = {}) {
+struct Played {
+    size_t windows = 0;
+    std::string digest;
+};
+
+// `standing` changes the role on the server before its first login; `beforeHttpCall` runs on the stand-in's HTTP
+// threads.
+Played play(const std::string& account, int usualActions, const std::vector<std::string>& settings = {},
+            const std::function<void(standin::Player&)>& standing = {},
+            const std::function<void()>& beforeHttpCall = {}) {
     const int seed = setting("MONKEY_SEED", 1);
     const int actions = setting("MONKEY_ACTIONS", usualActions);
     const bool verbose = setting("MONKEY_VERBOSE", 0);
@@ -97,8 +111,11 @@ size_t play(const std::string& account, int usualActions, const std::vector<std:
     SCOPED_TRACE(replay);
 
     ExpectedFaults faults;
-    Game game(
-        {.device = deviceFor(seed), .settings = settings, .prepare = provideWritablePackage, .keepsRequests = false});
+    Game game({.device = deviceFor(seed),
+               .settings = settings,
+               .prepare = provideWritablePackage,
+               .keepsRequests = false,
+               .beforeHttpCall = beforeHttpCall});
     if (account.starts_with("veteran")) openEverySystem(game, account);
     if (standing) {
         standin::Player& role = game.server().player(account);
@@ -127,25 +144,68 @@ size_t play(const std::string& account, int usualActions, const std::vector<std:
         }
     }
     printReach(game, monkey, played, verbose);
-    return monkey.windowsSeen().size();
+    return {monkey.windowsSeen().size(), monkey.digest()};
 }
 
 // The least numbers of windows only show that the monkey has got in and about.
 TEST(Monkey, MonkeyAsVeteran) {
-    EXPECT_GT(play("veteran", 1200), 30u);
+    EXPECT_GT(play("veteran", 1200).windows, 30u);
 }
 
 // The alliance's chief reaches what only those who hold a post may do, and the applications that wait.
 TEST(Monkey, MonkeyAsChief) {
-    EXPECT_GT(play("veteran", 1200, {}, standin::takeOverAlliance), 30u);
+    EXPECT_GT(play("veteran", 1200, {}, standin::takeOverAlliance).windows, 30u);
 }
 
 TEST(Monkey, MonkeyAsNewcomer) {
-    EXPECT_GT(play("newcomer", 400), 12u);
+    EXPECT_GT(play("newcomer", 400).windows, 12u);
 }
 
 TEST(Monkey, MonkeyInTheTutorial) {
-    EXPECT_GT(play("pupil", 400, {"ISOPEN_GUIDE=true"}), 12u);
+    EXPECT_GT(play("pupil", 400, {"ISOPEN_GUIDE=true"}).windows, 12u);
+}
+
+// A loopback of this thread's own, and of the threads that it starts meanwhile, which carries 4 Mbit/s in packets of
+// 1500 bytes: as on a busy machine, the system carries what one side sent when it finds the time, which may be after
+// the other side has looked. Not every machine lets a test make one.
+class SlowLoopback {
+public:
+    SlowLoopback() : _home(open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC)) {
+        _made = _home >= 0 && unshare(CLONE_NEWNET) == 0 &&
+                std::system(
+                    "ip link set lo mtu 1500 up && tc qdisc add dev lo root tbf rate 4mbit burst 4kb "
+                    "latency 1s >/dev/null 2>&1") == 0;
+    }
+    ~SlowLoopback() {
+        if (_home < 0) return;
+        setns(_home, CLONE_NEWNET);
+        close(_home);
+    }
+    SlowLoopback(const SlowLoopback&) = delete;
+    SlowLoopback& operator=(const SlowLoopback&) = delete;
+
+    bool made() const { return _made; }
+
+    // Holds a thread up for up to 5 ms, a different while each time.
+    static void holdUp() {
+        thread_local std::minstd_rand draws(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+        std::this_thread::sleep_for(std::chrono::microseconds(draws() % 5000));
+    }
+
+private:
+    int _home;
+    bool _made = false;
+};
+
+// A seed replays its run however busy the machine is: played again over a slow loopback, with the stand-in's HTTP
+// threads held up a while before each call, it does the same.
+TEST(Monkey, MonkeyReplaysItsRun) {
+    const Played calm = play("veteran", 300, {}, standin::takeOverAlliance);
+    const SlowLoopback loopback;
+    if (!loopback.made()) GTEST_SKIP() << "this machine lets no test make a network of its own";
+    const Played busy = play("veteran", 300, {}, standin::takeOverAlliance, [] { SlowLoopback::holdUp(); });
+    EXPECT_EQ(busy.digest, calm.digest);
+    EXPECT_EQ(busy.windows, calm.windows);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ struct HttpServer::Front {
     void serve(const httplib::Request& request, httplib::Response& response) {
         // The library would otherwise cut whatever is answered to the range.
         const_cast<httplib::Request&>(request).ranges.clear();
+        if (beforeEachCall) beforeEachCall();
         const HttpAnswer answer = enqueue(callOf(request)).get();
         response.status = answer.status;
         for (const auto& [name, value] : answer.headers) response.set_header(name, value);
@@ -75,6 +76,7 @@ struct HttpServer::Front {
         return waiting.size();
     }
 
+    std::function<void()> beforeEachCall;
     httplib::Server server;
     std::thread listener;
     int port = 0;
@@ -92,7 +94,8 @@ void onHttp(const std::string& path, HttpHandler handler) {
     service<HttpServer>().route(path, std::move(handler));
 }
 
-HttpServer::HttpServer(int port) : _front(std::make_unique<Front>()) {
+HttpServer::HttpServer(int port, std::function<void()> beforeEachCall) : _front(std::make_unique<Front>()) {
+    _front->beforeEachCall = std::move(beforeEachCall);
     httplib::Server& server = _front->server;
     const auto serve = [front = _front.get()](const auto& request, auto& response) { front->serve(request, response); };
     server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1).set_tcp_nodelay(true);

@@ -33,7 +33,8 @@ void onHttp(const std::string& path, HttpHandler handler);
 // Listens on the loopback address with threads of its own, which wait for poll() to answer.
 class HttpServer {
 public:
-    explicit HttpServer(int port);
+    // `beforeEachCall` runs on the thread that took the call.
+    explicit HttpServer(int port, std::function<void()> beforeEachCall = {});
     ~HttpServer();
 
     int port() const;

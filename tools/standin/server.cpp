@@ -15,7 +15,7 @@ Server::Server(Options options) {
     if (options.apiKey.empty()) options.apiKey = globalSettings().API_KEY;
     _services.provide<Options>(options);
     _game = &_services.provide<GameServer>(options.gamePort, options.keepsRequests);
-    _http = &_services.provide<HttpServer>(options.httpPort);
+    _http = &_services.provide<HttpServer>(options.httpPort, options.beforeHttpCall);
     service<Registry>().installFeatures();
 }
 

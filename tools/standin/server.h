@@ -2,6 +2,7 @@
 // inside poll(), on the caller's thread and by the caller's Clock, so a test decides when anything happens.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct Options {
     // The accounts whose console commands (the chat's "#@" lines, the desktop's test recharge among them) the game
     // server carries out, as a real one does for its developers alone: those that a developer and the tests play.
     std::vector<std::string> consoleAccounts{"veteran", "novice", "newcomer", "pupil"};
+    // Runs on the HTTP thread that took a call, before the call waits for poll(): a test may hold the thread there, as
+    // a busy machine does.
+    std::function<void()> beforeHttpCall;
 };
 
 class Server {

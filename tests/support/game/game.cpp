@@ -41,8 +41,8 @@ Game::Game(const GameOptions& options) : TestDriver(options.device), _watchesThe
     const std::string key = "key-of-the-tests";
     {
         const Serving serving;
-        _server =
-            std::make_unique<standin::Server>(standin::Options{.apiKey = key, .keepsRequests = options.keepsRequests});
+        _server = std::make_unique<standin::Server>(standin::Options{
+            .apiKey = key, .keepsRequests = options.keepsRequests, .beforeHttpCall = options.beforeHttpCall});
     }
     service<SettingOverrides>().set("API_KEY", key);
     service<SettingOverrides>().set("ISOPEN_GUIDE", "false");

@@ -24,6 +24,8 @@ struct GameOptions {
     // Off, the stand-in forgets the bodies of the requests it served, and received() finds none, though count() still
     // counts them: for long runs.
     bool keepsRequests = true;
+    // Runs on the stand-in's HTTP thread that took a call, before the call is answered.
+    std::function<void()> beforeHttpCall;
 };
 
 class Game : public TestDriver {
