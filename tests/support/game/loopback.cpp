@@ -25,6 +25,9 @@ enum State : std::uint8_t { kEstablished = 1, kSynSent = 2, kSynReceived = 3, kL
 
 // Far longer than the busiest machine takes to carry a packet on the loopback.
 constexpr auto kPatience = std::chrono::seconds(10);
+// What the system carries soon is waited for by giving up the processor this many times, before sleeping, which on a
+// busy machine lasts far longer than asked.
+constexpr int kTurnsGiven = 100;
 
 struct End {
     int handle = -1;
@@ -126,17 +129,21 @@ std::string onItsWay(const std::vector<End>& ends, int port, bool acknowledged, 
 
 void settleLoopback(int port, bool acknowledged) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    for (;;) {
+    for (int round = 0;; ++round) {
         std::vector<int> slow;
         const std::string waiting = onItsWay(tcpEnds(), port, acknowledged, slow);
         if (waiting.empty()) return;
         if (std::chrono::steady_clock::now() > deadline) {
             return reportFault(fmt::format("the loopback is not settled after {} s: {}", kPatience.count(), waiting));
         }
-        // An acknowledgement due is sent at once.
+        // An acknowledgement due is sent at once, and mostly arrives before the call returns.
         const int on = 1;
         for (const int handle : slow) setsockopt(handle, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (round < kTurnsGiven) {
+            std::this_thread::yield();
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
     }
 }
 
