@@ -835,8 +835,11 @@ TEST_F(StandinMemory, ARequestSentAgainIsCarriedOutOnceWhateverComesMeanwhile) {
         const size_t done = server.count(M_GameSetup::setGameSetup);
         const M_GameSetup::Setup setting{.setupKey = 7, .setupParam = static_cast<std::int64_t>(done)};
         ASSERT_TRUE(ann.ask(M_GameSetup::setGameSetup, setting).has_value());
+        const int serial = ann.serial();
         flood.send();
-        EXPECT_EQ(ann.askAgain(M_GameSetup::setGameSetup, setting), flood.answer);
+        // On a new link, which its answer may never have reached.
+        ASSERT_EQ(ann.comeBack(), SystemError::success);
+        EXPECT_EQ(ann.askAgain(serial, M_GameSetup::setGameSetup, setting), flood.answer);
         EXPECT_EQ(server.count(M_GameSetup::setGameSetup), done + 1);
     }
 }

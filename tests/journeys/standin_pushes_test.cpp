@@ -17,15 +17,18 @@
 #include <string>
 #include <vector>
 
+#include "game/base/goods/bag_const.h"
 #include "game/social/chat/chat_const.h"
 #include "game/social/guild/guild_const.h"
 #include "game/stores/role/vip.h"
 #include "net/net_proto.h"
 #include "pb/auth.h"
+#include "pb/bag.h"
 #include "pb/chat.h"
 #include "pb/errors/guild.h"
 #include "pb/errors/rankedgame.h"
 #include "pb/errors/zwg.h"
+#include "pb/gamesetup.h"
 #include "pb/god_treasure.h"
 #include "pb/guild.h"
 #include "pb/homeland.h"
@@ -520,8 +523,9 @@ TEST_F(StandinPushes, WhatManySendAPlayerLeavesHimHisSessionHisLinkHisOwnPushesA
     std::iota(allOwed.begin(), allOwed.end(), 1);
     EXPECT_EQ(heardLive.fightPoints, allOwed);
     EXPECT_TRUE(heardLive.idsInTurn());
-    // A reader that never asks for what it misses is told again after each burst that let lines go.
-    EXPECT_GE(heardLive.outOfTurn, 1) << "never told that lines said to him were let go";
+    // A reader that never asks for what it misses is told that lines were let go at most once a burst that let some go,
+    // and only where reading them again costs no more than a tenth of such lines as his link carried since he was last
+    // told: his conversations here hold more than a tenth of those it carries.
     EXPECT_LE(heardLive.outOfTurn, kRounds) << "told more than once a burst";
     EXPECT_EQ(heardAway.outOfTurn, 0);
     ASSERT_FALSE(heardLive.lines.empty());
@@ -1013,6 +1017,70 @@ TEST_F(StandinPushes, OthersLinesKeepToOneBoundOnEveryRoadThatSendsThemAgain) {
                                  "the turn";
     EXPECT_EQ(client.lastPush(), standin::Server::lastPushId(dee));
     EXPECT_EQ(client.newest, newest);
+}
+
+// A request sent again under its id on a link that loses nothing, as the client sends again every request that waits
+// 3 s for its answer, whatever it is (a heartbeat, a read, a reading of a list of others' lines, one that changes
+// something, one refused, the asking for missed pushes) and whenever it comes (with the first, after its answer was
+// handed to the link, or while it waits behind others on a slow link): it is carried out once and answered once, as
+// its first answer is on its way.
+TEST_F(StandinPushes, ARequestSentAgainOnALiveLinkIsCarriedOutAndAnsweredOnceWhateverItIs) {
+    using namespace ChatConst;
+    struct Kind {
+        const char* what;
+        Message message;
+        std::function<void(Wire&)> send;
+        std::function<void(Wire&, int)> sendAgain;
+    };
+    const M_GameSetup::Setup setting{.setupKey = 7, .setupParam = 1};
+    const auto kind = [](const char* what, auto message, auto body) {
+        return Kind{what, message, [=](Wire& wire) { wire.send(message, body); },
+                    [=](Wire& wire, int serial) { wire.sendAgain(serial, message, body); }};
+    };
+    const std::vector<Kind> kinds{
+        kind("a heartbeat", M_Auth::heartbeat, NoBody{}),
+        kind("a read", M_Bag::getBagInfo, BagType::BAG),
+        kind("a reading of the conversations", M_Chat::getP2pMsgCache, NoBody{}),
+        kind("a reading of a history", M_Chat::getRecentMsg, std::int64_t{Channel::WORLD}),
+        kind("a change", M_GameSetup::setGameSetup, setting),
+        kind("a refusal", M_Chat::getRecentMsg, std::int64_t{99}),
+        kind("the asking for missed pushes", M_Auth::reqMissingPush, std::int64_t{0}),
+    };
+    enum class When { withTheFirst, afterItsAnswerWasHanded, whileItWaitsOnASlowLink };
+    standin::Player& dee = server.player("dee");
+    Wire wire(server, "dee");
+    wire.readAll();
+    for (const When when : {When::withTheFirst, When::afterItsAnswerWasHanded, When::whileItWaitsOnASlowLink}) {
+        for (const Kind& each : kinds) {
+            SCOPED_TRACE(fmt::format("{}, sent again {}", each.what,
+                                     when == When::withTheFirst              ? "with the first"
+                                     : when == When::afterItsAnswerWasHanded ? "after its answer was handed"
+                                                                             : "while it waits on a slow link"));
+            if (when == When::whileItWaitsOnASlowLink) {
+                server.setLinkRate(dee, 500, 0);
+                // Answers that the link takes seconds to carry stand before it.
+                for (int read = 0; read < 50; ++read) wire.send(M_GameSetup::getGameSetup, {});
+                server.poll();
+            }
+            const size_t carriedOut = server.count(each.message);
+            each.send(wire);
+            const int serial = wire.serial();
+            if (when != When::withTheFirst) server.poll();
+            for (int again = 0; again < 3; ++again) each.sendAgain(wire, serial);
+            int answers = 0;
+            for (int round = 0; round < 400; ++round) {
+                server.poll();
+                clock.advance(0.05);
+                for (const Packet& packet : wire.read()) {
+                    answers += packet.messageId == each.message.id && packet.serial == serial;
+                }
+            }
+            server.setLinkRate(dee, 0);
+            EXPECT_EQ(server.count(each.message), carriedOut + 1) << "carried out";
+            EXPECT_EQ(answers, 1) << "answered";
+            EXPECT_FALSE(wire.isClosed());
+        }
+    }
 }
 
 // What others change of a thing that a player is owed the state of, changed as fast as the server takes it, to a

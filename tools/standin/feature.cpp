@@ -107,6 +107,14 @@ void afterAccepted(const Message& message, std::function<void(Player&)> work) {
     service<Registry>().afterAccepted.emplace(message.id, std::move(work));
 }
 
+void readsOthersLines(const Message& message) {
+    service<Registry>().othersLines.insert(message.id);
+}
+
+void costsToReadAgain(std::function<size_t(Player&)> bytes) {
+    service<Registry>().readingAgainCosts.push_back(std::move(bytes));
+}
+
 void servedBeforeTheRole(const Message& message) {
     service<Registry>().beforeTheRole.insert(message.id);
 }

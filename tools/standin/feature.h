@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "net/message.h"
+#include "net/net_proto.h"
 #include "pb/errors/game.h"
 #include "pb/errors/system.h"
 #include "platform/services.h"
@@ -72,6 +73,18 @@ enum class Access { Changes, OnlyReads };
 void onRaw(const Message& message, RawHandler handler, Access access = Access::Changes);
 // Runs `work` for each request of that message that its handler accepted, before the reply goes out.
 void afterAccepted(const Message& message, std::function<void(Player&)> work);
+// A read of a list where other players' lines to the role are kept, which its client reads again where some were let
+// go on the way. It is carried out once its link takes its answer at once, so that what the player asks for meanwhile
+// goes before it, and it answers with what the list holds then.
+void readsOthersLines(const Message& message);
+// What the client's reading again of such a list of lines said to the role alone would cost now, the bytes of its
+// answer (`answerBytes`), by which the server spaces out the word that such lines were let go (see `LineBound`).
+void costsToReadAgain(std::function<size_t(Player&)> bytes);
+// The bytes of the answer that carries that reply.
+template <class Reply>
+size_t answerBytes(const Reply& reply) {
+    return frameReply(0, 1, 0, encodeBody(reply)).size();
+}
 // A login whose role is not made yet is refused every request with `notLogin`, but making the role and those named
 // here, which the client sends before it has a role.
 void servedBeforeTheRole(const Message& message);

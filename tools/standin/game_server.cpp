@@ -29,6 +29,9 @@ constexpr size_t kMostUnread = 4 << 20;
 // goes, and any that has not logged in this long after it connected, as a client logs in at once.
 constexpr size_t kMostBeforeLogin = 128;
 constexpr double kLoginWithinMs = 5000;
+// Far more readings of lists where others' lines are kept than a client sends at once, a few for each list: those
+// past them are carried out at once, so that one who sends them without end and reads nothing is closed as far behind.
+constexpr size_t kMostReadingsWaiting = 32;
 // The refusal of a request sent again that was carried out once and whose answer is forgotten: it is never carried
 // out twice, and the client shows that its answer did not come in time.
 constexpr ErrorCode kAnswerForgotten = SystemError::timeout;
@@ -209,7 +212,7 @@ bool GameServer::isIdle() const {
     if (_sentInPoll) return false;
     return std::ranges::none_of(_connections, [](const Connection& connection) {
         return !connection.outbox.empty() || !connection.carrying.empty() || connection.socket.hasUnsent() ||
-               (connection.player && connection.player->_mailbox->hasUnsent());
+               !connection.readings.empty() || (connection.player && connection.player->_mailbox->hasUnsent());
     });
 }
 
@@ -238,6 +241,7 @@ void GameServer::endSession(Player& player) {
         connection.socket.close("session over");
         // Nothing more that it sent is carried out.
         connection.stream = {};
+        connection.readings.clear();
     }
     if (isOnline(player)) _lastLogouts[player.roleId()] = now();
     player._mailbox->restart({});
@@ -318,16 +322,45 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     if (connection.player) connection.player->_mailbox->heardMs = service<Clock>().sinceBootMs();
     if (request.messageId == M_Auth::reqMissingPush.id) return sendMissingPushes(connection, request);
     if (repeatAnswer(connection, request)) return;
+    // A reading of a list where others' lines are kept waits until the link takes its answer at once, so that what
+    // the player asks for meanwhile goes before it, and it answers with what the list holds by then.
+    if (connection.player && service<Registry>().readsOthersLines(request.messageId) &&
+        connection.readings.size() < kMostReadingsWaiting) {
+        connection.player->_mailbox->handled.pass(request.serial);
+        connection.readings.push_back(request);
+        return;
+    }
+    carryOut(connection, request);
+}
+
+void GameServer::serveReadings(Connection& connection) {
+    if (connection.readings.empty() || !takesAtOnce(connection)) return;
+    const Packet reading = std::move(connection.readings.front());
+    connection.readings.pop_front();
+    carryOut(connection, reading, true);
+}
+
+// What the server's buffers and the system's hold for the link is handed before, and so is the part of a slow link
+// out of the server's sight once it is full: an answer handed then waits behind them.
+bool GameServer::takesAtOnce(const Connection& connection) const {
+    if (!connection.outbox.empty() || connection.socket.unsentSize() > 0) return false;
+    const auto shape = connection.player ? _links.find(connection.player) : _links.end();
+    return shape == _links.end() || shape->second.bytesPerMs <= 0 ||
+           connection.carrying.size() < std::max<size_t>(shape->second.holds, 1);
+}
+
+void GameServer::carryOut(Connection& connection, const Packet& request, bool reading) {
     Player* const player = connection.player;
-    // A read, as a heartbeat is, changes nothing: it is answered again, and its answer is not kept. A login begins a
-    // new numbering.
+    // A read, as a heartbeat is, changes nothing: on another link it is carried out again, and its answer is not kept.
+    // A login begins a new numbering.
     const bool reads = request.messageId == M_Auth::heartbeat.id || service<Registry>().onlyReads(request.messageId);
     const bool once = request.messageId != M_Auth::login.id && !reads;
     if (player && reads) player->_mailbox->handled.pass(request.serial);
     if (player && once && player->_mailbox->handled.has(request.serial)) {
-        post(connection, {.messageId = request.messageId,
-                          .serial = request.serial,
-                          .packet = frameReply(request.messageId, request.serial, kAnswerForgotten, {})});
+        noteHanded(connection, request,
+                   post(connection, {.messageId = request.messageId,
+                                     .serial = request.serial,
+                                     .packet = frameReply(request.messageId, request.serial, kAnswerForgotten, {})}));
         // The role's last push again, unless newer ones are on their way: a client that lost the pushes of that answer
         // with its link sees by its id that it misses some, and asks for them.
         const Mailbox& mailbox = *player->_mailbox;
@@ -336,7 +369,9 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     }
     // What waited for the client goes first; it is no part of the answer, which holds what this request caused.
     if (player) {
-        for (const Outgoing& push : player->_mailbox->takeUnsent(roomForLines(connection))) post(connection, push);
+        for (const Outgoing& push : player->_mailbox->takeUnsent(reading ? 0 : roomForLines(connection))) {
+            post(connection, push);
+        }
     }
 
     Player* const serving = std::exchange(_serving, player);
@@ -358,9 +393,10 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     }
     answer.push_back(reply);
     const bool whole = postAll(connection, answer);
-    if (connection.player && !reads) {
-        noteHanded(connection, request.serial, whole);
-        connection.player->_mailbox->keepAnswer(request.serial, std::move(answer), keptFor(*connection.player));
+    if (connection.player) {
+        noteHanded(connection, request, whole);
+        Mailbox& mailbox = *connection.player->_mailbox;
+        if (!reads) mailbox.keepAnswer(request.serial, std::move(answer), keptFor(*connection.player));
     }
     if (takeMishap(request.messageId, Mishap::Cut)) {
         connection.socket.close();
@@ -368,23 +404,32 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     }
 }
 
-// An answer whose id the ring has passed since, as reads and heartbeats pass it and keep no answer, was another
-// request's. A link that was handed the whole answer still carries it, as a link loses nothing, and the client sends
-// again every request that waits 3 s for its answer: it is given the reply alone, since the answer's pushes again
-// would only break the turn of those that the client has taken and have it ask for them all once more. Another link
-// is given all of it.
+// A link loses nothing, and the client sends again every request that waits 3 s for its answer: sent again on the
+// link that was handed its whole answer, or for which it waits as a reading, a request is neither carried out nor
+// answered again, whatever it is, a read too, as its answer is on its way. On another link, which the answer may never
+// have reached, a read is carried out again, and a request that changes state is given its whole answer while it is
+// kept. An answer whose id the ring has passed since, as reads and heartbeats pass it and keep no answer, was another
+// request's.
 bool GameServer::repeatAnswer(Connection& connection, const Packet& request) {
-    if (!connection.player || !connection.player->_mailbox->handled.has(request.serial)) return false;
+    if (!connection.player) return false;
+    if (isOnItsWay(connection, request)) return true;
+    if (!connection.player->_mailbox->handled.has(request.serial)) return false;
     for (const std::vector<Outgoing>& answer : connection.player->_mailbox->answers) {
         if (answer.back().serial != request.serial || answer.back().messageId != request.messageId) continue;
-        if (std::ranges::find(connection.handedAnswers, request.serial) != connection.handedAnswers.end()) {
-            if (!post(connection, answer.back())) noteHanded(connection, request.serial, false);
-        } else {
-            noteHanded(connection, request.serial, postAll(connection, answer));
-        }
+        noteHanded(connection, request, postAll(connection, answer));
         return true;
     }
     return false;
+}
+
+bool GameServer::isOnItsWay(const Connection& connection, const Packet& request) {
+    const auto same = [&](int serial, MessageId messageId) {
+        return serial == request.serial && messageId == request.messageId;
+    };
+    return std::ranges::any_of(connection.handedAnswers,
+                               [&](const Handed& handed) { return same(handed.serial, handed.messageId); }) ||
+           std::ranges::any_of(connection.readings,
+                               [&](const Packet& reading) { return same(reading.serial, reading.messageId); });
 }
 
 bool GameServer::postAll(Connection& connection, const std::vector<Outgoing>& answer) {
@@ -393,10 +438,10 @@ bool GameServer::postAll(Connection& connection, const std::vector<Outgoing>& an
     return whole;
 }
 
-void GameServer::noteHanded(Connection& connection, int serial, bool whole) {
-    std::erase(connection.handedAnswers, serial);
+void GameServer::noteHanded(Connection& connection, const Packet& request, bool whole) {
+    std::erase_if(connection.handedAnswers, [&](const Handed& handed) { return handed.serial == request.serial; });
     if (!whole) return;
-    connection.handedAnswers.push_back(serial);
+    connection.handedAnswers.push_back({.serial = request.serial, .messageId = request.messageId});
     if (connection.handedAnswers.size() > Mailbox::kept) connection.handedAnswers.pop_front();
 }
 
@@ -478,6 +523,11 @@ size_t GameServer::countReceived(MessageId id) const {
     return count == _receivedCounts.end() ? 0 : count->second;
 }
 
+size_t GameServer::handedBytes(MessageId id) const {
+    const auto bytes = _handedBytes.find(id);
+    return bytes == _handedBytes.end() ? 0 : bytes->second;
+}
+
 // The client listens to pushes again only once it has the reply, so they follow it. A gap that the pushes kept no
 // longer fill ends the session: the client, whose reconnection is then refused, logs in anew.
 // The asking is answered once on a link: sent again on the link that was handed its reply, as a client sends every
@@ -492,7 +542,7 @@ void GameServer::sendMissingPushes(Connection& connection, const Packet& request
         if (handed && code == SystemError::success) connection.answeredAsking = request.serial;
     };
     if (connection.player) connection.player->_mailbox->handled.pass(request.serial);
-    if (connection.answeredAsking == request.serial) return reply(SystemError::success);
+    if (connection.answeredAsking == request.serial) return;
     const std::string body = request.unpackBody().value_or("");
     ++_receivedCounts[request.messageId];
     if (_keepsRequests) _received[request.messageId].push_back(body);
@@ -521,6 +571,8 @@ bool GameServer::isFirstPush(const Connection& connection, const Outgoing& outgo
 bool GameServer::post(Connection& connection, const Outgoing& outgoing) {
     const std::string& packet = outgoing.packet;
     if (!isFirstPush(connection, outgoing) && takeMishap(outgoing.messageId, Mishap::Drop)) return false;
+    _handedBytes[outgoing.messageId] += packet.size();
+    if (outgoing.addressed && connection.player) connection.player->_mailbox->linesSinceWord += packet.size();
     const std::optional<Mishap> delay = takeMishap(outgoing.messageId, Mishap::Delay);
     const double dueMs =
         _latencyMs + (delay ? delay->seconds * 1000 : 0) + (delay || _latencyMs > 0 ? service<Clock>().nowMs() : 0);
@@ -537,19 +589,33 @@ bool GameServer::post(Connection& connection, const Outgoing& outgoing) {
     return true;
 }
 
+size_t GameServer::costOfReadingAgain(Player& player) {
+    size_t bytes = 0;
+    for (const auto& cost : service<Registry>().readingAgainCosts) bytes += cost(player);
+    return bytes;
+}
+
 size_t GameServer::roomForLines(const Connection& connection) {
-    return LineBound::roomWith(unreadOf(connection));
+    return connection.readings.empty() ? LineBound::roomWith(unreadOf(connection)) : 0;
 }
 
 // Where lines said to the role alone were let go while its link was up, the client is shown that it misses pushes
 // once the link has carried all that waited: the newest push once more, under the id after the next, which it takes
 // for one that came out of turn. It asks for those it misses, is told that none are, and reads again what others said
-// to it. The ids of the pushes go on as they were.
+// to it. The ids of the pushes go on as they were. The word is spaced by what the readings that it brings cost (see
+// `LineBound::readingShare`).
 void GameServer::tellOfLinesLetGo(Connection& connection) {
     Mailbox& mailbox = *connection.player->_mailbox;
-    if (!mailbox.letGoUnheard || mailbox.hasUnsent() || !connection.outbox.empty() || !connection.carrying.empty()) {
+    if (!mailbox.letGoUnheard || mailbox.hasUnsent() || !connection.outbox.empty() || !connection.carrying.empty() ||
+        !connection.readings.empty()) {
         return;
     }
+    // What reading again costs is worked out anew only once the lines have come to so many times what it cost when it
+    // was last worked out, which it takes as long to work out as the link takes to carry a tenth of them.
+    if (mailbox.linesSinceWord < LineBound::readingShare * mailbox.readingCost) return;
+    mailbox.readingCost = costOfReadingAgain(*connection.player);
+    if (mailbox.linesSinceWord < LineBound::readingShare * mailbox.readingCost) return;
+    mailbox.linesSinceWord = 0;
     mailbox.letGoUnheard = false;
     const Outgoing* newest = mailbox.newestPush();
     if (!newest || mailbox.carriedUpTo == 0) return;
@@ -562,6 +628,7 @@ void GameServer::tellOfLinesLetGo(Connection& connection) {
 // A delayed piece holds up what follows it, as on a slow link.
 void GameServer::flush(Connection& connection) {
     if (connection.player && connection.socket.state() != TcpSocket::State::Closed) {
+        serveReadings(connection);
         for (const Outgoing& push : connection.player->_mailbox->takeUnsent(roomForLines(connection))) {
             post(connection, push);
         }

@@ -74,12 +74,18 @@ public:
     const std::vector<std::string>& received(MessageId id) { return _received[id]; }
     // How many requests of that message came, kept or not, counted as `received` counts them.
     size_t countReceived(MessageId id) const;
+    // The bytes of the replies and pushes of that message handed to links.
+    size_t handedBytes(MessageId id) const;
 
 private:
     struct Piece {
         std::string bytes;
         double dueMs = 0;
         bool endsPoll = false;
+    };
+    struct Handed {
+        int serial = 0;
+        MessageId messageId = 0;
     };
     struct Connection {
         TcpSocket socket;
@@ -88,10 +94,14 @@ private:
         Player* player = nullptr;
         // When the client connected.
         double openedMs = 0;
-        // The id of the asking for missed pushes whose reply this link was handed last, and the ids of the requests
-        // whose whole answers it was handed, the newest last.
+        // The id of the asking for missed pushes whose reply this link was handed last, and the requests whose whole
+        // answers it was handed, reads among them, the newest last: sent again on this link, which loses nothing, their
+        // answers are on their way already.
         std::optional<int> answeredAsking;
-        std::deque<int> handedAnswers;
+        std::deque<Handed> handedAnswers;
+        // The readings of lists where others' lines are kept (`readsOthersLines`) that wait until the link takes their
+        // answers at once, in the order they came.
+        std::deque<Packet> readings;
         // Where it carries no more than so much a second: what it took from the server and has not brought to the
         // peer yet, what it may bring now, and when that was counted.
         std::string carrying;
@@ -108,11 +118,18 @@ private:
     std::optional<Mishap> takeMishap(MessageId id, Mishap::Kind kind);
 
     void serve(Connection& connection, const Packet& request);
+    // A reading carried out now holds back others' lines, which its answer holds.
+    void carryOut(Connection& connection, const Packet& request, bool reading = false);
+    // Carries out the first reading that waits once the link takes its answer at once.
+    void serveReadings(Connection& connection);
+    // Whether everything handed to the link before has begun on its way, and it takes more now.
+    bool takesAtOnce(const Connection& connection) const;
     bool repeatAnswer(Connection& connection, const Packet& request);
+    static bool isOnItsWay(const Connection& connection, const Packet& request);
     // Posts each, and tells whether the link lost none of them.
     bool postAll(Connection& connection, const std::vector<Outgoing>& answer);
     // Remembers whether the link was handed the request's whole answer.
-    static void noteHanded(Connection& connection, int serial, bool whole);
+    static void noteHanded(Connection& connection, const Packet& request, bool whole);
     Outgoing replyTo(Connection& connection, const Packet& request);
     std::string handle(Connection& connection, MessageId id, std::string_view body);
     std::string logIn(Connection& connection, std::string_view body);
@@ -121,6 +138,9 @@ private:
     static void checkServer(std::int64_t serverId);
     void sendMissingPushes(Connection& connection, const Packet& request);
     void tellOfLinesLetGo(Connection& connection);
+    // The bytes of the answers that the client's readings again of the lists of lines said to the role alone would
+    // get now.
+    static size_t costOfReadingAgain(Player& player);
     // Closes the role's connections and forgets its login, so that a reconnection is refused.
     void endSession(Player& player);
     bool isLinked(const Player& player);
@@ -129,7 +149,8 @@ private:
     bool post(Connection& connection, const Outgoing& outgoing);
     // What the link was handed and its peer has not read: in its outbox, the socket's buffer and the system's.
     static size_t unreadOf(const Connection& connection);
-    // How many bytes of other players' lines the link may be given now.
+    // How many bytes of other players' lines the link may be given now: none while a reading waits for it, whose
+    // answer holds them.
     static size_t roomForLines(const Connection& connection);
     void flush(Connection& connection);
     // Hands the link what is due of the outbox, as much as a slow link has room for, and gives its peer what the link
@@ -157,6 +178,7 @@ private:
     bool _keepsRequests;
     std::map<MessageId, std::vector<std::string>> _received;
     std::map<MessageId, size_t> _receivedCounts;
+    std::map<MessageId, size_t> _handedBytes;
     std::int64_t _lastRoleId = 10000;
     // By role id.
     std::map<std::int64_t, std::int64_t> _lastLogouts;

@@ -394,6 +394,8 @@ void Mailbox::restart(std::string newToken) {
     addressed = {};
     letGoUnheard = false;
     readAgainUpTo = 0;
+    linesSinceWord = 0;
+    readingCost = 0;
     answers.clear();
     handled.clear();
 }

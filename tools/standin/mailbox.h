@@ -63,6 +63,13 @@ struct LineBound {
     // older ones.
     static constexpr size_t unread = 32 << 10;
 
+    // The word that lines said to him alone were let go brings his client's readings again of the lists that keep them,
+    // which cost what those lists hold (`costOfReadingAgain`): it is given only once the bytes of such lines that his
+    // links were handed since the last word, or the login, come to this many times what those readings would cost now,
+    // so that however fast lines come, reading them again costs a tenth of them at most. Lines let go that no word
+    // brings him to read again are read at the next reconnection, as lines lost on the way are.
+    static constexpr size_t readingShare = 10;
+
     // How many bytes of lines a link may be handed with that much unread; the line that crosses it goes too.
     static constexpr size_t roomWith(size_t unreadNow) { return unreadNow < unread ? unread - unreadNow : 0; }
 };
@@ -186,6 +193,10 @@ struct Mailbox {
     // learn of it and read again.
     bool letGoUnheard = false;
     std::uint64_t readAgainUpTo = 0;
+    // Since the last word of lines let go, or the login, the bytes of lines addressed to the role alone that its links
+    // were handed; and what reading them again cost when it was last worked out (see `LineBound::readingShare`).
+    size_t linesSinceWord = 0;
+    size_t readingCost = 0;
     // Whether a connection carries the pushes, and else since when none has.
     bool linked = false;
     std::uint64_t awaySince = 0;

@@ -23,8 +23,13 @@ struct Registry {
     // work follows it.
     bool onlyReads(MessageId id) const;
 
+    // Whether it reads a list where others' lines are kept (`readsOthersLines`).
+    bool readsOthersLines(MessageId id) const { return othersLines.contains(id); }
+
     std::map<MessageId, RawHandler> handlers;
     std::set<MessageId> reads;
+    std::set<MessageId> othersLines;
+    std::vector<std::function<size_t(Player&)>> readingAgainCosts;
     std::multimap<MessageId, Hook> afterAccepted;
     std::multimap<int, Hook> newRoleSeeds;
     std::multimap<int, Hook> veteranSeeds;

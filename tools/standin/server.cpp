@@ -147,6 +147,10 @@ size_t Server::count(const Message& request) const {
     return _game->countReceived(request.id);
 }
 
+size_t Server::handedBytes(const Message& message) const {
+    return _game->handedBytes(message.id);
+}
+
 const std::vector<std::string>& Server::receivedBodies(const Message& request) const {
     return _game->received(request.id);
 }

@@ -121,6 +121,8 @@ public:
     }
     // Counted also where the bodies are not kept.
     size_t count(const Message& request) const;
+    // The bytes of the replies to requests of that message, or of pushes of it, that were handed to links so far.
+    size_t handedBytes(const Message& message) const;
     std::vector<HttpCall> receivedHttp(const std::string& what) const { return _http->received(what); }
 
 private:

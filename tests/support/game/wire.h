@@ -115,11 +115,17 @@ public:
     // error code of its reply.
     template <class Body, class Reply>
     std::optional<ErrorCode> askAgain(Request<Body, Reply> message, const std::type_identity_t<Body>& body) {
-        _socket.send(*frameRequest(message.id, _serial, encodeBody(body)));
+        return askAgain(_serial, message, body);
+    }
+    // The same under that id.
+    template <class Body, class Reply>
+    std::optional<ErrorCode> askAgain(int serial, Request<Body, Reply> message,
+                                      const std::type_identity_t<Body>& body) {
+        _socket.send(*frameRequest(message.id, serial, encodeBody(body)));
         for (int round = 0; round < 1000; ++round) {
             _server.poll();
             for (const Packet& packet : read()) {
-                if (packet.messageId == message.id && packet.serial == _serial) return packet.errorCode;
+                if (packet.messageId == message.id && packet.serial == serial) return packet.errorCode;
             }
         }
         return std::nullopt;

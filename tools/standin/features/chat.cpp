@@ -535,6 +535,9 @@ STANDIN_FEATURE(chat) {
         return reply;
     });
     on(M_Chat::getP2pMsgCache, privateCacheOf);
+    readsOthersLines(M_Chat::getP2pMsgCache);
+    costsToReadAgain([](Player& player) { return answerBytes(privateCacheOf(player)); });
+    readsOthersLines(M_Chat::getRecentMsg);
     on(M_Chat::readRoleP2pMsgCache, [](Player&, RoleId) {});
     on(M_Chat::whistleBlowing,
        [](Player&, const M_Chat::Report& report) { require(report.receiverId.has(), SystemError::argument); });

@@ -197,6 +197,7 @@ std::int64_t memberSendsRedPacket(std::int64_t guildId, int confId) {
 }
 
 STANDIN_FEATURE(guild_redpacket) {
+    readsOthersLines(M_RedPacket::reqGuildRedPackets);
     on(M_RedPacket::reqGuildRedPackets, [](Player& player) {
         const std::int64_t guildId = allianceIdOf(player);
         seed(guildId);

@@ -443,6 +443,7 @@ STANDIN_FEATURE(guild_token) {
     onGridGains([](Player& player, const LineupGrid&) { return tokenGains(player); });
     addAllianceDetails(
         [](Player& viewer, M_Guild::GuildDetails& details) { details.lootTimes = lootsOf(viewer).spent; });
+    readsOthersLines(M_Lingfu::reqGuildLingfuInfo);
     on(M_Lingfu::reqGuildLingfuInfo, [](Player& player) {
         const std::int64_t guildId = ownAlliance(player);
         Loots& loots = lootsOf(player);

@@ -247,6 +247,7 @@ void maybeFind(Player& player) {
 STANDIN_FEATURE(guild_treasure) {
     onLogin([](Player& player) { player.state<Finds>().winsSeen = counterOf(player, "clearStage"); });
     afterAccepted(M_LevelGame::startBattle, maybeFind);
+    readsOthersLines(M_GodTreasure::reqGodTreasure);
     on(M_GodTreasure::reqGodTreasure, [](Player& player) {
         const std::int64_t guildId = allianceIdOf(player);
         seed(guildId);

@@ -141,6 +141,8 @@ STANDIN_FEATURE(mail) {
     });
     onVeteran(seedVeteran);
     on(M_Mail::getMails, mailsOf);
+    readsOthersLines(M_Mail::getMails);
+    costsToReadAgain([](Player& player) { return answerBytes(mailsOf(player, MailType::LETTER)); });
     on(M_Mail::deleteMail, [](Player& player, const MailId& mailId) { take(player, mailId, MailType::LETTER); });
     on(M_Mail::recvAttachment, [](Player& player, const MailId& mailId) {
         const M_Mail::Mail mail = take(player, mailId, MailType::ATTACH);

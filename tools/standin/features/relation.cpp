@@ -269,6 +269,8 @@ STANDIN_FEATURE(relation) {
     on(M_Relation::getFriendList, friendsOf);
     on(M_Relation::getEnemyList, [](Player& player) { return listOf(stateOf(player).black); });
     on(M_Relation::getApplicationList, [](Player& player) { return listOf(stateOf(player).applicants); });
+    readsOthersLines(M_Relation::getApplicationList);
+    costsToReadAgain([](Player& player) { return answerBytes(listOf(stateOf(player).applicants)); });
     on(M_Relation::reqReceiveList, [](Player& player) { return listOf(stateOf(player).givers); });
     on(M_Relation::getRecommendedFriend, recommend);
     on(M_Relation::applicationFriend, apply);
