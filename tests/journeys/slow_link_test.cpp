@@ -17,7 +17,10 @@
 #include "pb/auth.h"
 #include "pb/chat.h"
 #include "pb/errors/system.h"
+#include "pb/god_treasure.h"
+#include "pb/lingfu.h"
 #include "pb/mail.h"
+#include "pb/redpacket.h"
 #include "platform/clock.h"
 #include "standin/game_server.h"
 #include "support/game/game.h"
@@ -123,6 +126,13 @@ TEST_P(SlowLink, OneSendersLinesAsFastAsTheyGoLeaveThePlayerHisAnswersHisSession
     game.beforeEachFrame = {};
     const size_t askedInTheFlood = server.count(M_Auth::reqMissingPush);
     const size_t conversationsRead = server.count(M_Chat::getP2pMsgCache);
+    // The lists of the shared channels' lines and the alliance's bubbles, which a link that stays up is not told of.
+    const auto sharedListsRead = [&] {
+        return std::vector<size_t>{server.count(M_Chat::getRecentMsg), server.count(M_RedPacket::reqGuildRedPackets),
+                                   server.count(M_Lingfu::reqGuildLingfuInfo),
+                                   server.count(M_GodTreasure::reqGodTreasure)};
+    };
+    const std::vector<size_t> sharedReadBefore = sharedListsRead();
 
     // Once the flood stops, the newest line comes. Lines said to him were let go while his link was up, as they came
     // faster than it carries: once all that waited has come, he is told so, and reads his conversations again.
@@ -142,6 +152,7 @@ TEST_P(SlowLink, OneSendersLinesAsFastAsTheyGoLeaveThePlayerHisAnswersHisSession
         EXPECT_EQ(askedInTheFlood, 0u) << "a push came out of turn";
         EXPECT_EQ(server.count(M_Auth::reqMissingPush), 1u) << "told more than once";
         EXPECT_EQ(server.count(M_Chat::getP2pMsgCache), conversationsRead + 1);
+        EXPECT_EQ(sharedListsRead(), sharedReadBefore) << "read again what a link that stayed up never lets go untold";
         // What it read fills in what was let go: his conversation with the sender holds its newest lines whole, as
         // many as his private list has room for.
         std::vector<std::string> heard;

@@ -37,10 +37,19 @@ void addLoad(EnterRank place, Callback<> send);
 // What happens once everything is loaded.
 void addEnterHook(EnterRank place, Callback<> hook);
 
+// What may have been let go on the way since the lists where others' lines are kept were last read. Lines said to the
+// player alone (private lines, applications, letters) may always have been; those of the shared channels and the
+// alliance's bubbles only where the link went down, as over a link that stays up the server lets those go unsaid and
+// tells only of the former.
+struct LetGo {
+    bool sharedLines = true;
+};
+
 // What a feature reads again once the pushes that the client missed, with a link that went down or broke their
 // order, have been given again as far as the server kept them: of what other players sent it (their lines, their
-// invitations, their letters), the server keeps only the newest few for a link that is down or slow, and the lists
-// where the rest is kept tell it. Runs only once the game has been entered.
-void addResumeHook(EnterRank place, Callback<> hook);
+// letters), the server keeps only the newest few for a link that is down or slow, and the lists where the rest is
+// kept tell it. Runs only once the game has been entered. A hook reads only the lists that `LetGo` says may lack
+// something, and each at most once at a time (`ReadingAgain`).
+void addResumeHook(EnterRank place, Callback<LetGo> hook);
 
 }  // namespace cloudstep

@@ -30,8 +30,12 @@ void addEnterHook(EnterRank place, Callback<> hook) {
     EnterRegistry::add(service<EnterRegistry>()._hooks, place, std::move(hook), "enter hook");
 }
 
-void addResumeHook(EnterRank place, Callback<> hook) {
-    EnterRegistry::add(service<EnterRegistry>()._resumeHooks, place, std::move(hook), "resume hook");
+void addResumeHook(EnterRank place, Callback<LetGo> hook) {
+    auto& hooks = service<EnterRegistry>()._resumeHooks;
+    for (const auto& [rank, entry] : hooks) {
+        if (entry.name == place.name) fail("the resume hook {} is registered twice", place.name);
+    }
+    hooks.emplace(place.rank, EnterRegistry::ResumeEntry{std::string(place.name), std::move(hook)});
 }
 
 void EnterRegistry::add(Ranked& entries, EnterRank place, Callback<> run, std::string_view kind) {
@@ -41,7 +45,8 @@ void EnterRegistry::add(Ranked& entries, EnterRank place, Callback<> run, std::s
     entries.emplace(place.rank, Entry{std::string(place.name), std::move(run)});
 }
 
-std::vector<std::string> EnterRegistry::namesOf(const Ranked& entries) {
+template <class Entries>
+std::vector<std::string> EnterRegistry::namesOf(const Entries& entries) {
     std::vector<std::string> names;
     for (const auto& [rank, entry] : entries) names.push_back(entry.name);
     return names;
@@ -96,9 +101,9 @@ void EnterRegistry::runEnterHooks() {
     for (const auto& [rank, hook] : _hooks) contain("enter hook", hook.run);
 }
 
-void EnterRegistry::runResumeHooks() const {
+void EnterRegistry::runResumeHooks(LetGo letGo) const {
     if (!_entered) return;
-    for (const auto& [rank, hook] : _resumeHooks) contain("resume hook", hook.run);
+    for (const auto& [rank, hook] : _resumeHooks) contain("resume hook", [&] { hook.run(letGo); });
 }
 
 std::vector<std::string> EnterRegistry::resumeHookOrder() const {

@@ -21,7 +21,7 @@ public:
     bool lacksVitalLoad() const { return _lacksVitalLoad; }
     void runEnterHooks();
     // After the missing pushes were given again: nothing before the game has been entered, whose loads read it all.
-    void runResumeHooks() const;
+    void runResumeHooks(LetGo letGo) const;
 
     // The names of the loads and of the hooks in the order they run.
     std::vector<std::string> loadOrder() const;
@@ -34,20 +34,25 @@ private:
     friend void registerCtrl(std::string_view key, Callback<> create);
     friend void addLoad(EnterRank place, Callback<> send);
     friend void addEnterHook(EnterRank place, Callback<> hook);
-    friend void addResumeHook(EnterRank place, Callback<> hook);
+    friend void addResumeHook(EnterRank place, Callback<LetGo> hook);
 
     struct Entry {
         std::string name;
         Callback<> run;
     };
     using Ranked = std::multimap<int, Entry>;
+    struct ResumeEntry {
+        std::string name;
+        Callback<LetGo> run;
+    };
     static void add(Ranked& entries, EnterRank place, Callback<> run, std::string_view kind);
-    static std::vector<std::string> namesOf(const Ranked& entries);
+    template <class Entries>
+    static std::vector<std::string> namesOf(const Entries& entries);
 
     std::vector<std::pair<std::string, Callback<>>> _ctrls;
     Ranked _loads;
     Ranked _hooks;
-    Ranked _resumeHooks;
+    std::multimap<int, ResumeEntry> _resumeHooks;
     bool _entered = false;
     Callback<std::string_view> _onLoadAnswered;  // Set only while the loads are going out.
     int _loadCount = 0;

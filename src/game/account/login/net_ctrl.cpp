@@ -1,5 +1,7 @@
 #include "game/account/login/net_ctrl.h"
 
+#include <utility>
+
 #include "game/base/enter_registry.h"
 #include "game/base/windows/dialog_windows.h"
 #include "net/net_mgr.h"
@@ -51,6 +53,7 @@ void NetCtrl::disconnect() {
 }
 
 void NetCtrl::onAuthReconnectSuc() {
+    _linkWentDown = true;
     service<NetMsg>().removeNoUseCacheMsg(M_Auth::heartbeat);
     service<NetMsg>().reSendAllMsg();
     fetchPushesLostWithTheLink();
@@ -116,7 +119,10 @@ void NetCtrl::fetchPushesLostWithTheLink() {
     const NetMsg& msg = service<NetMsg>();
     if (_sessionLost || msg.pendingCount(M_Auth::reqMissingPush) > 0) return;
     // With no push yet there is none to ask after; what others sent meanwhile is read again all the same.
-    if (!msg.lastPushId()) return service<EnterRegistry>().runResumeHooks();
+    if (!msg.lastPushId()) {
+        _linkWentDown = false;
+        return service<EnterRegistry>().runResumeHooks({.sharedLines = true});
+    }
     const int lastPushId = *msg.lastPushId();
     cancelTimer("REQ_MISSING_PUSH");
     if (_missingPushes.lastPushId != lastPushId) _missingPushes = {.lastPushId = lastPushId};
@@ -128,10 +134,11 @@ void NetCtrl::askForMissingPushes(int lastPushId) {
     const double waited = _missingPushes.waitSeconds;
     _missingPushes.waitSeconds = waited == 0 ? kFirstMissingPushWait : std::min(waited * 2, kLongestMissingPushWait);
     service<NetMsg>().setDealPushMsg(false);
-    // What the server no longer kept of others' lines among them was passed over: the features read it again.
-    const auto onGiven = [] {
+    // What the server no longer kept of others' lines among them was passed over: the features read it again. Over a
+    // link that stayed up nothing was lost but what the server let go and told of, the lines said to the player alone.
+    const auto onGiven = [this] {
         service<NetMsg>().setDealPushMsg(true);
-        service<EnterRegistry>().runResumeHooks();
+        service<EnterRegistry>().runResumeHooks({.sharedLines = std::exchange(_linkWentDown, false)});
     };
     request(M_Auth::reqMissingPush, lastPushId, onGiven, [this] { endTheSessionLost(); });
 }

@@ -47,6 +47,8 @@ private:
     MissingPushes _missingPushes;
     // The server would not give the pushes that the client missed, so nothing more is asked until the new login.
     bool _sessionLost = false;
+    // The link went down since the missing pushes were last given: others' lines of every kind may have been let go.
+    bool _linkWentDown = false;
 };
 
 }  // namespace cloudstep

@@ -55,20 +55,36 @@ void ChatCtrl::getRecentMsg(int channelId) {
             [this, channelId](const M_Chat::RecentMsg& reply) { getModel().getRecentMsg(reply, channelId); });
 }
 
-void ChatCtrl::readAgain() {
+void ChatCtrl::readAgain(LetGo letGo) {
     // A list that is not loaded yet is read whole when its tab is first chosen.
-    const auto quiet = [](ErrorCode) {};
     if (getModel().isGetRecentMsg(Channel::P2P)) {
-        requestQuietly(
-            M_Chat::getP2pMsgCache,
-            [this](const M_Chat::P2pMsgCache& reply) { getModel().readP2pMsgCacheAgain(reply); }, quiet);
+        _conversationsAgain.ask([this] {
+            requestQuietly(
+                M_Chat::getP2pMsgCache,
+                [this](const M_Chat::P2pMsgCache& reply) {
+                    _conversationsAgain.answered();
+                    getModel().readP2pMsgCacheAgain(reply);
+                },
+                [this](ErrorCode) { _conversationsAgain.answered(); });
+        });
     }
+    if (!letGo.sharedLines) return;
     for (const int channel : {Channel::WORLD, Channel::HORN, Channel::UNION}) {
-        if (!getModel().isGetRecentMsg(channel)) continue;
+        if (getModel().isGetRecentMsg(channel)) readHistoryAgain(channel);
+    }
+}
+
+void ChatCtrl::readHistoryAgain(int channel) {
+    ReadingAgain& again = _historiesAgain.try_emplace(channel, M_Chat::getRecentMsg).first->second;
+    again.ask([this, channel, &again] {
         requestQuietly(
             M_Chat::getRecentMsg, channel,
-            [this, channel](const M_Chat::RecentMsg& reply) { getModel().readRecentMsgAgain(reply, channel); }, quiet);
-    }
+            [this, channel, &again](const M_Chat::RecentMsg& reply) {
+                again.answered();
+                getModel().readRecentMsgAgain(reply, channel);
+            },
+            [&again](ErrorCode) { again.answered(); });
+    });
 }
 
 void ChatCtrl::readRoleP2pMsgCache(RoleId roleId) {

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "game/base/ctrl_base.h"
+#include "game/base/enter_game.h"
+#include "game/base/reading_again.h"
 #include "game/social/chat/chat_model.h"
+#include "pb/chat.h"
 
 namespace cloudstep {
 
@@ -21,9 +24,10 @@ public:
     void sendGmMessage(const std::string& command);
     void getP2pMsgCache();
     void getRecentMsg(int channelId);
-    // Reads again, without the spinner, the conversations and the histories already loaded, once pushes were missed:
-    // what others said meanwhile may have been let go on the way, and only they keep it.
-    void readAgain();
+    // Reads again, without the spinner, the conversations, and the histories already loaded where shared lines may
+    // have been let go, once pushes were missed: what others said meanwhile may have been let go on the way, and only
+    // they keep it.
+    void readAgain(LetGo letGo);
     void readRoleP2pMsgCache(RoleId roleId);
     // Reports a line to the server's keepers.
     void whistleBlowing(const ChatMsg& line);
@@ -42,7 +46,11 @@ public:
     bool checkCmdDebug(const std::string& cmd) const { return _debugCmd.contains(cmd); }
 
 private:
+    void readHistoryAgain(int channel);
+
     std::map<std::string, std::function<void()>, std::less<>> _debugCmd;
+    ReadingAgain _conversationsAgain{M_Chat::getP2pMsgCache};
+    std::map<int, ReadingAgain> _historiesAgain;
 };
 
 }  // namespace cloudstep

@@ -23,7 +23,7 @@ void installChat() {
         chat.getRecentMsg(ChatConst::Channel::HORN);
         chat.getRecentMsg(ChatConst::Channel::UNION);
     });
-    addResumeHook({.name = "chat", .rank = 10}, [] { ctrl<ChatCtrl>().readAgain(); });
+    addResumeHook({.name = "chat", .rank = 10}, [](LetGo letGo) { ctrl<ChatCtrl>().readAgain(letGo); });
     addEnterHook({.name = "chatLayers", .rank = 60}, [] {
         showChatLayers();
         viewMgr().EVENT_SHOW_CHAT_BTN.subscribe(ctrl<ChatCtrl>().guard([] { showChatLayers(); }));

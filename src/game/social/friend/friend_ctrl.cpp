@@ -43,9 +43,15 @@ void FriendCtrl::getApplicationList() {
 }
 
 void FriendCtrl::readApplicationsAgain() {
-    requestQuietly(
-        M_Relation::getApplicationList,
-        [this](const M_Relation::FriendList& reply) { getModel().readApplicationsAgain(reply); }, [](ErrorCode) {});
+    _applicationsAgain.ask([this] {
+        requestQuietly(
+            M_Relation::getApplicationList,
+            [this](const M_Relation::FriendList& reply) {
+                _applicationsAgain.answered();
+                getModel().readApplicationsAgain(reply);
+            },
+            [this](ErrorCode) { _applicationsAgain.answered(); });
+    });
 }
 
 void FriendCtrl::reqReceiveList() {

@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "game/base/ctrl_base.h"
+#include "game/base/reading_again.h"
 #include "game/social/friend/friend_model.h"
+#include "pb/relation.h"
 
 namespace cloudstep {
 
@@ -38,6 +40,9 @@ public:
     void reqPlayerLineupShow(RoleId roleId, std::function<void(const M_Relation::LineupShow&)> onShown = {});
     void reqSelfStageData();
     void reqStageReward(LingqiTrack type, int rewardId, const GoodsAmounts& rewardCfg);
+
+private:
+    ReadingAgain _applicationsAgain{M_Relation::getApplicationList};
 };
 
 }  // namespace cloudstep

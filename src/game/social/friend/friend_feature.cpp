@@ -73,7 +73,8 @@ void installFriend() {
         friends.getApplicationList();
         friends.reqReceiveList();
     });
-    addResumeHook({.name = "friendApplications", .rank = 20}, [] { ctrl<FriendCtrl>().readApplicationsAgain(); });
+    addResumeHook({.name = "friendApplications", .rank = 20},
+                  [](LetGo) { ctrl<FriendCtrl>().readApplicationsAgain(); });
 }
 
 }  // namespace cloudstep

@@ -25,15 +25,19 @@ void RedPacketCtrl::reqGuildRedPackets() {
 }
 
 void RedPacketCtrl::readGuildRedPacketsAgain() {
-    const std::optional<std::int64_t> asked = guildId();
-    if (!asked) return;
-    requestQuietly(
-        M_RedPacket::reqGuildRedPackets,
-        [this, asked](const M_RedPacket::PacketList& reply) {
-            if (guildId() != asked) return;
-            for (const RedPacket& packet : getModel().readGuildRedPacketsAgain(reply)) _onSendRedPacket(packet);
-        },
-        [](ErrorCode) {});
+    if (!guildId()) return;
+    _packetsAgain.ask([this] {
+        const std::optional<std::int64_t> asked = guildId();
+        if (!asked) return _packetsAgain.answered();
+        requestQuietly(
+            M_RedPacket::reqGuildRedPackets,
+            [this, asked](const M_RedPacket::PacketList& reply) {
+                _packetsAgain.answered();
+                if (guildId() != asked) return;
+                for (const RedPacket& packet : getModel().readGuildRedPacketsAgain(reply)) _onSendRedPacket(packet);
+            },
+            [this](ErrorCode) { _packetsAgain.answered(); });
+    });
 }
 
 void RedPacketCtrl::reqMyRedPackets() {

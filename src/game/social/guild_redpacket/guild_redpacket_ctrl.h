@@ -4,7 +4,9 @@
 #pragma once
 
 #include "game/base/ctrl_base.h"
+#include "game/base/reading_again.h"
 #include "game/social/guild_redpacket/guild_redpacket_model.h"
+#include "pb/redpacket.h"
 
 namespace cloudstep {
 
@@ -24,6 +26,7 @@ public:
     void checkPacket(const std::string& packetId, Callback<> then = {});
 
 private:
+    ReadingAgain _packetsAgain{M_RedPacket::reqGuildRedPackets};
     void _onSendRedPacket(const RedPacket& packet);
     std::optional<std::int64_t> guildId() const;
 };

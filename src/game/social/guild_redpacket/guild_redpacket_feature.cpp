@@ -39,7 +39,9 @@ void installGuildRedPacket() {
                                        {.redData = model<RedPacketModel>().takeBubbled(ids), .typeName = "hongbao"});
                                }});
     addGuildRedPacketRedDots();
-    addResumeHook({.name = "guildRedPackets", .rank = 40}, [] { ctrl<RedPacketCtrl>().readGuildRedPacketsAgain(); });
+    addResumeHook({.name = "guildRedPackets", .rank = 40}, [](LetGo letGo) {
+        if (letGo.sharedLines) ctrl<RedPacketCtrl>().readGuildRedPacketsAgain();
+    });
 }
 
 }  // namespace cloudstep

@@ -69,15 +69,19 @@ void TokenCtrl::refreshAll() {
 }
 
 void TokenCtrl::readTokensAgain() {
-    const std::optional<std::int64_t> asked = guildId();
-    if (!asked) return;
-    requestQuietly(
-        M_Lingfu::reqGuildLingfuInfo,
-        [this, asked](const LingfuInfo& info) {
-            if (guildId() != asked) return;
-            for (const std::int64_t lingfuId : getModel().readLingfuInfoAgain(info)) _synLingFuBubble(lingfuId);
-        },
-        [](ErrorCode) {});
+    if (!guildId()) return;
+    _tokensAgain.ask([this] {
+        const std::optional<std::int64_t> asked = guildId();
+        if (!asked) return _tokensAgain.answered();
+        requestQuietly(
+            M_Lingfu::reqGuildLingfuInfo,
+            [this, asked](const LingfuInfo& info) {
+                _tokensAgain.answered();
+                if (guildId() != asked) return;
+                for (const std::int64_t lingfuId : getModel().readLingfuInfoAgain(info)) _synLingFuBubble(lingfuId);
+            },
+            [this](ErrorCode) { _tokensAgain.answered(); });
+    });
 }
 
 void TokenCtrl::setLingfuDefender(const M_Lingfu::Defender& defender) {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "game/base/ctrl_base.h"
+#include "game/base/reading_again.h"
 #include "game/base/windows/lineup_windows.h"
 #include "game/social/guild_token/guild_token_model.h"
+#include "pb/lingfu.h"
 
 namespace cloudstep {
 
@@ -34,6 +36,7 @@ public:
     void readTokensAgain();
 
 private:
+    ReadingAgain _tokensAgain{M_Lingfu::reqGuildLingfuInfo};
     std::optional<std::int64_t> guildId() const;
     void _synLingFuBubble(std::int64_t lingfuId);
 };

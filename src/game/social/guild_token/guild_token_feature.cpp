@@ -92,7 +92,9 @@ void installGuildToken() {
         model<TokenModel>().EVENT_UPDATE_LINGFU.subscribe([](LingfuChange change) { guildTokenRd(change); });
         ctrl<TokenCtrl>().refreshAll();
     });
-    addResumeHook({.name = "guildTokens", .rank = 50}, [] { ctrl<TokenCtrl>().readTokensAgain(); });
+    addResumeHook({.name = "guildTokens", .rank = 50}, [](LetGo letGo) {
+        if (letGo.sharedLines) ctrl<TokenCtrl>().readTokensAgain();
+    });
 }
 
 }  // namespace cloudstep

@@ -115,12 +115,15 @@ void TreasureCtrl::_onFriendInvited(const M_GodTreasure::TreasureId& push) {
 
 void TreasureCtrl::readTreasuresAgain() {
     if (!model<RoleModel>().getGuildId()) return;
-    requestQuietly(
-        M_GodTreasure::reqGodTreasure,
-        [this](const M_GodTreasure::TreasureList& reply) {
-            for (const std::int64_t id : getModel().readTreasureListAgain(reply)) _raiseOpened(id);
-        },
-        [](ErrorCode) {});
+    _treasuresAgain.ask([this] {
+        requestQuietly(
+            M_GodTreasure::reqGodTreasure,
+            [this](const M_GodTreasure::TreasureList& reply) {
+                _treasuresAgain.answered();
+                for (const std::int64_t id : getModel().readTreasureListAgain(reply)) _raiseOpened(id);
+            },
+            [this](ErrorCode) { _treasuresAgain.answered(); });
+    });
 }
 
 void TreasureCtrl::_synCompBubble(std::int64_t id) {

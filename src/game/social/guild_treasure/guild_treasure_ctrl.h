@@ -3,8 +3,10 @@
 #pragma once
 
 #include "game/base/ctrl_base.h"
+#include "game/base/reading_again.h"
 #include "game/social/guild/guild_model.h"
 #include "game/social/guild_treasure/guild_treasure_model.h"
+#include "pb/god_treasure.h"
 
 namespace cloudstep {
 
@@ -33,6 +35,7 @@ public:
     static std::int64_t tries(bool bought = false);
 
 private:
+    ReadingAgain _treasuresAgain{M_GodTreasure::reqGodTreasure};
     void _onEnterHold();
     void _onFriendInvited(const M_GodTreasure::TreasureId& push);
     void _synCompBubble(std::int64_t id);

@@ -30,7 +30,9 @@ void installGuildTreasure() {
                                    .title = "仙翁秘宝",
                                    .icon = "res/csbimages/main_icon/zhujiemian_0107.png"});
     }
-    addResumeHook({.name = "guildTreasures", .rank = 60}, [] { ctrl<TreasureCtrl>().readTreasuresAgain(); });
+    addResumeHook({.name = "guildTreasures", .rank = 60}, [](LetGo letGo) {
+        if (letGo.sharedLines) ctrl<TreasureCtrl>().readTreasuresAgain();
+    });
     campaignHooks().EVENT_ANNOUNCE_FINDS.subscribe([] { getNewMibaoEvent(); });
     campaignHooks().EVENT_FORGET_FINDS.subscribe([] {
         model<TreasureModel>().setNewMibaoEvent(false);

@@ -40,9 +40,15 @@ void MailCtrl::getMails(MailType type) {
 }
 
 void MailCtrl::readLettersAgain() {
-    requestQuietly(
-        M_Mail::getMails, MailType::LETTER,
-        [this](const M_Mail::MailList& reply) { getModel().readLettersAgain(reply); }, [](ErrorCode) {});
+    _lettersAgain.ask([this] {
+        requestQuietly(
+            M_Mail::getMails, MailType::LETTER,
+            [this](const M_Mail::MailList& reply) {
+                _lettersAgain.answered();
+                getModel().readLettersAgain(reply);
+            },
+            [this](ErrorCode) { _lettersAgain.answered(); });
+    });
 }
 
 void MailCtrl::deleteMail(const MailId& mailId, int index) {

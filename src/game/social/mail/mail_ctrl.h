@@ -4,7 +4,9 @@
 #include <string>
 
 #include "game/base/ctrl_base.h"
+#include "game/base/reading_again.h"
 #include "game/social/mail/mail_model.h"
+#include "pb/mail.h"
 
 namespace cloudstep {
 
@@ -22,6 +24,9 @@ public:
     // The reply to a claim of all: the gains, and the card box's dialog when some stayed behind.
     void takeAllAttach(const M_Mail::Attachments& reply);
     void reqBattleRecord(const std::string& battleId);
+
+private:
+    ReadingAgain _lettersAgain{M_Mail::getMails};
 };
 
 }  // namespace cloudstep

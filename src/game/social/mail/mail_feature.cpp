@@ -18,7 +18,7 @@ void installMail() {
         ctrl<MailCtrl>().getMails(MailType::ATTACH);
         ctrl<MailCtrl>().getMails(MailType::LETTER);
     });
-    addResumeHook({.name = "letters", .rank = 30}, [] { ctrl<MailCtrl>().readLettersAgain(); });
+    addResumeHook({.name = "letters", .rank = 30}, [](LetGo) { ctrl<MailCtrl>().readLettersAgain(); });
 }
 
 }  // namespace cloudstep
