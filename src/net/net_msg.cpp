@@ -44,7 +44,10 @@ void NetMsg::send(Call call) {
     }
 
     const std::optional<std::string> packet = frameRequest(message.id, requestId, call.body);
-    _pending.push_back({requestId, std::move(call), packet.value_or("")});
+    _pending.push_back({.requestId = requestId,
+                        .call = std::move(call),
+                        .packet = packet.value_or(""),
+                        .firstSentMs = service<Clock>().nowMs()});
     if (packet) return transmit(_pending.back());
     log4net.warn("the body of {} is too long to send", message.name);
     timerAfter(0, [this, requestId] { complete(requestId, SystemError::messageTooLong); });
@@ -123,6 +126,23 @@ size_t NetMsg::pendingCount() const {
 size_t NetMsg::pendingCount(const Message& message) const {
     return std::count_if(_pending.begin(), _pending.end(),
                          [&](const Pending& request) { return request.call.message.id == message.id; });
+}
+
+std::optional<double> NetMsg::oldestPendingSinceMs(bool underTheSpinner) const {
+    std::optional<double> oldest;
+    for (const Pending& request : _pending) {
+        if (underTheSpinner && request.call.spinner != Spinner::Shown) continue;
+        oldest = std::min(oldest.value_or(request.firstSentMs), request.firstSentMs);
+    }
+    return oldest;
+}
+
+std::vector<int> NetMsg::pendingIdsUnderTheSpinner() const {
+    std::vector<int> ids;
+    for (const Pending& request : _pending) {
+        if (request.call.spinner == Spinner::Shown) ids.push_back(request.requestId);
+    }
+    return ids;
 }
 
 std::vector<NetMsg::Pending>::iterator NetMsg::findPending(int requestId) {

@@ -47,6 +47,11 @@ public:
     size_t pendingCount() const;
     // How many requests of that message still wait for their replies.
     size_t pendingCount(const Message& request) const;
+    // When the request that has waited longest for its reply, heartbeats included, was first sent; or of those that
+    // wait under the spinner alone, as the player waits for what he tapped for.
+    std::optional<double> oldestPendingSinceMs(bool underTheSpinner = false) const;
+    // The ids of the requests that still wait for their replies under the spinner.
+    std::vector<int> pendingIdsUnderTheSpinner() const;
 
 private:
     struct Pending {
@@ -54,6 +59,7 @@ private:
         Call call;
         std::string packet;
         double sentMs = 0;
+        double firstSentMs = 0;
     };
 
     std::vector<Pending>::iterator findPending(int requestId);

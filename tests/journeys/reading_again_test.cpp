@@ -1,0 +1,324 @@
+// The real client, over slow links and fast, while others' private lines come faster than his link carries them or
+// while he is away: the lists where their lines are kept are read again once a time, at a tenth of the bytes of the
+// lines that brought the reading at most, and what he taps for never waits long behind them. Each case prints its
+// figures. The two-minute flood runs where READING_AGAIN_LONG is set; without it, a shorter one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+#include "app/client.h"
+#include "game/account/login/net_ctrl.h"
+#include "game/base/goods/bag_const.h"
+#include "game/inventory/bag/bag_ctrl.h"
+#include "game/social/chat/chat_const.h"
+#include "game/stores/role/role_model.h"
+#include "net/net_msg.h"
+#include "net/session.h"
+#include "pb/auth.h"
+#include "pb/chat.h"
+#include "pb/god_treasure.h"
+#include "pb/lingfu.h"
+#include "pb/mail.h"
+#include "pb/redpacket.h"
+#include "pb/relation.h"
+#include "platform/clock.h"
+#include "standin/features/chat.h"
+#include "standin/server.h"
+#include "support/game/game.h"
+#include "ui/view_mgr.h"
+
+namespace cloudstep {
+namespace {
+
+using namespace ChatConst;
+
+// The lists that the client reads again where others' lines may have been let go.
+const Message kReadings[] = {
+    M_Chat::getP2pMsgCache,          M_Chat::getRecentMsg,         M_Relation::getApplicationList, M_Mail::getMails,
+    M_RedPacket::reqGuildRedPackets, M_Lingfu::reqGuildLingfuInfo, M_GodTreasure::reqGodTreasure};
+
+// The game, with something done before each of its frames.
+class FloodedGame : public Game {
+public:
+    void step() override {
+        if (beforeEachFrame) beforeEachFrame();
+        Game::step();
+    }
+    std::function<void()> beforeEachFrame;
+};
+
+double nowMs() {
+    return service<Clock>().nowMs();
+}
+
+// A line of that many characters that differ from line to line, as people's do, which no compression makes much
+// shorter: what the link carries is what they said.
+std::string lineOf(int said, int characters = 50) {
+    std::string line = fmt::format("{}：", said);
+    std::uint32_t state = static_cast<std::uint32_t>(said) * 2654435761u + 12345u;
+    for (int n = 0; n < characters; ++n) {
+        state = state * 1664525u + 1013904223u;
+        const char32_t character = U'\u4e00' + (state >> 8) % 0x5000;
+        line += static_cast<char>(0xE0 | (character >> 12));
+        line += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        line += static_cast<char>(0x80 | (character & 0x3F));
+    }
+    return line;
+}
+
+class ReadingAgain : public testing::Test {
+protected:
+    // The roles that write to him, each of the player's server.
+    std::vector<standin::Player*> writers(std::string_view prefix, int count) {
+        std::vector<standin::Player*> roles;
+        for (int n = 0; n < count; ++n) roles.push_back(&server.player(fmt::format("{}{}", prefix, n)));
+        return roles;
+    }
+
+    void say(standin::Player& sender, const std::string& content) {
+        server.run(
+            [&] { standin::speak(sender, {.messageType = Channel::P2P, .content = content, .receiverId = self}); });
+    }
+
+    size_t readingsCarriedOut() const {
+        size_t count = 0;
+        for (const Message& reading : kReadings) count += server.count(reading);
+        return count;
+    }
+    size_t readingBytes() const {
+        size_t bytes = 0;
+        for (const Message& reading : kReadings) bytes += server.handedBytes(reading);
+        return bytes;
+    }
+    size_t lineBytes() const { return server.handedBytes(M_Chat::onMessageCast); }
+
+    // Opens his bag and asks for what it holds, as the game's load does (the bag's screen shows the bag as the client
+    // keeps it): the seconds until the answer came. Then he closes it.
+    double openTheBag() {
+        const std::vector<int> before = service<NetMsg>().pendingIdsUnderTheSpinner();
+        game.tap("sys_main/btnBaoGuo");
+        game.waitFor("sys_bag_view", 60);
+        const double startMs = nowMs();
+        ctrl<BagCtrl>().reqGetBagInfo(BagType::BAG);
+        std::vector<int> sent;
+        for (const int id : service<NetMsg>().pendingIdsUnderTheSpinner()) {
+            if (std::ranges::find(before, id) == before.end()) sent.push_back(id);
+        }
+        EXPECT_FALSE(sent.empty());
+        EXPECT_TRUE(game.waitUntil(
+            [&] {
+                const std::vector<int> pending = service<NetMsg>().pendingIdsUnderTheSpinner();
+                return std::ranges::none_of(sent,
+                                            [&](int id) { return std::ranges::find(pending, id) != pending.end(); });
+            },
+            60))
+            << "the bag's contents never came";
+        const double seconds = (nowMs() - startMs) / 1000;
+        game.tap("sys_bag_view/btnClose");
+        game.waitForGone("sys_bag_view", 60);
+        return seconds;
+    }
+
+    // Watches every request the client makes: the longest any has waited for its reply so far, and the most readings of
+    // one list on their way at once (the histories of the three channels are one message).
+    void watchRequests() {
+        if (const std::optional<double> since = service<NetMsg>().oldestPendingSinceMs()) {
+            longestWaitMs = std::max(longestWaitMs, nowMs() - *since);
+        }
+        if (const std::optional<double> since = service<NetMsg>().oldestPendingSinceMs(true)) {
+            longestTappedMs = std::max(longestTappedMs, nowMs() - *since);
+        }
+        for (const Message& reading : kReadings) {
+            const size_t channels = reading.id == M_Chat::getRecentMsg.id ? 3 : 1;
+            mostReadingsOfAList = std::max(mostReadingsOfAList, session().pendingCount(reading) / channels);
+        }
+    }
+
+    FloodedGame game;
+    standin::Server& server = game.server();
+    standin::Player& player = game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    double longestWaitMs = 0;
+    double longestTappedMs = 0;
+    size_t mostReadingsOfAList = 0;
+};
+
+// Away while 90 strangers write him 6 lines each, he comes back over a link that carries 10 KB a second and opens his
+// bag every few seconds: each list is read again once, and each opening is answered within 10 s, and within 2 s once
+// his conversations have come.
+TEST_F(ReadingAgain, TheReturnAfterNinetyStrangersSixLinesEach) {
+    const std::vector<standin::Player*> strangers = writers("stranger", 90);
+    game.awaitReplies();
+    server.setLinkRate(player, 10'000);
+    ctrl<NetCtrl>().disconnect();
+    for (int line = 0; line < 6; ++line) {
+        for (size_t n = 0; n < strangers.size(); ++n) say(*strangers[n], lineOf(line * 1000 + static_cast<int>(n)));
+        game.clock().advance(1);
+    }
+    const size_t readingsBefore = readingsCarriedOut();
+    const size_t conversationsBefore = server.count(M_Chat::getP2pMsgCache);
+    const size_t bytesBefore = readingBytes();
+    game.beforeEachFrame = [&] { watchRequests(); };
+    ctrl<NetCtrl>().reconnect();
+    // From when the screen takes his taps again.
+    ASSERT_TRUE(game.waitUntil([] { return session().isConnected() && !viewMgr().isRequestShown(); }));
+    const double backMs = nowMs();
+
+    std::vector<double> openings;
+    std::vector<double> afterTheConversations;
+    double conversationsMs = 0;
+    while (nowMs() - backMs < 45'000) {
+        const double seconds = openTheBag();
+        if (conversationsMs > 0) {
+            afterTheConversations.push_back(seconds);
+        } else {
+            openings.push_back(seconds);
+        }
+        if (conversationsMs == 0 && server.count(M_Chat::getP2pMsgCache) > conversationsBefore &&
+            session().pendingCount(M_Chat::getP2pMsgCache) == 0) {
+            conversationsMs = nowMs();
+        }
+        game.wait(3);
+    }
+    game.beforeEachFrame = {};
+    const double longestOpening = openings.empty() ? 0 : std::ranges::max(openings);
+    const double longestAfter = afterTheConversations.empty() ? 0 : std::ranges::max(afterTheConversations);
+    fmt::print(
+        "back after 90 strangers' 6 lines each at 10 KB/s: {} readings ({} of the conversations), {} bytes of them; "
+        "the conversations came {:.1f} s after he came back; {} openings before, the longest {:.1f} s, {} after, the "
+        "longest {:.1f} s; the longest wait of any request {:.1f} s\n",
+        readingsCarriedOut() - readingsBefore, server.count(M_Chat::getP2pMsgCache) - conversationsBefore,
+        readingBytes() - bytesBefore, (conversationsMs - backMs) / 1000, openings.size(), longestOpening,
+        afterTheConversations.size(), longestAfter, longestWaitMs / 1000);
+    EXPECT_EQ(server.count(M_Chat::getP2pMsgCache), conversationsBefore + 1) << "the conversations read once";
+    EXPECT_LE(readingsCarriedOut() - readingsBefore, std::size(kReadings) + 2) << "each list read once";
+    EXPECT_LT(longestOpening, 10);
+    EXPECT_GT(conversationsMs, 0) << "the conversations never came";
+    EXPECT_LT(longestAfter, 2);
+    EXPECT_EQ(game.client().bootCount(), 1);
+}
+
+// Six accounts write him 100 private lines a second each, far faster than his link carries, and he opens his bag every
+// few seconds.
+struct Flood {
+    const char* name;
+    double bytesASecond;
+    double seconds;
+    // Breaks of the link, one every so many seconds; none where 0.
+    double secondsBetweenCuts = 0;
+    // Lines come in bursts of so many, so many seconds apart; else 100 a second, a few each frame.
+    int burst = 0;
+    double secondsBetweenBursts = 0;
+};
+
+void PrintTo(const Flood& flood, std::ostream* out) {
+    *out << flood.name;
+}
+
+class ReadingAgainInAFlood : public ReadingAgain, public testing::WithParamInterface<Flood> {};
+
+bool runsLong() {
+    return std::getenv("READING_AGAIN_LONG") != nullptr;
+}
+
+const Flood kFloods[] = {
+    {.name = "TenKBs", .bytesASecond = 10'000, .seconds = runsLong() ? 120.0 : 40.0},
+    {.name = "ThirtyKBsCutEveryFiveSeconds", .bytesASecond = 30'000, .seconds = 40, .secondsBetweenCuts = 5},
+    {.name = "BurstsAtTwoHundredKBs",
+     .bytesASecond = 200'000,
+     .seconds = runsLong() ? 60.0 : 30.0,
+     .burst = 400,
+     .secondsBetweenBursts = 2},
+    {.name = "BurstsAtAMegabyteASecond",
+     .bytesASecond = 1'000'000,
+     .seconds = runsLong() ? 60.0 : 30.0,
+     .burst = 400,
+     .secondsBetweenBursts = 2},
+};
+
+TEST_P(ReadingAgainInAFlood, EveryRequestIsAnsweredSoonAndTheReadingsCostATenthOfTheLines) {
+    const Flood& flood = GetParam();
+    const std::vector<standin::Player*> senders = writers("writer", 6);
+    game.awaitReplies();
+    server.setLinkRate(player, flood.bytesASecond);
+    const size_t readingsBefore = readingsCarriedOut();
+    const size_t readingBytesBefore = readingBytes();
+    const size_t lineBytesBefore = lineBytes();
+    const size_t reconnectionsBefore = server.count(M_Auth::reconnect);
+    const size_t askingsBefore = server.count(M_Auth::reqMissingPush);
+    const double startMs = nowMs();
+    int said = 0;
+    int cuts = 0;
+    double nextBurstMs = startMs;
+    const auto sayNext = [&] {
+        say(*senders[static_cast<size_t>(said) % senders.size()], lineOf(said));
+        ++said;
+    };
+    game.beforeEachFrame = [&] {
+        watchRequests();
+        const double sinceMs = nowMs() - startMs;
+        if (sinceMs >= flood.seconds * 1000) return;
+        if (flood.secondsBetweenCuts > 0 && sinceMs >= (cuts + 1) * flood.secondsBetweenCuts * 1000) {
+            server.cutLink();
+            ++cuts;
+        }
+        if (flood.burst > 0) {
+            if (nowMs() < nextBurstMs) return;
+            for (int line = 0; line < flood.burst; ++line) sayNext();
+            nextBurstMs += flood.secondsBetweenBursts * 1000;
+            return;
+        }
+        // 100 a second from each.
+        while (said < static_cast<double>(senders.size()) * sinceMs / 10) sayNext();
+    };
+    std::vector<double> openings;
+    while (nowMs() - startMs < flood.seconds * 1000) {
+        openings.push_back(openTheBag());
+        game.wait(2);
+    }
+    const double floodEndMs = startMs + flood.seconds * 1000;
+    // What was asked before the lines stopped is answered within 5 s of their end.
+    const bool answeredSoonAfter = game.waitUntil(
+        [&] {
+            const std::optional<double> since = service<NetMsg>().oldestPendingSinceMs();
+            return !since || *since > floodEndMs;
+        },
+        std::max(0.1, (floodEndMs + 5000 - nowMs()) / 1000));
+    const double answeredMs = nowMs();
+    game.wait(20);
+    game.beforeEachFrame = {};
+    const size_t readings = readingsCarriedOut() - readingsBefore;
+    const size_t readingsBytes = readingBytes() - readingBytesBefore;
+    const size_t linesBytes = lineBytes() - lineBytesBefore;
+    fmt::print(
+        "{}: {} lines in {:.0f} s to a link of {:.0f} KB/s, {} cuts: {} bytes of lines, {} readings of {} bytes "
+        "({:.3f} of the lines), {} askings; {} openings, the longest {:.1f} s; the longest wait of a request he tapped "
+        "for {:.1f} s, of any {:.1f} s; all asked during the lines answered {:.1f} s after they stopped; at most {} "
+        "readings of a list at once; {} reconnections, {} boots\n",
+        flood.name, said, flood.seconds, flood.bytesASecond / 1000, cuts, linesBytes, readings, readingsBytes,
+        linesBytes ? static_cast<double>(readingsBytes) / static_cast<double>(linesBytes) : 0.0,
+        server.count(M_Auth::reqMissingPush) - askingsBefore, openings.size(), std::ranges::max(openings),
+        longestTappedMs / 1000, longestWaitMs / 1000, answeredSoonAfter ? (answeredMs - floodEndMs) / 1000 : -1.0,
+        mostReadingsOfAList, server.count(M_Auth::reconnect) - reconnectionsBefore, game.client().bootCount());
+    EXPECT_LT(longestTappedMs / 1000, 10) << "what he tapped for waited longer than 10 s";
+    EXPECT_TRUE(answeredSoonAfter) << "what was asked during the lines was not answered within 5 s of their end";
+    if (flood.secondsBetweenCuts == 0) {
+        EXPECT_LT(longestWaitMs / 1000, 10) << "a request waited longer than 10 s";
+        EXPECT_LE(static_cast<double>(readingsBytes), 0.1 * static_cast<double>(linesBytes));
+        EXPECT_EQ(server.count(M_Auth::reconnect), reconnectionsBefore) << "one link";
+    } else {
+        // A reading of lists that take the link longer to carry than it stays up waits for a link that does.
+        EXPECT_LE(mostReadingsOfAList, 1u) << "a list read again while its reading was on its way";
+    }
+    EXPECT_FALSE(game.isShown("pop_reconnect"));
+    EXPECT_EQ(game.client().bootCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ReadingAgainInAFlood, testing::ValuesIn(kFloods),
+                         [](const testing::TestParamInfo<Flood>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace cloudstep
