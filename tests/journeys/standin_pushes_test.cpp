@@ -1083,6 +1083,53 @@ TEST_F(StandinPushes, ARequestSentAgainOnALiveLinkIsCarriedOutAndAnsweredOnceWha
     }
 }
 
+// On a slow link, a reading of a list of others' lines whose answer has not begun on its way waits for what the
+// player asks after it: that is answered first, and the reading then, with what the list holds by then.
+TEST_F(StandinPushes, WhatThePlayerAsksForGoesBeforeAReadingThatHasNotBegun) {
+    using namespace ChatConst;
+    for (const char* account : {"bo", "dee"}) server.player(account);
+    standin::Player& bo = server.player("bo");
+    standin::Player& dee = server.player("dee");
+    const RoleId deeId(dee.roleId());
+    Wire wire(server, "dee");
+    wire.readAll();
+    for (int said = 0; said < 60; ++said) {
+        server.run(
+            [&] { standin::speak(bo, {.messageType = Channel::P2P, .content = longLine(said), .receiverId = deeId}); });
+    }
+    wire.readAll();
+    server.setLinkRate(dee, 2'000, 0);
+    // An answer that the link takes a while to carry, the reading behind it, and then what he taps for.
+    wire.send(M_Bag::getBagInfo, BagType::BAG);
+    wire.send(M_Chat::getP2pMsgCache, {});
+    wire.send(M_GameSetup::getGameSetup, {});
+    server.poll();
+    server.run(
+        [&] { standin::speak(bo, {.messageType = Channel::P2P, .content = "后来的一句", .receiverId = deeId}); });
+    std::vector<MessageId> replies;
+    bool readLate = false;
+    for (int round = 0; round < 2000 && replies.size() < 3; ++round) {
+        server.poll();
+        clock.advance(0.05);
+        for (const Packet& packet : wire.read()) {
+            for (const Message& reply :
+                 {Message(M_Bag::getBagInfo), Message(M_Chat::getP2pMsgCache), Message(M_GameSetup::getGameSetup)}) {
+                if (packet.messageId == reply.id) replies.push_back(packet.messageId);
+            }
+            M_Chat::P2pMsgCache cache;
+            if (packet.messageId == M_Chat::getP2pMsgCache.id && decodeBody(packet.unpackBody().value_or(""), cache)) {
+                for (const M_Chat::PeerCache& peer : *cache.list) {
+                    for (const M_Chat::Line& line : *peer.messageList)
+                        readLate = readLate || *line.content == "后来的一句";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(replies,
+              (std::vector<MessageId>{M_Bag::getBagInfo.id, M_GameSetup::getGameSetup.id, M_Chat::getP2pMsgCache.id}));
+    EXPECT_TRUE(readLate) << "the reading holds what was said while it waited";
+}
+
 // What others change of a thing that a player is owed the state of, changed as fast as the server takes it, to a
 // player on a link that reads far slower: what a poll's changes leave is one push of the thing's newest state, so his
 // link stays, what he asks meanwhile is answered, and the thing's state reaches him, the ids in turn.
