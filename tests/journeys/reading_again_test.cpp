@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "standin/features/chat.h"
 #include "standin/server.h"
+#include "support/game/flooded_game.h"
 #include "support/game/game.h"
 #include "ui/view_mgr.h"
 
@@ -39,16 +40,6 @@ using namespace ChatConst;
 const Message kReadings[] = {
     M_Chat::getP2pMsgCache,          M_Chat::getRecentMsg,         M_Relation::getApplicationList, M_Mail::getMails,
     M_RedPacket::reqGuildRedPackets, M_Lingfu::reqGuildLingfuInfo, M_GodTreasure::reqGodTreasure};
-
-// The game, with something done before each of its frames.
-class FloodedGame : public Game {
-public:
-    void step() override {
-        if (beforeEachFrame) beforeEachFrame();
-        Game::step();
-    }
-    std::function<void()> beforeEachFrame;
-};
 
 double nowMs() {
     return service<Clock>().nowMs();

@@ -23,6 +23,7 @@
 #include "pb/redpacket.h"
 #include "platform/clock.h"
 #include "standin/game_server.h"
+#include "support/game/flooded_game.h"
 #include "support/game/game.h"
 #include "support/game/wire.h"
 #include "ui/view_mgr.h"
@@ -56,16 +57,6 @@ std::string lineNumbered(int said) {
 void PrintTo(const LinkCase& link, std::ostream* out) {
     *out << link.name;
 }
-
-// The game, with something done before each of its frames.
-class FloodedGame : public Game {
-public:
-    void step() override {
-        if (beforeEachFrame) beforeEachFrame();
-        Game::step();
-    }
-    std::function<void()> beforeEachFrame;
-};
 
 class SlowLink : public testing::TestWithParam<LinkCase> {
 protected:
