@@ -1,6 +1,10 @@
 // The real client as a process of its own, from its start until it has drawn the login screen and quit, set against a
-// bare window that only opens, clears, shows and quits: the start's figure is how many such windows it costs, which
-// holds on a faster or a busier machine as milliseconds would not.
+// bare window that only opens, clears, shows and quits: the start's figure is how many such windows its work costs,
+// which holds on a faster or a busier machine as milliseconds would not. The work is the processor time of all its
+// threads. By the wall clock the start also waits a tenth of a second before it asks for the version, which lasts as
+// long on any machine, and does most of its work meanwhile: counted in, that wait made a fast machine's figure the
+// larger, and counted out, a busy machine's.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,49 +28,63 @@ std::string besideThisProgram(const std::string& name) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
-// The milliseconds from spawning `command` until it has ended well, serving `server` meanwhile if there is one.
-double millisecondsToEnd(std::vector<std::string> command, standin::Server* server) {
+struct Run {
+    double wallMs = 0;
+    double workMs = 0;  // Of all its threads.
+};
+
+double milliseconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+// From spawning `command` until it has ended well, serving `server` meanwhile if there is one.
+Run runToEnd(std::vector<std::string> command, standin::Server* server) {
     const std::string program = command.front();
     const auto start = steady_clock::now();
     const pid_t child = spawnQuietly(std::move(command), /*keepErrors=*/true);
     int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
+    rusage usage{};
+    while (wait4(child, &status, WNOHANG, &usage) == 0) {
         if (server) server->poll();
         std::this_thread::sleep_for(microseconds(500));
     }
     if (status != 0) fail("{} did not end well", program);
-    return duration<double, std::milli>(steady_clock::now() - start).count();
+    return {.wallMs = duration<double, std::milli>(steady_clock::now() - start).count(),
+            .workMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime)};
 }
 
 // Every start is a first one, with an empty data folder.
-double millisecondsToLogin(standin::Server& server) {
+Run runToLogin(standin::Server& server) {
     const Files scratch;
     scratch.write("login.script", "wait sys_login\nquit\n");
     std::vector<std::string> command{besideThisProgram("cloudstep"),     "--data-dir", scratch.dataDir(), "--script",
                                      scratch.dataDir() + "login.script", "--size",     "720x1280"};
     for (const auto& [name, value] : server.clientSettings())
         command.insert(command.end(), {"--set", name + "=" + value});
-    return millisecondsToEnd(std::move(command), &server);
+    return runToEnd(std::move(command), &server);
 }
 
-// By the wall clock, since the start also waits for the version service. The two kinds of start take turns, so that
-// a machine busy for a while weighs on both alike.
+// The two kinds of start take turns, so that a machine busy for a while weighs on both alike.
 void startToLogin(benchmark::State& state) {
     Services machine;
     service<Clock>();
     files();
     standin::Server server;
-    std::vector<double> bare;
-    std::vector<double> client;
+    std::vector<Run> bare;
+    std::vector<Run> client;
     for (auto _ : state) {
-        bare.push_back(millisecondsToEnd({besideThisProgram("bare_window")}, nullptr));
-        client.push_back(millisecondsToLogin(server));
+        bare.push_back(runToEnd({besideThisProgram("bare_window")}, nullptr));
+        client.push_back(runToLogin(server));
     }
-    const double bareMs = percentile(bare, 50);
-    const double clientMs = percentile(client, 50);
-    reportFigure(state, "start_to_login", clientMs, "ms", 500);
-    reportFigure(state, "start_bare_window", bareMs, "ms", 500);
-    reportFigure(state, "start_to_login_in_bare_windows", clientMs / bareMs, "x", 2.9);
+    const auto median = [](const std::vector<Run>& runs, double Run::*part) {
+        std::vector<double> samples;
+        for (const Run& run : runs) samples.push_back(run.*part);
+        return percentile(samples, 50);
+    };
+    reportFigure(state, "start_to_login", median(client, &Run::wallMs), "ms", 500);
+    reportFigure(state, "start_bare_window", median(bare, &Run::wallMs), "ms", 500);
+    reportFigure(state, "start_work_in_bare_windows", median(client, &Run::workMs) / median(bare, &Run::workMs), "x",
+                 3.6);
 }
 BENCHMARK(startToLogin)->Iterations(11);
 
