@@ -92,6 +92,8 @@ private:
         if (const auto* change = std::get_if<WindowInput>(&event)) {
             if (*change == WindowInput::Quit) throw WindowClosed();
             if (*change == WindowInput::LowMemory) _client.application().onMemoryWarning(0);
+            // What the window showed may be gone, and the next frame is drawn even if it repeats the last.
+            heedWindow(*_canvas, *change);
         }
         const auto* key = std::get_if<KeyInput>(&event);
         if (key && !key->pressed && key->key == Key::Function && key->code == kDeveloperScriptKey) {

@@ -113,8 +113,12 @@ struct AppWindow::Native {
     std::optional<InputEvent> windowChange(const SDL_WindowEvent& event) {
         switch (event.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowInput::Resized;
-            case SDL_WINDOWEVENT_MINIMIZED: return WindowInput::Hidden;
-            case SDL_WINDOWEVENT_RESTORED: return WindowInput::Shown;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: return WindowInput::Hidden;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN: return WindowInput::Shown;
+            // Another window passed over it, or the system lost what it showed for another reason.
+            case SDL_WINDOWEVENT_EXPOSED: return WindowInput::Exposed;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 if (!std::exchange(pointerDown, false)) return std::nullopt;
                 return PointerInput{.phase = PointerInput::Phase::Cancel};
@@ -126,6 +130,8 @@ struct AppWindow::Native {
         switch (event.type) {
             case SDL_QUIT: return WindowInput::Quit;
             case SDL_APP_LOWMEMORY: return WindowInput::LowMemory;
+            // A phone coming back to the game may find its graphics context gone: SDL makes a new one, current.
+            case SDL_RENDER_DEVICE_RESET: return WindowInput::ContextLost;
             case SDL_WINDOWEVENT: return windowChange(event.window);
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return button(event.button);

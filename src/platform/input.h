@@ -42,7 +42,9 @@ struct TextInput {
     bool composing = false;
 };
 
-enum class WindowInput { Quit, Resized, Hidden, Shown, LowMemory };
+// After Resized, Shown and Exposed the window no longer holds what it showed, nor after ContextLost, when the graphics
+// context was made anew without the textures of the old one.
+enum class WindowInput { Quit, Resized, Hidden, Shown, Exposed, ContextLost, LowMemory };
 
 using InputEvent = std::variant<PointerInput, WheelInput, KeyInput, TextInput, WindowInput>;
 

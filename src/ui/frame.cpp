@@ -112,6 +112,19 @@ bool drawFrame(Canvas& canvas, PixelSize window, bool patient, bool skipsRepeat)
     return canvas.end();
 }
 
+void heedWindow(Canvas& screen, WindowInput change, const std::function<std::unique_ptr<Renderer>()>& makeRenderer) {
+    switch (change) {
+        case WindowInput::ContextLost:
+            screen.loseContext();
+            screen.setRenderer(makeRenderer ? makeRenderer() : makeGlRenderer());
+            return;
+        case WindowInput::Resized:
+        case WindowInput::Shown:
+        case WindowInput::Exposed: return screen.forgetScreen();
+        default: return;
+    }
+}
+
 void sketchFrame(Canvas& canvas, PixelSize window) {
     canvas.sketch({.view = viewOf(window), .pixels = window}, [&] { renderStage(canvas); });
 }

@@ -1,12 +1,16 @@
 // One frame of the running application: its input, its step and its picture.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "platform/bitmap.h"
 #include "platform/input.h"
 
 namespace cloudstep {
 
 class Canvas;
+class Renderer;
 
 // Provides the services that belong to the machine and outlive a reboot, except those provided already.
 void provideMachineServices();
@@ -19,6 +23,11 @@ void stepFrame(double seconds);
 // A `patient` frame shows every picture it has, however long painting them takes. One that `skipsRepeat` is not
 // drawn when the screen shows just what it would, and then answers false.
 bool drawFrame(Canvas& canvas, PixelSize window, bool patient = false, bool skipsRepeat = false);
+// Heeds what the window says of itself: once it was exposed, shown or resized it no longer shows the last frame, which
+// the next draws again, and once its graphics context was made anew the screen draws with a renderer made in that, by
+// `makeRenderer` or else for the window's GL context.
+void heedWindow(Canvas& screen, WindowInput change,
+                const std::function<std::unique_ptr<Renderer>()>& makeRenderer = nullptr);
 // Hands the painter threads every new picture that a frame would show, drawing nothing. A canvas without a renderer
 // can do it too, so that the pictures of the first screen are painted while the window opens.
 void sketchFrame(Canvas& canvas, PixelSize window);

@@ -203,6 +203,21 @@ const AtlasSlot* Atlas::anySlot(const Texture& texture) {
     return &texture._slots.back();
 }
 
+void Atlas::loseCard() {
+    for (const auto* pages : {&_shared, &_single}) {
+        for (const auto& page : *pages) page->owner = nullptr;
+    }
+    _shared.clear();
+    _single.clear();
+    _shelves.clear();
+    _pagesAtLastStart = 0;
+    _nextShelfY = 0;
+    // Glyphs on the shared pages are placed again as the atlas starting over would have them.
+    ++_starts;
+    ++_revision;
+    _renderer = nullptr;
+}
+
 bool Atlas::isPainting() {
     if (!_painters) return false;
     // Only those done are looked at, as there may be hundreds under way.

@@ -37,6 +37,10 @@ public:
     // Until it has a renderer, it only hands the threads what they can paint, and gives no slots.
     explicit Atlas(Renderer* renderer);
     void setRenderer(Renderer& renderer) { _renderer = &renderer; }
+    // The graphics context was made anew, with nothing of the old on it: every page is forgotten, not destroyed, and
+    // until the next renderer comes the atlas only hands the threads what they can paint. What is shown again is
+    // painted again.
+    void loseCard();
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;

@@ -100,6 +100,13 @@ void Canvas::setRenderer(std::unique_ptr<Renderer> renderer) {
 
 Canvas::~Canvas() = default;
 
+void Canvas::loseContext() {
+    _atlas->loseCard();
+    _renderer.reset();
+    _held.setup.reset();
+    forgetScreen();
+}
+
 void Canvas::begin(const FrameSetup& setup) {
     _setup = setup;
     _visible = setup.view;

@@ -32,6 +32,12 @@ public:
     Canvas();
     ~Canvas();
     void setRenderer(std::unique_ptr<Renderer> renderer);
+    // The graphics context was made anew, without the objects of the old: the renderer, whose objects are gone, goes
+    // before the next is given with setRenderer(), and what was on the card is put there again as it is shown.
+    void loseContext();
+    // The screen no longer shows the last frame, as when the system exposed, showed or resized the window: the next
+    // frame is drawn whether or not it repeats the last.
+    void forgetScreen() { _shown.setup.reset(); }
 
     void begin(const FrameSetup& setup);
     // False when the frame skipped a repeat and drew nothing.
