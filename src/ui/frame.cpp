@@ -1,5 +1,7 @@
 #include "ui/frame.h"
 
+#include <chrono>
+
 #include "engine/render/canvas.h"
 #include "engine/render/image_cache.h"
 #include "engine/scene/stage.h"
@@ -47,6 +49,10 @@ void sendPointer(const PointerInput& pointer, Vec2 point) {
         case PointerInput::Phase::Cancel: return stage().cancelTouch();
     }
 }
+
+// The longest that a frame on the screen waits for the pictures that it would otherwise show a window without. Past it,
+// it shows what it has, and the rest as it comes.
+constexpr double kLongestWaitForPictures = 500;
 
 void renderStage(Canvas& canvas) {
     canvas.pushClip({}, stage().getLocalBox());
@@ -109,6 +115,16 @@ bool drawFrame(Canvas& canvas, PixelSize window, bool patient, bool skipsRepeat)
     }
     canvas.begin(setup);
     renderStage(canvas);
+    // No frame shows a window without what it draws: one that left out pictures that the painter threads have yet to
+    // finish waits for them, painting beside them, and is drawn again with them.
+    const auto start = std::chrono::steady_clock::now();
+    const auto waited = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+    };
+    while (canvas.leavesOut() && canvas.awaitLeftOut(kLongestWaitForPictures - waited().count())) {
+        canvas.begin(setup);
+        renderStage(canvas);
+    }
     return canvas.end();
 }
 

@@ -20,7 +20,8 @@ void provideStage();
 // `window` is the present size of the surface, on which the stage is centred as large as it fits.
 void sendInput(const InputEvent& event, PixelSize window);
 void stepFrame(double seconds);
-// A `patient` frame shows every picture it has, however long painting them takes. One that `skipsRepeat` is not
+// A `patient` frame shows every picture it has, however long painting them takes; any other waits a while for those
+// that the painter threads have yet to finish, so as to show no window without them. One that `skipsRepeat` is not
 // drawn when the screen shows just what it would, and then answers false.
 bool drawFrame(Canvas& canvas, PixelSize window, bool patient = false, bool skipsRepeat = false);
 // Heeds what the window says of itself: once it was exposed, shown or resized it no longer shows the last frame, which

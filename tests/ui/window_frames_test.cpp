@@ -2,6 +2,9 @@
 // pictures that they show.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/canvas.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/sprite.h"
@@ -106,6 +109,27 @@ TEST_F(WindowFrames, AWindowExposedHiddenAndShownResizedOrWithItsContextLostShow
     // Hidden, the window shows nothing, and nothing is drawn for it.
     heedWindow(canvas, WindowInput::Hidden);
     EXPECT_FALSE(drawn());
+}
+
+TEST_F(WindowFrames, AWindowsFirstFrameShowsThePicturesThatOtherThreadsPaintForIt) {
+    ASSERT_TRUE(drawn());
+    // More than the painter threads, each slow to paint.
+    constexpr Pixel kJade{63, 163, 138, 255};
+    const auto slowly = [](float) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return Bitmap(20, 20, kJade);
+    };
+    for (int column = 0; column < 3; ++column) {
+        const auto texture = std::make_shared<Texture>(Size(20, 20), false, slowly, Texture::Painting::AnyThread);
+        auto& tile = screen.bench().add<Sprite>(wholeFrame(texture));
+        tile.setPosition({160 + 200.F * column, 640});
+        tile.setScale(8);
+    }
+    screen.step();
+    EXPECT_TRUE(drawn());
+    const Bitmap shown = renderer->onWindow();
+    for (const int x : {40, 90, 140}) EXPECT_EQ(shown.at(x, 160), kJade) << "the tile at " << x;
+    EXPECT_FALSE(canvas.isPainting());
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ Atlas::~Atlas() {
 
 void Atlas::beginFrame(bool patient) {
     _patient = patient;
+    _leftOut.clear();
     // What one frame needs by itself is never held against the budget, or a heavy screen would start over each frame.
     if (_pagesAtLastStart == 0) _pagesAtLastStart = _shared.size();
     // Starting over also gathers on one page what is shown now, when that has come to lie on several.
@@ -178,12 +179,13 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
         handed->pixels =
             _painters->submit([painter = texture._painter, step] { return readied((*painter)(step)); }, handed);
         pending.push_back(handed);
-        return anySlot(texture);
+        return slotWhilePainting(texture, handed);
     }
     (*painting)->frame = _frame;
     std::future<Painted>& pixels = (*painting)->pixels;
     const bool ready = pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (!_renderer || (!hurried && !ready)) return anySlot(texture);
+    if (!_renderer) return anySlot(texture);
+    if (!hurried && !ready) return slotWhilePainting(texture, *painting);
     Painted painted;
     if (!contain("image", [&] { painted = pixels.get(); })) painted = {plainTile(pixelSize(texture.size(), step))};
     pending.erase(painting);
@@ -201,6 +203,24 @@ const AtlasSlot* Atlas::anySlot(const Texture& texture) {
     if (texture._slots.empty()) return nullptr;
     texture._slots.back().page->lastFrame = _frame;
     return &texture._slots.back();
+}
+
+const AtlasSlot* Atlas::slotWhilePainting(const Texture& texture, const std::shared_ptr<PendingPaint>& painting) {
+    const AtlasSlot* slot = anySlot(texture);
+    if (!slot) _leftOut.push_back(painting);
+    return slot;
+}
+
+bool Atlas::awaitLeftOut(double milliseconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(std::max(milliseconds, 0.0));
+    for (const std::weak_ptr<PendingPaint>& each : _leftOut) {
+        const std::shared_ptr<PendingPaint> painting = each.lock();
+        if (!painting || !painting->pixels.valid()) continue;
+        if (painting->pixels.wait_until(deadline) != std::future_status::ready) return false;
+    }
+    _leftOut.clear();
+    return true;
 }
 
 void Atlas::loseCard() {

@@ -65,6 +65,10 @@ public:
     // Whether paintings that it handed to other threads are under way, or done and not yet on the screen that wants
     // them, or those threads are still at other work.
     bool isPainting();
+    // Whether the frame left out a picture that another thread is painting, having it at no other size.
+    bool leavesOut() const { return !_leftOut.empty(); }
+    // Waits until what the frame left out is painted, or for `milliseconds` at most: whether it all came.
+    bool awaitLeftOut(double milliseconds);
     // Whether every pixel of the texture is opaque, as is known of a picture with a page of its own.
     bool isOpaque(GpuTextureId texture) const;
     // Whether what a quad shows of the texture, within `uv`, is opaque however it is filtered.
@@ -98,6 +102,8 @@ private:
     AtlasSlot addExtruded(const Bitmap& padded, const Rect& core);
     const AtlasSlot& addSlot(const Texture& texture, float density, const Painted& painted);
     const AtlasSlot* anySlot(const Texture& texture);
+    // The same while `painting` goes on; with none, what the frame leaves out.
+    const AtlasSlot* slotWhilePainting(const Texture& texture, const std::shared_ptr<PendingPaint>& painting);
 
     Renderer* _renderer;
     std::vector<std::shared_ptr<AtlasPage>> _shared;
@@ -117,6 +123,8 @@ private:
     std::shared_ptr<PaintWorkers> _painters;
     // Paintings done on other threads that no frame has taken yet.
     std::vector<std::weak_ptr<PendingPaint>> _done;
+    // Those that the frame left out, for want of their pixels.
+    std::vector<std::weak_ptr<PendingPaint>> _leftOut;
 };
 
 }  // namespace cloudstep

@@ -302,6 +302,14 @@ bool Canvas::isPainting() const {
     return _atlas->isPainting();
 }
 
+bool Canvas::leavesOut() const {
+    return _atlas->leavesOut();
+}
+
+bool Canvas::awaitLeftOut(double milliseconds) {
+    return _atlas->awaitLeftOut(milliseconds);
+}
+
 Quad& Canvas::addQuad(GpuTextureId texture) {
     if (texture != _state.texture) {
         flush();

@@ -77,6 +77,11 @@ public:
     float density() const { return _density; }
     // Whether other threads are still painting what frames have asked for, or the next frame will show it first.
     bool isPainting() const;
+    // Whether the frame begun left out a picture that another thread is painting, having it at no other size.
+    bool leavesOut() const;
+    // Waits until what the frame begun left out is painted, or for `milliseconds` at most: whether it all came. The
+    // frame is then drawn again to show it.
+    bool awaitLeftOut(double milliseconds);
 
     // Hears every batch of quads that is drawn, each from one drawing of one source, which the caller names with
     // setSource(): for a test that asks what covers a picture. Without a tracer, batches gather as usual.
