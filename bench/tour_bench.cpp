@@ -45,6 +45,7 @@ public:
 
 protected:
     void inspect(const ViewBase&, const std::string&) override {}
+    void inspectFirstFrame(const std::vector<std::string>&) override {}
 };
 
 // Draws every frame up to the point of rasterising, which includes painting what is shown for the first time.

@@ -60,6 +60,21 @@ void renderStage(Canvas& canvas) {
     canvas.pop();
 }
 
+// No frame shows a window without what it draws: one that left out pictures that the painter threads have yet to finish
+// waits for them, and is drawn again with them.
+void drawWhole(Canvas& canvas, const FrameSetup& setup) {
+    canvas.begin(setup);
+    renderStage(canvas);
+    const auto start = std::chrono::steady_clock::now();
+    const auto waited = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    while (canvas.leavesOut() && canvas.awaitLeftOut(kLongestWaitForPictures - waited())) {
+        canvas.begin(setup);
+        renderStage(canvas);
+    }
+}
+
 template <class... Service>
 void provideAll() {
     (service<Service>(), ...);
@@ -113,19 +128,14 @@ bool drawFrame(Canvas& canvas, PixelSize window, bool patient, bool skipsRepeat)
         sketchFrame(canvas, window);
         canvas.sketch(setup, [&] { renderStage(canvas); });
     }
-    canvas.begin(setup);
-    renderStage(canvas);
-    // No frame shows a window without what it draws: one that left out pictures that the painter threads have yet to
-    // finish waits for them, painting beside them, and is drawn again with them.
-    const auto start = std::chrono::steady_clock::now();
-    const auto waited = [&] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
-    };
-    while (canvas.leavesOut() && canvas.awaitLeftOut(kLongestWaitForPictures - waited().count())) {
-        canvas.begin(setup);
-        renderStage(canvas);
-    }
+    drawWhole(canvas, setup);
     return canvas.end();
+}
+
+Bitmap captureScreenFrame(Canvas& canvas, PixelSize picture) {
+    drawWhole(canvas, {.view = viewOf(picture), .pixels = picture, .offscreen = true});
+    canvas.end();
+    return canvas.picture();
 }
 
 void heedWindow(Canvas& screen, WindowInput change, const std::function<std::unique_ptr<Renderer>()>& makeRenderer) {

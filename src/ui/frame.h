@@ -33,5 +33,8 @@ void heedWindow(Canvas& screen, WindowInput change,
 // can do it too, so that the pictures of the first screen are painted while the window opens.
 void sketchFrame(Canvas& canvas, PixelSize window);
 Bitmap captureFrame(Canvas& canvas, PixelSize picture);
+// The frame that the screen would show now, drawn into a picture: it waits for what the painter threads paint no longer
+// than a frame on the screen does.
+Bitmap captureScreenFrame(Canvas& canvas, PixelSize picture);
 
 }  // namespace cloudstep

@@ -2,11 +2,13 @@
 
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "engine/render/canvas.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/touch.h"
 #include "game/common/bubbles/bubble_windows.h"
@@ -22,6 +24,7 @@
 #include "support/screen/covering.h"
 #include "tour/battle_faults.h"
 #include "ui/drive/screen_text.h"
+#include "ui/frame.h"
 #include "ui/node_picture.h"
 
 namespace cloudstep {
@@ -44,6 +47,39 @@ constexpr double kLongestSettling = 3;
 // that keeps starting little motions of its own is not waited out.
 constexpr int kSettlingRounds = 3;
 constexpr double kFrame = 1.0 / 60;
+// A pixel of a window's first frame this far from its picture, in steps of a colour, shows something else: a picture
+// missing, or drawn at another size along its edges.
+constexpr int kMissingSteps = 48;
+// The share of the screen's pixels so far off that shows more than a few edges: a backdrop, a panel or tiles missing.
+constexpr double kMostOff = 0.01;
+
+struct Missing {
+    int pixels = 0;
+    // Of those pixels, from the top left.
+    Rect within;
+};
+
+Missing missingFrom(const Bitmap& frame, const Bitmap& picture) {
+    if (frame.width != picture.width || frame.height != picture.height) {
+        return {.pixels = picture.width * picture.height, .within = {0, 0, 1.F * picture.width, 1.F * picture.height}};
+    }
+    Missing missing;
+    int left = frame.width, top = frame.height, right = 0, bottom = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const Pixel a = frame.at(x, y);
+            const Pixel b = picture.at(x, y);
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= kMissingSteps) continue;
+            ++missing.pixels;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (missing.pixels > 0) missing.within = Rect(left, top, right - left, bottom - top);
+    return missing;
+}
 
 double timeLeftMovingIn(const Node& node) {
     if (!node.isVisible()) return 0;
@@ -76,6 +112,42 @@ Tour::Tour(const DeviceProfile& device, std::string pictureFolder, double pictur
 
 Tour::~Tour() {
     if (!_pixels) service<PictureCanvas>().lend(nullptr);
+}
+
+void Tour::step() {
+    Game::step();
+    std::vector<std::string> fresh;
+    for (const ViewBase* view : viewMgr().shownWindows()) {
+        std::string name(view->getConfName());
+        if (_firstFramesJudged.insert(name).second) fresh.push_back(std::move(name));
+    }
+    if (!fresh.empty()) inspectFirstFrame(fresh);
+}
+
+// The frame that first shows a window, drawn as the screen draws it at the screen's size, shows what the picture of the
+// same moment shows: no blank tile, no missing text and no black where the picture has the backdrop.
+void Tour::inspectFirstFrame(const std::vector<std::string>& windows) {
+    if (!_pixels) return;
+    const DeviceProfile& device = service<DeviceProfile>();
+    const PixelSize screen{device.frameWidth, device.frameHeight};
+    Canvas& canvas = pictureCanvas();
+    const Bitmap first = captureScreenFrame(canvas, screen);
+    // What it leaves out, text or a picture, shows nowhere in it.
+    const bool leftOut = canvas.leavesOut();
+    const Bitmap whole = captureFrame(canvas, screen);
+    const Missing missing = missingFrom(first, whole);
+    if (!leftOut && missing.pixels <= kMostOff * screen.width * screen.height) return;
+    const std::string name = fmt::format("{}.first_frame", windows.front());
+    writePng(first, fmt::format("{}/{}.png", _pictureFolder, name));
+    writePng(whole, fmt::format("{}/{}.whole.png", _pictureFolder, name));
+    const Rect& at = missing.within;
+    for (const std::string& window : windows) {
+        reportFault(fmt::format(
+            "{}: its first frame shows it without some of what it draws [{}{} px unlike its picture, within {:.0f}, "
+            "{:.0f} .. {:.0f}, {:.0f} of {}x{}; {}.png]",
+            window, leftOut ? "pictures still being painted left out, " : "", missing.pixels, at.minX(), at.minY(),
+            at.maxX(), at.maxY(), screen.width, screen.height, name));
+    }
 }
 
 void Tour::stop(std::string_view window, std::string_view variant, std::optional<double> seconds) {

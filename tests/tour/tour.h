@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     Tour(const DeviceProfile& device, std::string pictureFolder, double pictureScale,
          const std::vector<std::string>& settings = {}, Canvas* pictures = nullptr);
     ~Tour() override;
+
+    // Each frame, and the first frame that shows each window judged as the screen would show it.
+    void step() override;
 
     // Waits for the window, lets it settle, and inspects it. A `variant` tells the pictures of one window apart. Given
     // `seconds`, the picture is taken that long after the window is shown, as a moment in the middle of a motion.
@@ -63,6 +67,8 @@ public:
 protected:
     // What is done at a stop: looks for faults and takes the picture.
     virtual void inspect(const ViewBase& view, const std::string& name);
+    // What is done at the first frame that shows the windows: looks for pictures missing from it.
+    virtual void inspectFirstFrame(const std::vector<std::string>& windows);
 
 private:
     void note(const Node& node);
@@ -75,6 +81,8 @@ private:
     // Null when the pictures are drawn on a canvas that was lent.
     std::unique_ptr<MirroredPictures> _pixels;
     int _faultPictures = 0;
+    // The windows whose first frame was judged.
+    std::set<std::string, std::less<>> _firstFramesJudged;
     // Where bubbles landed on each full screen, and at which of its stops that was first seen.
     std::map<std::string, std::pair<std::string, Vec2>, std::less<>> _bubbleHomes;
 };

@@ -116,7 +116,7 @@ void Canvas::begin(const FrameSetup& setup) {
     _saved.clear();
     _quadCount = 0;
     _shapesWait = false;
-    _atlas->beginFrame(setup.offscreen || setup.patient);
+    _atlas->beginFrame(setup.patient);
     _held.setup.reset();
     if (_sketching) return;
     if (setup.skipsRepeat && !setup.offscreen) {
@@ -166,10 +166,14 @@ void Canvas::sketch(const FrameSetup& setup, const std::function<void()>& draw) 
 }
 
 Bitmap Canvas::capture(FrameSetup setup, const std::function<void()>& draw) {
-    setup.offscreen = true;
+    setup.offscreen = setup.patient = true;
     begin(setup);
     draw();
     end();
+    return _renderer->readPixels();
+}
+
+Bitmap Canvas::picture() {
     return _renderer->readPixels();
 }
 

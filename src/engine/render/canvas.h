@@ -44,6 +44,8 @@ public:
     bool end();
     // One whole frame, drawn into a picture.
     Bitmap capture(FrameSetup setup, const std::function<void()>& draw);
+    // What the last frame drawn `offscreen` holds, which was patient or not as its setup said.
+    Bitmap picture();
     // Goes through a frame as `draw` draws it, drawing nothing, so that each picture that it shows is painted, or
     // handed to the painter threads unless the frame is patient, and put on the card before a frame draws it.
     void sketch(const FrameSetup& setup, const std::function<void()>& draw);

@@ -32,7 +32,7 @@ struct FrameSetup {
     Color background = Color::black;
     // Draws into a picture for readPixels() instead of the window.
     bool offscreen = false;
-    // Waits for every picture that it shows, as a picture always does.
+    // Waits for every picture that it shows, as Canvas::capture() always does.
     bool patient = false;
     // Is not drawn when it would show just what the last frame so drawn shows, on the cards it showed it from.
     bool skipsRepeat = false;
