@@ -70,7 +70,7 @@ void drawWhole(Canvas& canvas, const FrameSetup& setup) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     while (canvas.leavesOut() && canvas.awaitLeftOut(kLongestWaitForPictures - waited())) {
-        canvas.begin(setup);
+        canvas.restart();
         renderStage(canvas);
     }
 }
@@ -121,7 +121,11 @@ void stepFrame(double seconds) {
 }
 
 bool drawFrame(Canvas& canvas, PixelSize window, bool patient, bool skipsRepeat) {
-    const FrameSetup setup{.view = viewOf(window), .pixels = window, .patient = patient, .skipsRepeat = skipsRepeat};
+    const FrameSetup setup{.view = viewOf(window),
+                           .pixels = window,
+                           .patient = patient,
+                           .awaitsPictures = true,
+                           .skipsRepeat = skipsRepeat};
     if (patient) {
         // The painter threads are handed all the new pictures at once, and each is on the card before the frame draws
         // a quad: one put on a page that quads of the frame already read from waits for the drawing of those.
@@ -133,7 +137,7 @@ bool drawFrame(Canvas& canvas, PixelSize window, bool patient, bool skipsRepeat)
 }
 
 Bitmap captureScreenFrame(Canvas& canvas, PixelSize picture) {
-    drawWhole(canvas, {.view = viewOf(picture), .pixels = picture, .offscreen = true});
+    drawWhole(canvas, {.view = viewOf(picture), .pixels = picture, .offscreen = true, .awaitsPictures = true});
     canvas.end();
     return canvas.picture();
 }

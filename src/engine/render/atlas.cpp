@@ -73,8 +73,9 @@ Atlas::~Atlas() {
     for (const auto& page : _single) release(*page);
 }
 
-void Atlas::beginFrame(bool patient) {
+void Atlas::beginFrame(bool patient, bool awaited) {
     _patient = patient;
+    _awaited = awaited;
     _leftOut.clear();
     // What one frame needs by itself is never held against the budget, or a heavy screen would start over each frame.
     if (_pagesAtLastStart == 0) _pagesAtLastStart = _shared.size();
@@ -161,7 +162,8 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
         slot.page->lastFrame = _frame;
         return &slot;
     }
-    // One that was shown before and has lost its pixels is painted at once, not to vanish.
+    // One that was shown before and has lost its pixels is painted at once, not to vanish, unless the frame waits for
+    // what it leaves out.
     const bool lost = !texture._slots.empty();
     std::erase_if(texture._slots, [this](const AtlasSlot& slot) { return !holds(slot); });
     auto& pending = texture._pending;
@@ -169,7 +171,7 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
                   [](const auto& painting) { return painting->painters.expired() || !painting->pixels.valid(); });
     const auto painting = std::find_if(pending.begin(), pending.end(),
                                        [step](const auto& painting) { return painting->density == step; });
-    const bool hurried = _renderer && (_patient || waits || (lost && texture._slots.empty()));
+    const bool hurried = _renderer && (_patient || waits || (lost && texture._slots.empty() && !_awaited));
     if (painting == pending.end()) {
         // Without a renderer, what only this thread may paint waits for one.
         if (!_renderer && !texture.paintsOnAnyThread()) return nullptr;

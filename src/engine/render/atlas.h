@@ -48,7 +48,8 @@ public:
     // Slots are forgotten only here, never while a frame is drawn. The shared pages all go together, but what they
     // showed is still drawn from them until it is painted again elsewhere. A `patient` frame, which becomes a
     // picture, waits for every texture that it shows.
-    void beginFrame(bool patient = false);
+    // One that is `awaited` waits, by its caller, for what it leaves out.
+    void beginFrame(bool patient = false, bool awaited = false);
     bool holds(const AtlasSlot& slot) const { return slot.page && slot.page->owner == this; }
     // How many times the shared pages have all gone together.
     int starts() const { return _starts; }
@@ -116,6 +117,7 @@ private:
     int _starts = 0;
     std::uint64_t _revision = 0;
     bool _patient = false;
+    bool _awaited = false;
     // After a start over, the heap gives back what the screen before held; and after a large texture of its own came
     // or went.
     bool _heapToGiveBack = false;

@@ -109,14 +109,19 @@ void Canvas::loseContext() {
 
 void Canvas::begin(const FrameSetup& setup) {
     _setup = setup;
-    _visible = setup.view;
     _density = setup.pixels.width / setup.view.width;
+    _atlas->beginFrame(setup.patient, setup.awaitsPictures);
+    restart();
+}
+
+void Canvas::restart() {
+    const FrameSetup& setup = _setup;
+    _visible = setup.view;
     // A frame that ended in an exception may have left these behind.
     _state = {};
     _saved.clear();
     _quadCount = 0;
     _shapesWait = false;
-    _atlas->beginFrame(setup.patient);
     _held.setup.reset();
     if (_sketching) return;
     if (setup.skipsRepeat && !setup.offscreen) {

@@ -40,6 +40,9 @@ public:
     void forgetScreen() { _shown.setup.reset(); }
 
     void begin(const FrameSetup& setup);
+    // Begins the frame begun again, once the pictures that it left out have come: the atlas starts no new frame, as
+    // it would forget or gather again what the frame just put on the card.
+    void restart();
     // False when the frame skipped a repeat and drew nothing.
     bool end();
     // One whole frame, drawn into a picture.

@@ -34,6 +34,9 @@ struct FrameSetup {
     bool offscreen = false;
     // Waits for every picture that it shows, as Canvas::capture() always does.
     bool patient = false;
+    // Is drawn again once the pictures that it leaves out have come, within a bound: so a picture that it showed
+    // before and that has lost its pixels is painted on another thread too, instead of at once.
+    bool awaitsPictures = false;
     // Is not drawn when it would show just what the last frame so drawn shows, on the cards it showed it from.
     bool skipsRepeat = false;
 
