@@ -2,6 +2,7 @@
 // With BENCH_DETAIL set, the figures are also given by window and by route.
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "app/client.h"
@@ -65,6 +66,8 @@ protected:
         drawFrame(_canvas, kScreen);
     }
     bool hasPainted() const { return _counts.uploads > 0; }
+    // Whether the last frame showed every picture that it draws.
+    bool wasWhole() const { return !_canvas.leavesOut(); }
 
 private:
     explicit DrawnTour(std::unique_ptr<CountingRenderer> renderer) : _counts(*renderer), _canvas(std::move(renderer)) {
@@ -76,10 +79,12 @@ private:
     Canvas _canvas;
 };
 
-// An opening costs the frame in which the window appears, with the tap that led to it, and every frame of the next half
-// second that paints something: windows grow, fade in and fill themselves from replies. A frame in which the client
-// restarted, taking down one game and starting another, is the start's figure (start_to_login), not an opening's; the
-// windows that the start showed count from the next frame on.
+// An opening costs every frame from the tap that led to it to the first that shows the window whole, with every picture
+// that it draws, and then every frame of the next half second that paints something: windows grow, fade in and fill
+// themselves from replies. A frame in which the client restarted, taking down one game and starting another, is the
+// start's figure (start_to_login), not an opening's; the windows that the start showed count from the next frame on.
+// The figure is the processor time of the client's thread, which a busy machine changes little; with BENCH_DETAIL, the
+// time that passed until the first whole frame is given too, the wait for the painter threads in it.
 class TimedTour : public DrawnTour {
 public:
     TimedTour() {
@@ -93,6 +98,8 @@ public:
     }
 
     std::map<std::string, double> firstOpenings;
+    // The milliseconds that passed from the tap to the first whole frame.
+    std::map<std::string, double> untilWholeFrame;
 
 private:
     static constexpr int kSettlingFrames = 0.5 / kFrameSeconds;
@@ -100,19 +107,34 @@ private:
     void stepClient() override {
         DrawnTour::stepClient();
         // Roles that the stand-in makes between frames are its work, not the client's.
-        const double cost = threadMilliseconds() - _frameStart - (serverMilliseconds() - _serverAtStart);
+        const double server = serverMilliseconds() - _serverAtStart;
+        const double cost = threadMilliseconds() - _frameStart - server;
+        const double passed = wallMilliseconds() - _wallAtStart - server;
+        const bool untilWhole = std::exchange(_untilWhole, _untilWhole && !wasWhole());
         if (const auto windows = newlyShown(); !windows.empty()) {
             _opening = windows;
             _framesLeft = kSettlingFrames;
+            _untilWhole = !wasWhole();
+            _passed = passed;
+        } else if (untilWhole) {
+            _passed += passed;
         } else if (--_framesLeft < 0 || !hasPainted()) {
             return;
         }
         if (client().bootCount() != _bootsAtStart) return;
-        for (const std::string& name : _opening) firstOpenings[name] += cost;
+        for (const std::string& name : _opening) {
+            firstOpenings[name] += cost;
+            untilWholeFrame[name] = _passed;
+        }
+    }
+
+    static double wallMilliseconds() {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 
     void startFrame() {
         _frameStart = threadMilliseconds();
+        _wallAtStart = wallMilliseconds();
         _serverAtStart = serverMilliseconds();
         _bootsAtStart = client().bootCount();
     }
@@ -128,7 +150,11 @@ private:
     std::set<std::string> _known;
     std::vector<std::string> _opening;
     int _framesLeft = 0;
+    // The window has yet to be shown whole.
+    bool _untilWhole = false;
+    double _passed = 0;
     double _frameStart = 0;
+    double _wallAtStart = 0;
     double _serverAtStart = 0;
     int _bootsAtStart = 0;
 };
@@ -138,6 +164,7 @@ void firstOpenings(benchmark::State& state) {
     struct Worst {
         double cost = 0;
         const char* route = "";
+        double untilWhole = 0;
     };
     std::map<std::string, Worst> worst;
     for (auto _ : state) {
@@ -145,14 +172,17 @@ void firstOpenings(benchmark::State& state) {
             TimedTour tour;
             tour.walk(*route);
             for (const auto& [name, cost] : tour.firstOpenings) {
-                if (cost >= worst[name].cost) worst[name] = {cost, route->name};
+                if (cost >= worst[name].cost) worst[name] = {cost, route->name, tour.untilWholeFrame[name]};
             }
         }
     }
     std::vector<double> samples;
     for (const auto& [name, opening] : worst) {
         samples.push_back(opening.cost);
-        if (wantsDetail()) fmt::print(stderr, "{:8.1f} ms {} ({})\n", opening.cost, name, opening.route);
+        if (wantsDetail()) {
+            fmt::print(stderr, "{:8.1f} ms {} ({}), whole after {:.1f} ms\n", opening.cost, name, opening.route,
+                       opening.untilWhole);
+        }
     }
     reportFigure(state, "first_opening_p95", percentile(samples, 95), "ms", 16);
     reportFigure(state, "first_opening_max", percentile(samples, 100), "ms", 50);
