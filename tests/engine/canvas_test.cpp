@@ -399,8 +399,8 @@ private:
     std::unique_ptr<Renderer> _gl = makeOffscreenRenderer();
 };
 
-// A popup on the screen: what its opaque panel hides is not drawn beneath it, its mask's part too, and the screen shows
-// what a picture of it shows, to the rounding of a colour.
+// A popup on the screen: what its opaque panel hides of its mask is not drawn beneath it, nor what it hides whole, and
+// the screen shows what a picture of it shows, to the rounding of a colour.
 TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
     Services services;
     auto owned = std::make_unique<ScreenAsPicture>();
@@ -419,9 +419,8 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
     const FrameRef ring = wholeFrame(Texture::of(softDisc(64)));
     const SliceInsets borders{12, 12, 12, 12};
     const Rect panelBox{20.25F, 15.5F, 65, 65};
-    // The panel's middle, stretched from its picture's, hides the backdrop and the mask there.
+    // The panel's middle, stretched from its picture's, hides the mask there; the backdrop, a picture, is drawn whole.
     const float middle = (panelBox.width - 24) * (panelBox.height - 24);
-    const float mask = kView.width * kView.height;
     struct Case {
         const char* what;
         Affine placed;
@@ -435,17 +434,17 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
         bool backdropSharp = false;
     };
     const Case cases[] = {
-        {"an opaque panel", {}, Color::white, Case::none, 2 * middle, 3 * middle},
+        {"an opaque panel", {}, Color::white, Case::none, middle, 2 * middle},
         {"one half faded", {}, {255, 255, 255, 128}, Case::none, 0, 0},
         {"one turned a little", Affine::placement({0, 0}, 0.02F, {1, 1}), Color::white, Case::none, 0, 0},
-        {"an opaque panel over added light", {}, Color::white, Case::added, 2 * middle, mask},
-        {"an opaque panel over a dye and a shine", {}, Color::white, Case::shone, 2 * middle, mask},
+        {"an opaque panel over added light", {}, Color::white, Case::added, middle, 2 * middle},
+        {"an opaque panel over a dye and a shine", {}, Color::white, Case::shone, middle, 2 * middle},
         {"an opaque panel over a backdrop drawn a texel to a pixel",
          {},
          Color::white,
          Case::none,
+         middle,
          2 * middle,
-         3 * middle,
          true},
     };
     FrameSetup setup{.view = kView, .pixels = {200, 200}, .background = {40, 90, 160}};

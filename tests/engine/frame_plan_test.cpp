@@ -48,7 +48,7 @@ constexpr Pixel kOpaque{255, 255, 255, 255};
 constexpr Pixel kMask{6, 1, 1, 178};
 
 // A popup over a screen over another: the screen beneath its opaque backdrop is not drawn, and what the popup's opaque
-// panel hides is cut away, the mask's part too, but not from what a stencil's shape lets through.
+// panel hides of what is drawn in one colour is cut away, but not from a stencil's shape, nor from a picture.
 TEST(FramePlan, WhatAnOpaqueBackdropOrPanelHidesIsLeftOutOfTheDrawsButAStencilsShapeIsKept) {
     const Rect panel{20, 20, 60, 60};
     Frame frame;
@@ -61,14 +61,14 @@ TEST(FramePlan, WhatAnOpaqueBackdropOrPanelHidesIsLeftOutOfTheDrawsButAStencilsS
     FramePlan plan;
     planFrame(frame.held, Pages(), plan);
     ASSERT_EQ(plan.draws.size(), 5U);
-    // From the backdrop on, drawn whole where the panel does not lie over it.
+    // From the backdrop on, a picture, which is drawn whole.
     EXPECT_EQ(plan.draws[0].state.texture, kBackdrop);
     const auto area = [&](const PlannedDraw& draw) {
         float sum = 0;
         for (const Quad& piece : plan.quadsOf(draw, frame.held)) sum += axisBox(piece)->area();
         return sum;
     };
-    EXPECT_FLOAT_EQ(area(plan.draws[0]), 110 * 110 - 60 * 60);
+    EXPECT_FLOAT_EQ(area(plan.draws[0]), 110 * 110);
     EXPECT_FLOAT_EQ(area(plan.draws[1]), 10 * 10) << "the stencil's shape";
     EXPECT_FLOAT_EQ(area(plan.draws[2]), 20 * 30) << "what the stencil lets through, where it shows";
     EXPECT_FLOAT_EQ(area(plan.draws[3]), 100 * 100 - 60 * 60) << "the mask";

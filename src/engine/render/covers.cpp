@@ -25,46 +25,21 @@ Bounds boundsOf(const Quad& quad) {
     return {left, bottom, right, top};
 }
 
-// Whether the texture coordinates and colours run evenly over the quad, so that any rectangle of it can be drawn
-// alone and show what the whole showed there.
-bool even(const Quad& quad) {
-    const Vertex* c = quad.corners;
-    const Vec2 skew = c[0].uv + c[2].uv - c[1].uv - c[3].uv;
-    const auto evenChannel = [c](auto channel) {
-        return c[0].color.*channel + c[2].color.*channel == c[1].color.*channel + c[3].color.*channel;
-    };
-    return std::abs(skew.x) < 1e-6F && std::abs(skew.y) < 1e-6F && evenChannel(&Pixel::r) && evenChannel(&Pixel::g) &&
-           evenChannel(&Pixel::b) && evenChannel(&Pixel::a);
+// Whether every corner shows the same texel in the same colour, as a plain shape does, so that any rectangle of it
+// drawn alone shows just what the whole showed there. A picture so cut would be sampled a little off, where the
+// rounding of its new corners' coordinates meets a sharp change of its texels, and show a step or two apart there.
+bool uniform(const Quad& quad) {
+    const Vertex& first = quad.corners[0];
+    return std::all_of(std::begin(quad.corners) + 1, std::end(quad.corners),
+                       [&](const Vertex& corner) { return corner.uv == first.uv && corner.color == first.color; });
 }
 
-// The corner of the quad at `point`, which lies in its rectangle, whose sides run along the axes.
-Vertex cornerAt(const Quad& quad, Vec2 point) {
-    const Vertex* c = quad.corners;
-    for (int i = 0; i < 4; ++i) {
-        if (c[i].position == point) return c[i];
-    }
-    const Vec2 along = c[1].position - c[0].position;
-    const Vec2 across = c[3].position - c[0].position;
-    const Vec2 offset = point - c[0].position;
-    const float s = along.y == 0 ? offset.x / along.x : offset.y / along.y;
-    const float t = across.y == 0 ? offset.x / across.x : offset.y / across.y;
-    const auto channel = [&](std::uint8_t Pixel::*member) {
-        const float value = c[0].color.*member + s * (c[1].color.*member - c[0].color.*member) +
-                            t * (c[3].color.*member - c[0].color.*member);
-        return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-    };
-    return {point,
-            c[0].uv + (c[1].uv - c[0].uv) * s + (c[3].uv - c[0].uv) * t,
-            {channel(&Pixel::r), channel(&Pixel::g), channel(&Pixel::b), channel(&Pixel::a)}};
-}
-
-// The quad cut down to `piece`, its corners in the same order round it.
+// The uniform quad cut down to `piece`, its corners in the same order round it.
 Quad pieceOf(const Quad& quad, const Bounds& box, const Bounds& piece) {
-    Quad cut;
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 at = quad.corners[i].position;
-        cut.corners[i] = cornerAt(
-            quad, {at.x == box.left ? piece.left : piece.right, at.y == box.bottom ? piece.bottom : piece.top});
+    Quad cut = quad;
+    for (Vertex& corner : cut.corners) {
+        const Vec2 at = corner.position;
+        corner.position = {at.x == box.left ? piece.left : piece.right, at.y == box.bottom ? piece.bottom : piece.top};
     }
     return cut;
 }
@@ -111,7 +86,7 @@ void keepUncovered(const Quad& quad, size_t order, std::span<const Cover> covers
     const Bounds bounds = boundsOf(quad);
     if (std::any_of(after.begin(), after.end(), [&](const Cover& cover) { return cover.box.holds(bounds); })) return;
     const std::optional<Bounds> box = axisBox(quad);
-    const bool worthCutting = box && box->area() * density * density >= kLeastCut && even(quad);
+    const bool worthCutting = box && box->area() * density * density >= kLeastCut && uniform(quad);
     if (!worthCutting ||
         std::none_of(after.begin(), after.end(), [&](const Cover& cover) { return cover.box.meets(*box); })) {
         return kept.push_back(quad);

@@ -37,7 +37,7 @@ std::optional<Bounds> axisBox(const Quad& quad);
 Rect uvBounds(const Quad& quad);
 
 // Adds to `kept` what the covers that come after the quad numbered `order` leave of it: the whole quad, nothing, or,
-// of a large rectangle that they hide in part, the rectangles round them, showing just what it showed there. Those
+// of a large rectangle of one colour that they hide in part, such as a dim layer, the rectangles round them. Those
 // meet the covers' edges exactly, so that each pixel is still filled by the one or the other.
 void keepUncovered(const Quad& quad, size_t order, std::span<const Cover> covers, float density,
                    std::vector<Quad>& kept);
