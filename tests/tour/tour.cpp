@@ -48,10 +48,12 @@ constexpr double kLongestSettling = 3;
 constexpr int kSettlingRounds = 3;
 constexpr double kFrame = 1.0 / 60;
 // A pixel of a window's first frame this far from its picture, in steps of a colour, shows something else: a picture
-// missing, or drawn at another size along its edges.
+// missing, or one drawn at another size, or moving, along its edges.
 constexpr int kMissingSteps = 48;
-// The share of the screen's pixels so far off that shows more than a few edges: a backdrop, a panel or tiles missing.
-constexpr double kMostOff = 0.01;
+// The share of the screen's pixels so far off that shows more than edges: a backdrop or a panel missing. A picture
+// that the frame left out is told by the frame itself, whatever its size. The edges of the main screen's figure and its
+// stage under a window opened over them come to 1.3 % of the pixels at 1080 x 2400.
+constexpr double kMostOff = 0.05;
 
 struct Missing {
     int pixels = 0;
