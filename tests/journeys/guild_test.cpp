@@ -451,7 +451,7 @@ TEST(GuildPeers, ARecruitLinkInChatIsEscapedAndTappingItJoins) {
 
     game.tap("chat_btn_layer/pnlChat");
     game.tap("pop_chat/chatWorld");
-    game.tap("pop_chat/unitChat@加入道盟", 2);
+    game.tap("pop_chat/unitChat/@加入道盟", 2);
     game.expectText("sys_main/btnLianMeng", "道盟");
     game.waitForGone("pop_chat");
     ASSERT_TRUE(game.waitUntil([] { return model<RoleModel>().getGuildId().has_value(); }));
