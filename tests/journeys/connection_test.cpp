@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include <list>
+#include <stdexcept>
 
 #include "app/client.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/account/login/net_ctrl.h"
 #include "game/activities/recharge/recharge_model.h"
 #include "game/base/goods/bag_const.h"
@@ -196,15 +200,47 @@ protected:
         game.awaitReplies();
     }
 
-    // The private tab lists the peer with his red point, and his conversation shows those lines.
-    void expectInConversation(const std::string& peer, const std::vector<std::string>& lines) {
+    // The private tab lists the peer with his red point, and his conversation shows those lines, each where the
+    // player can see it: the conversation opens at its newest line, and he swipes to the older ones. Gives how far
+    // below the top of the conversation's rows each stands, which scrolling does not change.
+    std::vector<float> expectInConversation(const std::string& peer, const std::vector<std::string>& lines) {
         game.tap("chat_btn_layer/pnlChat");
         game.tap("pop_chat/chatPrivate");
         const std::string row = "pop_chat/pnlPrivateList/pnlPeerRow@" + peer;
         game.scrollUntilShown("pop_chat/pnlPrivateList", row);
         EXPECT_TRUE(game.isShown(row + "/btnChat/redDot"));
         game.tap(row + "/btnChat");
-        for (const std::string& line : lines) game.expectText("pop_chat/unitChat", line);
+        game.expectText("pop_chat/unitChat", lines.back());
+        std::vector<float> depths;
+        for (const std::string& line : lines) {
+            const std::string text = "pop_chat/unitChat/@" + line;
+            const ScrollView& list = swipeConversationTo(text);
+            const Node* shown = game.find(text);
+            EXPECT_TRUE(shown && game.canTap(text)) << line << " is not in sight:\n" << game.describeScreen();
+            depths.push_back(shown ? list.getInnerContainer().getWorldBox().maxY() - shown->getWorldBox().center().y
+                                   : std::numeric_limits<float>::quiet_NaN());
+        }
+        return depths;
+    }
+
+    // Swipes the open conversation towards its older lines, then back towards the newer, until the text is in sight
+    // or the list goes no further.
+    const ScrollView& swipeConversationTo(const std::string& text) {
+        const ScrollView* list = nullptr;
+        for (const auto& child : game.waitFor("pop_chat/unitChat").ownedNodes()) {
+            if (!list) list = dynamic_cast<const ScrollView*>(child.get());
+        }
+        if (!list) throw std::logic_error("the conversation holds no list");
+        const float reach = list->getWorldBox().size().height / 3;
+        for (const float way : {-reach, reach}) {
+            for (int swipe = 0; swipe < 10 && !game.canTap(text); ++swipe) {
+                const Vec2 before = list->getContentOffset();
+                game.drag("pop_chat/unitChat", {0, way});
+                game.wait(0.5);
+                if (list->getContentOffset().distance(before) < 1) break;
+            }
+        }
+        return *list;
     }
 
     // How many lines of the private list are that sender's with those words.
@@ -832,13 +868,12 @@ TEST_F(Connection, WhatIsSaidToHimAcrossTwoCutsInARowShowsOnceEach) {
     strangersSay(strangers, 4);
     expectEveryPushApplied();
     game.waitFor("pop_guild_red_pao/pnlPao7");
-    expectInConversation("云游子", said);
+    const std::vector<float> depths = expectInConversation("云游子", said);
     // Rows are cells that the list reuses, so their order is where they stand, the newest at the bottom.
     std::vector<std::pair<float, std::string>> shown;
-    for (const std::string& line : said) {
-        const Node* text = game.find("pop_chat/unitChat/@" + line);
-        ASSERT_NE(text, nullptr) << line;
-        shown.emplace_back(-text->getWorldBox().center().y, line);
+    for (size_t at = 0; at < said.size(); ++at) {
+        ASSERT_FALSE(std::isnan(depths[at])) << said[at];
+        shown.emplace_back(depths[at], said[at]);
     }
     std::ranges::sort(shown);
     std::vector<std::string> inOrder;
