@@ -2,6 +2,7 @@
 #include "game/base/windows/chat_windows.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/chat/marquee.h"
+#include "game/social/guild/guild_model.h"
 #include "game/social/mail/mail_windows.h"
 #include "standin/features/chat.h"
 #include "tour/tour.h"
@@ -75,6 +76,17 @@ TOUR(chat) {
     tour.type("pop_chat/editText", "收到，我带上丹药");
     tour.tap("pop_chat/btnSend");
     tour.stop(pop_chat, "alliance");
+    // An alliance's recruit link in the world, which the player taps to join.
+    tour.tap("pop_chat/chatWorld");
+    model<ChatModel>().addMsg(
+        1, {.messageType = 1,
+            .content = recruitMarkup("云中阁", "#ffde00", "风吟子", "共参大道，同登仙途", 12, 30, ""),
+            .senderRoleId = RoleId(900004),
+            .sendTime = 5,
+            .sendRoleInfo = M_Chat::SenderCard{.nickname = "风吟子", .quality = 5, .icon = 1},
+            .linkType = ChatConst::LinkType::GUILD,
+            .strData = "1-1"});
+    tour.stop(pop_chat, "recruit");
     tour.leave(pop_chat);
 
     // The barrage flies the world's lines over the main screen, and a marquee scrolls along its row.
