@@ -200,9 +200,9 @@ protected:
         game.awaitReplies();
     }
 
-    // The private tab lists the peer with his red point, and his conversation shows those lines, each where the
-    // player can see it: the conversation opens at its newest line, and he swipes to the older ones. Gives how far
-    // below the top of the conversation's rows each stands, which scrolling does not change.
+    // The private tab lists the peer with his red point, and his conversation shows those lines, the last of them the
+    // newest, each where the player can see it: the conversation opens at its newest line, and he swipes to the older
+    // ones. Gives how far below the top of the conversation's rows each stands, which scrolling does not change.
     std::vector<float> expectInConversation(const std::string& peer, const std::vector<std::string>& lines) {
         game.tap("chat_btn_layer/pnlChat");
         game.tap("pop_chat/chatPrivate");
@@ -211,6 +211,8 @@ protected:
         EXPECT_TRUE(game.isShown(row + "/btnChat/redDot"));
         game.tap(row + "/btnChat");
         game.expectText("pop_chat/unitChat", lines.back());
+        EXPECT_TRUE(game.waitUntil([&] { return game.canTap("pop_chat/unitChat/@" + lines.back()); }, 1))
+            << "the conversation opens at its newest line, " << lines.back();
         std::vector<float> depths;
         for (const std::string& line : lines) {
             const std::string text = "pop_chat/unitChat/@" + line;

@@ -200,11 +200,12 @@ class PopChat : public View<ChatArgs> {
             const PrivatePeer& peer = chat().getPrecentPrivateInfo();
             input("editName").setText(peer.receiverName.empty() ? peer.nickname : peer.receiverName);
         }
-        // The application row takes its room first, so that the list opens at its newest line in what is left.
+        // The application row and the peer's header take their room first, so that the list opens at its newest line
+        // in what is left.
         showApplication();
+        if (privately) showPeers();
         _list->clearView();
         _list->setChatView(channel);
-        if (privately) showPeers();
     }
 
     // On the world tab, the first player asking to be a friend, to agree to or refuse there.
