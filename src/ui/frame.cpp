@@ -126,12 +126,7 @@ bool drawFrame(Canvas& canvas, PixelSize window, bool patient, bool skipsRepeat)
                            .patient = patient,
                            .awaitsPictures = true,
                            .skipsRepeat = skipsRepeat};
-    if (patient) {
-        // The painter threads are handed all the new pictures at once, and each is on the card before the frame draws
-        // a quad: one put on a page that quads of the frame already read from waits for the drawing of those.
-        sketchFrame(canvas, window);
-        canvas.sketch(setup, [&] { renderStage(canvas); });
-    }
+    if (patient) sketchFrame(canvas, window, true);
     drawWhole(canvas, setup);
     return canvas.end();
 }
@@ -155,8 +150,12 @@ void heedWindow(Canvas& screen, WindowInput change, const std::function<std::uni
     }
 }
 
-void sketchFrame(Canvas& canvas, PixelSize window) {
+void sketchFrame(Canvas& canvas, PixelSize window, bool patient) {
     canvas.sketch({.view = viewOf(window), .pixels = window}, [&] { renderStage(canvas); });
+    // The painter threads are handed all the new pictures at once, and each is on the card before a frame draws a
+    // quad: one put on a page that quads of the frame already read from waits for the drawing of those.
+    if (patient)
+        canvas.sketch({.view = viewOf(window), .pixels = window, .patient = true}, [&] { renderStage(canvas); });
 }
 
 Bitmap captureFrame(Canvas& canvas, PixelSize picture) {

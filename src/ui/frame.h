@@ -30,8 +30,9 @@ bool drawFrame(Canvas& canvas, PixelSize window, bool patient = false, bool skip
 void heedWindow(Canvas& screen, WindowInput change,
                 const std::function<std::unique_ptr<Renderer>()>& makeRenderer = nullptr);
 // Hands the painter threads every new picture that a frame would show, drawing nothing. A canvas without a renderer
-// can do it too, so that the pictures of the first screen are painted while the window opens.
-void sketchFrame(Canvas& canvas, PixelSize window);
+// can do it too, so that the pictures of the first screen are painted while the window opens. A `patient` sketch
+// waits until they are painted and puts them on the card, so that the next frame shows them all.
+void sketchFrame(Canvas& canvas, PixelSize window, bool patient = false);
 Bitmap captureFrame(Canvas& canvas, PixelSize picture);
 // The frame that the screen would show now, drawn into a picture: it waits for what the painter threads paint no longer
 // than a frame on the screen does.

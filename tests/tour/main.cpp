@@ -75,6 +75,7 @@ void takeWalk(const Walk& walk) {
     contain("the walk broke off", [&] { walk.route->walk(tour); });
     for (const auto& [name, row] : viewConf().rows()) report << "row " << name << '\n';
     for (const std::string& name : tour.seen) report << "seen " << name << '\n';
+    for (const auto& [stop, steps] : tour.screenSteps) report << "screen " << steps << ' ' << stop << '\n';
     writeContactSheets(walk, tour.pictures);
 }
 
@@ -82,6 +83,18 @@ struct Findings {
     std::set<std::string> rows;
     std::set<std::string> seen;
     std::map<std::string, std::string> faults;  // Each with the screens on which it showed.
+    // The stops at which the screen's frame was held against the picture, and the one farthest from it.
+    int screensJudged = 0;
+    int mostSteps = -1;
+    std::string farthest;
+
+    void judged(const Walk& walk, const std::string& text) {
+        ++screensJudged;
+        const int steps = std::atoi(text.c_str());
+        if (steps <= mostSteps) return;
+        mostSteps = steps;
+        farthest = fmt::format("{}: {} {}", walk.route->name, text.substr(text.find(' ') + 1), walk.screenName());
+    }
 
     void take(const Walk& walk, bool crashed) {
         const auto addFault = [&](const std::string& text) {
@@ -94,6 +107,7 @@ struct Findings {
             if (kind == "row") rows.insert(text);
             if (kind == "seen") seen.insert(text);
             if (kind == "fault") addFault(text);
+            if (kind == "screen") judged(walk, text);
         }
     }
 };
@@ -169,6 +183,10 @@ int run(const std::string& folder, size_t jobs, const std::set<std::string>& rou
             fmt::print("no longer shows, strike it off {}: {}\n", kKnownFaults, fault);
             ++fresh;
         }
+    }
+    if (findings.screensJudged > 0) {
+        fmt::print("{} stops drawn as the screen draws them, at most {} steps of a colour from their pictures ({})\n",
+                   findings.screensJudged, findings.mostSteps, findings.farthest);
     }
     fmt::print("{} windows, {} faults, and {} known ones still to mend\n", findings.seen.size(), fresh,
                stillThere.size());

@@ -55,32 +55,41 @@ constexpr int kMissingSteps = 48;
 // stage under a window opened over them come to 1.3 % of the pixels at 1080 x 2400.
 constexpr double kMostOff = 0.05;
 
-struct Missing {
+// How far a frame drawn as the screen draws it is from the picture of the same moment. The screen's alpha is not seen.
+struct Difference {
+    // Those more than `allowed` steps of a colour apart.
     int pixels = 0;
-    // Of those pixels, from the top left.
+    // Of every pixel.
+    int mostSteps = 0;
+    // Of the pixels counted, from the top left.
     Rect within;
 };
 
-Missing missingFrom(const Bitmap& frame, const Bitmap& picture) {
+Difference differenceOf(const Bitmap& frame, const Bitmap& picture, int allowed) {
     if (frame.width != picture.width || frame.height != picture.height) {
-        return {.pixels = picture.width * picture.height, .within = {0, 0, 1.F * picture.width, 1.F * picture.height}};
+        return {.pixels = picture.width * picture.height,
+                .mostSteps = 255,
+                .within = {0, 0, 1.F * picture.width, 1.F * picture.height}};
     }
-    Missing missing;
+    Difference apart;
     int left = frame.width, top = frame.height, right = 0, bottom = 0;
+    const Pixel* shown = frame.pixels.data();
+    const Pixel* drawn = picture.pixels.data();
     for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x) {
-            const Pixel a = frame.at(x, y);
-            const Pixel b = picture.at(x, y);
-            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= kMissingSteps) continue;
-            ++missing.pixels;
+        for (int x = 0; x < frame.width; ++x, ++shown, ++drawn) {
+            const int steps =
+                std::max({std::abs(shown->r - drawn->r), std::abs(shown->g - drawn->g), std::abs(shown->b - drawn->b)});
+            apart.mostSteps = std::max(apart.mostSteps, steps);
+            if (steps <= allowed) continue;
+            ++apart.pixels;
             left = std::min(left, x);
             top = std::min(top, y);
             right = std::max(right, x + 1);
             bottom = std::max(bottom, y + 1);
         }
     }
-    if (missing.pixels > 0) missing.within = Rect(left, top, right - left, bottom - top);
-    return missing;
+    if (apart.pixels > 0) apart.within = Rect(left, top, right - left, bottom - top);
+    return apart;
 }
 
 double timeLeftMovingIn(const Node& node) {
@@ -137,7 +146,7 @@ void Tour::inspectFirstFrame(const std::vector<std::string>& windows) {
     // What it leaves out, text or a picture, shows nowhere in it.
     const bool leftOut = canvas.leavesOut();
     const Bitmap whole = captureFrame(canvas, screen);
-    const Missing missing = missingFrom(first, whole);
+    const Difference missing = differenceOf(first, whole, kMissingSteps);
     if (!leftOut && missing.pixels <= kMostOff * screen.width * screen.height) return;
     const std::string name = fmt::format("{}.first_frame", windows.front());
     writePng(first, fmt::format("{}/{}.png", _pictureFolder, name));
@@ -197,6 +206,12 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
         }
     }
 
+    // Before the picture, and at the size of the screen from the same cards, which a smaller picture may make anew.
+    std::optional<Bitmap> whole;
+    if (_pixels) {
+        drawScreenAtRest();
+        if (_pictureScale != 1) whole = picture(1);
+    }
     Bitmap shot;
     const PictureFaults look = lookAtPicture(
         together, [&] { shot = picture(_pictureScale); }, _pixels.get());
@@ -205,6 +220,35 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     for (const std::string& fault : look.hiddenItems) reportFault(fmt::format("{}: {}", name, fault));
     writePng(shot, fmt::format("{}/{}.png", _pictureFolder, name));
     pictures.push_back(name);
+    if (_pixels) judgeScreen(name, whole ? *whole : shot);
+}
+
+// As the shell draws at rest: a frame once the painter threads have brought what it shows, and the next, which repeats
+// it and is not drawn, the screen keeping what the first showed.
+void Tour::drawScreenAtRest() {
+    const PixelSize window = screenSize();
+    Canvas& canvas = pictureCanvas();
+    sketchFrame(canvas, window, /*patient=*/true);
+    drawFrame(canvas, window, false, /*skipsRepeat=*/true);
+    drawFrame(canvas, window, false, true);
+}
+
+// The picture is drawn whole, while the frame that the screen shows goes through the covers, the nearest texel and
+// the skipping of repeats: at the size of the screen, the two show the same to a step of a colour.
+void Tour::judgeScreen(const std::string& stop, const Bitmap& whole) {
+    const PixelSize window = screenSize();
+    const Bitmap& screen = _pixels->screen();
+    const Difference apart = differenceOf(screen, whole, 1);
+    screenSteps.emplace_back(stop, apart.mostSteps);
+    if (apart.pixels == 0) return;
+    writePng(screen, fmt::format("{}/{}.screen.png", _pictureFolder, stop));
+    if (_pictureScale != 1) writePng(whole, fmt::format("{}/{}.whole.png", _pictureFolder, stop));
+    const Rect& at = apart.within;
+    reportFault(
+        fmt::format("{}: the screen shows otherwise than the picture [{} px by up to {} steps of a colour, "
+                    "within {:.0f}, {:.0f} .. {:.0f}, {:.0f} of {}x{}; {}.screen.png]",
+                    stop, apart.pixels, apart.mostSteps, at.minX(), at.minY(), at.maxX(), at.maxY(), window.width,
+                    window.height, stop));
 }
 
 // A screen gives bubbles one home, whichever of its tabs or states it shows: a row that moved as the player turned a

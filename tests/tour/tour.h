@@ -61,6 +61,8 @@ public:
     // The windows and embedded parts that were in sight at a stop, and the names of the pictures in their order.
     std::vector<std::string> seen;
     std::vector<std::string> pictures;
+    // Of each stop, how far the screen's frame was from its picture, in steps of a colour.
+    std::vector<std::pair<std::string, int>> screenSteps;
     // How each visited window is opened again.
     std::vector<std::pair<std::string, std::function<void()>>> openers;
 
@@ -72,6 +74,12 @@ protected:
 
 private:
     void note(const Node& node);
+    void drawScreenAtRest();
+    void judgeScreen(const std::string& stop, const Bitmap& whole);
+    PixelSize screenSize() const {
+        const DeviceProfile& device = service<DeviceProfile>();
+        return {device.frameWidth, device.frameHeight};
+    }
     void checkBubbleHome(const std::string& window, const std::string& stop);
     bool watchBattleFor(const std::function<bool()>& until, double seconds);
     bool leaveByDoubleTap(const std::string& window);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/canvas.h"
 #include "platform/services.h"
@@ -38,7 +39,14 @@ public:
         _inner->destroyTexture(texture);
     }
 
-    void beginFrame(const FrameSetup& setup) override { _inner->beginFrame(setup); }
+    void beginFrame(const FrameSetup& setup) override {
+        // The screen keeps what its last frame showed while pictures are drawn.
+        keepScreen();
+        _drawingScreen = !setup.offscreen;
+        FrameSetup target = setup;
+        target.offscreen = true;
+        _inner->beginFrame(target);
+    }
     void draw(const DrawState& state, std::span<const Quad> quads) override { _inner->draw(state, quads); }
     Bitmap readPixels() override { return _inner->readPixels(); }
 
@@ -51,9 +59,20 @@ public:
         return bitmap.at(x, y).a;
     }
 
+    const Bitmap& screen() {
+        keepScreen();
+        return _screen;
+    }
+
 private:
+    void keepScreen() {
+        if (std::exchange(_drawingScreen, false)) _screen = _inner->readPixels();
+    }
+
     std::unique_ptr<Renderer> _inner;
     std::unordered_map<GpuTextureId, Bitmap> _copies;
+    bool _drawingScreen = false;
+    Bitmap _screen;
 };
 
 MirroredPictures::MirroredPictures() {
@@ -69,6 +88,10 @@ MirroredPictures::~MirroredPictures() {
 
 int MirroredPictures::alphaAt(GpuTextureId texture, Vec2 uv) const {
     return _mirror->alphaAt(texture, uv);
+}
+
+const Bitmap& MirroredPictures::screen() {
+    return _mirror->screen();
 }
 
 }  // namespace cloudstep

@@ -1,10 +1,13 @@
 // Pictures drawn on a canvas that keeps a copy of every texture that it uploads, so that a check of the look can ask
-// how much of what a quad shows is seen where it lies: a ring is drawn on a square, a letter on its box.
+// how much of what a quad shows is seen where it lies: a ring is drawn on a square, a letter on its box. The frames
+// that it draws for the screen, as the shell does, go into a picture of their own, so that what the screen would show
+// can be told from the picture that the tour takes.
 #pragma once
 
 #include <memory>
 
 #include "engine/render/renderer.h"
+#include "platform/bitmap.h"
 
 namespace cloudstep {
 
@@ -21,6 +24,8 @@ public:
     // The alpha of the texture at the point given as a share of its width and height, from 0 to 255; a texture that
     // it never saw counts as opaque.
     int alphaAt(GpuTextureId texture, Vec2 uv) const;
+    // What the screen shows: the last frame that was drawn for it, not one that was skipped as a repeat.
+    const Bitmap& screen();
 
 private:
     class Mirror;
