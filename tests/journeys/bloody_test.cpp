@@ -73,6 +73,27 @@ TEST(BloodyJourney, AWonFightShowsItsStarsAndMovesTheRunToTheNextStage) {
     game.expectText(at(kStage, "pnlLoad/pnlBox3/txtIndex"), "第8关");
 }
 
+TEST(BloodyJourney, EveryMarkerStandsOnTheBarWithTheBestsFlaggedOverThem) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    game.serve([&] { standin::setBloodyBest(player, 1009); });
+    openTower(game);
+    game.expectText(at(kStage, "pnlLoad/pnlBox4/txtHistoryDes"), "历史最高");
+    const Rect bar = game.waitFor(at(kStage, "loadingBar")).getWorldBox();
+    for (int marker = 1; marker <= 5; ++marker) {
+        const std::string box = at(kStage, "pnlLoad/pnlBox" + std::to_string(marker));
+        const Node* picture = game.find(box + "/btnLoadBox");
+        if (!picture) picture = &game.waitFor(box + "/imgIndex");
+        const Rect shown = picture->getWorldBox();
+        EXPECT_NEAR(shown.center().y, bar.center().y, 1) << box;
+        EXPECT_NEAR(shown.center().x, bar.minX() + bar.width * (marker - 1) / 4, 1) << box;
+    }
+    // On one line, over its marker's picture.
+    const Rect flag = game.find(at(kStage, "pnlLoad/pnlBox4/txtHistoryDes"))->getWorldBox();
+    EXPECT_GT(flag.width, 2.5F * flag.height) << flag.width << " x " << flag.height;
+    EXPECT_GT(flag.minY(), bar.maxY());
+}
+
 TEST(BloodyJourney, ALostFightIsRevivedAndTheStageIsFoughtAgain) {
     Game game;
     standin::Player& player = game.enter("veteran");

@@ -27,6 +27,10 @@ TOUR(bloody) {
     tour.stop(pop_fuben_win, "tower", 3);
     tapUntilGone(tour, "pop_fuben_win");
     tour.waitFor("sys_bloody_guard", 5);
+    // The day's best and the best ever among the stages shown, each flagged over its marker.
+    tour.serve([&] { standin::setBloodyBest(player, 1009); });
+    viewMgr().showUI(sys_bloody_main);
+    tour.stop(sys_bloody_guard, "bests");
 
     variables().setUserVar("bloodyStars", 3);
     tour.serve([&] { standin::setBloodyRun(player, {.levelId = 1008, .revives = 2, .stars = 20}); });
