@@ -203,6 +203,10 @@ TEST(BloodyJourney, TheFifthStageClosesTheGroupAndItsRewardIsClaimed) {
     EXPECT_TRUE(game.isShown("pop_bloody_five_reward/btnGet"));
     game.tap("pop_bloody_five_reward/btnGet");
     game.waitFor("pop_tips_goods_list", 5);
+    // The stage shows the next group at once, and no reward is offered over the goods.
+    game.expectText(at(kStage, "pnlLoad/pnlBox1/txtIndex"), "第6关", 0);
+    game.wait(3);
+    EXPECT_FALSE(game.isShown("pop_bloody_five_reward")) << game.describeScreen();
     tapUntilGone(game, "pop_tips_goods_list");
     game.awaitReplies();
     EXPECT_EQ(game.server().run([&] { return standin::bloodyStateOf(player); }), BloodyConst::STATE2);

@@ -55,7 +55,7 @@ class SysBloodyGuard : public bloody::Screen {
             viewMgr().showUI(pop_tips_goods_list, {.goodsList = reply.rewards,
                                                    .cb = guard([] { announceUnlock(); }),
                                                    .imgPath = "res/csbimages/common/tips_0002.png"});
-            redraw();
+            rebuild();
         });
     }
 
@@ -82,6 +82,20 @@ class SysBloodyGuard : public bloody::Screen {
     }
 
     void redraw() override {
+        rebuild();
+        // A group just closed: it shuts with a flourish, then its reward is offered, unless it was claimed meanwhile.
+        if (groupRewardOnOffer() && !std::exchange(_closingGroup, true)) {
+            playWinTopEffect(kGroupClosed, true, guard([this] {
+                                 _closingGroup = false;
+                                 if (groupRewardOnOffer()) viewMgr().showUI(pop_bloody_five_reward);
+                             }),
+                             kGroupClosedDim);
+        }
+    }
+
+    // What the stage data shows. A claimed group reward redraws only this: the state that offered it is the server's
+    // to change, and the day data that follows the claim brings the change.
+    void rebuild() {
         const BloodyModel& tower = bloody::tower();
         _txtForecast->setString(tower.getLocalRank());
         if (tower.getStageDate()) {
@@ -90,16 +104,11 @@ class SysBloodyGuard : public bloody::Screen {
         }
         setSkipBtnState();
         setFiveBoxState();
-        // A group just closed: it shuts with a flourish, then its reward is offered.
-        if (tower.getStated() == STATE4 && tower.isFiveLevel() && !viewMgr().findShowUI(pop_bloody_five_reward.name) &&
-            !std::exchange(_closingGroup, true)) {
-            playWinTopEffect(kGroupClosed, true, guard([this] {
-                                 _closingGroup = false;
-                                 if (!viewMgr().findShowUI(pop_bloody_five_reward.name))
-                                     viewMgr().showUI(pop_bloody_five_reward);
-                             }),
-                             kGroupClosedDim);
-        }
+    }
+
+    static bool groupRewardOnOffer() {
+        const BloodyModel& tower = bloody::tower();
+        return tower.getStated() == STATE4 && tower.isFiveLevel() && !viewMgr().findShowUI(pop_bloody_five_reward.name);
     }
 
     void drawCards() {
