@@ -64,7 +64,8 @@ public:
         const bool starting = service<StartScreens>().coming;
         _client.step(std::min((now - std::exchange(_lastFrame, now)) / 1000, kLongestStep));
         if (!_client.isRunning()) throw WindowClosed();
-        // A frame that would show what the screen shows already is not drawn, nor shown, again.
+        // A frame that would show what the screen shows already is not drawn, nor shown, again; nor is one that still
+        // lacks pictures being painted, the screen keeping its last until they come.
         const bool drawn = drawFrame(*_canvas, _window.pixelSize(), starting, /*skipsRepeat=*/true);
         if (!drawn || !_window.present()) pace();
     }

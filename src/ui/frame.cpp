@@ -50,8 +50,10 @@ void sendPointer(const PointerInput& pointer, Vec2 point) {
     }
 }
 
-// The longest that a frame on the screen waits for the pictures that it would otherwise show a window without. Past it,
-// it shows what it has, and the rest as it comes.
+// The longest that the screen waits for the pictures that a frame would otherwise show a window without, from the
+// first frame that left them out. Past it the game goes on with frames that wait no more, and the screen keeps the last
+// that it showed until one shows them. A picture whose painting fails is drawn as a plain tile, and the failure logged,
+// so that no painting holds the screen for good.
 constexpr double kLongestWaitForPictures = 500;
 
 void renderStage(Canvas& canvas) {
@@ -60,19 +62,23 @@ void renderStage(Canvas& canvas) {
     canvas.pop();
 }
 
-// No frame shows a window without what it draws: one that left out pictures that the painter threads have yet to finish
+// Whether the frame shows all that it draws: one that left out pictures that the painter threads have yet to finish
 // waits for them, and is drawn again with them.
-void drawWhole(Canvas& canvas, const FrameSetup& setup) {
+bool drawWhole(Canvas& canvas, const FrameSetup& setup) {
     canvas.begin(setup);
     renderStage(canvas);
-    const auto start = std::chrono::steady_clock::now();
+    if (!canvas.leavesOut()) return true;
+    auto& since = canvas.waitingSince();
+    if (!since) since = std::chrono::steady_clock::now();
     const auto waited = [&] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *since).count();
     };
-    while (canvas.leavesOut() && canvas.awaitLeftOut(kLongestWaitForPictures - waited())) {
+    while (canvas.leavesOut()) {
+        if (!canvas.awaitLeftOut(kLongestWaitForPictures - waited())) return false;
         canvas.restart();
         renderStage(canvas);
     }
+    return true;
 }
 
 template <class... Service>
@@ -127,14 +133,12 @@ bool drawFrame(Canvas& canvas, PixelSize window, bool patient, bool skipsRepeat)
                            .awaitsPictures = true,
                            .skipsRepeat = skipsRepeat};
     if (patient) sketchFrame(canvas, window, true);
-    drawWhole(canvas, setup);
+    if (!drawWhole(canvas, setup)) {
+        canvas.dropFrame();
+        return false;
+    }
+    canvas.waitingSince().reset();
     return canvas.end();
-}
-
-Bitmap captureScreenFrame(Canvas& canvas, PixelSize picture) {
-    drawWhole(canvas, {.view = viewOf(picture), .pixels = picture, .offscreen = true, .awaitsPictures = true});
-    canvas.end();
-    return canvas.picture();
 }
 
 void heedWindow(Canvas& screen, WindowInput change, const std::function<std::unique_ptr<Renderer>()>& makeRenderer) {

@@ -20,9 +20,10 @@ void provideStage();
 // `window` is the present size of the surface, on which the stage is centred as large as it fits.
 void sendInput(const InputEvent& event, PixelSize window);
 void stepFrame(double seconds);
-// A `patient` frame shows every picture it has, however long painting them takes; any other waits a while for those
-// that the painter threads have yet to finish, so as to show no window without them. One that `skipsRepeat` is not
-// drawn when the screen shows just what it would, and then answers false.
+// A `patient` frame shows every picture it has, however long painting them takes. Any other waits a while for those
+// that the painter threads have yet to finish, and is not drawn, answering false, while they are still missing: the
+// screen keeps the last frame it showed until one shows them, as the game goes on. One that `skipsRepeat` is not drawn
+// when the screen shows just what it would, and then answers false too; what it left out tells the two apart.
 bool drawFrame(Canvas& canvas, PixelSize window, bool patient = false, bool skipsRepeat = false);
 // Heeds what the window says of itself: once it was exposed, shown or resized it no longer shows the last frame, which
 // the next draws again, and once its graphics context was made anew the screen draws with a renderer made in that, by
@@ -34,8 +35,5 @@ void heedWindow(Canvas& screen, WindowInput change,
 // waits until they are painted and puts them on the card, so that the next frame shows them all.
 void sketchFrame(Canvas& canvas, PixelSize window, bool patient = false);
 Bitmap captureFrame(Canvas& canvas, PixelSize picture);
-// The frame that the screen would show now, drawn into a picture: it waits for what the painter threads paint no longer
-// than a frame on the screen does.
-Bitmap captureScreenFrame(Canvas& canvas, PixelSize picture);
 
 }  // namespace cloudstep

@@ -28,6 +28,8 @@ struct Walk {
     std::string folder() const { return onMainScreen() ? root : fmt::format("{}/{}", root, screenName()); }
     std::string screenName() const { return fmt::format("{}x{}", screen.width, screen.height); }
     std::string reportPath() const { return fmt::format("{}/{}.txt", folder(), route->name); }
+    // Names the windows of the start that a walk of this screen judged.
+    std::string startRecord() const { return fmt::format("{}/.start/{}.txt", root, screenName()); }
 };
 
 void paste(Bitmap& sheet, const Bitmap& picture, int left, int top, int shrink) {
@@ -72,6 +74,7 @@ void takeWalk(const Walk& walk) {
     });
     Tour tour({.frameWidth = walk.screen.width, .frameHeight = walk.screen.height}, walk.folder(),
               walk.onMainScreen() ? 1 : 640.0 / walk.screen.height, walk.route->settings);
+    tour.shareTheStart(walk.startRecord());
     contain("the walk broke off", [&] { walk.route->walk(tour); });
     for (const auto& [name, row] : viewConf().rows()) report << "row " << name << '\n';
     for (const std::string& name : tour.seen) report << "seen " << name << '\n';
@@ -153,6 +156,8 @@ std::set<std::string> knownFaults() {
 }
 
 int run(const std::string& folder, size_t jobs, const std::set<std::string>& routes) {
+    // What an earlier run judged says nothing of this one's.
+    std::filesystem::remove_all(folder + "/.start");
     std::vector<Walk> walks;
     for (const PixelSize screen : kScreens) {
         for (const Route* route : Route::all()) {

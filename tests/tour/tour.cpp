@@ -2,6 +2,8 @@
 
 #include "platform/files.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -12,6 +14,7 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/touch.h"
 #include "game/common/bubbles/bubble_windows.h"
+#include "net/session.h"
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "platform/lifetime.h"
@@ -54,6 +57,9 @@ constexpr int kMissingSteps = 48;
 // that the frame left out is told by the frame itself, whatever its size. The edges of the main screen's figure and its
 // stage under a window opened over them come to 1.3 % of the pixels at 1080 x 2400.
 constexpr double kMostOff = 0.05;
+// Seconds of the wall clock past which a painting that a window's first frame waits for is taken for one that never
+// ends, which would hold the screen for good.
+constexpr double kLongestPainting = 60;
 
 // How far a frame drawn as the screen draws it is from the picture of the same moment. The screen's alpha is not seen.
 struct Difference {
@@ -130,23 +136,61 @@ void Tour::step() {
     std::vector<std::string> fresh;
     for (const ViewBase* view : viewMgr().shownWindows()) {
         std::string name(view->getConfName());
-        if (_firstFramesJudged.insert(name).second) fresh.push_back(std::move(name));
+        if (!_firstFramesJudged.insert(name).second) continue;
+        if (_starting && _startJudgedElsewhere.contains(name)) continue;
+        fresh.push_back(std::move(name));
     }
     if (!fresh.empty()) inspectFirstFrame(fresh);
+    if (_starting && viewMgr().getEnterGameTag() && session().pendingCount() == 0) endTheStart();
 }
 
-// The frame that first shows a window, drawn as the screen draws it at the screen's size, shows what the picture of the
-// same moment shows: no blank tile, no missing text and no black where the picture has the backdrop.
+void Tour::shareTheStart(std::string record) {
+    _startRecord = std::move(record);
+    const std::optional<std::string> judged = files().read(_startRecord);
+    if (!judged) return;
+    for (auto [at, end] = std::pair(size_t{0}, judged->find('\n')); end != std::string::npos;
+         at = end + 1, end = judged->find('\n', at)) {
+        _startJudgedElsewhere.insert(judged->substr(at, end - at));
+    }
+}
+
+// The first walk to come into the game on a screen leaves the windows of its start for the others, unless another did.
+void Tour::endTheStart() {
+    _starting = false;
+    if (_startRecord.empty() || !_startJudgedElsewhere.empty()) return;
+    std::string judged;
+    for (const std::string& name : _firstFramesJudged) judged += name + '\n';
+    // Whole or not at all, and only the first.
+    const std::string written = fmt::format("{}.{}", _startRecord, ::getpid());
+    if (files().write(written, judged)) files().link(written, _startRecord);
+    files().remove(written);
+}
+
+// The screen shows no frame that leaves out a picture still being painted: it keeps its last until the painter threads
+// bring it, here as long as they take, the game's clock standing meanwhile as it would on a quicker machine. The first
+// frame that it shows of a window shows what the picture of the same moment shows: no blank tile, no missing text and
+// no black where the picture has the backdrop. Drawn from the pictures that it wants and from no other size, the frame
+// is the picture, and the picture is drawn only when it stood one in.
 void Tour::inspectFirstFrame(const std::vector<std::string>& windows) {
     if (!_pixels) return;
-    const DeviceProfile& device = service<DeviceProfile>();
-    const PixelSize screen{device.frameWidth, device.frameHeight};
+    const PixelSize screen = screenSize();
     Canvas& canvas = pictureCanvas();
-    const Bitmap first = captureScreenFrame(canvas, screen);
-    // What it leaves out, text or a picture, shows nowhere in it.
+    for (;;) {
+        const bool shown = drawFrame(canvas, screen, false, /*skipsRepeat=*/true);
+        if (shown || !canvas.leavesOut()) break;
+        if (!canvas.awaitLeftOut(kLongestPainting * 1000)) {
+            for (const std::string& window : windows) {
+                reportFault(fmt::format("{}: a picture of its first frame is still being painted after {:.0f} s",
+                                        window, kLongestPainting));
+            }
+            return;
+        }
+    }
     const bool leftOut = canvas.leavesOut();
+    if (!leftOut && !canvas.standsIn()) return;
+    const Bitmap first = _pixels->screen();
     const Bitmap whole = captureFrame(canvas, screen);
-    const Difference missing = differenceOf(first, whole, kMissingSteps);
+    const Difference missing = first.pixels == whole.pixels ? Difference{} : differenceOf(first, whole, kMissingSteps);
     if (!leftOut && missing.pixels <= kMostOff * screen.width * screen.height) return;
     const std::string name = fmt::format("{}.first_frame", windows.front());
     writePng(first, fmt::format("{}/{}.png", _pictureFolder, name));
@@ -154,10 +198,10 @@ void Tour::inspectFirstFrame(const std::vector<std::string>& windows) {
     const Rect& at = missing.within;
     for (const std::string& window : windows) {
         reportFault(fmt::format(
-            "{}: its first frame shows it without some of what it draws [{}{} px unlike its picture, within {:.0f}, "
-            "{:.0f} .. {:.0f}, {:.0f} of {}x{}; {}.png]",
-            window, leftOut ? "pictures still being painted left out, " : "", missing.pixels, at.minX(), at.minY(),
-            at.maxX(), at.maxY(), screen.width, screen.height, name));
+            "{}: {} [{} px unlike its picture, within {:.0f}, {:.0f} .. {:.0f}, {:.0f} of {}x{}; {}.png]", window,
+            leftOut ? "the screen showed its first frame without pictures still being painted"
+                    : "its first frame shows it without some of what it draws",
+            missing.pixels, at.minX(), at.minY(), at.maxX(), at.maxY(), screen.width, screen.height, name));
     }
 }
 

@@ -31,6 +31,9 @@ public:
 
     // Each frame, and the first frame that shows each window judged as the screen would show it.
     void step() override;
+    // The windows of the start, up to the game with nothing pending, are the same on every walk of a screen: the first
+    // walk to judge their first frames names them in `record`, and a walk that finds them named there leaves them.
+    void shareTheStart(std::string record);
 
     // Waits for the window, lets it settle, and inspects it. A `variant` tells the pictures of one window apart. Given
     // `seconds`, the picture is taken that long after the window is shown, as a moment in the middle of a motion.
@@ -74,6 +77,7 @@ protected:
 
 private:
     void note(const Node& node);
+    void endTheStart();
     void drawScreenAtRest();
     void judgeScreen(const std::string& stop, const Bitmap& whole);
     PixelSize screenSize() const {
@@ -89,8 +93,11 @@ private:
     // Null when the pictures are drawn on a canvas that was lent.
     std::unique_ptr<MirroredPictures> _pixels;
     int _faultPictures = 0;
-    // The windows whose first frame was judged.
+    // The windows whose first frame was judged, or left to the walk that judged the start.
     std::set<std::string, std::less<>> _firstFramesJudged;
+    bool _starting = true;
+    std::string _startRecord;
+    std::set<std::string, std::less<>> _startJudgedElsewhere;
     // Where bubbles landed on each full screen, and at which of its stops that was first seen.
     std::map<std::string, std::pair<std::string, Vec2>, std::less<>> _bubbleHomes;
 };

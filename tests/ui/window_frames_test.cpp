@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "engine/render/canvas.h"
@@ -10,6 +13,7 @@
 #include "engine/scene/sprite.h"
 #include "platform/app_window.h"
 #include "support/screen/screen.h"
+#include "support/unit/faults.h"
 #include "ui/frame.h"
 #include "ui/node_picture.h"
 
@@ -17,6 +21,7 @@ namespace cloudstep {
 namespace {
 
 constexpr PixelSize kSize{180, 320};
+constexpr Pixel kJade{63, 163, 138, 255};
 
 // Draws on the window, and can scribble over it as another window passing over it or the system taking it back would.
 class WindowRenderer : public Renderer {
@@ -114,7 +119,6 @@ TEST_F(WindowFrames, AWindowExposedHiddenAndShownResizedOrWithItsContextLostShow
 TEST_F(WindowFrames, AWindowsFirstFrameShowsThePicturesThatOtherThreadsPaintForIt) {
     ASSERT_TRUE(drawn());
     // More than the painter threads, each slow to paint.
-    constexpr Pixel kJade{63, 163, 138, 255};
     const auto slowly = [](float) {
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         return Bitmap(20, 20, kJade);
@@ -126,10 +130,76 @@ TEST_F(WindowFrames, AWindowsFirstFrameShowsThePicturesThatOtherThreadsPaintForI
         tile.setScale(8);
     }
     screen.step();
-    EXPECT_TRUE(drawn());
+    // However slow the painters, the frame that the window shows has them all.
+    while (!drawn()) ASSERT_TRUE(canvas.leavesOut() && canvas.awaitLeftOut(10'000));
     const Bitmap shown = renderer->onWindow();
     for (const int x : {40, 90, 140}) EXPECT_EQ(shown.at(x, 160), kJade) << "the tile at " << x;
     EXPECT_FALSE(canvas.isPainting());
+}
+
+// A window that opens with a picture painted on another thread, for as long as the test pleases.
+struct LatePicture {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    bool fails = false;
+
+    ~LatePicture() { letGo(); }
+    void letGo() {
+        if (released.wait_for(std::chrono::seconds(0)) != std::future_status::ready) release.set_value();
+    }
+    void open(Node& bench) {
+        auto& window = bench.add<ColorLayer>(Color{88, 52, 120, 255}, Size{400, 400});
+        window.setPosition({160, 440});
+        const auto painter = [released = released, fails = fails](float) {
+            released.wait();
+            if (fails) throw std::runtime_error("the picture's file is broken");
+            return Bitmap(20, 20, kJade);
+        };
+        auto& tile = window.add<Sprite>(
+            wholeFrame(std::make_shared<Texture>(Size(20, 20), false, painter, Texture::Painting::AnyThread)));
+        tile.setPosition({200, 200});
+        tile.setScale(10);
+    }
+};
+
+TEST_F(WindowFrames, AFrameWithoutThePicturesStillBeingPaintedIsNotShownTheWindowKeepingItsLastUntilTheyCome) {
+    screen.step();
+    ASSERT_TRUE(drawn());
+    const Bitmap before = renderer->onWindow();
+    LatePicture late;
+    late.open(screen.bench());
+    // However long the painting takes, the window shows the last whole frame; and once the screen has waited its while,
+    // the frames that the game goes on with wait no more.
+    screen.step();
+    EXPECT_FALSE(drawn());
+    EXPECT_TRUE(canvas.leavesOut());
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 3; ++frame) {
+        screen.step();
+        EXPECT_FALSE(drawn()) << "frame " << frame;
+        EXPECT_EQ(pixelsApart(renderer->onWindow(), before), 0) << "frame " << frame;
+    }
+    // Each waiting out the half second again would take one and a half.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // The first frame after the painting came shows it.
+    late.letGo();
+    ASSERT_TRUE(canvas.awaitLeftOut(10'000));
+    screen.step();
+    EXPECT_TRUE(drawn());
+    EXPECT_EQ(renderer->onWindow().at(90, 160), kJade);
+}
+
+TEST_F(WindowFrames, APictureThatCannotBePaintedIsDrawnAsAPlainTileAndLoggedHoldingNoFrame) {
+    screen.step();
+    ASSERT_TRUE(drawn());
+    const ExpectedFaults faults;
+    LatePicture broken{.fails = true};
+    broken.open(screen.bench());
+    broken.letGo();
+    screen.step();
+    EXPECT_TRUE(drawn());
+    EXPECT_EQ(renderer->onWindow().at(90, 160), (Pixel{96, 104, 112, 255}));
+    EXPECT_TRUE(faults.mention("image: the picture's file is broken"));
 }
 
 }  // namespace

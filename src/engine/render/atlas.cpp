@@ -76,6 +76,7 @@ Atlas::~Atlas() {
 void Atlas::beginFrame(bool patient, bool awaited) {
     _patient = patient;
     _awaited = awaited;
+    _stoodIn = false;
     _leftOut.clear();
     // What one frame needs by itself is never held against the budget, or a heavy screen would start over each frame.
     if (_pagesAtLastStart == 0) _pagesAtLastStart = _shared.size();
@@ -210,6 +211,7 @@ const AtlasSlot* Atlas::anySlot(const Texture& texture) {
 const AtlasSlot* Atlas::slotWhilePainting(const Texture& texture, const std::shared_ptr<PendingPaint>& painting) {
     const AtlasSlot* slot = anySlot(texture);
     if (!slot) _leftOut.push_back(painting);
+    _stoodIn = _stoodIn || slot != nullptr;
     return slot;
 }
 

@@ -70,6 +70,8 @@ public:
     bool leavesOut() const { return !_leftOut.empty(); }
     // Waits until what the frame left out is painted, or for `milliseconds` at most: whether it all came.
     bool awaitLeftOut(double milliseconds);
+    // Whether the frame drew a picture at another size than it wants, as its own is still being painted.
+    bool standsIn() const { return _stoodIn; }
     // Whether every pixel of the texture is opaque, as is known of a picture with a page of its own.
     bool isOpaque(GpuTextureId texture) const;
     // Whether what a quad shows of the texture, within `uv`, is opaque however it is filtered.
@@ -118,6 +120,7 @@ private:
     std::uint64_t _revision = 0;
     bool _patient = false;
     bool _awaited = false;
+    bool _stoodIn = false;
     // After a start over, the heap gives back what the screen before held; and after a large texture of its own came
     // or went.
     bool _heapToGiveBack = false;

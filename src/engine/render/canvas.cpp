@@ -319,6 +319,15 @@ bool Canvas::awaitLeftOut(double milliseconds) {
     return _atlas->awaitLeftOut(milliseconds);
 }
 
+bool Canvas::standsIn() const {
+    return _atlas->standsIn();
+}
+
+void Canvas::dropFrame() {
+    _quadCount = 0;
+    _held.setup.reset();
+}
+
 Quad& Canvas::addQuad(GpuTextureId texture) {
     if (texture != _state.texture) {
         flush();

@@ -2,6 +2,7 @@
 // Every call takes the transform from the caller's coordinates to world points.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,6 +88,14 @@ public:
     // Waits until what the frame begun left out is painted, or for `milliseconds` at most: whether it all came. The
     // frame is then drawn again to show it.
     bool awaitLeftOut(double milliseconds);
+    // Whether the frame begun drew a picture at another size than it wants, its own being still painted.
+    bool standsIn() const;
+    // Ends a frame that is not to be shown, the screen keeping what it showed. What a frame that `skipsRepeat` drew
+    // never reaches the target; any other has drawn there already, and its caller does not present it.
+    void dropFrame();
+    // Since when the screen has kept its last frame for want of pictures that the frames since left out; null while
+    // each frame is shown.
+    std::optional<std::chrono::steady_clock::time_point>& waitingSince() { return _waitingSince; }
 
     // Hears every batch of quads that is drawn, each from one drawing of one source, which the caller names with
     // setSource(): for a test that asks what covers a picture. Without a tracer, batches gather as usual.
@@ -132,6 +141,7 @@ private:
     // so drawn.
     HeldFrame _held;
     HeldFrame _shown;
+    std::optional<std::chrono::steady_clock::time_point> _waitingSince;
     FramePlan _plan;
     Tracer _tracer;
     const void* _source = nullptr;
