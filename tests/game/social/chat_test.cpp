@@ -440,6 +440,36 @@ TEST(Chat, ANewerLineReadAgainOfTheBusiestConversationTakesThePlaceOfItsOldest) 
     EXPECT_EQ(linesWith(quiet), 40);
 }
 
+// Past the conversations the private list remembers, a stranger's long one heard and let go is forgotten after the
+// many that let go a line each: once he is made a friend, the server gives his newest lines before anyone's, and not
+// one of them was missed.
+TEST(Chat, AConversationLetGoIsRememberedPastManyStrangersOfALineEach) {
+    Game game;
+    game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    constexpr std::int64_t kFirst = 940000;
+    const RoleId first(kFirst);
+    std::function<bool(RoleId)>& isFriend = service<Relations>().isFriend;
+    const std::function<bool(RoleId)> wasFriend = isFriend;
+    for (const int others : {1000, 1400}) {
+        SCOPED_TRACE(fmt::format("{} others", others));
+        isFriend = wasFriend;
+        chat().delAllP2pMsg();
+        chat().setCurrentChannelId(Channel::WORLD);
+        Said said;
+        std::int64_t now = 0;
+        for (int n = 0; n < 150; ++n)
+            said.push(Channel::P2P, privateLine(first, self, fmt::format("第{}句", n), now++, "甲"));
+        for (int n = 1; n <= others; ++n) said.push(Channel::P2P, privateLine(RoleId(kFirst + n), self, "路过", now++));
+        isFriend = [&](RoleId peer) { return peer == first || wasFriend(peer); };
+        const Raised raised;
+        said.readAgain();
+        EXPECT_EQ(raised.bubbles, 0) << "of " << fmt::format("{}", fmt::join(raised.bubbled, " ")).substr(0, 60);
+        EXPECT_EQ(linesWith(first), 0);
+    }
+    isFriend = wasFriend;
+}
+
 // The kind: however the lists came to be as they are, reading again what the server keeps of what was heard raises
 // nothing and changes no list, time after time.
 TEST(Chat, ReadingAgainWhatWasHeardRaisesNothing) {

@@ -27,8 +27,8 @@ using namespace ChatConst;
 // The lines of one second of a conversation that the private list tells apart once it has let them go: a peer says no
 // more in a second, nor does a world in most.
 constexpr size_t kToldApart = 16;
-// The conversations whose lines the private list remembers having let go, those that went on lately and those where
-// the player spoke kept the longest: as many as a reading again gives.
+// The conversations whose lines the private list remembers having let go, the player's own and his friends' kept the
+// longest: as many as a reading again gives.
 constexpr size_t kRemembered = 1024;
 
 RoleModel& role() {
@@ -401,6 +401,7 @@ void ChatModel::letGo(int channel, const ChatMsg& msg) {
         forgetOldConversations();
         Remembered& conversation = _remembered[*peer];
         conversation.touched = ++_touches;
+        conversation.guarded = std::min(conversation.guarded + 1, MAX_MSG_NUM);
         if (msg.senderRoleId.has() && isPlayer(*msg.senderRoleId)) conversation.spoken = true;
         record = &conversation.letGo;
     }
@@ -441,10 +442,12 @@ bool ChatModel::hasSpokenWith(RoleId peer) const {
 
 void ChatModel::forgetOldConversations() {
     if (_remembered.size() < kRemembered + kRemembered / 4) return;
-    std::vector<std::pair<std::pair<bool, std::uint64_t>, RoleId>> ages;
+    std::vector<std::pair<std::tuple<bool, size_t, std::uint64_t>, RoleId>> ages;
     ages.reserve(_remembered.size());
     for (const auto& [peer, conversation] : _remembered) {
-        ages.push_back({{conversation.spoken, conversation.touched}, peer});
+        ages.push_back(
+            {{conversation.spoken || service<Relations>().isFriend(peer), conversation.guarded, conversation.touched},
+             peer});
     }
     const auto kept = ages.end() - static_cast<std::ptrdiff_t>(kRemembered);
     std::ranges::nth_element(ages, kept);

@@ -270,6 +270,9 @@ private:
     struct Remembered {
         LetGo letGo;
         bool spoken = false;
+        // How many of its lines went, as many as a reading again gives of one conversation at most: as many of them
+        // would raise a bubble again once the record is forgotten.
+        size_t guarded = 0;
         std::uint64_t touched = 0;
     };
     void letGo(int channel, const ChatMsg& msg);
@@ -277,7 +280,9 @@ private:
     bool hasSpokenWith(RoleId peer) const;
     // With a friend, or where the player has spoken, though his lines have left the list.
     bool isOwnConversation(RoleId peer) const;
-    // Of more conversations than are remembered, those of strangers that went on longest ago are forgotten first.
+    // Of more conversations than are remembered, strangers' are forgotten before the player's own and his friends',
+    // which a reading again gives first whatever their age; of those, the ones that let go the fewest lines, and then
+    // those that went on longest ago.
     void forgetOldConversations();
 
     // Whom a private line is with: its receiver when the player said it, else its sender.
