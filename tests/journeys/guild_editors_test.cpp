@@ -109,14 +109,27 @@ TEST(GuildEditorsJourney, TheJoinConditionWantsAWholeNumberAndTheMailMoreFundsTh
     game.tap("pop_guild_condition/btnSend");
     game.awaitReplies();
     EXPECT_EQ(game.server().received(M_Guild::modProperties).back().needFightPt, 12);
+    // A number beyond what the request carries would go as another: it is refused, and the popup stays.
+    const size_t sent = game.server().count(M_Guild::modProperties);
+    game.tap("sys_guild_manage/btnCondition");
+    game.type("pop_guild_condition/inputFight", "99999999999999999999");
+    game.tap("pop_guild_condition/btnSend");
+    game.expectToast("战力请输入数字");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().count(M_Guild::modProperties), sent);
+    EXPECT_TRUE(game.isShown("pop_guild_condition"));
+    game.type("pop_guild_condition/inputFight", "9223372036854775807");
+    game.tap("pop_guild_condition/btnSend");
+    game.awaitReplies();
+    EXPECT_EQ(game.server().received(M_Guild::modProperties).back().needFightPt, 9223372036854775807);
     game.tap("sys_guild_manage/btnCondition");
     game.type("pop_guild_condition/inputFight", "");
     game.tap("pop_guild_condition/btnTick");
     game.tap("pop_guild_condition/btnSend");
     game.awaitReplies();
-    const M_Guild::Properties sent = game.server().received(M_Guild::modProperties).back();
-    EXPECT_EQ(sent.needFightPt, 0);
-    EXPECT_FALSE(sent.fastJoin) << "the tick flipped the founding's fast join";
+    const M_Guild::Properties last = game.server().received(M_Guild::modProperties).back();
+    EXPECT_EQ(last.needFightPt, 0);
+    EXPECT_FALSE(last.fastJoin) << "the tick flipped the founding's fast join";
 
     game.tap("sys_guild_manage/btnEmail");
     game.type("pop_guild_email/inputMail", "今晚八点集合");

@@ -47,6 +47,10 @@ TEST(GuildJourney, LeaveFoundAnAllianceAndComeBackToTheWait) {
     game.tap("pop_guild_create/btnCreate");
     game.expectToast("无法使用生僻字取名，请重新输入");
     game.type("pop_guild_create/inputName", "云中阁");
+    game.type("pop_guild_create/inputFight", "99999999999999999999");
+    game.tap("pop_guild_create/btnCreate");
+    game.expectToast("战力请输入数字");
+    game.type("pop_guild_create/inputFight", "");
     EXPECT_EQ(game.server().count(M_Guild::createGuild), 0u);
     game.tap("pop_guild_create/btnCreate", 2);
     game.expectToast("创建道盟成功");

@@ -48,25 +48,42 @@ TEST_F(Components, AnInputCutsToItsLimitAndSaysSo) {
     EXPECT_EQ(input.getShownText(), "一二三四五");
 }
 
-// What a phone's digits keyboard lets into a field of digits besides them reads as no number, and a number too large
-// for the field, however long, as its largest.
-TEST(TypedWhole, ReadsOnlyDigitsAndHoldsThemToTheLargest) {
+// What a phone's digits keyboard lets into a field of digits besides them reads as no number, and so does a number too
+// large for the field, however long, unless the field is held to its largest.
+TEST(TypedWhole, ReadsOnlyDigitsAndRefusesOrHoldsThemToTheLargest) {
     constexpr std::int64_t most = 999999999;
-    const std::pair<std::string_view, std::optional<std::int64_t>> cases[] = {
-        {"", std::nullopt},   {"*", std::nullopt},
-        {"#5", std::nullopt}, {"+", std::nullopt},
-        {"-3", std::nullopt}, {"12*", std::nullopt},
-        {" 7", std::nullopt}, {"1.5", std::nullopt},
-        {"０", std::nullopt}, {"0", 0},
-        {"007", 7},           {"999999999", most},
-        {"1000000000", most}, {"99999999999999999999999", most},
+    struct Case {
+        std::string_view typed;
+        std::optional<std::int64_t> read;
+        std::optional<std::int64_t> heldTo;
     };
-    for (const auto& [typed, read] : cases) EXPECT_EQ(typedWhole(typed, most), read) << typed;
-    EXPECT_EQ(typedWhole("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(typedWhole("9223372036854775808"), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(typedWhole("922337203685477580"), 922337203685477580);
-    EXPECT_EQ(typedWhole("100", 99), 99);
-    EXPECT_EQ(typedWhole("9", 5), 5);
+    const Case cases[] = {
+        {"", std::nullopt, std::nullopt},
+        {"*", std::nullopt, std::nullopt},
+        {"#5", std::nullopt, std::nullopt},
+        {"+", std::nullopt, std::nullopt},
+        {"-3", std::nullopt, std::nullopt},
+        {"12*", std::nullopt, std::nullopt},
+        {" 7", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt},
+        {"０", std::nullopt, std::nullopt},
+        {"0", 0, 0},
+        {"007", 7, 7},
+        {"999999999", most, most},
+        {"1000000000", std::nullopt, most},
+        {"99999999999999999999999", std::nullopt, most},
+    };
+    for (const auto& [typed, read, heldTo] : cases) {
+        EXPECT_EQ(typedWhole(typed, most), read) << typed;
+        EXPECT_EQ(typedWholeUpTo(typed, most), heldTo) << typed;
+    }
+    EXPECT_EQ(typedWhole("9223372036854775807", kMostWhole), kMostWhole);
+    EXPECT_EQ(typedWhole("9223372036854775808", kMostWhole), std::nullopt);
+    EXPECT_EQ(typedWhole("18446744073709551616", kMostWhole), std::nullopt);
+    EXPECT_EQ(typedWholeUpTo("18446744073709551616", kMostWhole), kMostWhole);
+    EXPECT_EQ(typedWhole("922337203685477580", kMostWhole), 922337203685477580);
+    EXPECT_EQ(typedWholeUpTo("100", 99), 99);
+    EXPECT_EQ(typedWhole("100", 99), std::nullopt);
 }
 
 TEST_F(Components, BitmapTextReusesItsPooledGlyphs) {

@@ -1,5 +1,7 @@
 #include "ui/components/input_limit.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "platform/utf8.h"
@@ -18,15 +20,31 @@ LimitedText checkInputLimitLen(std::string_view text, int limitNum, bool isNotTi
     return {utf8::substr(text, 0, static_cast<size_t>(std::max(limitNum, 0))), true};
 }
 
-std::optional<std::int64_t> typedWhole(std::string_view typed, std::int64_t most) {
+namespace {
+
+// The number, or `most` + 1 for a larger one, without passing the largest of the type.
+std::optional<std::uint64_t> readWhole(std::string_view typed, std::int64_t most) {
     if (typed.empty() || typed.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    std::int64_t value = 0;
+    const auto beyond = static_cast<std::uint64_t>(most) + 1;
+    std::uint64_t value = 0;
     for (const char digit : typed) {
-        const int added = digit - '0';
-        if (value > most / 10 || value * 10 > most - added) return most;
-        value = value * 10 + added;
+        value = value > beyond / 10 ? beyond : std::min(value * 10 + static_cast<std::uint64_t>(digit - '0'), beyond);
     }
     return value;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> typedWhole(std::string_view typed, std::int64_t most) {
+    const std::optional<std::uint64_t> value = readWhole(typed, most);
+    if (!value || *value > static_cast<std::uint64_t>(most)) return std::nullopt;
+    return static_cast<std::int64_t>(*value);
+}
+
+std::optional<std::int64_t> typedWholeUpTo(std::string_view typed, std::int64_t most) {
+    const std::optional<std::uint64_t> value = readWhole(typed, most);
+    if (!value) return std::nullopt;
+    return static_cast<std::int64_t>(std::min(*value, static_cast<std::uint64_t>(most)));
 }
 
 }  // namespace cloudstep

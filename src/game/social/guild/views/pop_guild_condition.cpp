@@ -29,10 +29,11 @@ class PopGuildCondition : public View<> {
         addModelEvent(model<GuildModel>().EVENT_EXIT_VIEW, [this] { close(); });
     }
 
-    // An empty field asks for nothing; anything but a whole number is refused.
+    // An empty field asks for nothing; anything but a whole number the request carries is refused.
     void send() {
         const std::string typed = _input->getText();
-        const std::optional<std::int64_t> need = typed.empty() ? std::optional<std::int64_t>(0) : typedWhole(typed);
+        const std::optional<std::int64_t> need =
+            typed.empty() ? std::optional<std::int64_t>(0) : typedWhole(typed, kMostWhole);
         if (!need) return viewMgr().showTip("战力请输入数字");
         ctrl<GuildCtrl>().modProperties({.needFightPt = *need, .fastJoin = _fastJoin});
         close();

@@ -79,7 +79,7 @@ class PopGuildCreate : public View<> {
         }
         std::int64_t needFight = 0;
         if (!fight.empty()) {
-            const std::optional<std::int64_t> number = typedWhole(fight);
+            const std::optional<std::int64_t> number = typedWhole(fight, kMostWhole);
             if (!number) return viewMgr().showTip("战力请输入数字");
             needFight = *number;
         }

@@ -65,7 +65,7 @@ class PopGuildInvite : public View<> {
 
     // A text that is no whole number counts as an empty field.
     static void clampField(ChatInputTextView& field, std::int64_t most) {
-        const std::optional<std::int64_t> typed = typedWhole(field.getText(), most);
+        const std::optional<std::int64_t> typed = typedWholeUpTo(field.getText(), most);
         if (!typed) return void(field.setText("1"));
         if (*typed == most) field.setText(std::to_string(most));
     }
@@ -101,8 +101,8 @@ class PopGuildInvite : public View<> {
     void send() {
         const std::string typed = message().getText();
         if (ChatModel::checkInputText(typed) == InputKind::EMPTY) return viewMgr().showTip("输入内容不能为空");
-        const std::int64_t power = typedWhole(_inputFight->getText(), kMostPower).value_or(0);
-        const std::int64_t level = typedWhole(_inputLevel->getText(), kMostLevel).value_or(0);
+        const std::int64_t power = typedWholeUpTo(_inputFight->getText(), kMostPower).value_or(0);
+        const std::int64_t level = typedWholeUpTo(_inputLevel->getText(), kMostLevel).value_or(0);
         std::string need;
         if (_need == Need::power && power != 0) need = fillText("需求战力:$1", power);
         if (_need == Need::level && level != 0) need = fillText("需求等级:$1", level);
