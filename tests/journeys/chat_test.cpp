@@ -12,6 +12,7 @@
 #include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_model.h"
 #include "game/social/friend/friend_ctrl.h"
+#include "game/social/friend/friend_model.h"
 #include "game/social/guild/guild_const.h"
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/number/number_model.h"
@@ -276,27 +277,59 @@ TEST_F(Chat, ABlacklistedPlayersNewLinesStayAwayAndHisEarlierOnesStay) {
     EXPECT_TRUE(game.shows("pop_chat/unitChat", "今日的天梯谁去？"));
 }
 
-// The world tab offers the first friend application; an answer there moves on to the next, and a double tap answers
-// once.
-TEST_F(Chat, TheWorldTabAnswersFriendApplications) {
-    EXPECT_FALSE(game.isShown("pop_chat/pnlApply"));
-    game.tap("pop_chat/chatWorld");
-    const std::optional<Applicant> first = service<Relations>().firstApplication();
-    ASSERT_TRUE(first);
-    game.expectText("pop_chat/txtApplyName", first->nickname);
-    game.server().delay(M_Relation::agreeApplicationFriend, 1);
-    game.tap("pop_chat/btnAgree", 2);
-    ASSERT_TRUE(game.waitUntil([&] { return service<Relations>().isFriend(first->roleId); }));
-    EXPECT_EQ(game.server().received(M_Relation::agreeApplicationFriend).size(), 1u);
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.origin()) && outer.contains({inner.maxX(), inner.maxY()});
+}
 
-    const std::optional<Applicant> second = service<Relations>().firstApplication();
-    ASSERT_TRUE(second);
-    game.expectText("pop_chat/txtApplyName", second->nickname);
-    game.tap("pop_chat/btnRefuse");
-    game.waitForGone("pop_chat/pnlApply");
-    EXPECT_FALSE(service<Relations>().isFriend(second->roleId));
-    game.tap("pop_chat/chatPrivate");
-    EXPECT_FALSE(game.isShown("pop_chat/pnlApply"));
+// The bubble that shows the line, in whichever kind of row it stands.
+Widget* bubbleOf(Game& game, std::string_view line) {
+    for (const char* kind : {"pnlItem_1", "pnlItem_2"}) {
+        for (Node* found : game.findAll(fmt::format("pop_chat/unitChat/{}", kind))) {
+            auto& item = static_cast<Widget&>(*found);
+            if (child<HTMLLabel>(item, "lblText").getContentString() == line) return &widget(item, "btnChat");
+        }
+    }
+    return nullptr;
+}
+
+// Friend applications are answered in the friends window: one that arrives while the world tab's lines stand takes
+// no room from them, and the newest stays whole in sight.
+TEST_F(Chat, AFriendApplicationLeavesTheWorldTabsLinesWhereTheyStand) {
+    FriendModel& friends = model<FriendModel>();
+    while (!friends.getApplyLst().empty()) {
+        friends.removeRoleToLst(FriendList::apply, *friends.getApplyLst().front().roleId);
+    }
+    game.tap("pop_chat/chatWorld");
+    const std::string newest = "谁同去太虚观论道？";
+    chat().addMsg(Channel::WORLD, {.messageType = Channel::WORLD,
+                                   .content = newest,
+                                   .senderRoleId = RoleId(900002),
+                                   .sendTime = 9,
+                                   .sendRoleInfo = M_Chat::SenderCard{.nickname = "南宫听雪", .quality = 6}});
+    game.expectText("pop_chat/unitChat", newest);
+    game.wait(0.5);
+    const Rect list = static_cast<Widget&>(game.waitFor("pop_chat/unitChat")).getWorldBox();
+    const auto inSight = [&] {
+        const Widget* bubble = bubbleOf(game, newest);
+        return bubble && holds(list, bubble->getWorldBox());
+    };
+    ASSERT_TRUE(inSight());
+
+    game.serve([&] {
+        player.push(M_Relation::onApplicationFriend,
+                    {.roleId = RoleId(900031), .nickname = "白无尘", .level = 30, .quality = 5, .vipLevel = 3});
+    });
+    ASSERT_TRUE(game.waitUntil([&] { return !friends.getApplyLst().empty(); }));
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("pop_chat", "请求加您为好友"));
+    const Rect after = static_cast<Widget&>(game.waitFor("pop_chat/unitChat")).getWorldBox();
+    EXPECT_EQ(after.y, list.y);
+    EXPECT_EQ(after.height, list.height) << "the list kept " << list.minY() << ".." << list.maxY() << " and is now "
+                                         << after.minY() << ".." << after.maxY();
+    const Widget* bubble = bubbleOf(game, newest);
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(holds(list, bubble->getWorldBox()))
+        << "the newest bubble stands at " << bubble->getWorldBox().minY() << ".." << bubble->getWorldBox().maxY();
 }
 
 // Beside a sender's name stand their god name, title and alliance post; a chat admin's badge opens their rules and the

@@ -4,13 +4,14 @@
 #include "game/social/chat/marquee.h"
 #include "game/social/guild/guild_model.h"
 #include "game/social/mail/mail_windows.h"
+#include "pb/relation.h"
 #include "standin/features/chat.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
 
 TOUR(chat) {
-    tour.enter("veteran");
+    standin::Player& player = tour.enter("veteran");
     tour.tap("chat_btn_layer/pnlChat");
     tour.stop(pop_chat, "system");
     tour.tap("pop_chat/chatWorld");
@@ -30,6 +31,14 @@ TOUR(chat) {
     tour.type("pop_chat/editText", "今晚一起去百鬼洞？#5#");
     tour.tap("pop_chat/btnSend");
     tour.stop(pop_chat, "world");
+    // A friend application comes while the world's lines stand: the friends window answers it, and the lines stay.
+    tour.serve([&] {
+        player.push(
+            M_Relation::onApplicationFriend,
+            {.roleId = RoleId(900031), .nickname = "白无尘", .level = 30, .quality = 5, .icon = 4, .vipLevel = 3});
+    });
+    tour.wait(1);
+    tour.stop(pop_chat, "application");
     tour.tap("pop_chat/btnHorn");
     tour.type("pop_chat_horn/editHorn", "太虚观今夜开坛论道，诸位道友速来#3#");
     tour.stop(pop_chat_horn);

@@ -17,17 +17,6 @@
 
 namespace cloudstep {
 
-// A player who asked to be the player's friend, as the chat's strip shows them.
-struct Applicant {
-    RoleId roleId;
-    std::string nickname;
-    std::int64_t level = 0;
-    int quality = 1;
-    std::int64_t icon = 0;
-    std::int64_t border = 0;
-    std::int64_t vipLevel = 0;
-};
-
 struct Relations {
     std::function<bool(RoleId)> isFriendBlack = [](RoleId) { return false; };
     std::function<bool(RoleId)> isFriend = [](RoleId) { return false; };
@@ -49,14 +38,6 @@ struct Relations {
     std::function<void(RoleId, std::function<void()> onDone)> addEnemy;
     // A sparring battle with the player, which ends without a result window.
     std::function<void(RoleId)> compete;
-
-    // What the chat's strip of friend applications asks of the friends feature; unset, the strip never shows.
-    // The first application waiting, if any.
-    std::function<std::optional<Applicant>()> firstApplication = [] { return std::optional<Applicant>(); };
-    std::function<void(RoleId)> agreeApplication = [](RoleId) {};
-    std::function<void(RoleId)> refuseApplication = [](RoleId) {};
-    // Fires when the applications waiting change; none while nothing keeps them.
-    std::function<Event<>*()> applicationsChanged = [] { return static_cast<Event<>*>(nullptr); };
 
     // Asks for the friend list, whose arrival fires the event; none while nothing keeps the friends.
     std::function<void()> getFriendList = [] {};

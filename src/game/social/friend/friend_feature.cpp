@@ -46,21 +46,6 @@ void installFriend() {
     };
     relations.compete = [](RoleId roleId) { ctrl<FriendCtrl>().compete(roleId); };
     relations.applicationFriend = [](RoleId roleId) { ctrl<FriendCtrl>().applicationFriend(roleId); };
-    relations.firstApplication = [] {
-        const auto& applications = model<FriendModel>().getApplyLst();
-        if (applications.empty()) return std::optional<Applicant>();
-        const Friend& first = applications.front();
-        return std::optional(Applicant{.roleId = *first.roleId,
-                                       .nickname = *first.nickname,
-                                       .level = *first.level,
-                                       .quality = static_cast<int>(first.quality.orElse(1)),
-                                       .icon = *first.icon,
-                                       .border = *first.border,
-                                       .vipLevel = *first.vipLevel});
-    };
-    relations.agreeApplication = [](RoleId roleId) { ctrl<FriendCtrl>().agreeApplicationFriend(roleId); };
-    relations.refuseApplication = [](RoleId roleId) { ctrl<FriendCtrl>().refusedFriend(roleId); };
-    relations.applicationsChanged = [] { return &model<FriendModel>().EVENT_APPLY_LST; };
     relations.getFriendList = [] { ctrl<FriendCtrl>().getFriendList(); };
     relations.friendListArrived = [] { return &model<FriendModel>().EVENT_FRIEND_LST; };
     relations.friendList = [] { return model<FriendModel>().getFriendLst(); };

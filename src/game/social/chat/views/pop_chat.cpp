@@ -21,7 +21,6 @@
 #include "ui/components/peer_text.h"
 #include "ui/components/tab_strip.h"
 #include "ui/display.h"
-#include "ui/press_lock.h"
 #include "ui/view.h"
 
 namespace cloudstep {
@@ -99,11 +98,6 @@ class PopChat : public View<ChatArgs> {
             if (!viewMgr().findShowUI(pop_chat_horn.name)) viewMgr().showUI(pop_chat_horn);
         });
         onClick("btnBack", [] { chat().setPrivateInfo({}, true); });
-        onClick("btnAgree", [this] { answerApplication(true); });
-        onClick("btnRefuse", [this] { answerApplication(false); });
-        if (Event<>* applications = service<Relations>().applicationsChanged()) {
-            addModelEvent(*applications, [this] { showApplication(); });
-        }
         onUpdate<ZiweiRecruit>([this](const ZiweiRecruit& recruit) {
             _recruit = recruit;
             input("editText").setText(recruit.text, false);
@@ -200,36 +194,10 @@ class PopChat : public View<ChatArgs> {
             const PrivatePeer& peer = chat().getPrecentPrivateInfo();
             input("editName").setText(peer.receiverName.empty() ? peer.nickname : peer.receiverName);
         }
-        // The application row and the peer's header take their room first, so that the list opens at its newest line
-        // in what is left.
-        showApplication();
+        // The peer's header takes its room first, so that the list opens at its newest line in what is left.
         if (privately) showPeers();
         _list->clearView();
         _list->setChatView(channel);
-    }
-
-    // On the world tab, the first player asking to be a friend, to agree to or refuse there.
-    void showApplication() {
-        _applicant = _channel == Channel::WORLD ? service<Relations>().firstApplication() : std::nullopt;
-        widget("pnlApply").setVisible(_applicant.has_value());
-        _answering.release();
-        if (!_applicant) return;
-        child<HeadCell>(*this, "imgApplyHead")
-            .updateData({.iconId = _applicant->icon,
-                         .frameId = _applicant->border,
-                         .level = 0,
-                         .quality = _applicant->quality});
-        text("txtApplyName").setString(_applicant->nickname);
-        text("txtApplyVip").setString(fmt::format("VIP{}", _applicant->vipLevel));
-        text("txtApplyLv").setString(fmt::format("Lv{}", _applicant->level));
-    }
-
-    // The strip stays until the friends feature hears the answer: a second tap meanwhile is not sent.
-    void answerApplication(bool agree) {
-        if (!_applicant) return;
-        if (!_answering.take()) return;
-        Relations& relations = service<Relations>();
-        (agree ? relations.agreeApplication : relations.refuseApplication)(_applicant->roleId);
     }
 
     // With a peer, the header names them and the lines are theirs; without one, the players written with are listed
@@ -517,8 +485,6 @@ class PopChat : public View<ChatArgs> {
     ChatMsgList* _list = nullptr;
     TabStrip* _tabs = nullptr;
     ListOf<RoleId> _peers;
-    std::optional<Applicant> _applicant;
-    PressLock _answering{*this, "answerApplication", 1};
     int _channel = 0;
     std::optional<ZiweiRecruit> _recruit;
     bool _uploading = false;
