@@ -1280,5 +1280,132 @@ TEST_F(Chat, ALineOfTwoRowsStandsInsideItsBubble) {
     EXPECT_EQ(seen.size(), 3u);
 }
 
+// Where a row's parts stand, in points from the top of the row, which is its cell.
+struct RowGeometry {
+    float height = 0;
+    float text = 0;
+    float bubbleTop = 0;
+    float bubbleHeight = 0;
+    float headCentre = 0;
+    float nameCentre = 0;
+    float timeCentre = 0;
+};
+
+// The row of each kind whose text holds `words`.
+std::optional<RowGeometry> geometryOf(Game& game, std::string_view words) {
+    for (const char* kind : {"pnlItem_1", "pnlItem_2", "pnlItem4"}) {
+        for (Node* found : game.findAll(fmt::format("pop_chat/unitChat/{}", kind))) {
+            auto& item = static_cast<Widget&>(*found);
+            const auto& label = child<HTMLLabel>(item, "lblText");
+            const bool voice = item.find("txtVoice") && text(item, "txtVoice").isVisible() &&
+                               text(item, "txtVoice").getString() == words;
+            if (!voice && label.getContentString().find(words) == std::string::npos) continue;
+            const Rect row = static_cast<Widget&>(*item.getParent()).getWorldBox();
+            const bool notice = std::string_view(kind) == "pnlItem4";
+            const Rect bubble = notice ? item.getWorldBox() : widget(item, "btnChat").getWorldBox();
+            RowGeometry geometry{.height = row.height,
+                                 .text = label.getContentSize().height,
+                                 .bubbleTop = row.maxY() - bubble.maxY(),
+                                 .bubbleHeight = bubble.height};
+            if (notice) {
+                const Rect tag = widget(item, "txtTag").getWorldBox();
+                EXPECT_EQ(tag.height, 22) << words;
+                EXPECT_EQ(tag.minX(), bubble.minX()) << words << ": the tag stands at the card's left";
+                EXPECT_EQ(tag.maxY(), bubble.maxY()) << words << ": the tag stands at the card's top";
+                return geometry;
+            }
+            const auto centre = [&](const char* part) {
+                const Widget& shown = widget(item, part);
+                return shown.isVisible() ? row.maxY() - shown.getWorldBox().center().y : 0;
+            };
+            geometry.headCentre = centre("head");
+            geometry.nameCentre = centre("txtName");
+            geometry.timeCentre = centre("lblTime");
+            return geometry;
+        }
+    }
+    return std::nullopt;
+}
+
+// Each kind of row stands as the chat's rows do: a talk row is its text and 112 high, its name centred 44 below its
+// top (the time line, in private, 54), its head centred 82 and its bubble 70 below it, the bubble's body 17 higher
+// than its text, whose rows stand 5 apart as the row was measured; a horn's or system line's row of one text row is
+// 110 high, a marquee's its text and 112, each card 8 above the row's bottom and 17 higher than its text, at least 89.
+TEST_F(Chat, EachKindOfRowStandsWhereItsRulesPutIt) {
+    const auto say = [&](int channel, std::string content, std::int64_t time, ChatMsg line = {}) {
+        line.messageType = channel;
+        line.content = std::move(content);
+        if (!line.senderRoleId.has()) line.senderRoleId = RoleId(900002);
+        line.sendTime = time;
+        if (!line.sendRoleInfo.has()) line.sendRoleInfo = M_Chat::SenderCard{.nickname = "南宫听雪", .quality = 6};
+        chat().addMsg(channel, std::move(line));
+    };
+    struct Row {
+        const char* what;
+        std::string words;
+        bool talk = true;
+        bool privately = false;
+        std::optional<float> height;
+        // A voice line's bubble holds its icon, not its text.
+        bool ofText = true;
+    };
+    // A line of one text row is measured as a row is within a wrapped text, its gap below it.
+    const float oneRow = 143 - 112;
+    const auto check = [&](const Row& row) {
+        SCOPED_TRACE(row.what);
+        game.wait(0.3);
+        ASSERT_TRUE(game.waitUntil([&] { return geometryOf(game, row.words).has_value(); }));
+        const std::optional<RowGeometry> shown = geometryOf(game, row.words);
+        fmt::print("{}: row {}, text {}, bubble {} high at {}, head at {}, name at {}, time at {}\n", row.what,
+                   shown->height, shown->text, shown->bubbleHeight, shown->bubbleTop, shown->headCentre,
+                   shown->nameCentre, shown->timeCentre);
+        if (!row.talk) {
+            EXPECT_EQ(shown->height, row.height.value_or(112 + shown->text));
+            EXPECT_EQ(shown->height - shown->bubbleTop - shown->bubbleHeight, 8)
+                << "the card stands 8 above the bottom";
+            EXPECT_EQ(shown->bubbleHeight, std::max(89.0F, shown->text + 17));
+            return;
+        }
+        EXPECT_EQ(shown->height, *row.height);
+        if (row.ofText && shown->text > oneRow) {
+            EXPECT_EQ(shown->height, 112 + shown->text) << "the rows stand as measured";
+        }
+        EXPECT_EQ(shown->bubbleTop, 70);
+        EXPECT_NEAR(shown->headCentre, 82, 0.5);
+        if (row.privately) {
+            EXPECT_NEAR(shown->timeCentre, 54, 0.5);
+        } else {
+            EXPECT_NEAR(shown->nameCentre, 44, 0.5);
+        }
+    };
+
+    game.tap("pop_chat/chatWorld");
+    say(Channel::WORLD, "今日的天梯谁同去？", 11);
+    check({"another's line of one row", "今日的天梯谁同去？", true, false, 112 + oneRow});
+    say(Channel::WORLD, "明日卯时太虚观前论道，诸位道友务必早到，迟者罚抄经文三遍", 12);
+    check({"another's line of two rows", "迟者罚抄经文三遍", true, false, 112 + 2 * oneRow});
+    say(Channel::WORLD, "", 13, {.fileId = "voice-7", .recordTime = 9});
+    check({"another's voice line", "9''", true, false, 112 + 23, false});
+    game.type("pop_chat/editText", "同去同去，我带上丹药");
+    game.tap("pop_chat/btnSend");
+    check({"the player's own line", "我带上丹药", true, false, 112 + oneRow});
+
+    game.tap("pop_chat/chatBtn");
+    say(Channel::HORN, "太虚观招收弟子，欢迎各位道友！", 14,
+        {.sendRoleInfo = M_Chat::SenderCard{.nickname = "太虚子"}});
+    check({"a horn's line", "欢迎各位道友", false, false, 110});
+    say(Channel::SYSTEM, "子时起服务器维护一个时辰", 15);
+    check({"a system line", "服务器维护", false, false, 110});
+    say(Channel::MARQUEE, "", 16,
+        {.sendRoleInfo = M_Chat::SenderCard{.nickname = "顾长风"}, .maqueeId = 2, .maqueeData = {{.desc = "太虚观"}}});
+    check({"a marquee", "太虚观", false, false, 112 + oneRow});
+
+    game.tap("pop_chat/chatPrivate");
+    chat().setPrivateInfo({.senderRoleId = RoleId(900002), .nickname = "南宫听雪"}, true);
+    say(Channel::P2P, "道友，明日论道可来？", 17,
+        {.receiverId = model<RoleModel>().getRoleId(), .receiverName = model<RoleModel>().getName()});
+    check({"another's private line", "明日论道可来", true, true, 112 + oneRow});
+}
+
 }  // namespace
 }  // namespace cloudstep

@@ -96,6 +96,21 @@ TOUR(chat) {
             .linkType = ChatConst::LinkType::GUILD,
             .strData = "1-1"});
     tour.stop(pop_chat, "recruit");
+    // The system tab's notices: a horn, a line of the system and a marquee, each on its card.
+    tour.tap("pop_chat/chatBtn");
+    model<ChatModel>().addMsg(ChatConst::Channel::SYSTEM,
+                              {.messageType = ChatConst::Channel::SYSTEM,
+                               .content = "<font color=#ffde00>子时</font>起服务器维护一个时辰，诸位道友早做准备",
+                               .senderRoleId = RoleId(0),
+                               .sendTime = 6});
+    model<ChatModel>().addMsg(ChatConst::Channel::MARQUEE,
+                              {.messageType = ChatConst::Channel::MARQUEE,
+                               .senderRoleId = RoleId(900002),
+                               .sendTime = 7,
+                               .sendRoleInfo = M_Chat::SenderCard{.nickname = "南宫听雪", .quality = 6},
+                               .maqueeId = 2,
+                               .maqueeData = {{.desc = "太虚观", .quality = 5}}});
+    tour.stop(pop_chat, "notices");
     tour.leave(pop_chat);
 
     // The barrage flies the world's lines over the main screen, and a marquee scrolls along its row.

@@ -23,13 +23,21 @@ namespace {
 using namespace ChatConst;
 
 constexpr float kBubbleText = 400;
-constexpr float kNoticeText = 440;
 // What a bubble's box holds beside its body: the rim round it and the tail below it.
 constexpr Size kBubbleFrame{2, 14};
-constexpr float kTalkAbove = 90;
-constexpr float kTalkLeast = 104;
-constexpr float kNoticeAbove = 40;
-constexpr float kNoticeLeast = 88;
+// A talk row is its text's height and this: the bubble's top 70 below the row's, its body 17 higher than its text, and
+// the room under it.
+constexpr float kTalkRoom = 77 + 35;
+// A voice line's bubble body is 40 high, as a text of this height would make it.
+constexpr float kVoiceText = 40 - 17;
+// A notice card holds its tag, the gap after it and its text in this width, and is 17 higher than its text, at least
+// 72 + 17, standing 8 above the row's bottom. A horn's or system line's row is at least 110 high; it grows by 20 a
+// row of 27 past 4 rows, or enough to hold its card 8 from each edge.
+constexpr float kNoticeRoom = 492;
+constexpr float kNoticeTagGap = 8;
+constexpr float kNoticeLeastCard = 72 + 17;
+constexpr float kNoticeBelow = 8;
+constexpr float kNoticeLeast = 110;
 
 enum class Kind { OWN, OTHER, NOTICE };
 
@@ -71,6 +79,15 @@ std::string tagOf(const ChatMsg& msg) {
     if (msg.messageType == Channel::SYSTEM) return "系统";
     const MarqueeRow* row = msg.maqueeId.has() ? config<MarqueeRow>().find(msg.maqueeId) : nullptr;
     return row && !row->title2.empty() ? row->title2 : "公告";
+}
+
+// 22 high, and 18 wide for each three bytes of its text and 18 more.
+Size tagSize(std::string_view tag) {
+    return {static_cast<float>(18 * (tag.size() / 3) + 18), 22};
+}
+
+float noticeTextWidth(const ChatMsg& msg) {
+    return kNoticeRoom - tagSize(tagOf(msg)).width - kNoticeTagGap;
 }
 
 // "3月8号  09:05 我对<name>说", or "... <name>对我说".
@@ -131,16 +148,22 @@ void ChatMsgList::addNewMsg(const ChatAdded& added) {
     if (belongs) refresh();
 }
 
+// Measured as it is shown, emotions as their pictures and a team link as its title, so that the bubble fits its row.
 float ChatMsgList::rowHeight(const ChatMsg& msg) const {
     if (kindOf(msg) == Kind::NOTICE) {
-        _measure->setTextWidth(kNoticeText, true);
+        _measure->setTextWidth(noticeTextWidth(msg), true);
         _measure->setString(noticeText(msg));
-        return std::max(kNoticeLeast, _measure->getContentSize().height + kNoticeAbove);
+        const float h = _measure->getContentSize().height;
+        const float card = std::max(kNoticeLeastCard, h + 17);
+        const float held = card + 2 * kNoticeBelow;
+        if (msg.messageType == Channel::MARQUEE) return std::max(kTalkRoom + h, held);
+        const float rows = h / 27;
+        return std::max({kNoticeLeast, 22 + 15 * rows + 5 * (rows - 1), held});
     }
-    if (isVoice(msg)) return kTalkAbove + 48;
+    if (isVoice(msg)) return kTalkRoom + kVoiceText;
     _measure->setTextWidth(kBubbleText, true);
     _measure->setString(ChatViewUtil::messageText(msg));
-    return std::max(kTalkLeast, kTalkAbove + _measure->getContentSize().height);
+    return kTalkRoom + _measure->getContentSize().height;
 }
 
 float ChatMsgList::cellLength(int index) const {
@@ -199,6 +222,11 @@ void ChatMsgList::fillTalk(Widget& item, const ChatMsg& msg, bool own) {
     auto& label = child<HTMLLabel>(item, "lblText");
     Text& seconds = text(item, "txtVoice");
     seconds.setVisible(isVoice(msg));
+    // A voice line's icon stands at the bubble's end beside its seconds.
+    BoxRules place = label.getBoxRules();
+    place.at = !isVoice(msg) ? std::nullopt : std::optional(own ? anchor::right : anchor::left);
+    place.margin = !isVoice(msg) ? Edges{} : Edges{0, own ? 8.0F : 0.0F, 0, own ? 0.0F : 8.0F};
+    label.setBoxRules(place);
     if (isVoice(msg)) {
         seconds.setString(fmt::format("{}''", *msg.recordTime));
         const bool playing = _playing == *msg.fileId;
@@ -260,10 +288,17 @@ void ChatMsgList::showBadges(Widget& item, const ChatMsg& msg, bool own, bool pr
 }
 
 void ChatMsgList::fillNotice(Widget& item, const ChatMsg& msg) {
-    text(item, "txtTag").setString(tagOf(msg));
+    const std::string tag = tagOf(msg);
+    Text& shownTag = text(item, "txtTag");
+    shownTag.setString(tag);
+    BoxRules rules = shownTag.getBoxRules();
+    rules.width = Length::points(tagSize(tag).width);
+    rules.height = Length::points(tagSize(tag).height);
+    shownTag.setBoxRules(rules);
     auto& label = child<HTMLLabel>(item, "lblText");
-    label.setTextWidth(kNoticeText, true);
+    label.setTextWidth(0, true);
     label.setString(noticeText(msg));
+    if (label.getContentWidth() > noticeTextWidth(msg)) label.setTextWidth(noticeTextWidth(msg));
 }
 
 void ChatMsgList::clearView() {
