@@ -320,6 +320,12 @@ std::optional<Mishap> GameServer::takeMishap(MessageId id, Mishap::Kind kind) {
 
 void GameServer::serve(Connection& connection, const Packet& request) {
     if (connection.player) connection.player->_mailbox->heardMs = service<Clock>().sinceBootMs();
+    // Before its id moves the ring on.
+    if (isOnItsWay(connection, request)) return;
+    // A client asks for nothing but heartbeats before its login is answered: the login's answer has come.
+    if (request.messageId != M_Auth::heartbeat.id && request.messageId != M_Auth::login.id) {
+        connection.handedLogin.clear();
+    }
     if (request.messageId == M_Auth::reqMissingPush.id) return sendMissingPushes(connection, request);
     if (repeatAnswer(connection, request)) return;
     // A reading of a list where others' lines are kept waits until the link takes its answer at once, so that what
@@ -411,9 +417,9 @@ void GameServer::carryOut(Connection& connection, const Packet& request, bool re
 // kept. An answer whose id the ring has passed since, as reads and heartbeats pass it and keep no answer, was another
 // request's.
 bool GameServer::repeatAnswer(Connection& connection, const Packet& request) {
-    if (!connection.player) return false;
-    if (isOnItsWay(connection, request)) return true;
-    if (!connection.player->_mailbox->handled.has(request.serial)) return false;
+    // A login begins a numbering anew, and the handled ids with it.
+    if (request.messageId == M_Auth::login.id) return false;
+    if (!connection.player || !connection.player->_mailbox->handled.has(request.serial)) return false;
     for (const std::vector<Outgoing>& answer : connection.player->_mailbox->answers) {
         if (answer.back().serial != request.serial || answer.back().messageId != request.messageId) continue;
         noteHanded(connection, request, postAll(connection, answer));
@@ -422,7 +428,11 @@ bool GameServer::repeatAnswer(Connection& connection, const Packet& request) {
     return false;
 }
 
+// Only while its first answer can still be on its way: the link loses nothing, so a request whose id the ring has
+// passed since, or that came before the login, was another.
 bool GameServer::isOnItsWay(const Connection& connection, const Packet& request) {
+    if (!connection.player || !connection.player->_mailbox->handled.isBehind(request.serial)) return false;
+    if (request.messageId == M_Auth::login.id && request.body != connection.handedLogin) return false;
     const auto same = [&](int serial, MessageId messageId) {
         return serial == request.serial && messageId == request.messageId;
     };
@@ -443,6 +453,13 @@ void GameServer::noteHanded(Connection& connection, const Packet& request, bool 
     if (!whole) return;
     connection.handedAnswers.push_back({.serial = request.serial, .messageId = request.messageId});
     if (connection.handedAnswers.size() > Mailbox::kept) connection.handedAnswers.pop_front();
+    if (request.messageId == M_Auth::login.id) connection.handedLogin = request.body;
+}
+
+void GameServer::forgetWhatWasHanded(Connection& connection) {
+    connection.handedAnswers.clear();
+    connection.handedLogin.clear();
+    connection.readings.clear();
 }
 
 Outgoing GameServer::replyTo(Connection& connection, const Packet& request) {
@@ -496,6 +513,7 @@ std::string GameServer::logIn(Connection& connection, std::string_view body) {
 
     Player& player = playerOf(login.uid, login.sid);
     if (player.roleId() == 0 && player.isVeteran()) makeRole(player, 1);
+    forgetWhatWasHanded(connection);
     attach(connection, player);
     player._mailbox->restart(login.token);
     if (player.roleId() == 0) return {};
@@ -531,18 +549,17 @@ size_t GameServer::handedBytes(MessageId id) const {
 // The client listens to pushes again only once it has the reply, so they follow it. A gap that the pushes kept no
 // longer fill ends the session: the client, whose reconnection is then refused, logs in anew.
 // The asking is answered once on a link: sent again on the link that was handed its reply, as a client sends every
-// request again that waits long for its answer, it gets the reply alone, since the pushes after it are on their way
-// too and a link loses nothing; sending them again each time would send the range again and again. On another link,
+// request again that waits long for its answer, it is let go, since its reply and the pushes after it are on their way
+// and a link loses nothing; sending them again each time would send the range again and again. On another link,
 // which the reply and the pushes after it may never have reached, it is carried out anew.
 void GameServer::sendMissingPushes(Connection& connection, const Packet& request) {
     const auto reply = [&](ErrorCode code) {
         const bool handed = post(connection, {.messageId = request.messageId,
                                               .serial = request.serial,
                                               .packet = frameReply(request.messageId, request.serial, code, {})});
-        if (handed && code == SystemError::success) connection.answeredAsking = request.serial;
+        noteHanded(connection, request, handed && code == SystemError::success);
     };
     if (connection.player) connection.player->_mailbox->handled.pass(request.serial);
-    if (connection.answeredAsking == request.serial) return;
     const std::string body = request.unpackBody().value_or("");
     ++_receivedCounts[request.messageId];
     if (_keepsRequests) _received[request.messageId].push_back(body);
@@ -641,7 +658,7 @@ void GameServer::flush(Connection& connection) {
     } else if (!bytes.empty()) {
         // The link lost what it was handed: what was sent again on it wants all again.
         connection.handedAnswers.clear();
-        connection.answeredAsking.reset();
+        connection.handedLogin.clear();
     }
 }
 

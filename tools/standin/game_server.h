@@ -94,11 +94,12 @@ private:
         Player* player = nullptr;
         // When the client connected.
         double openedMs = 0;
-        // The id of the asking for missed pushes whose reply this link was handed last, and the requests whose whole
-        // answers it was handed, reads among them, the newest last: sent again on this link, which loses nothing, their
-        // answers are on their way already.
-        std::optional<int> answeredAsking;
+        // The requests of the login whose whole answers this link was handed, reads and the asking for missed pushes
+        // among them, the newest last: sent again on this link, which loses nothing, their answers are on their way
+        // already. They go as the ring of ids passes them, and with the login; a login sent again is the same in every
+        // byte as the one whose answer was handed.
         std::deque<Handed> handedAnswers;
+        std::string handedLogin;
         // The readings of lists where others' lines are kept (`readsOthersLines`) that wait until the link takes their
         // answers at once, in the order they came.
         std::deque<Packet> readings;
@@ -126,6 +127,8 @@ private:
     bool takesAtOnce(const Connection& connection) const;
     bool repeatAnswer(Connection& connection, const Packet& request);
     static bool isOnItsWay(const Connection& connection, const Packet& request);
+    // A login begins anew: nothing that the link was handed or held back before it is a resend's answer.
+    static void forgetWhatWasHanded(Connection& connection);
     // Posts each, and tells whether the link lost none of them.
     bool postAll(Connection& connection, const std::vector<Outgoing>& answer);
     // Remembers whether the link was handed the request's whole answer.

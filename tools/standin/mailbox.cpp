@@ -373,6 +373,12 @@ void HandledRequests::pass(int serial) {
     }
 }
 
+bool HandledRequests::isBehind(int serial) const {
+    if (_ids.empty() || serial < 1 || serial > kLargestSerial) return false;
+    const int ahead = (serial - _newest + kLargestSerial) % kLargestSerial;
+    return ahead == 0 || ahead > kHalfRing;
+}
+
 void HandledRequests::clear() {
     _ids = {};
     _newest = 0;

@@ -87,6 +87,9 @@ public:
     void add(int serial);
     // Every id that comes moves the ring on, a read's and a heartbeat's too, though only one carried out is added.
     void pass(int serial);
+    // Whether the id lies in the half of the ring behind the newest, the newest among them: only such an id can name
+    // a request that came before.
+    bool isBehind(int serial) const;
     void clear();
 
 private:

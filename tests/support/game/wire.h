@@ -58,6 +58,16 @@ public:
 
     // The id of the last request sent.
     int serial() const { return _serial; }
+    // The next request goes under id 1, as after a client's new login.
+    void restartNumbering() { _serial = 0; }
+    // What it logged in with last.
+    const M_Auth::LoginRequest& login() const { return _login; }
+    // What it logs in with now, as the account service signs it: with a new token from one second to the next.
+    const M_Auth::LoginRequest& freshLogin() {
+        _login.signTime = service<Clock>().wallMs() / 1000;
+        _login.token = _server.tokenFor(_login.uid, _login.signTime);
+        return _login;
+    }
 
     template <class Body, class Reply>
     void send(Request<Body, Reply> message, const std::type_identity_t<Body>& body) {
