@@ -166,25 +166,31 @@ void Tour::endTheStart() {
     files().remove(written);
 }
 
+// As the shell draws a frame, but for the wall clock: one that is not shown for want of pictures still being painted is
+// drawn again once the painter threads bring them, however long they take, the game's clock standing meanwhile as it
+// would on a quicker machine. False when they did not come at all.
+bool Tour::drawForScreen() {
+    Canvas& canvas = pictureCanvas();
+    while (!drawFrame(canvas, screenSize(), false, /*skipsRepeat=*/true) && canvas.leavesOut()) {
+        if (!canvas.awaitLeftOut(kLongestPainting * 1000)) return false;
+    }
+    return true;
+}
+
 // The screen shows no frame that leaves out a picture still being painted: it keeps its last until the painter threads
-// bring it, here as long as they take, the game's clock standing meanwhile as it would on a quicker machine. The first
-// frame that it shows of a window shows what the picture of the same moment shows: no blank tile, no missing text and
-// no black where the picture has the backdrop. Drawn from the pictures that it wants and from no other size, the frame
-// is the picture, and the picture is drawn only when it stood one in.
+// bring it. The first frame that it shows of a window shows what the picture of the same moment shows: no blank tile,
+// no missing text and no black where the picture has the backdrop. Drawn from the pictures that it wants and from no
+// other size, the frame is the picture, and the picture is drawn only when it stood one in.
 void Tour::inspectFirstFrame(const std::vector<std::string>& windows) {
     if (!_pixels) return;
     const PixelSize screen = screenSize();
     Canvas& canvas = pictureCanvas();
-    for (;;) {
-        const bool shown = drawFrame(canvas, screen, false, /*skipsRepeat=*/true);
-        if (shown || !canvas.leavesOut()) break;
-        if (!canvas.awaitLeftOut(kLongestPainting * 1000)) {
-            for (const std::string& window : windows) {
-                reportFault(fmt::format("{}: a picture of its first frame is still being painted after {:.0f} s",
-                                        window, kLongestPainting));
-            }
-            return;
+    if (!drawForScreen()) {
+        for (const std::string& window : windows) {
+            reportFault(fmt::format("{}: a picture of its first frame is still being painted after {:.0f} s", window,
+                                    kLongestPainting));
         }
+        return;
     }
     const bool leftOut = canvas.leavesOut();
     if (!leftOut && !canvas.standsIn()) return;
@@ -273,8 +279,8 @@ void Tour::drawScreenAtRest() {
     const PixelSize window = screenSize();
     Canvas& canvas = pictureCanvas();
     sketchFrame(canvas, window, /*patient=*/true);
-    drawFrame(canvas, window, false, /*skipsRepeat=*/true);
-    drawFrame(canvas, window, false, true);
+    drawForScreen();
+    drawForScreen();
 }
 
 // The picture is drawn whole, while the frame that the screen shows goes through the covers, the nearest texel and

@@ -78,6 +78,7 @@ protected:
 private:
     void note(const Node& node);
     void endTheStart();
+    bool drawForScreen();
     void drawScreenAtRest();
     void judgeScreen(const std::string& stop, const Bitmap& whole);
     PixelSize screenSize() const {
