@@ -96,8 +96,8 @@ struct Played {
     std::string digest;
 };
 
-// `standing` changes the role on the server before its first login; `beforeHttpCall` runs on the stand-in's HTTP
-// threads.
+// `standing` changes the role on the server before its first login; `beforeHttpCall` runs as the stand-in takes in
+// each HTTP call.
 Played play(const std::string& account, int usualActions, const std::vector<std::string>& settings = {},
             const std::function<void(standin::Player&)>& standing = {},
             const std::function<void()>& beforeHttpCall = {}) {
@@ -197,8 +197,8 @@ private:
     bool _made = false;
 };
 
-// A seed replays its run however busy the machine is: played again over a slow loopback, with the stand-in's HTTP
-// threads held up a while before each call, it does the same.
+// A seed replays its run however busy the machine is: played again over a slow loopback, with the stand-in held up a
+// while as it takes in each HTTP call, it does the same.
 TEST(Monkey, MonkeyReplaysItsRun) {
     const Played calm = play("veteran", 300, {}, standin::takeOverAlliance);
     const SlowLoopback loopback;

@@ -30,18 +30,21 @@ using HttpHandler = std::function<HttpAnswer(const HttpCall&)>;
 // A path that ends in "/" also takes everything below it.
 void onHttp(const std::string& path, HttpHandler handler);
 
-// Listens on the loopback address with threads of its own, which wait for poll() to answer.
+// Listens on the loopback address, and serves its connections inside poll() without waiting for any: a request has
+// a few seconds to come whole, and the connections are bounded in number, so that no client, however slow, holds up
+// another's call or takes the files that the game's links need.
 class HttpServer {
 public:
-    // `beforeEachCall` runs on the thread that took the call.
+    // `beforeEachCall` runs as each call has come whole, before it waits for poll().
     explicit HttpServer(int port, std::function<void()> beforeEachCall = {});
     ~HttpServer();
 
     int port() const;
-    // Answers the calls that wait, in the order of their paths and fields rather than of their coming, which is the
-    // threads'.
+    // Answers the calls that have come whole, in the order of their paths and fields rather than of their coming,
+    // which is the clients'.
     void poll();
-    size_t waitingCount() const;
+    // Takes in what has come and sends what it can, and tells how many calls have come whole and wait for poll().
+    size_t waitingCount();
 
     void route(const std::string& path, HttpHandler handler) { _routes[path] = std::move(handler); }
     // `what` is a path or the value of the field `method`.

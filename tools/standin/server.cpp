@@ -41,8 +41,12 @@ int Server::gamePort() const {
     return _game->port();
 }
 
+int Server::httpPort() const {
+    return _http->port();
+}
+
 std::string Server::url(std::string_view path) const {
-    return fmt::format("http://127.0.0.1:{}{}", _http->port(), path);
+    return fmt::format("http://127.0.0.1:{}{}", httpPort(), path);
 }
 
 std::map<std::string, std::string> Server::clientSettings() const {

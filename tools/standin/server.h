@@ -30,8 +30,8 @@ struct Options {
     // The accounts whose console commands (the chat's "#@" lines, the desktop's test recharge among them) the game
     // server carries out, as a real one does for its developers alone: those that a developer and the tests play.
     std::vector<std::string> consoleAccounts{"veteran", "novice", "newcomer", "pupil"};
-    // Runs on the HTTP thread that took a call, before the call waits for poll(): a test may hold the thread there, as
-    // a busy machine does.
+    // Runs as an HTTP call has come whole, before it waits for poll(): a test may hold it there, as a busy machine
+    // does.
     std::function<void()> beforeHttpCall;
 };
 
@@ -44,10 +44,11 @@ public:
     void poll();
     // Answers the HTTP calls that wait, and does nothing else.
     void pollHttp();
-    // The HTTP calls that have arrived and wait for poll() to answer them.
+    // The HTTP calls that have arrived whole and wait for poll() to answer them.
     size_t httpCallsWaiting() const;
 
     int gamePort() const;
+    int httpPort() const;
     // The address of a path of its HTTP services.
     std::string url(std::string_view path) const;
     // The settings, by name, that point a client at this server.
