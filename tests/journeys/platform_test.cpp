@@ -223,6 +223,31 @@ TEST(Notices, TheBoardOpensThePinnedNoticeAndOneAtATime) {
     game.expectText("pop_one_btn", "imei");
 }
 
+// The board shows its first notice open from the first frame that shows its rows, and no row moves until a tap.
+TEST(Notices, TheFirstNoticeIsOpenFromTheBoardsFirstFrameAndNoRowMovesUntilATap) {
+    Game game({.watchesTheStart = true});
+    game.waitFor("sys_notice/pnlModel#2");
+    const auto rows = [&] {
+        std::vector<Rect> boxes;
+        for (Node* row : game.findAll("sys_notice/pnlModel")) boxes.push_back(static_cast<Widget&>(*row).getWorldBox());
+        return boxes;
+    };
+    const std::vector<Rect> first = rows();
+    ASSERT_GE(first.size(), 2u);
+    ASSERT_TRUE(game.isShown("sys_notice/pnlModel#1/pnlContent")) << "the first notice is closed as the board shows";
+    for (int frame = 1; frame <= 30; ++frame) {
+        game.step();
+        const std::vector<Rect> now = rows();
+        ASSERT_EQ(now.size(), first.size());
+        for (size_t row = 0; row < now.size(); ++row) {
+            EXPECT_EQ(now[row], first[row])
+                << "row " << row + 1 << " at frame " << frame << " moved from " << first[row].minY() << ".."
+                << first[row].maxY() << " to " << now[row].minY() << ".." << now[row].maxY();
+        }
+        if (::testing::Test::HasFailure()) break;
+    }
+}
+
 // The board says that there is no notice only once the list has come without one; while none has come, or after a
 // reply that is no list, it says nothing of the kind.
 TEST(Notices, TheBoardSaysThereAreNoneOnlyWhenAListCameWithout) {

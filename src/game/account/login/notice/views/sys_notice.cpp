@@ -42,7 +42,10 @@ class SysNotice : public View<> {
         _open.reset();
         for (const NoticeRecord& notice : notices) addRow(notice);
         text("txtEmpty").setVisible(notices.empty());
-        if (!notices.empty()) toggle(0);
+        // The first row is open as the board shows, with nothing rolling: a roll answers a tap.
+        if (notices.empty()) return;
+        _open = 0;
+        roll(_entries[0], true, true);
     }
 
     void addRow(const NoticeRecord& notice) {
@@ -65,18 +68,20 @@ class SysNotice : public View<> {
         roll(_entries[index], true);
     }
 
-    void roll(const Entry& entry, bool open) {
+    void roll(const Entry& entry, bool open, bool atOnce = false) {
         image(*entry.row, "img")
             .loadTexture(open ? "res/csbimages/common/tongyong_0046.png" : "res/csbimages/common/tongyong_0046_1.png");
         Widget& frame = widget(*entry.row, "pnlContent");
         Widget& list = widget(frame, "listDesc");
         const float from = list.getContentSize().height;
         const float to = open ? entry.openHeight : 0;
-        entry.row->stopAllActions();
-        entry.row->runAction(act::tween(kRollSeconds, list.guard([&frame, &list, from, to](float share) {
+        const auto rollTo = [&frame, &list, from, to](float share) {
             list.setHeight(mix(from, to, share));
             frame.setVisible(list.getContentSize().height > 0);
-        })));
+        };
+        entry.row->stopAllActions();
+        if (atOnce) return rollTo(1);
+        entry.row->runAction(act::tween(kRollSeconds, list.guard(rollTo)));
     }
 
     // Corners 1, 2 and 3 in turn and then any corner show the device's id, for customer service.
