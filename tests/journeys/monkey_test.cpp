@@ -1,7 +1,8 @@
 // Each test prints the command that replays it. These settings make another or a longer run:
 //     MONKEY_SEED, MONKEY_ACTIONS   the seed (which also picks the device) and the length
 //     MONKEY_VERBOSE=1              prints every action, and at the end what was reached and what was not
-//     MONKEY_REACH=FILE             writes there, at the end, each window with how often it was the topmost
+//     MONKEY_REACH=FILE             writes there, after each test, each window with how often it was the topmost in
+//                                   all the tests run so far
 // A run that is stuck leaves a picture in build/.
 #include "support/game/monkey.h"
 
@@ -39,18 +40,42 @@ int setting(const char* name, int fallback) {
     return value ? std::stoi(value) : fallback;
 }
 
-void printReach(Game& game, const Monkey& monkey, int actions, bool inDetail) {
-    int windows = 0;
-    std::string reach;
+// Each window, with how often it was the topmost.
+using Reach = std::map<std::string, int, std::less<>>;
+
+// The windows that a player can reach, as the rows of the view table name them.
+std::vector<std::string> windowNames() {
+    std::vector<std::string> names;
     for (const auto& [name, row] : viewConf().rows()) {
-        if (row.wtype == VC::UNIT) continue;
-        ++windows;
-        const auto seen = monkey.windowsSeen().find(name);
-        const bool missed = seen == monkey.windowsSeen().end();
-        reach += fmt::format("window {} {}\n", name, missed ? "missed" : std::to_string(seen->second));
+        if (row.wtype != VC::UNIT) names.emplace_back(name);
     }
-    if (inDetail) fmt::print(stderr, "{}", reach);
-    if (const char* file = std::getenv("MONKEY_REACH")) std::ofstream(file) << reach;
+    return names;
+}
+
+// A line for each window: how often it was the topmost, or that it was missed.
+std::string reachText(const Reach& reach, const std::vector<std::string>& windows) {
+    std::string text;
+    for (const std::string& name : windows) {
+        const auto seen = reach.find(name);
+        text += fmt::format("window {} {}\n", name, seen == reach.end() ? "missed" : std::to_string(seen->second));
+    }
+    return text;
+}
+
+// Adds a play's reach to the run's and writes the run's to the file, so that it holds what every play of the run
+// reached, not only the last.
+void keepReach(Reach& run, const Reach& play, const std::vector<std::string>& windows, const std::string& file) {
+    for (const auto& [name, count] : play) run[name] += count;
+    std::ofstream(file) << reachText(run, windows);
+}
+
+void printReach(Game& game, const Monkey& monkey, int actions, bool inDetail) {
+    const std::vector<std::string> windows = windowNames();
+    if (inDetail) fmt::print(stderr, "{}", reachText(monkey.windowsSeen(), windows));
+    if (const char* file = std::getenv("MONKEY_REACH")) {
+        static Reach run;
+        keepReach(run, monkey.windowsSeen(), windows, file);
+    }
     int kinds = 0;
     int kindsSent = 0;
     size_t requests = 0;
@@ -66,7 +91,7 @@ void printReach(Game& game, const Monkey& monkey, int actions, bool inDetail) {
         stderr,
         "after {} actions reached {} of {} windows; sent {} requests of {} of {} kinds; compared the counts {} times; "
         "digest {}\n",
-        actions, monkey.windowsSeen().size(), windows, requests, kindsSent, kinds, monkey.countsCompared(),
+        actions, monkey.windowsSeen().size(), windows.size(), requests, kindsSent, kinds, monkey.countsCompared(),
         monkey.digest());
 }
 
@@ -145,6 +170,24 @@ Played play(const std::string& account, int usualActions, const std::vector<std:
     }
     printReach(game, monkey, played, verbose);
     return {monkey.windowsSeen().size(), monkey.digest()};
+}
+
+// The file that MONKEY_REACH names keeps what the earlier plays of the run reached, as `./dev test monkey` runs
+// several.
+TEST(Monkey, TheReachFileHoldsEveryPlayOfTheRun) {
+    const std::string file = testing::TempDir() + "monkey_reach.txt";
+    const std::vector<std::string> windows{"pop_bag_item_use", "sys_bag_view", "sys_chengxian_main", "sys_main"};
+    Reach run;
+    keepReach(run, {{"sys_bag_view", 2}, {"pop_bag_item_use", 1}}, windows, file);
+    keepReach(run, {{"sys_bag_view", 1}, {"sys_main", 5}}, windows, file);
+    std::ifstream written(file);
+    std::set<std::string> lines;
+    for (std::string line; std::getline(written, line);) lines.insert(line);
+    for (const char* line : {"window sys_bag_view 3", "window pop_bag_item_use 1", "window sys_main 5",
+                             "window sys_chengxian_main missed"}) {
+        EXPECT_TRUE(lines.contains(line)) << line;
+    }
+    std::remove(file.c_str());
 }
 
 // The least numbers of windows only show that the monkey has got in and about.
