@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 
 #include "platform/fault.h"
 #include "platform/files.h"
@@ -63,8 +65,13 @@ void writeContactSheets(const Walk& walk, const std::vector<std::string>& pictur
     }
 }
 
-// Leaves a report of "row", "seen" and "fault" lines.
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Leaves a report of "row", "seen", "fault", "screen" and "time" lines.
 void takeWalk(const Walk& walk) {
+    const auto start = std::chrono::steady_clock::now();
     std::filesystem::create_directories(walk.folder());
     std::ofstream report(walk.reportPath());
     const FaultListener listener([&](std::string_view text) {
@@ -75,11 +82,16 @@ void takeWalk(const Walk& walk) {
     Tour tour({.frameWidth = walk.screen.width, .frameHeight = walk.screen.height}, walk.folder(),
               walk.onMainScreen() ? 1 : 640.0 / walk.screen.height, walk.route->settings);
     tour.shareTheStart(walk.startRecord());
+    tour.times["the client started"] = secondsSince(start);
     contain("the walk broke off", [&] { walk.route->walk(tour); });
     for (const auto& [name, row] : viewConf().rows()) report << "row " << name << '\n';
     for (const std::string& name : tour.seen) report << "seen " << name << '\n';
     for (const auto& [stop, steps] : tour.screenSteps) report << "screen " << steps << ' ' << stop << '\n';
+    const auto sheets = std::chrono::steady_clock::now();
     writeContactSheets(walk, tour.pictures);
+    tour.times["the contact sheets"] = secondsSince(sheets);
+    for (const auto& [part, seconds] : tour.times) report << "time " << seconds << ' ' << part << '\n';
+    report << "time " << secondsSince(start) << " walk\n";
 }
 
 struct Findings {
@@ -90,6 +102,9 @@ struct Findings {
     int screensJudged = 0;
     int mostSteps = -1;
     std::string farthest;
+    // Seconds summed over the walks, in all and by the parts that the walks tell apart.
+    double walkSeconds = 0;
+    std::map<std::string, double> seconds;
 
     void judged(const Walk& walk, const std::string& text) {
         ++screensJudged;
@@ -111,7 +126,30 @@ struct Findings {
             if (kind == "seen") seen.insert(text);
             if (kind == "fault") addFault(text);
             if (kind == "screen") judged(walk, text);
+            if (kind == "time") timed(text);
         }
+    }
+
+    void timed(const std::string& text) {
+        const size_t space = text.find(' ');
+        const double spent = std::atof(text.c_str());
+        const std::string part = text.substr(space + 1);
+        (part == "walk" ? walkSeconds : seconds[part]) += spent;
+    }
+
+    // Where the time went, the largest part first, and what the walks spent outside the parts: stepping the game.
+    void printTimes(size_t walks, size_t jobs, double runSeconds) const {
+        std::vector<std::pair<double, std::string>> parts;
+        double inParts = 0;
+        for (const auto& [part, spent] : seconds) {
+            parts.emplace_back(spent, part);
+            inParts += spent;
+        }
+        std::ranges::sort(parts, std::greater<>());
+        std::string split;
+        for (const auto& [spent, part] : parts) split += fmt::format("{} {:.0f} s, ", part, spent);
+        fmt::print("{} walks in {:.0f} s, {} at once, took {:.0f} s: {}the game played between them {:.0f} s\n", walks,
+                   runSeconds, jobs, walkSeconds, split, walkSeconds - inParts);
     }
 };
 
@@ -158,8 +196,10 @@ std::set<std::string> knownFaults() {
 int run(const std::string& folder, size_t jobs, const std::set<std::string>& routes) {
     // What an earlier run judged says nothing of this one's.
     std::filesystem::remove_all(folder + "/.start");
+    const auto start = std::chrono::steady_clock::now();
     std::vector<Walk> walks;
-    for (const PixelSize screen : kScreens) {
+    // The larger screens' walks take longer, and go first, so that the last to end is a short one.
+    for (const PixelSize screen : kScreens | std::views::reverse) {
         for (const Route* route : Route::all()) {
             // The desktop tools are landscape: they see each screen turned.
             const PixelSize shape = route->settings.empty() ? screen : PixelSize{screen.height, screen.width};
@@ -193,6 +233,7 @@ int run(const std::string& folder, size_t jobs, const std::set<std::string>& rou
         fmt::print("{} stops drawn as the screen draws them, at most {} steps of a colour from their pictures ({})\n",
                    findings.screensJudged, findings.mostSteps, findings.farthest);
     }
+    findings.printTimes(walks.size(), jobs, secondsSince(start));
     fmt::print("{} windows, {} faults, and {} known ones still to mend\n", findings.seen.size(), fresh,
                stillThere.size());
     return fresh == 0 && !walks.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include <fmt/format.h>
@@ -79,9 +81,12 @@ Difference differenceOf(const Bitmap& frame, const Bitmap& picture, int allowed)
     }
     Difference apart;
     int left = frame.width, top = frame.height, right = 0, bottom = 0;
-    const Pixel* shown = frame.pixels.data();
-    const Pixel* drawn = picture.pixels.data();
+    const size_t rowBytes = sizeof(Pixel) * frame.width;
     for (int y = 0; y < frame.height; ++y) {
+        const Pixel* shown = frame.pixels.data() + static_cast<size_t>(y) * frame.width;
+        const Pixel* drawn = picture.pixels.data() + static_cast<size_t>(y) * frame.width;
+        // Most rows are alike to the byte, which is told long before the pixels would be.
+        if (std::memcmp(shown, drawn, rowBytes) == 0) continue;
         for (int x = 0; x < frame.width; ++x, ++shown, ++drawn) {
             const int steps =
                 std::max({std::abs(shown->r - drawn->r), std::abs(shown->g - drawn->g), std::abs(shown->b - drawn->b)});
@@ -97,6 +102,19 @@ Difference differenceOf(const Bitmap& frame, const Bitmap& picture, int allowed)
     if (apart.pixels > 0) apart.within = Rect(left, top, right - left, bottom - top);
     return apart;
 }
+
+// Adds the wall clock's seconds from its making to its end to a total.
+class PartTimer {
+public:
+    explicit PartTimer(double& total) : _total(total), _start(std::chrono::steady_clock::now()) {}
+    ~PartTimer() { _total += std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count(); }
+    PartTimer(const PartTimer&) = delete;
+    PartTimer& operator=(const PartTimer&) = delete;
+
+private:
+    double& _total;
+    std::chrono::steady_clock::time_point _start;
+};
 
 double timeLeftMovingIn(const Node& node) {
     if (!node.isVisible()) return 0;
@@ -140,7 +158,10 @@ void Tour::step() {
         if (_starting && _startJudgedElsewhere.contains(name)) continue;
         fresh.push_back(std::move(name));
     }
-    if (!fresh.empty()) inspectFirstFrame(fresh);
+    if (!fresh.empty()) {
+        const PartTimer timed(times["each window's first frame judged"]);
+        inspectFirstFrame(fresh);
+    }
     if (_starting && viewMgr().getEnterGameTag() && session().pendingCount() == 0) endTheStart();
 }
 
@@ -234,6 +255,7 @@ void Tour::settle() {
 }
 
 void Tour::inspect(const ViewBase& view, const std::string& name) {
+    std::optional<PartTimer> timed(times["the layout's looks"]);
     std::vector<const Node*> together{&view};
     for (const ViewBase* other : viewMgr().shownWindows()) {
         note(*other);
@@ -259,17 +281,22 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     // Before the picture, and at the size of the screen from the same cards, which a smaller picture may make anew.
     std::optional<Bitmap> whole;
     if (_pixels) {
+        timed.emplace(times["the frame drawn at rest"]);
         drawScreenAtRest();
+        timed.emplace(times["the picture drawn at the screen's size"]);
         if (_pictureScale != 1) whole = picture(1);
     }
+    timed.emplace(times["the picture taken and looked at"]);
     Bitmap shot;
     const PictureFaults look = lookAtPicture(
         together, [&] { shot = picture(_pictureScale); }, _pixels.get());
     if (look.covering) reportFault(fmt::format("{}: {}", name, *look.covering));
     for (const std::string& fault : look.hiddenTexts) reportFault(fmt::format("{}: {}", name, fault));
     for (const std::string& fault : look.hiddenItems) reportFault(fmt::format("{}: {}", name, fault));
+    timed.emplace(times["the picture written"]);
     writePng(shot, fmt::format("{}/{}.png", _pictureFolder, name));
     pictures.push_back(name);
+    timed.emplace(times["the screen's frame compared"]);
     if (_pixels) judgeScreen(name, whole ? *whole : shot);
 }
 
@@ -281,6 +308,8 @@ void Tour::drawScreenAtRest() {
     sketchFrame(canvas, window, /*patient=*/true);
     drawForScreen();
     drawForScreen();
+    // Read back now, which is when the frame is rasterized too, rather than at the next frame drawn.
+    _pixels->screen();
 }
 
 // The picture is drawn whole, while the frame that the screen shows goes through the covers, the nearest texel and

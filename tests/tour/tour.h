@@ -68,6 +68,8 @@ public:
     std::vector<std::pair<std::string, int>> screenSteps;
     // How each visited window is opened again.
     std::vector<std::pair<std::string, std::function<void()>>> openers;
+    // Where the walk's time went: seconds of the wall clock spent on each of the looks, by what it does.
+    std::map<std::string, double> times;
 
 protected:
     // What is done at a stop: looks for faults and takes the picture.
