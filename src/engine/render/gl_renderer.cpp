@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -186,12 +187,20 @@ public:
         }
     }
 
+    // GL's rows run from the bottom: they are read as they come and copied once, the last first.
     Bitmap readPixels() override {
-        Bitmap bitmap(_setup.pixels.width, _setup.pixels.height);
-        glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-        for (int y = 0; y < bitmap.height / 2; ++y) {
-            Pixel* row = &bitmap.at(0, y);
-            std::swap_ranges(row, row + bitmap.width, &bitmap.at(0, bitmap.height - 1 - y));
+        const auto [width, height] = _setup.pixels;
+        const size_t count = static_cast<size_t>(width) * height;
+        const auto read = std::make_unique_for_overwrite<std::byte[]>(count * sizeof(Pixel));
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, read.get());
+        const auto* rows = reinterpret_cast<const Pixel*>(read.get());
+        Bitmap bitmap;
+        bitmap.width = width;
+        bitmap.height = height;
+        bitmap.pixels.reserve(count);
+        for (int y = height - 1; y >= 0; --y) {
+            const Pixel* row = rows + static_cast<size_t>(y) * width;
+            bitmap.pixels.insert(bitmap.pixels.end(), row, row + width);
         }
         return bitmap;
     }
