@@ -8,9 +8,11 @@
 #include <future>
 #include <mutex>
 #include <numeric>
+#include <random>
 #include <thread>
 
 #include "engine/render/bitmap_ops.h"
+#include "engine/render/covers.h"
 #include "engine/text/fonts.h"
 #include "engine/text/text_block.h"
 #include "platform/fault.h"
@@ -384,7 +386,15 @@ public:
         for (const Quad& quad : quads) {
             const Vec2 along = quad.corners[1].position - quad.corners[0].position;
             const Vec2 across = quad.corners[3].position - quad.corners[0].position;
-            filled += std::abs(along.x * across.y - along.y * across.x);
+            const std::optional<Bounds> box = axisBox(quad);
+            if (!box || !state.clip) {
+                filled += std::abs(along.x * across.y - along.y * across.x);
+                continue;
+            }
+            // Of an upright quad, what the clip lets through.
+            const Rect within =
+                state.clip->intersection({box->left, box->bottom, box->right - box->left, box->top - box->bottom});
+            filled += within.width * within.height;
         }
         sharpDraws += state.sharp ? 1 : 0;
         _gl->draw(state, quads);
@@ -399,13 +409,44 @@ private:
     std::unique_ptr<Renderer> _gl = makeOffscreenRenderer();
 };
 
-// A popup on the screen: what its opaque panel hides of its mask is not drawn beneath it, nor what it hides whole, and
-// the screen shows what a picture of it shows, to the rounding of a colour.
-TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
+// The frame drawn as a picture of it and then as the screen draws it, and how much less the screen filled.
+struct BothWays {
+    Bitmap picture;
+    Bitmap screen;
+    float saved = 0;
+};
+
+// A canvas whose frames for the screen go into a picture.
+class OnTheScreen : public testing::Test {
+protected:
+    BothWays drawBothWays(FrameSetup setup, const std::function<void()>& draw) {
+        setup.skipsRepeat = false;
+        BothWays drawn{.picture = canvas.capture(setup, draw)};
+        const float filledAll = renderer.filled;
+        setup.skipsRepeat = true;
+        canvas.begin(setup);
+        draw();
+        EXPECT_TRUE(canvas.end()) << "the screen took it for a repeat";
+        drawn.screen = renderer.readPixels();
+        drawn.saved = filledAll - renderer.filled;
+        return drawn;
+    }
+
     Services services;
-    auto owned = std::make_unique<ScreenAsPicture>();
-    ScreenAsPicture& renderer = *owned;
-    Canvas canvas(std::move(owned));
+
+private:
+    std::unique_ptr<ScreenAsPicture> _owned = std::make_unique<ScreenAsPicture>();
+
+protected:
+    ScreenAsPicture& renderer = *_owned;
+    Canvas canvas{std::move(_owned)};
+};
+using Covers = OnTheScreen;
+using Sharpness = OnTheScreen;
+
+// A popup on the screen: what its opaque panel hides is not drawn beneath it, its mask's part too, and the screen shows
+// what a picture of it shows, to the rounding of a colour.
+TEST_F(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
     // A page of its own, and a pattern, so that a piece of it that showed the wrong part would be seen.
     const FrameRef backdrop = wholeFrame(Texture::of(quarters(500, 500)));
     const FrameRef icon = wholeFrame(Texture::of(quarters(20, 20)));
@@ -419,8 +460,10 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
     const FrameRef ring = wholeFrame(Texture::of(softDisc(64)));
     const SliceInsets borders{12, 12, 12, 12};
     const Rect panelBox{20.25F, 15.5F, 65, 65};
-    // The panel's middle, stretched from its picture's, hides the mask there; the backdrop, a picture, is drawn whole.
+    // The panel's middle, stretched from its picture's, hides the mask there, and the backdrop's pixels that lie in it
+    // whole, up to a pixel fewer on each side.
     const float middle = (panelBox.width - 24) * (panelBox.height - 24);
+    const float backdropsPart = middle - (panelBox.width - 24 + panelBox.height - 24);
     struct Case {
         const char* what;
         Affine placed;
@@ -434,20 +477,20 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
         bool backdropSharp = false;
     };
     const Case cases[] = {
-        {"an opaque panel", {}, Color::white, Case::none, middle, 2 * middle},
+        {"an opaque panel", {}, Color::white, Case::none, middle + backdropsPart, 3 * middle},
         {"one half faded", {}, {255, 255, 255, 128}, Case::none, 0, 0},
         {"one turned a little", Affine::placement({0, 0}, 0.02F, {1, 1}), Color::white, Case::none, 0, 0},
-        {"an opaque panel over added light", {}, Color::white, Case::added, middle, 2 * middle},
-        {"an opaque panel over a dye and a shine", {}, Color::white, Case::shone, middle, 2 * middle},
+        {"an opaque panel over added light", {}, Color::white, Case::added, middle + backdropsPart, 3 * middle},
+        {"an opaque panel over a dye and a shine", {}, Color::white, Case::shone, middle + backdropsPart, 3 * middle},
         {"an opaque panel over a backdrop drawn a texel to a pixel",
          {},
          Color::white,
          Case::none,
-         middle,
-         2 * middle,
+         middle + backdropsPart,
+         3 * middle,
          true},
     };
-    FrameSetup setup{.view = kView, .pixels = {200, 200}, .background = {40, 90, 160}};
+    const FrameSetup setup{.view = kView, .pixels = {200, 200}, .background = {40, 90, 160}};
     for (const Case& at : cases) {
         const auto draw = [&] {
             // Short of the top, where the background shows.
@@ -484,31 +527,73 @@ TEST(Covers, APopupsPanelAndMaskAreDrawnOverNoMoreThanTheyLeaveToBeSeen) {
             canvas.pop();
             canvas.fillRect({}, {60, 50, 35, 12}, {.color = {200, 0, 0, 100}});
         };
-        setup.skipsRepeat = false;
-        const Bitmap whole = canvas.capture(setup, draw);
-        const float filledAll = renderer.filled;
-        setup.skipsRepeat = true;
-        canvas.begin(setup);
-        draw();
-        ASSERT_TRUE(canvas.end()) << at.what;
-        const Bitmap shown = renderer.readPixels();
-        ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+        const BothWays drawn = drawBothWays(setup, draw);
+        ASSERT_EQ(drawn.screen.pixels.size(), drawn.picture.pixels.size());
         // The screen's alpha is not shown.
-        EXPECT_EQ(pixelsApart(shown, whole), 0) << at.what;
+        EXPECT_EQ(pixelsApart(drawn.screen, drawn.picture), 0) << at.what;
         EXPECT_EQ(renderer.sharpDraws > 0, at.backdropSharp) << at.what;
         // To the rounding of the sums.
-        EXPECT_GE(filledAll - renderer.filled, at.leastSaved - 0.1F) << at.what;
-        EXPECT_LE(filledAll - renderer.filled, at.mostSaved + 0.1F) << at.what;
+        EXPECT_GE(drawn.saved, at.leastSaved - 0.1F) << at.what;
+        EXPECT_LE(drawn.saved, at.mostSaved + 0.1F) << at.what;
+    }
+}
+
+// The most that a colour of a pixel differs between the two, the screen's alpha aside.
+int stepsApart(const Bitmap& a, const Bitmap& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        const Pixel x = a.pixels[i];
+        const Pixel y = b.pixels[i];
+        most = std::max({most, std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
+    }
+    return most;
+}
+
+// A picture whose texels change sharply at every one, hidden in part by popups' panels, at 1.5 pixels a point: drawn
+// through the rectangles of whole pixels round them, each pixel that shows it is just what a picture of the frame shows
+// there, where pieces of it cut at the panels' edges, or at whole texels, came out two steps apart, and no more of it
+// is drawn than the panels leave but a pixel round them.
+TEST_F(Covers, APictureHiddenInPartShowsOnTheScreenJustWhatAPictureOfTheFrameShows) {
+    Bitmap noise(512, 512);
+    std::mt19937 random(7);
+    const auto full = [&random] { return static_cast<std::uint8_t>(random() % 2 * 255); };
+    for (Pixel& pixel : noise.pixels) pixel = {full(), full(), full(), 255};
+    const FrameRef backdrop = wholeFrame(Texture::of(noise));
+    const FrameRef panel = wholeFrame(Texture::of(Bitmap(60, 60, kWhite)));
+    struct Case {
+        const char* what;
+        Rect backdrop;
+        std::vector<Rect> panels;
+        // Between them, as beneath a popup.
+        bool mask = false;
+    };
+    const Case cases[] = {
+        {"a map stretched past the screen under a bar", {-200.25F, -10.5F, 1100.75F, 1711.25F}, {{20, 300, 680, 900}}},
+        {"a backdrop under a popup's mask and two panels over one another",
+         {10.3F, 20.7F, 700.1F, 1500.45F},
+         {{60.5F, 200.25F, 599.5F, 1199.75F}, {100.33F, 150.1F, 300, 300}},
+         true},
+    };
+    const FrameSetup setup{.view = {0, 0, 720, 1600}, .pixels = {1080, 2400}, .background = {40, 90, 160}};
+    for (const Case& at : cases) {
+        const auto draw = [&] {
+            canvas.drawImage(*backdrop, {}, at.backdrop);
+            if (at.mask) canvas.fillRect({}, setup.view, {.color = {9, 2, 2, 178}});
+            for (const Rect& box : at.panels) canvas.drawImage(*panel, {}, box);
+        };
+        const BothWays drawn = drawBothWays(setup, draw);
+        EXPECT_EQ(stepsApart(drawn.screen, drawn.picture), 0) << at.what;
+        // The backdrop's part and the mask's, of the first panel at least.
+        const Rect& hiding = at.panels.front();
+        const float rim = (hiding.width + hiding.height) * 2 / 1.5F;
+        const float hidden = hiding.width * hiding.height;
+        EXPECT_GE(drawn.saved, (at.mask ? 2 : 1) * hidden - rim) << at.what;
     }
 }
 
 // A frame on the screen samples the nearest texel of a picture whose texels each lie on a pixel, but a soft mask
 // sampled in the same frame, from the same page or in the same draw, stays soft, as in a picture of the frame.
-TEST(Sharpness, ASoftMaskStaysSoftBesideAndUnderAPictureDrawnATexelToAPixel) {
-    Services services;
-    auto owned = std::make_unique<ScreenAsPicture>();
-    ScreenAsPicture& renderer = *owned;
-    Canvas canvas(std::move(owned));
+TEST_F(Sharpness, ASoftMaskStaysSoftBesideAndUnderAPictureDrawnATexelToAPixel) {
     // The icon, the disc and the small portrait share a page; the large one has a page of its own.
     const FrameRef icon = wholeFrame(Texture::of(quarters(20, 20)));
     const FrameRef disc = wholeFrame(Texture::of(softDisc(16)));
@@ -523,7 +608,7 @@ TEST(Sharpness, ASoftMaskStaysSoftBesideAndUnderAPictureDrawnATexelToAPixel) {
         {"a portrait under the mask beside an icon drawn a texel to a pixel", large, {30, 30, 60, 60}},
         {"a portrait drawn a texel to a pixel under the mask", small, {60, 10, 20, 20}},
     };
-    FrameSetup setup{.view = kView, .pixels = {200, 200}, .background = {40, 90, 160}};
+    const FrameSetup setup{.view = kView, .pixels = {200, 200}, .background = {40, 90, 160}};
     for (const Case& at : cases) {
         const auto draw = [&] {
             canvas.drawImage(*icon, {}, {5, 5, 10, 10});
@@ -531,14 +616,9 @@ TEST(Sharpness, ASoftMaskStaysSoftBesideAndUnderAPictureDrawnATexelToAPixel) {
             canvas.drawImage(*at.portrait, {}, at.box);
             canvas.pop();
         };
-        setup.skipsRepeat = false;
-        const Bitmap whole = canvas.capture(setup, draw);
-        setup.skipsRepeat = true;
-        canvas.begin(setup);
-        draw();
-        ASSERT_TRUE(canvas.end()) << at.what;
+        const BothWays drawn = drawBothWays(setup, draw);
         EXPECT_GT(renderer.sharpDraws, 0) << at.what;
-        EXPECT_EQ(pixelsApart(renderer.readPixels(), whole), 0) << at.what;
+        EXPECT_EQ(pixelsApart(drawn.screen, drawn.picture), 0) << at.what;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/atlas.h"
 
 namespace cloudstep {
@@ -47,32 +49,45 @@ struct Frame {
 constexpr Pixel kOpaque{255, 255, 255, 255};
 constexpr Pixel kMask{6, 1, 1, 178};
 
-// A popup over a screen over another: the screen beneath its opaque backdrop is not drawn, and what the popup's opaque
-// panel hides of what is drawn in one colour is cut away, but not from a stencil's shape, nor from a picture.
+// A popup over a screen over another: the screen beneath its opaque backdrop is not drawn, what the popup's opaque
+// panel hides of what is drawn in one colour is cut away, but not from a stencil's shape, and a picture is drawn whole
+// through the rectangles of whole pixels round the panel.
 TEST(FramePlan, WhatAnOpaqueBackdropOrPanelHidesIsLeftOutOfTheDrawsButAStencilsShapeIsKept) {
-    const Rect panel{20, 20, 60, 60};
+    const Rect panel{20.3F, 20, 60, 60};
+    const Rect backdrop{-5, -5, 110, 110};
     Frame frame;
     frame.add({.texture = kIcon}, {quad({10, 10, 20, 20}, {0, 0, 0.1F, 0.1F}, kOpaque)})
-        .add({.texture = kBackdrop}, {quad({-5, -5, 110, 110}, {0, 0, 1, 1}, kOpaque)})
+        .add({.texture = kBackdrop}, {quad(backdrop, {0, 0, 1, 1}, kOpaque)})
         .add({.texture = kShared, .stencil = DrawState::Stencil::Raise}, {solid({30, 30, 10, 10}, kOpaque)})
         .add({.texture = kShared, .stencilLevel = 1}, {solid({0, 30, 40, 30}, kOpaque)})
         .add({.texture = kShared}, {solid(kView, kMask)})
         .add({.texture = kBackdrop}, {quad(panel, {0, 0, 1, 1}, kOpaque)});
     FramePlan plan;
     planFrame(frame.held, Pages(), plan);
-    ASSERT_EQ(plan.draws.size(), 5U);
-    // From the backdrop on, a picture, which is drawn whole.
-    EXPECT_EQ(plan.draws[0].state.texture, kBackdrop);
+    ASSERT_EQ(plan.draws.size(), 8U);
+    float throughPixels = 0;
+    for (const PlannedDraw& draw : std::span(plan.draws).first(4)) {
+        EXPECT_EQ(draw.state.texture, kBackdrop);
+        ASSERT_EQ(plan.quadsOf(draw, frame.held).size(), 1U);
+        EXPECT_EQ(axisBox(plan.quadsOf(draw, frame.held)[0])->area(), 110 * 110) << "drawn whole";
+        ASSERT_TRUE(draw.state.clip);
+        const Rect clip = *draw.state.clip;
+        for (const float edge : {clip.x, clip.y, clip.maxX(), clip.maxY()})
+            EXPECT_FLOAT_EQ(edge * 2, std::round(edge * 2));
+        const Rect shown = clip.intersection(backdrop);
+        throughPixels += shown.width * shown.height;
+    }
+    // Of the pixels that the panel fills whole, 20.5 to 80 across.
+    EXPECT_FLOAT_EQ(throughPixels, 110 * 110 - 59.5F * 60);
     const auto area = [&](const PlannedDraw& draw) {
         float sum = 0;
         for (const Quad& piece : plan.quadsOf(draw, frame.held)) sum += axisBox(piece)->area();
         return sum;
     };
-    EXPECT_FLOAT_EQ(area(plan.draws[0]), 110 * 110);
-    EXPECT_FLOAT_EQ(area(plan.draws[1]), 10 * 10) << "the stencil's shape";
-    EXPECT_FLOAT_EQ(area(plan.draws[2]), 20 * 30) << "what the stencil lets through, where it shows";
-    EXPECT_FLOAT_EQ(area(plan.draws[3]), 100 * 100 - 60 * 60) << "the mask";
-    EXPECT_FLOAT_EQ(area(plan.draws[4]), 60 * 60) << "the panel";
+    EXPECT_FLOAT_EQ(area(plan.draws[4]), 10 * 10) << "the stencil's shape";
+    EXPECT_FLOAT_EQ(area(plan.draws[5]), 20.3F * 30) << "what the stencil lets through, where it shows";
+    EXPECT_FLOAT_EQ(area(plan.draws[6]), 100 * 100 - 60 * 60) << "the mask";
+    EXPECT_FLOAT_EQ(area(plan.draws[7]), 60 * 60) << "the panel";
     EXPECT_EQ(plan.setup, *frame.held.setup);
 }
 

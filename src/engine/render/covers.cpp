@@ -26,8 +26,8 @@ Bounds boundsOf(const Quad& quad) {
 }
 
 // Whether every corner shows the same texel in the same colour, as a plain shape does, so that any rectangle of it
-// drawn alone shows just what the whole showed there. A picture so cut would be sampled a little off, where the
-// rounding of its new corners' coordinates meets a sharp change of its texels, and show a step or two apart there.
+// drawn alone shows just what the whole showed there. A picture cut so would be sampled a little off, as the renderer
+// rounds where the texels fall from the new corners, and show a step or two apart where its texels change sharply.
 bool uniform(const Quad& quad) {
     const Vertex& first = quad.corners[0];
     return std::all_of(std::begin(quad.corners) + 1, std::end(quad.corners),
@@ -54,6 +54,21 @@ void addLeftOver(const Bounds& piece, const Bounds& hole, std::vector<Bounds>& p
     if (hole.right < piece.right) pieces.push_back({hole.right, bottom, piece.right, top});
 }
 
+// What is left of `box` round `covers` that meet it, into `pieces`; false where that takes too many pieces.
+bool cutRound(const Bounds& box, std::span<const Cover> covers, std::vector<Bounds>& pieces) {
+    pieces = {box};
+    std::vector<Bounds> next;
+    for (const Cover& cover : covers) {
+        next.clear();
+        for (const Bounds& piece : pieces) {
+            piece.meets(cover.box) ? addLeftOver(piece, cover.box, next) : next.push_back(piece);
+        }
+        if (next.size() > kMostPieces) return false;
+        std::swap(pieces, next);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Bounds> axisBox(const Quad& quad) {
@@ -77,8 +92,8 @@ Rect uvBounds(const Quad& quad) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-void keepUncovered(const Quad& quad, size_t order, std::span<const Cover> covers, float density,
-                   std::vector<Quad>& kept) {
+void keepUncovered(const Quad& quad, size_t order, std::span<const Cover> covers, const FrameSetup& target,
+                   std::vector<Quad>& kept, std::vector<Rect>& through) {
     const auto later = std::upper_bound(covers.begin(), covers.end(), order,
                                         [](size_t order, const Cover& cover) { return order < cover.quad; });
     const std::span<const Cover> after(later, covers.end());
@@ -86,22 +101,39 @@ void keepUncovered(const Quad& quad, size_t order, std::span<const Cover> covers
     const Bounds bounds = boundsOf(quad);
     if (std::any_of(after.begin(), after.end(), [&](const Cover& cover) { return cover.box.holds(bounds); })) return;
     const std::optional<Bounds> box = axisBox(quad);
-    const bool worthCutting = box && box->area() * density * density >= kLeastCut && uniform(quad);
-    if (!worthCutting ||
+    // Pixels of the target for each point, across and up.
+    const Rect& view = target.view;
+    const float across = static_cast<float>(target.pixels.width) / view.width;
+    const float up = static_cast<float>(target.pixels.height) / view.height;
+    if (!box || box->area() * across * up < kLeastCut ||
         std::none_of(after.begin(), after.end(), [&](const Cover& cover) { return cover.box.meets(*box); })) {
         return kept.push_back(quad);
     }
-    std::vector<Bounds> pieces{*box};
-    std::vector<Bounds> next;
-    for (const Cover& cover : after) {
-        next.clear();
-        for (const Bounds& piece : pieces) {
-            piece.meets(cover.box) ? addLeftOver(piece, cover.box, next) : next.push_back(piece);
-        }
-        if (next.size() > kMostPieces) return kept.push_back(quad);
-        std::swap(pieces, next);
+    if (uniform(quad)) {
+        std::vector<Bounds> pieces;
+        if (!cutRound(*box, after, pieces)) return kept.push_back(quad);
+        for (const Bounds& piece : pieces) kept.push_back(pieceOf(quad, *box, piece));
+        return;
     }
-    for (const Bounds& piece : pieces) kept.push_back(pieceOf(quad, *box, piece));
+    // A picture, in whole pixels: all that it may touch, and of each cover those that the cover fills whole, which
+    // it paints over whatever lay there.
+    const auto toPixels = [&](const Bounds& points, bool outward) {
+        const auto round = [outward](float at, bool low) { return low == outward ? std::floor(at) : std::ceil(at); };
+        return Bounds{round((points.left - view.x) * across, true), round((points.bottom - view.y) * up, true),
+                      round((points.right - view.x) * across, false), round((points.top - view.y) * up, false)};
+    };
+    std::vector<Cover> holes;
+    for (const Cover& cover : after) {
+        const Bounds hole = toPixels(cover.box, false);
+        if (hole.left < hole.right && hole.bottom < hole.top) holes.push_back({cover.quad, hole});
+    }
+    std::vector<Bounds> pieces;
+    if (!cutRound(toPixels(*box, true), holes, pieces)) return kept.push_back(quad);
+    if (pieces.empty()) return;
+    for (const Bounds& piece : pieces) {
+        through.push_back({view.x + piece.left / across, view.y + piece.bottom / up,
+                           (piece.right - piece.left) / across, (piece.top - piece.bottom) / up});
+    }
 }
 
 }  // namespace cloudstep

@@ -38,8 +38,11 @@ Rect uvBounds(const Quad& quad);
 
 // Adds to `kept` what the covers that come after the quad numbered `order` leave of it: the whole quad, nothing, or,
 // of a large rectangle of one colour that they hide in part, such as a dim layer, the rectangles round them. Those
-// meet the covers' edges exactly, so that each pixel is still filled by the one or the other.
-void keepUncovered(const Quad& quad, size_t order, std::span<const Cover> covers, float density,
-                   std::vector<Quad>& kept);
+// meet the covers' edges exactly, so that each pixel is still filled by the one or the other. A large picture that they
+// hide in part is kept out of `kept` and drawn whole through each rectangle that `through` is given, of whole pixels of
+// `target` round the pixels that the covers fill: so each pixel samples it just as drawing it all would, which a piece
+// of it with new corners, whose texels the renderer places again, would not quite.
+void keepUncovered(const Quad& quad, size_t order, std::span<const Cover> covers, const FrameSetup& target,
+                   std::vector<Quad>& kept, std::vector<Rect>& through);
 
 }  // namespace cloudstep

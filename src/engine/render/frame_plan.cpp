@@ -138,26 +138,41 @@ void planFrame(const HeldFrame& frame, const PageFacts& pages, FramePlan& plan) 
     plan.setup = *frame.setup;
     plan.draws.clear();
     plan.pieces.clear();
+    const auto add = [&](PlannedDraw draw) {
+        if (draw.from == draw.to) return;
+        const std::span<const Quad> quads = plan.quadsOf(draw, frame);
+        // Every texture that a draw samples takes its filter, and a mask, stretched over its box, stays soft.
+        draw.state.sharp = !draw.state.mask && texelsOnPixels(quads, pages.pageSize(draw.state.texture), view, density);
+        plan.draws.push_back(draw);
+    };
+    std::vector<Rect> through;
     size_t first = 0;
     for (const HeldFrame::Batch& batch : frame.batches) {
         const size_t low = std::clamp(shown, first, first + batch.count);
         const size_t high = first + batch.count;
         first = high;
         if (low >= high) continue;
-        PlannedDraw draw{.state = batch.state, .from = low, .to = high};
         // What a stencil's shape lets through is drawn whatever covers it.
-        if (!covers.empty() && low < covers.back().quad && batch.state.stencil == DrawState::Stencil::Test) {
-            draw.from = plan.pieces.size();
-            draw.pieces = true;
-            for (size_t quad = low; quad < high; ++quad)
-                keepUncovered(frame.quads[quad], quad, covers, density, plan.pieces);
-            draw.to = plan.pieces.size();
-            if (draw.from == draw.to) continue;
+        if (covers.empty() || low >= covers.back().quad || batch.state.stencil != DrawState::Stencil::Test) {
+            add({.state = batch.state, .from = low, .to = high});
+            continue;
         }
-        // Every texture that a draw samples takes its filter, and a mask, stretched over its box, stays soft.
-        draw.state.sharp = !draw.state.mask &&
-                           texelsOnPixels(plan.quadsOf(draw, frame), pages.pageSize(draw.state.texture), view, density);
-        plan.draws.push_back(draw);
+        // The quads that the covers leave, in their order: runs of them and their pieces, and between those each
+        // picture hidden in part, drawn through the rectangles round what hides it.
+        size_t run = plan.pieces.size();
+        for (size_t quad = low; quad < high; ++quad) {
+            through.clear();
+            keepUncovered(frame.quads[quad], quad, covers, *frame.setup, plan.pieces, through);
+            if (through.empty()) continue;
+            add({.state = batch.state, .from = run, .to = plan.pieces.size(), .pieces = true});
+            for (const Rect& window : through) {
+                PlannedDraw draw{.state = batch.state, .from = quad, .to = quad + 1};
+                draw.state.clip = batch.state.clip ? batch.state.clip->intersection(window) : window;
+                if (!draw.state.clip->empty()) add(draw);
+            }
+            run = plan.pieces.size();
+        }
+        add({.state = batch.state, .from = run, .to = plan.pieces.size(), .pieces = true});
     }
 }
 
