@@ -88,6 +88,9 @@ TEST(FramePlan, WhatAnOpaqueBackdropOrPanelHidesIsLeftOutOfTheDrawsButAStencilsS
     EXPECT_FLOAT_EQ(area(plan.draws[5]), 20.3F * 30) << "what the stencil lets through, where it shows";
     EXPECT_FLOAT_EQ(area(plan.draws[6]), 100 * 100 - 60 * 60) << "the mask";
     EXPECT_FLOAT_EQ(area(plan.draws[7]), 60 * 60) << "the panel";
+    // Not blended with what lies beneath, which they hide.
+    for (const size_t opaque : {0, 1, 2, 3, 7}) EXPECT_TRUE(plan.draws[opaque].state.opaque) << opaque;
+    for (const size_t blended : {4, 5, 6}) EXPECT_FALSE(plan.draws[blended].state.opaque) << blended;
     EXPECT_EQ(plan.setup, *frame.held.setup);
 }
 

@@ -143,6 +143,9 @@ void planFrame(const HeldFrame& frame, const PageFacts& pages, FramePlan& plan) 
         const std::span<const Quad> quads = plan.quadsOf(draw, frame);
         // Every texture that a draw samples takes its filter, and a mask, stretched over its box, stays soft.
         draw.state.sharp = !draw.state.mask && texelsOnPixels(quads, pages.pageSize(draw.state.texture), view, density);
+        draw.state.opaque = paintsPlainly(draw.state) && std::all_of(quads.begin(), quads.end(), [&](const Quad& quad) {
+                                return opaqueColours(quad) && pages.isOpaque(draw.state.texture, uvBounds(quad));
+                            });
         plan.draws.push_back(draw);
     };
     std::vector<Rect> through;

@@ -176,6 +176,7 @@ public:
         applyClip(state.clip);
         applyStencil(state);
         applyEffects(state);
+        state.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         // A filter belongs to the texture, not to the draw: each that the draw samples is given the draw's, or a mask
         // would keep the nearest texel that its page was last drawn with.
         if (state.mask) bind(GL_TEXTURE1, state.mask, state.sharp);
