@@ -340,6 +340,12 @@ TEST_F(Chat, ANamesBadgesShowAndAnAdminsOpensTheRules) {
     EXPECT_TRUE(game.isShown("pop_chat/unitChat/pnlItem_2#1/imgGodName"));
     EXPECT_TRUE(game.isShown("pop_chat/unitChat/pnlItem_2#1/imgTitle"));
     EXPECT_TRUE(game.isShown("pop_chat/unitChat/pnlItem_2#1/imgPos"));
+    // The god name stands 6 from the name, the title 7 after it.
+    const auto box = [&](std::string_view part) {
+        return static_cast<Widget&>(game.waitFor(fmt::format("pop_chat/unitChat/pnlItem_2#1/{}", part))).getWorldBox();
+    };
+    EXPECT_EQ(box("txtName").minX() - box("imgGodName").maxX(), 6);
+    EXPECT_EQ(box("imgTitle").minX() - box("txtName").maxX(), 7);
     game.tap("pop_chat/chatPrivate");
     game.tap("pop_chat/pnlPrivateList/pnlPeerRow@太虚子/btnChat");
     EXPECT_FALSE(game.isShown("pop_chat/unitChat/pnlItem_2#1/imgTitle"));
