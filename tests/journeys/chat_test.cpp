@@ -1366,7 +1366,8 @@ TEST_F(Chat, EachKindOfRowStandsWhereItsRulesPutIt) {
                    shown->height, shown->text, shown->bubbleHeight, shown->bubbleTop, shown->headCentre,
                    shown->nameCentre, shown->timeCentre);
         if (!row.talk) {
-            EXPECT_EQ(shown->height, row.height.value_or(112 + shown->text));
+            // A notice too long for its row's least grows the row to hold its card 8 from each edge.
+            EXPECT_EQ(shown->height, row.height.value_or(std::max(110.0F, shown->text + 17 + 16)));
             EXPECT_EQ(shown->height - shown->bubbleTop - shown->bubbleHeight, 8)
                 << "the card stands 8 above the bottom";
             EXPECT_EQ(shown->bubbleHeight, std::max(89.0F, shown->text + 17));
@@ -1402,13 +1403,19 @@ TEST_F(Chat, EachKindOfRowStandsWhereItsRulesPutIt) {
     check({"a horn's line", "欢迎各位道友", false, false, 110});
     say(Channel::SYSTEM, "子时起服务器维护一个时辰", 15);
     check({"a system line", "服务器维护", false, false, 110});
-    say(Channel::MARQUEE, "", 16,
+    say(Channel::SYSTEM,
+        "子时起服务器维护一个时辰，维护期间无法登录游戏，维护结束后诸位道友可在邮件中领取补偿，包括元宝二百、体力丹五枚"
+        "与"
+        "洗髓丹三枚，请诸位道友互相转告，早做准备",
+        16);
+    check({"a system line of four rows", "互相转告", false});
+    say(Channel::MARQUEE, "", 17,
         {.sendRoleInfo = M_Chat::SenderCard{.nickname = "顾长风"}, .maqueeId = 2, .maqueeData = {{.desc = "太虚观"}}});
     check({"a marquee", "太虚观", false, false, 112 + oneRow});
 
     game.tap("pop_chat/chatPrivate");
     chat().setPrivateInfo({.senderRoleId = RoleId(900002), .nickname = "南宫听雪"}, true);
-    say(Channel::P2P, "道友，明日论道可来？", 17,
+    say(Channel::P2P, "道友，明日论道可来？", 18,
         {.receiverId = model<RoleModel>().getRoleId(), .receiverName = model<RoleModel>().getName()});
     check({"another's private line", "明日论道可来", true, true, 112 + oneRow});
 }
