@@ -1295,6 +1295,7 @@ struct RowGeometry {
     float headCentre = 0;
     float nameCentre = 0;
     float timeCentre = 0;
+    std::string tagPicture;
 };
 
 // The row of each kind whose text holds `words`.
@@ -1318,6 +1319,9 @@ std::optional<RowGeometry> geometryOf(Game& game, std::string_view words) {
                 EXPECT_EQ(tag.height, 22) << words;
                 EXPECT_EQ(tag.minX(), bubble.minX()) << words << ": the tag stands at the card's left";
                 EXPECT_EQ(tag.maxY(), bubble.maxY()) << words << ": the tag stands at the card's top";
+                for (Node* part : widget(item, "txtTag").getChildren()) {
+                    if (const auto* behind = dynamic_cast<Image*>(part)) geometry.tagPicture = behind->getTexturePath();
+                }
                 return geometry;
             }
             const auto centre = [&](const char* part) {
@@ -1354,6 +1358,7 @@ TEST_F(Chat, EachKindOfRowStandsWhereItsRulesPutIt) {
         std::optional<float> height;
         // A voice line's bubble holds its icon, not its text.
         bool ofText = true;
+        bool alliance = false;
     };
     // A line of one text row is measured as a row is within a wrapped text, its gap below it.
     const float oneRow = 143 - 112;
@@ -1371,6 +1376,8 @@ TEST_F(Chat, EachKindOfRowStandsWhereItsRulesPutIt) {
             EXPECT_EQ(shown->height - shown->bubbleTop - shown->bubbleHeight, 8)
                 << "the card stands 8 above the bottom";
             EXPECT_EQ(shown->bubbleHeight, std::max(89.0F, shown->text + 17));
+            // An alliance's marquee wears the alliance's tag.
+            EXPECT_EQ(shown->tagPicture, row.alliance ? "res/csbimages/chat/liaotian-0009.png" : "theme/tag.png");
             return;
         }
         EXPECT_EQ(shown->height, *row.height);
@@ -1411,7 +1418,7 @@ TEST_F(Chat, EachKindOfRowStandsWhereItsRulesPutIt) {
     check({"a system line of four rows", "互相转告", false});
     say(Channel::MARQUEE, "", 17,
         {.sendRoleInfo = M_Chat::SenderCard{.nickname = "顾长风"}, .maqueeId = 2, .maqueeData = {{.desc = "太虚观"}}});
-    check({"a marquee", "太虚观", false, false, 112 + oneRow});
+    check({"an alliance's marquee", "太虚观", false, false, 112 + oneRow, true, true});
 
     game.tap("pop_chat/chatPrivate");
     chat().setPrivateInfo({.senderRoleId = RoleId(900002), .nickname = "南宫听雪"}, true);

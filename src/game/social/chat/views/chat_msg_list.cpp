@@ -1,5 +1,6 @@
 #include "game/social/chat/views/chat_msg_list.h"
 
+#include "engine/layout/layout_node.h"
 #include "engine/widgets/image.h"
 #include "game/base/battle_guard.h"
 #include "game/base/windows/chat_windows.h"
@@ -74,11 +75,22 @@ std::string noticeText(const ChatMsg& msg) {
                     std::string(nameColor(ChatViewUtil::senderQuality(msg))), name, text);
 }
 
+const MarqueeRow* marqueeRowOf(const ChatMsg& msg) {
+    if (msg.messageType != Channel::MARQUEE || !msg.maqueeId.has()) return nullptr;
+    return config<MarqueeRow>().find(msg.maqueeId);
+}
+
 std::string tagOf(const ChatMsg& msg) {
     if (msg.messageType == Channel::HORN) return "传音";
     if (msg.messageType == Channel::SYSTEM) return "系统";
-    const MarqueeRow* row = msg.maqueeId.has() ? config<MarqueeRow>().find(msg.maqueeId) : nullptr;
+    const MarqueeRow* row = marqueeRowOf(msg);
     return row && !row->title2.empty() ? row->title2 : "公告";
+}
+
+// An alliance's marquee wears the alliance's tag; every other notice the tag of its style.
+std::string tagBackgroundOf(const ChatMsg& msg) {
+    const MarqueeRow* row = marqueeRowOf(msg);
+    return row && row->type == 1 ? "res/csbimages/chat/liaotian-0009.png" : themeImage("tag");
 }
 
 // 22 high, and 18 wide for each three bytes of its text and 18 more.
@@ -295,6 +307,9 @@ void ChatMsgList::fillNotice(Widget& item, const ChatMsg& msg) {
     rules.width = Length::points(tagSize(tag).width);
     rules.height = Length::points(tagSize(tag).height);
     shownTag.setBoxRules(rules);
+    for (Node* part : shownTag.getChildren()) {
+        if (auto* behind = dynamic_cast<Image*>(part)) behind->loadTexture(tagBackgroundOf(msg));
+    }
     auto& label = child<HTMLLabel>(item, "lblText");
     label.setTextWidth(0, true);
     label.setString(noticeText(msg));
