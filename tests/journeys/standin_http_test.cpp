@@ -113,29 +113,38 @@ TEST_F(StandinHttp, ClientsSendingTheirRequestsSlowlyHoldUpNoOtherCall) {
     EXPECT_LE(longestOpen, 7.0);
 }
 
-// 1,100 clients that connect and never send a whole request, where a process has little more room for files than
-// they and the stand-in's own take: the stand-in keeps no more of them than it bounds, and answers logins and new
-// game links meanwhile.
-TEST_F(StandinHttp, ManyConnectionsLeaveFilesForTheGamesLinks) {
+// On either of its ports, 1,100 clients that connect and never send a whole request, where a process has little more
+// room for files than they and the stand-in's own take: the stand-in keeps no more of them than it bounds, and answers
+// logins and new game links meanwhile.
+TEST_F(StandinHttp, ManyConnectionsToAnyPortLeaveFilesForTheGamesLinks) {
     constexpr int kMany = 1100;
     // What the stand-in may open besides its listeners and what is open now, the clients' sockets apart: far fewer
     // than the connections.
     constexpr rlim_t kStandinsRoom = 400;
-    rlimit files{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
-    const rlimit before = files;
-    rlim_t open = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++open;
-    files.rlim_cur = std::min(files.rlim_max, open + kMany + kStandinsRoom);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    // Its bounds of the connections on each port that have not sent a whole request, or not logged in.
+    constexpr size_t kMostKept = 128;
+    struct Files {
+        Files() {
+            EXPECT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+            rlim_t open = 0;
+            for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++open;
+            rlimit fewer = before;
+            fewer.rlim_cur = std::min(before.rlim_max, open + kMany + kStandinsRoom);
+            EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &fewer), 0);
+        }
+        ~Files() { setrlimit(RLIMIT_NOFILE, &before); }
+        rlimit before{};
+    };
+    const std::vector<std::pair<const char*, int>> ports{{"HTTP", server.httpPort()}, {"game", server.gamePort()}};
     server.player("ann");
-    server.player("bo");
-    {
+    for (const auto& [what, port] : ports) {
+        SCOPED_TRACE(fmt::format("{} port", what));
+        const Files files;
         Wire ann(server, "ann");
         std::list<TcpSocket> many;
         for (int opened = 0; opened < kMany; ++opened) {
             TcpSocket& socket = many.emplace_back();
-            socket.connect("127.0.0.1", server.httpPort(), false);
+            socket.connect("127.0.0.1", port, false);
             if (opened % 50 == 49) {
                 clock.advance(0.01);
                 server.poll();
@@ -154,10 +163,9 @@ TEST_F(StandinHttp, ManyConnectionsLeaveFilesForTheGamesLinks) {
             std::string bytes;
             stillOpen += each.receive(bytes);
         }
-        fmt::print("{} connections, {} of them still open\n", kMany, stillOpen);
-        EXPECT_LE(stillOpen, 128u);
+        fmt::print("{} connections to the {} port, {} of them still open\n", kMany, what, stillOpen);
+        EXPECT_LE(stillOpen, kMostKept);
     }
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
 }
 
 }  // namespace
