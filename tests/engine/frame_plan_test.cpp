@@ -18,6 +18,7 @@ class Pages : public PageFacts {
 public:
     bool isOpaque(GpuTextureId texture) const override { return texture == kBackdrop; }
     bool isOpaque(GpuTextureId texture, const Rect&) const override { return texture == kBackdrop; }
+    bool isWhitePage(GpuTextureId texture) const override { return texture == kShared; }
     PixelSize pageSize(GpuTextureId texture) const override {
         return texture == kShared ? PixelSize{1024, 1024} : PixelSize{200, 200};
     }
@@ -91,7 +92,25 @@ TEST(FramePlan, WhatAnOpaqueBackdropOrPanelHidesIsLeftOutOfTheDrawsButAStencilsS
     // Not blended with what lies beneath, which they hide.
     for (const size_t opaque : {0, 1, 2, 3, 7}) EXPECT_TRUE(plan.draws[opaque].state.opaque) << opaque;
     for (const size_t blended : {4, 5, 6}) EXPECT_FALSE(plan.draws[blended].state.opaque) << blended;
+    EXPECT_TRUE(plan.draws[6].state.plainColour) << "the mask, drawn in its colour alone";
+    EXPECT_FALSE(plan.draws[5].state.plainColour) << "within the stencil";
     EXPECT_EQ(plan.setup, *frame.held.setup);
+}
+
+// A large shape of one colour among the pictures of its page is drawn apart, in its colours alone, and a small one is
+// left in its batch.
+TEST(FramePlan, ALargeShapeOfOneColourIsDrawnWithoutSamplingItsPage) {
+    const Quad icon = quad({10, 10, 20, 20}, {0.2F, 0.2F, 0.1F, 0.1F}, kOpaque);
+    Frame frame;
+    frame.add({.texture = kShared}, {icon, solid({5, 5, 10, 10}, kMask), icon, solid(kView, kMask), icon});
+    FramePlan plan;
+    planFrame(frame.held, Pages(), plan);
+    ASSERT_EQ(plan.draws.size(), 3U);
+    const size_t quads[] = {3, 1, 1};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(plan.draws[i].to - plan.draws[i].from, quads[i]) << i;
+        EXPECT_EQ(plan.draws[i].state.plainColour, i == 1) << i;
+    }
 }
 
 TEST(FramePlan, TheNearestTexelIsSampledOnlyWhereEachTexelLiesOnAPixelOfItsOwn) {

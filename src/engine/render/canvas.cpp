@@ -142,6 +142,7 @@ public:
     explicit AtlasFacts(Atlas& atlas) : _atlas(atlas) {}
     bool isOpaque(GpuTextureId texture) const override { return _atlas.isOpaque(texture); }
     bool isOpaque(GpuTextureId texture, const Rect& uv) const override { return _atlas.isOpaque(texture, uv); }
+    bool isWhitePage(GpuTextureId texture) const override { return _atlas.whitePage(texture) == texture; }
     PixelSize pageSize(GpuTextureId texture) const override { return _atlas.pageSize(texture); }
 
 private:

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/atlas.h"
+
 namespace cloudstep {
 namespace {
 
@@ -36,6 +38,18 @@ bool holdsView(const Quad& quad, const Rect& view) {
         }
     }
     return turn != 0;
+}
+
+// Every corner shows the white texel of its page.
+bool white(const Quad& quad) {
+    return std::all_of(std::begin(quad.corners), std::end(quad.corners),
+                       [](const Vertex& corner) { return corner.uv == Atlas::kWhiteUv; });
+}
+
+float areaOf(const Quad& quad) {
+    const Vec2 along = quad.corners[1].position - quad.corners[0].position;
+    const Vec2 across = quad.corners[3].position - quad.corners[0].position;
+    return std::abs(along.x * across.y - along.y * across.x);
 }
 
 bool coversView(const DrawState& state, const Rect& view) {
@@ -138,15 +152,44 @@ void planFrame(const HeldFrame& frame, const PageFacts& pages, FramePlan& plan) 
     plan.setup = *frame.setup;
     plan.draws.clear();
     plan.pieces.clear();
-    const auto add = [&](PlannedDraw draw) {
+    const auto addDraw = [&](PlannedDraw draw, bool plainColour) {
         if (draw.from == draw.to) return;
         const std::span<const Quad> quads = plan.quadsOf(draw, frame);
+        draw.state.plainColour = plainColour;
         // Every texture that a draw samples takes its filter, and a mask, stretched over its box, stays soft.
         draw.state.sharp = !draw.state.mask && texelsOnPixels(quads, pages.pageSize(draw.state.texture), view, density);
         draw.state.opaque = paintsPlainly(draw.state) && std::all_of(quads.begin(), quads.end(), [&](const Quad& quad) {
                                 return opaqueColours(quad) && pages.isOpaque(draw.state.texture, uvBounds(quad));
                             });
         plan.draws.push_back(draw);
+    };
+    // A large run of quads of one colour each, such as a dim layer, is drawn apart, in its colours alone.
+    const auto add = [&](const PlannedDraw& draw) {
+        if (!paintsPlainly(draw.state) || !pages.isWhitePage(draw.state.texture)) return addDraw(draw, false);
+        const std::span<const Quad> quads = plan.quadsOf(draw, frame);
+        const auto part = [&](size_t from, size_t to) {
+            PlannedDraw some = draw;
+            some.from = draw.from + from;
+            some.to = draw.from + to;
+            return some;
+        };
+        size_t added = 0;
+        for (size_t at = 0; at < quads.size();) {
+            size_t end = at;
+            float area = 0;
+            for (; end < quads.size() && white(quads[end]); ++end) area += areaOf(quads[end]) * density * density;
+            if (end == at) {
+                ++at;
+                continue;
+            }
+            if (area >= kLeastCover) {
+                addDraw(part(added, at), false);
+                addDraw(part(at, end), true);
+                added = end;
+            }
+            at = end;
+        }
+        addDraw(part(added, quads.size()), false);
     };
     std::vector<Rect> through;
     size_t first = 0;

@@ -38,6 +38,8 @@ public:
     virtual bool isOpaque(GpuTextureId texture) const = 0;
     // What a quad shows of the texture within `uv` opaque, however it is filtered.
     virtual bool isOpaque(GpuTextureId texture, const Rect& uv) const = 0;
+    // A shared page, whose white texel lies at Atlas::kWhiteUv.
+    virtual bool isWhitePage(GpuTextureId texture) const = 0;
     // In texels; nothing for a texture that is not there.
     virtual PixelSize pageSize(GpuTextureId texture) const = 0;
 };

@@ -54,7 +54,11 @@ uniform float grey, shine, masked, threshold;
 varying vec3 vMaskAndShine;
 #endif
 void main() {
+#ifdef PLAIN_COLOUR
+    vec4 c = vColor;
+#else
     vec4 c = texture2D(image, vUv) * vColor;
+#endif
 #ifdef EFFECTS
     if (c.a <= threshold) discard;
     float light = dot(c.rgb, vec3(0.299, 0.587, 0.114));
@@ -166,7 +170,7 @@ public:
 
         const Affine toTarget =
             Affine::scaling(2 / setup.view.width, 2 / setup.view.height) * Affine::translation(-setup.view.center());
-        for (const Program* program : {&_plain, &_effects}) {
+        for (const Program* program : {&_plain, &_colour, &_effects}) {
             program->use();
             program->set("toTarget", toTarget);
         }
@@ -265,7 +269,7 @@ private:
 
     void applyEffects(const DrawState& state) const {
         if (state.alphaThreshold < 0 && state.grey == 0 && state.dye.a == 0 && !state.shine && !state.mask) {
-            return _plain.use();
+            return (state.plainColour ? _colour : _plain).use();
         }
         _effects.use();
         _effects.set("threshold", state.alphaThreshold);
@@ -291,6 +295,7 @@ private:
 
     std::unique_ptr<AppWindow> _ownWindow;
     Program _plain{""};
+    Program _colour{"#define PLAIN_COLOUR\n"};
     Program _effects{"#define EFFECTS\n"};
     GLuint _buffers[2] = {};
     Picture _picture;

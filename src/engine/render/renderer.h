@@ -68,6 +68,9 @@ struct DrawState {
 
     // Each texel lies on a pixel of its own, so the nearest is sampled, as filtering would change nothing but the cost.
     bool sharp = false;
+    // Every quad shows the white texel of its page, so that its colours are drawn as they are, without sampling that,
+    // which would change nothing but the cost.
+    bool plainColour = false;
     // Every pixel that it touches comes out opaque, hiding what was there, so it is not blended with that, which would
     // change nothing but the cost.
     bool opaque = false;
