@@ -8,6 +8,11 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <thread>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
 
 #include "app/client.h"
 #include "game/account/login/net_ctrl.h"
@@ -18,6 +23,7 @@
 #include "net/net_msg.h"
 #include "net/session.h"
 #include "pb/auth.h"
+#include "pb/bag.h"
 #include "pb/chat.h"
 #include "pb/god_treasure.h"
 #include "pb/lingfu.h"
@@ -29,6 +35,7 @@
 #include "standin/server.h"
 #include "support/game/flooded_game.h"
 #include "support/game/game.h"
+#include "support/game/wire.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -310,6 +317,318 @@ TEST_P(ReadingAgainInAFlood, EveryRequestIsAnsweredSoonAndTheReadingsCostATenthO
 
 INSTANTIATE_TEST_SUITE_P(Links, ReadingAgainInAFlood, testing::ValuesIn(kFloods),
                          [](const testing::TestParamInfo<Flood>& info) { return info.param.name; });
+
+// A link of its own that the system's traffic control makes as slow as asked, each way, for the stand-in's game port,
+// in a network of this thread's own and of the threads that it starts afterwards: the bytes on their way are the
+// system's, as on a real network. Not every machine lets a test make one.
+class SlowGamePort {
+public:
+    SlowGamePort() : _home(open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC)) {
+        _made = _home >= 0 && unshare(CLONE_NEWNET) == 0 && run("ip link set lo mtu 1500 up");
+    }
+    ~SlowGamePort() {
+        if (_home < 0) return;
+        setns(_home, CLONE_NEWNET);
+        close(_home);
+    }
+    SlowGamePort(const SlowGamePort&) = delete;
+    SlowGamePort& operator=(const SlowGamePort&) = delete;
+
+    bool made() const { return _made; }
+
+    // From then on what goes to and from that port carries no more than that many bytes a second each way.
+    bool slow(int port, double bytesPerSecond) {
+        const auto bits = static_cast<long>(bytesPerSecond * 8 / 1000);
+        return run("tc qdisc add dev lo root handle 1: htb default 1") &&
+               run("tc class add dev lo parent 1: classid 1:1 htb rate 10gbit") &&
+               run(fmt::format("tc class add dev lo parent 1: classid 1:2 htb rate {0}kbit ceil {0}kbit burst 1600 "
+                               "cburst 1600",
+                               bits)) &&
+               run(fmt::format("tc class add dev lo parent 1: classid 1:3 htb rate {0}kbit ceil {0}kbit burst 1600 "
+                               "cburst 1600",
+                               bits)) &&
+               run(fmt::format("tc filter add dev lo parent 1: protocol ip prio 1 u32 match ip sport {} 0xffff "
+                               "flowid 1:2",
+                               port)) &&
+               run(fmt::format("tc filter add dev lo parent 1: protocol ip prio 1 u32 match ip dport {} 0xffff "
+                               "flowid {}",
+                               port, sharedWays() ? "1:2" : "1:3"));
+    }
+
+    // Both ways through one queue of that rate, as some shapers do.
+    static bool sharedWays() {
+        const char* shape = std::getenv("READING_AGAIN_REAL_LINK");
+        return shape && std::string_view(shape) == "shared";
+    }
+
+private:
+    static bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+
+    int _home;
+    bool _made = false;
+};
+
+// A client that keeps the game's rules over a link, on the machine's clock: a heartbeat every 5 s; every request that
+// waits 3 s or more sent again under its id at the next check, every 3 s; pushes taken in turn, and at one out of turn
+// the pushes after the last asked for, none taken until that is answered, the same last id asked after again only 3 s
+// later, then 6 s and so on; once the asking is answered, the conversations, the applications and the letters read
+// again, each once at a time, a reading asked for while one is on its way made again once it is answered.
+class KeepsTheRules {
+public:
+    explicit KeepsTheRules(Wire& wire, int lastPush) : _wire(wire), _lastPush(lastPush), _startMs(nowMs()) {
+        _beatMs = _checkMs = _startMs;
+    }
+
+    struct Waits {
+        std::vector<double> seconds;
+        double longest() const { return seconds.empty() ? 0 : std::ranges::max(seconds); }
+        double median() const {
+            if (seconds.empty()) return 0;
+            std::vector<double> sorted = seconds;
+            std::ranges::sort(sorted);
+            return sorted[sorted.size() / 2];
+        }
+    };
+
+    void step() {
+        const double now = nowMs();
+        for (const Packet& packet : _wire.read()) take(packet);
+        if (now - _beatMs >= 5000) {
+            _beatMs += 5000;
+            ask(M_Auth::heartbeat, NoBody{}, [this](double seconds) { heartbeats.seconds.push_back(seconds); });
+        }
+        if (now - _checkMs >= 3000) {
+            _checkMs += 3000;
+            for (auto& [serial, pending] : _pending) {
+                if (now - pending.sentMs < 3000) continue;
+                pending.resend();
+                pending.sentMs = now;
+                ++resent;
+            }
+        }
+        if (_askAgainMs > 0 && now >= _askAgainMs) {
+            _askAgainMs = 0;
+            if (_lastPush == _gapAfter) askForMissing();
+        }
+    }
+
+    // Asks for the bag, unless it waits for it.
+    void openTheBag() {
+        if (_bagWaiting) return;
+        _bagWaiting = true;
+        ask(M_Bag::getBagInfo, BagType::BAG, [this](double seconds) {
+            bag.seconds.push_back(seconds);
+            _bagWaiting = false;
+            bagAnsweredMs = nowMs();
+        });
+    }
+    bool bagWaiting() const { return _bagWaiting; }
+    // Reads his conversations, as the chat's private tab does when he opens it.
+    void openTheConversations() {
+        readAgain(_conversations, [this](auto done) { ask(M_Chat::getP2pMsgCache, NoBody{}, done); });
+    }
+    size_t waiting() const { return _pending.size(); }
+    std::optional<double> oldestWaitingMs() const {
+        std::optional<double> oldest;
+        for (const auto& [serial, pending] : _pending)
+            oldest = std::min(oldest.value_or(pending.firstSentMs), pending.firstSentMs);
+        return oldest;
+    }
+
+    struct Before {
+        size_t lines = 0;
+        size_t readings = 0;
+        size_t other = 0;
+    };
+    // What came before the answer of the request that waited longest.
+    Before longestBefore;
+    size_t largestReading = 0;
+    Waits bag;
+    Waits heartbeats;
+    Waits all;
+    double bagAnsweredMs = 0;
+    int resent = 0;
+    int answeredTwice = 0;
+    int askings = 0;
+    int readings = 0;
+    size_t lineBytes = 0;
+
+private:
+    struct Pending {
+        MessageId messageId;
+        double firstSentMs;
+        double sentMs;
+        std::function<void()> resend;
+        std::function<void(double)> answered;
+        // What came before the answer: bytes of others' lines, of the answers of readings, and of anything else.
+        Before before{};
+    };
+
+    template <class Body, class Reply>
+    void ask(Request<Body, Reply> message, const Body& body, std::function<void(double)> answered) {
+        _wire.send(message, body);
+        const int serial = _wire.serial();
+        _pending[serial] = {message.id, nowMs(), nowMs(),
+                            [this, serial, message, body] { _wire.sendAgain(serial, message, body); },
+                            std::move(answered)};
+    }
+
+    void take(const Packet& packet) {
+        const auto pending = _pending.find(packet.serial);
+        if (pending != _pending.end() && pending->second.messageId == packet.messageId) {
+            const double seconds = (nowMs() - pending->second.firstSentMs) / 1000;
+            if (seconds >= all.longest()) longestBefore = pending->second.before;
+            const std::function<void(double)> answered = std::move(pending->second.answered);
+            _pending.erase(pending);
+            all.seconds.push_back(seconds);
+            if (answered) answered(seconds);
+            countBefore(packet);
+            return;
+        }
+        countBefore(packet);
+        if (packet.messageId == M_Bag::getBagInfo.id || packet.messageId == M_Auth::heartbeat.id ||
+            packet.messageId == M_Auth::reqMissingPush.id || packet.messageId == M_Chat::getP2pMsgCache.id ||
+            packet.messageId == M_Relation::getApplicationList.id || packet.messageId == M_Mail::getMails.id) {
+            ++answeredTwice;
+            return;
+        }
+        if (packet.messageId == M_Chat::onMessageCast.id) lineBytes += packet.body.size();
+        if (!_dealing) return;
+        if (packet.serial != nextSerial(_lastPush)) return fetchMissing();
+        _lastPush = packet.serial;
+    }
+
+    void countBefore(const Packet& packet) {
+        const bool reading = packet.messageId == M_Chat::getP2pMsgCache.id ||
+                             packet.messageId == M_Relation::getApplicationList.id ||
+                             packet.messageId == M_Mail::getMails.id;
+        const size_t bytes = packet.body.size() + 9;
+        if (reading) largestReading = std::max(largestReading, bytes);
+        for (auto& [serial, pending] : _pending) {
+            (packet.messageId == M_Chat::onMessageCast.id ? pending.before.lines
+             : reading                                    ? pending.before.readings
+                                                          : pending.before.other) += bytes;
+        }
+    }
+
+    void fetchMissing() {
+        if (_askAgainMs > 0) return;
+        if (_gapAfter != _lastPush) {
+            _gapAfter = _lastPush;
+            _askedMs = 0;
+            _waitSeconds = 0;
+        }
+        const double dueMs = _askedMs + _waitSeconds * 1000;
+        if (_waitSeconds == 0 || dueMs <= nowMs()) return askForMissing();
+        _askAgainMs = dueMs;
+    }
+
+    void askForMissing() {
+        _askedMs = nowMs();
+        _waitSeconds = _waitSeconds == 0 ? 3 : std::min(_waitSeconds * 2, 60.0);
+        _dealing = false;
+        ++askings;
+        ask(M_Auth::reqMissingPush, std::int64_t{_lastPush}, [this](double) {
+            _dealing = true;
+            readAgain(_conversations, [this](auto done) { ask(M_Chat::getP2pMsgCache, NoBody{}, done); });
+            readAgain(_applications, [this](auto done) { ask(M_Relation::getApplicationList, NoBody{}, done); });
+            readAgain(_letters, [this](auto done) { ask(M_Mail::getMails, MailType::LETTER, done); });
+        });
+    }
+
+    struct Reading {
+        bool onItsWay = false;
+        bool again = false;
+    };
+    void readAgain(Reading& reading, const std::function<void(std::function<void(double)>)>& send) {
+        if (reading.onItsWay) {
+            reading.again = true;
+            return;
+        }
+        reading.onItsWay = true;
+        ++readings;
+        send([this, &reading, send](double) {
+            reading.onItsWay = false;
+            if (std::exchange(reading.again, false)) readAgain(reading, send);
+        });
+    }
+
+    Wire& _wire;
+    int _lastPush;
+    double _startMs;
+    double _beatMs = 0;
+    double _checkMs = 0;
+    bool _dealing = true;
+    int _gapAfter = -1;
+    double _askedMs = 0;
+    double _waitSeconds = 0;
+    double _askAgainMs = 0;
+    bool _bagWaiting = false;
+    Reading _conversations;
+    Reading _applications;
+    Reading _letters;
+    std::map<int, Pending> _pending;
+};
+
+// Over a real link of 10 KB/s each way, six accounts write the player 100 private lines a second each for two minutes
+// while a client that keeps the game's rules opens his bag 2 s after each time it came, and his conversations every
+// 30 s: every request is answered
+// once, and within 10 s. It runs where READING_AGAIN_REAL_LINK is set, on a machine that lets a test make a network of
+// its own, and prints the waits.
+TEST(ReadingAgainOverARealLink, EveryRequestIsAnsweredOnceWithinTenSecondsInAFlood) {
+    if (!std::getenv("READING_AGAIN_REAL_LINK")) GTEST_SKIP() << "set READING_AGAIN_REAL_LINK to run it";
+    SlowGamePort network;
+    if (!network.made()) GTEST_SKIP() << "this machine lets no test make a network of its own";
+    Services machine;
+    machine.provide<Clock>();
+    standin::Server server{{.keepsRequests = false}};
+    std::vector<standin::Player*> senders;
+    for (int n = 0; n < 6; ++n) senders.push_back(&server.player(fmt::format("writer{}", n)));
+    standin::Player& player = server.player("veteran");
+    const RoleId self(player.roleId());
+    Wire wire(server, "veteran");
+    wire.readAll();
+    ASSERT_TRUE(network.slow(server.gamePort(), 10'000));
+    const double seconds = std::getenv("READING_AGAIN_LONG") ? 120 : 40;
+    KeepsTheRules client(wire, standin::Server::lastPushId(player));
+    const double startMs = nowMs();
+    const double endMs = startMs + seconds * 1000;
+    int said = 0;
+    double chatMs = startMs;
+    while (nowMs() < endMs + 20'000) {
+        const double now = nowMs();
+        const double saying = std::min(now, endMs);
+        while (said < static_cast<double>(senders.size()) * (saying - startMs) / 10) {
+            server.run([&] {
+                standin::speak(*senders[static_cast<size_t>(said) % senders.size()],
+                               {.messageType = ChatConst::Channel::P2P, .content = lineOf(said), .receiverId = self});
+            });
+            ++said;
+        }
+        server.poll();
+        client.step();
+        if (now < endMs && !client.bagWaiting() && now - client.bagAnsweredMs >= 2000) client.openTheBag();
+        if (now < endMs && now - chatMs >= 30'000) {
+            chatMs = now;
+            client.openTheConversations();
+        }
+        if (now >= endMs && client.waiting() == 0 && server.isIdle()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    fmt::print(
+        "over a real link of 10 KB/s: {} lines in {:.0f} s, {} bytes of them taken; the bag opened {} times, the "
+        "longest wait {:.1f} s, the median {:.1f} s; {} heartbeats, the longest {:.1f} s, the median {:.1f} s; the "
+        "longest wait of any request {:.1f} s; {} sent again, {} askings, {} readings (the largest answer {} bytes), "
+        "{} answered twice, {} left "
+        "unanswered; before the answer that waited longest {} bytes of lines, {} of readings, {} else\n",
+        said, seconds, client.lineBytes, client.bag.seconds.size(), client.bag.longest(), client.bag.median(),
+        client.heartbeats.seconds.size(), client.heartbeats.longest(), client.heartbeats.median(), client.all.longest(),
+        client.resent, client.askings, client.readings, client.largestReading, client.answeredTwice, client.waiting(),
+        client.longestBefore.lines, client.longestBefore.readings, client.longestBefore.other);
+    EXPECT_LT(client.all.longest(), 10);
+    EXPECT_EQ(client.answeredTwice, 0);
+    EXPECT_EQ(client.waiting(), 0u);
+}
 
 }  // namespace
 }  // namespace cloudstep

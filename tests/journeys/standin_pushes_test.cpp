@@ -983,8 +983,12 @@ TEST_F(StandinPushes, OthersLinesKeepToOneBoundOnEveryRoadThatSendsThemAgain) {
     }
     ASSERT_GT(client.lastPush(), last + 150);
     const size_t askingsBefore = server.count(M_Auth::reqMissingPush);
+    // The link slows meanwhile, and the server, which learns its pace only by what it carries, lets it hold lines for
+    // the faster pace a while: the asking waits long enough to be sent again.
+    server.setLinkRate(dee, kBytesASecond / 5, 0);
     client.askForMissingPushes(client.lastPush() - 150);
     untilAnswered("the asking sent again");
+    server.setLinkRate(dee, kBytesASecond, 0);
     EXPECT_GT(client.resent, 0) << "the asking waited long enough to be sent again";
     EXPECT_EQ(server.count(M_Auth::reqMissingPush), askingsBefore + 1) << "carried out once";
     client.heartbeat();
@@ -1128,6 +1132,84 @@ TEST_F(StandinPushes, WhatThePlayerAsksForGoesBeforeAReadingThatHasNotBegun) {
     EXPECT_EQ(replies,
               (std::vector<MessageId>{M_Bag::getBagInfo.id, M_GameSetup::getGameSetup.id, M_Chat::getP2pMsgCache.id}));
     EXPECT_TRUE(readLate) << "the reading holds what was said while it waited";
+}
+
+// Six roles' private lines to a player far faster than his link of 10 KB a second carries them: once the server has
+// seen the link's pace, what he asks for waits behind no more of them than the link carries in a second; a reading of
+// his conversations answers with no more than it carries in five; and what he asks for just after that reading has
+// begun on its way waits no longer than those six seconds and its own.
+TEST_F(StandinPushes, WhatThePlayerAsksForWaitsBehindOthersLinesNoLongerThanHisLinkCarriesThemInAFewSeconds) {
+    using namespace ChatConst;
+    constexpr double kBytesASecond = 10'000;
+    constexpr double kPollSeconds = 0.05;
+    std::vector<standin::Player*> senders;
+    for (int n = 0; n < 6; ++n) senders.push_back(&server.player(fmt::format("writer{}", n)));
+    standin::Player& dee = server.player("dee");
+    const RoleId deeId(dee.roleId());
+    Wire wire(server, "dee");
+    wire.readAll();
+    // Nothing out of the server's sight, as on a real link whose peer reads at once.
+    server.setLinkRate(dee, kBytesASecond, 0);
+    int said = 0;
+    size_t longestLine = 0;
+    struct Answer {
+        double seconds = -1;
+        size_t lineBytes = 0;
+        size_t bytes = 0;
+    };
+    // 600 lines a second, a poll at a time; what the last request sent waited, if it is answered meanwhile.
+    const auto poll = [&](std::optional<MessageId> awaited, Answer& answer, double startMs, int serial) {
+        for (int line = 0; line < 30; ++line) {
+            const M_Chat::Line toDee{.messageType = Channel::P2P, .content = longLine(said), .receiverId = deeId};
+            longestLine = std::max(longestLine, framePush(M_Chat::onMessageCast.id, 1, encodeBody(toDee)).size());
+            server.run([&] { standin::speak(*senders[static_cast<size_t>(said++) % senders.size()], toDee); });
+        }
+        server.poll();
+        clock.advance(kPollSeconds);
+        for (const Packet& packet : wire.read()) {
+            if (packet.messageId == M_Chat::onMessageCast.id) answer.lineBytes += packet.body.size();
+            if (awaited && packet.messageId == *awaited && packet.serial == serial) {
+                answer.seconds = (clock.nowMs() - startMs) / 1000;
+                answer.bytes = packet.body.size();
+            }
+        }
+    };
+    const auto await = [&](MessageId id) {
+        Answer answer;
+        const double startMs = clock.nowMs();
+        const int serial = wire.serial();
+        for (int round = 0; round < 1000 && answer.seconds < 0; ++round) poll(id, answer, startMs, serial);
+        EXPECT_GE(answer.seconds, 0) << "never answered";
+        return answer;
+    };
+    // The lines fill the link for a few seconds.
+    Answer none;
+    for (int round = 0; round < 80; ++round) poll(std::nullopt, none, 0, 0);
+    for (int beat = 0; beat < 3; ++beat) {
+        wire.send(M_Auth::heartbeat, {});
+        const Answer beating = await(M_Auth::heartbeat.id);
+        // The pace as the server measures it, within a tenth.
+        EXPECT_LE(beating.lineBytes,
+                  static_cast<size_t>(1.1 * kBytesASecond * standin::LineBound::aheadSeconds) + longestLine)
+            << "lines before a heartbeat";
+    }
+    wire.send(M_Chat::getP2pMsgCache, {});
+    const Answer reading = await(M_Chat::getP2pMsgCache.id);
+    EXPECT_LE(reading.bytes, static_cast<size_t>(kBytesASecond * standin::LineBound::readingSeconds))
+        << "the conversations";
+    EXPECT_GT(reading.bytes, static_cast<size_t>(kBytesASecond * standin::LineBound::readingSeconds / 2))
+        << "the conversations give what the link carries in those seconds";
+    // Another reading, and the bag asked for once its answer has begun on its way.
+    const size_t readings = server.count(M_Chat::getP2pMsgCache);
+    wire.send(M_Chat::getP2pMsgCache, {});
+    for (int round = 0; round < 100 && server.count(M_Chat::getP2pMsgCache) == readings; ++round) {
+        poll(std::nullopt, none, 0, 0);
+    }
+    ASSERT_GT(server.count(M_Chat::getP2pMsgCache), readings);
+    wire.send(M_Bag::getBagInfo, BagType::BAG);
+    const Answer bag = await(M_Bag::getBagInfo.id);
+    EXPECT_LT(bag.seconds, standin::LineBound::aheadSeconds + standin::LineBound::readingSeconds + 1)
+        << "the bag behind the reading";
 }
 
 // What others change of a thing that a player is owed the state of, changed as fast as the server takes it, to a

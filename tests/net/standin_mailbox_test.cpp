@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,30 @@ TEST_F(StandinMailbox, LinesPutBehindAndSentAgainKeepTheirSendersAndWhenTheyWere
 
     box.restart("token");
     EXPECT_THAT(kept(), testing::IsEmpty());
+}
+
+// A link's pace is what it carried over a second in which something was unread all along: a second with a moment when
+// all was read shows only how much there was to send, and tells nothing.
+TEST(StandinDeliveryPace, IsWhatTheLinkCarriedOverASecondInWhichSomethingWasUnreadAllAlong) {
+    struct Case {
+        const char* what;
+        // Unread at each poll of 50 ms, for two seconds, as the link carries 500 bytes a poll.
+        std::function<size_t(int poll)> unread;
+        double bytesPerSecond;
+    };
+    const Case cases[] = {
+        {"always something unread", [](int) { return 20'000; }, 10'000},
+        {"never anything unread", [](int) { return 0; }, 0},
+        {"all read now and then", [](int poll) { return poll % 15 == 0 ? 0 : 20'000; }, 0},
+        {"all read once, then unread for a second and more", [](int poll) { return poll == 5 ? 0 : 20'000; }, 10'000},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        standin::DeliveryPace pace;
+        for (int poll = 0; poll <= 40; ++poll)
+            pace.note(poll * 50.0, static_cast<size_t>(poll) * 500, each.unread(poll));
+        EXPECT_DOUBLE_EQ(pace.bytesPerSecond(), each.bytesPerSecond);
+    }
 }
 
 }  // namespace

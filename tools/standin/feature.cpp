@@ -111,6 +111,10 @@ void readsOthersLines(const Message& message) {
     service<Registry>().othersLines.insert(message.id);
 }
 
+size_t roomForOthersLines() {
+    return service<GameServer>().roomForOthersLines();
+}
+
 void costsToReadAgain(std::function<size_t(Player&)> bytes) {
     service<Registry>().readingAgainCosts.push_back(std::move(bytes));
 }

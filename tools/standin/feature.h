@@ -77,6 +77,10 @@ void afterAccepted(const Message& message, std::function<void(Player&)> work);
 // go on the way. It is carried out once its link takes its answer at once, so that what the player asks for meanwhile
 // goes before it, and it answers with what the list holds then.
 void readsOthersLines(const Message& message);
+// The most bytes of others' lines that the answer of such a reading, carried out now, may hold: over a slow link what
+// it carries in a few seconds (`LineBound::readingSeconds`), so that what the player asks for after it never waits long
+// behind it; else no bound. The reading gives the newest within it.
+size_t roomForOthersLines();
 // What the client's reading again of such a list of lines said to the role alone would cost now, the bytes of its
 // answer (`answerBytes`), by which the server spaces out the word that such lines were let go (see `LineBound`).
 void costsToReadAgain(std::function<size_t(Player&)> bytes);

@@ -343,13 +343,17 @@ void GameServer::serveReadings(Connection& connection) {
     if (connection.readings.empty() || !takesAtOnce(connection)) return;
     const Packet reading = std::move(connection.readings.front());
     connection.readings.pop_front();
+    _readingRoom = LineBound::readingRoomAt(connection.pace.bytesPerSecond());
     carryOut(connection, reading, true);
+    _readingRoom = SIZE_MAX;
 }
 
 // What the server's buffers and the system's hold for the link is handed before, and so is the part of a slow link
-// out of the server's sight once it is full: an answer handed then waits behind them.
+// out of the server's sight once it is full: an answer handed then waits behind them. So it waits until the system
+// holds no more than the link may hold of others' lines before an answer, which is what it carries in a second.
 bool GameServer::takesAtOnce(const Connection& connection) const {
     if (!connection.outbox.empty() || connection.socket.unsentSize() > 0) return false;
+    if (connection.socket.queuedInSystem() > mostUnread(connection)) return false;
     const auto shape = connection.player ? _links.find(connection.player) : _links.end();
     return shape == _links.end() || shape->second.bytesPerMs <= 0 ||
            connection.carrying.size() < std::max<size_t>(shape->second.holds, 1);
@@ -613,7 +617,18 @@ size_t GameServer::costOfReadingAgain(Player& player) {
 }
 
 size_t GameServer::roomForLines(const Connection& connection) {
-    return connection.readings.empty() ? LineBound::roomWith(unreadOf(connection)) : 0;
+    return connection.readings.empty() ? LineBound::roomWith(unreadOf(connection), mostUnread(connection)) : 0;
+}
+
+size_t GameServer::mostUnread(const Connection& connection) {
+    return LineBound::mostUnreadAt(connection.pace.bytesPerSecond());
+}
+
+// What left the server's buffers and the system's was carried, as far as a server can tell.
+void GameServer::notePace(Connection& connection) {
+    const size_t held = connection.socket.unsentSize() + connection.socket.queuedInSystem();
+    connection.pace.note(service<Clock>().nowMs(), connection.sentBytes - std::min(held, connection.sentBytes),
+                         unreadOf(connection));
 }
 
 // Where lines said to the role alone were let go while its link was up, the client is shown that it misses pushes
@@ -645,6 +660,7 @@ void GameServer::tellOfLinesLetGo(Connection& connection) {
 // A delayed piece holds up what follows it, as on a slow link.
 void GameServer::flush(Connection& connection) {
     if (connection.player && connection.socket.state() != TcpSocket::State::Closed) {
+        notePace(connection);
         serveReadings(connection);
         for (const Outgoing& push : connection.player->_mailbox->takeUnsent(roomForLines(connection))) {
             post(connection, push);
@@ -655,6 +671,7 @@ void GameServer::flush(Connection& connection) {
     _sentInPoll = _sentInPoll || !bytes.empty();
     if (!_cutOff) {
         connection.socket.send(bytes);
+        connection.sentBytes += bytes.size();
     } else if (!bytes.empty()) {
         // The link lost what it was handed: what was sent again on it wants all again.
         connection.handedAnswers.clear();

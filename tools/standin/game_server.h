@@ -68,6 +68,8 @@ public:
     // A push to the role is another player's doing while the server serves his request; a line, anyone's but the
     // role's own doing, as the made-up players' lines are, but not the echo of a red packet that the role sent.
     Cause causeOf(const Player& player, bool line = false) const;
+    // How many bytes of others' lines the reading being carried out may answer with (see `roomForOthersLines`).
+    size_t roomForOthersLines() const { return _readingRoom; }
     // Nothing is waiting to be sent, and the last poll sent nothing.
     bool isIdle() const;
     // The bodies of that message's requests, if they are kept; one that was sent again counts once.
@@ -108,6 +110,9 @@ private:
         std::string carrying;
         double creditBytes = 0;
         double creditAtMs = 0;
+        // All that was given to the socket, and how fast the link carries it.
+        size_t sentBytes = 0;
+        DeliveryPace pace;
     };
 
     Player* findPlayerOf(const std::string& account, std::int64_t serverId);
@@ -155,6 +160,10 @@ private:
     // How many bytes of other players' lines the link may be given now: none while a reading waits for it, whose
     // answer holds them.
     static size_t roomForLines(const Connection& connection);
+    // What the link may hold unread before others' lines wait, by its pace (see `LineBound`).
+    static size_t mostUnread(const Connection& connection);
+    // Measures the link's pace by what it carried since the last poll.
+    static void notePace(Connection& connection);
     void flush(Connection& connection);
     // Hands the link what is due of the outbox, as much as a slow link has room for, and gives its peer what the link
     // brings now.
@@ -189,6 +198,8 @@ private:
     bool _cutOff = false;
     // The role whose request is being carried out.
     Player* _serving = nullptr;
+    // While a reading that waited for its link is carried out, what its answer may hold of others' lines.
+    size_t _readingRoom = SIZE_MAX;
     bool _sentInPoll = false;
 };
 

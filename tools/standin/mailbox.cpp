@@ -349,6 +349,22 @@ void forgetIds(std::vector<bool>& ids, int first, int count) {
 
 }  // namespace
 
+void DeliveryPace::note(double nowMs, size_t carried, size_t unread) {
+    if (unread == 0) {
+        _sinceMs.reset();
+        return;
+    }
+    if (!_sinceMs || carried < _carriedSince) {
+        _sinceMs = nowMs;
+        _carriedSince = carried;
+        return;
+    }
+    if (nowMs - *_sinceMs < measuredOverMs) return;
+    _bytesPerSecond = static_cast<double>(carried - _carriedSince) * 1000 / (nowMs - *_sinceMs);
+    _sinceMs = nowMs;
+    _carriedSince = carried;
+}
+
 bool HandledRequests::has(int serial) const {
     return !_ids.empty() && serial >= 1 && serial <= kLargestSerial && _ids[static_cast<size_t>(serial)];
 }

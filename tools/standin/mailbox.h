@@ -1,11 +1,13 @@
 // What the server remembers of one login, so that it can go on where it was after a reconnection.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +62,12 @@ struct LineBound {
     static constexpr size_t waiting = 100;
     static constexpr size_t waitingBytes = 64 << 10;
     // What a link may hold unread before the lines wait in the mailbox instead, where the newest take the place of
-    // older ones.
+    // older ones; and no more than it carries in `aheadSeconds` at the pace at which it was last seen to carry what it
+    // was handed (`DeliveryPace`), though never less than `leastUnread`: on a slow link as on a fast one, what the
+    // player asks for waits behind them no longer than that.
     static constexpr size_t unread = 32 << 10;
+    static constexpr double aheadSeconds = 1;
+    static constexpr size_t leastUnread = 4 << 10;
 
     // The word that lines said to him alone were let go brings his client's readings again of the lists that keep them,
     // which cost what those lists hold (`costOfReadingAgain`): it is given only once the bytes of such lines that his
@@ -70,8 +76,43 @@ struct LineBound {
     // brings him to read again are read at the next reconnection, as lines lost on the way are.
     static constexpr size_t readingShare = 10;
 
-    // How many bytes of lines a link may be handed with that much unread; the line that crosses it goes too.
-    static constexpr size_t roomWith(size_t unreadNow) { return unreadNow < unread ? unread - unreadNow : 0; }
+    // A reading of a list where others' lines are kept answers over a link of known pace with no more of them than the
+    // link carries in this long, though never fewer bytes than `leastReading`: what the player asks for after it waits
+    // behind it no longer than that, however much the list holds.
+    static constexpr double readingSeconds = 5;
+    static constexpr size_t leastReading = 16 << 10;
+    static constexpr size_t readingRoomAt(double bytesPerSecond) {
+        if (bytesPerSecond <= 0) return SIZE_MAX;
+        return std::max(leastReading, static_cast<size_t>(bytesPerSecond * readingSeconds));
+    }
+
+    // What a link of that pace, 0 where it is not known yet, may hold unread before the lines wait.
+    static constexpr size_t mostUnreadAt(double bytesPerSecond) {
+        if (bytesPerSecond <= 0) return unread;
+        return std::clamp(static_cast<size_t>(bytesPerSecond * aheadSeconds), leastUnread, unread);
+    }
+    // How many bytes of lines a link may be handed with that much unread, of that most; the line that crosses it goes
+    // too.
+    static constexpr size_t roomWith(size_t unreadNow, size_t most = unread) {
+        return unreadNow < most ? most - unreadNow : 0;
+    }
+};
+
+// How fast a link carries what it is handed, as a server can tell: by what left its sight (its own buffers and the
+// system's) over a second in which something was unread all along, so that the link, and not what there was to send,
+// set the pace. Unknown until such a second has passed; the newest such second counts.
+class DeliveryPace {
+public:
+    static constexpr double measuredOverMs = 1000;
+
+    // `carried` is all that the link has taken out of the server's sight so far, `unread` what it holds now.
+    void note(double nowMs, size_t carried, size_t unread);
+    double bytesPerSecond() const { return _bytesPerSecond; }
+
+private:
+    std::optional<double> _sinceMs;
+    size_t _carriedSince = 0;
+    double _bytesPerSecond = 0;
 };
 
 struct Mailbox;

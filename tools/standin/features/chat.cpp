@@ -440,7 +440,8 @@ void postLink(Player& player, M_Chat::Line line) {
 namespace {
 
 // What a role is given of its conversations: a small part of what a server keeps of an account's answers, so that
-// however much others say to it, its enter-game load stays far below that.
+// however much others say to it, its enter-game load stays far below that; and over a slow link no more than it
+// carries in a few seconds (`roomForOthersLines`).
 constexpr size_t kMostBytesGiven = 128 << 10;
 // What the answer holds beside its lines, as it travels: the length before each line in its conversation's list, the
 // slots and list length of each conversation and the length before it in the answer's list, and the answer's own.
@@ -491,10 +492,11 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
             }
         }
     };
-    give(true, 1, kMostBytesGiven / 2);
-    give(false, 1, bytes + kMostBytesGiven / 2);
-    give(true, MAX_MSG_NUM, kMostBytesGiven);
-    give(false, MAX_MSG_NUM, kMostBytesGiven);
+    const size_t most = std::min(kMostBytesGiven, roomForOthersLines());
+    give(true, 1, most / 2);
+    give(false, 1, bytes + most / 2);
+    give(true, MAX_MSG_NUM, most);
+    give(false, MAX_MSG_NUM, most);
     std::ranges::sort(records, {}, &Record::peer);
     M_Chat::P2pMsgCache cache;
     for (const Record& record : records) {
