@@ -83,8 +83,10 @@ void startToLogin(benchmark::State& state) {
     };
     reportFigure(state, "start_to_login", median(client, &Run::wallMs), "ms", 500);
     reportFigure(state, "start_bare_window", median(bare, &Run::wallMs), "ms", 500);
+    // Above what the start takes however busy the machine, idle cores or busy ones beside it or on its own, by a
+    // little more than the runs differ.
     reportFigure(state, "start_work_in_bare_windows", median(client, &Run::workMs) / median(bare, &Run::workMs), "x",
-                 3.6);
+                 3.45);
 }
 BENCHMARK(startToLogin)->Iterations(11);
 
