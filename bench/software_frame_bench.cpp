@@ -126,10 +126,10 @@ void softwareFrames(benchmark::State& state) {
         fmt::print(stderr, "a screenful {:.1f} ms, the map dragged {:.1f} ms, three popups {:.1f} ms a frame\n", fill,
                    percentile(map, 50), percentile(popups, 50));
     }
-    // Each takes a little less than these, and drawing a picture whole under a bar or a panel that hides most of it
-    // would go over.
+    // Each takes a little less than these, and drawing a picture whole under a bar or a panel that hides most of it,
+    // or sampling the page's white at every pixel of a popup's mask, would go over.
     reportFigure(state, "software_map_drag_in_fills", percentile(map, 50) / fill, "x", 2.2);
-    reportFigure(state, "software_three_popups_in_fills", percentile(popups, 50) / fill, "x", 6.8);
+    reportFigure(state, "software_three_popups_in_fills", percentile(popups, 50) / fill, "x", 5.5);
 }
 BENCHMARK(softwareFrames)->Iterations(1);
 
