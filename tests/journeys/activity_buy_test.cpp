@@ -87,7 +87,7 @@ TEST_F(RecoveryJourney, ARowOfOneIsConfirmedInADialogAndAPlayCountIsToldOnce) {
     game.tap(second + "/btnGet");
     game.expectText("pop_two_btn/txtDesc", "是否花费30元宝找回昨日日常任务？");
     game.tap("pop_two_btn/btnRight");
-    game.awaitReplies();
+    game.waitFor("pop_tips_goods_list");
     EXPECT_EQ(costTimesOf(3), 1);
     viewMgr().closePopView();
 

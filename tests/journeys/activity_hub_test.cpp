@@ -84,7 +84,7 @@ TEST_F(ActivityHubs, ALimitedActivityBringsItsButtonAndTakesItAwayWhenItEnds) {
     game.tap("sys_main/btnXianShi");
     game.expectText("sys_limit_main/pnlTiao2#1/txtComeToNeed", "1/1");
     game.tap("sys_limit_main/pnlTiao2#1/btn_get");
-    game.awaitReplies();
+    game.waitFor("pop_tips_goods_list");
     EXPECT_TRUE(taken(kLoginDays, 1));
     viewMgr().closePopView();
     game.serve([&] { standin::endLimited(*player, kLoginDays); });

@@ -104,6 +104,8 @@ TEST(Campaign, AFirstStageFromThePrefaceToItsRewards) {
 TEST(Campaign, ANewRoleFinishesTheFirstChapterAndNothingRepeatsAfterARelogin) {
     Game game;
     standin::Player& player = game.enter("newcomer");
+    // The chapter's little stage plays between its levels, and the taps that go on through the stories pass it.
+    game.allow("pop_xiao_wu");
     openChapter(game, 1);
     tapAway(game, "pop_chapter_preface");
     winLevel(game, 1);

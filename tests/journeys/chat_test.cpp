@@ -515,6 +515,7 @@ TEST_F(Chat, TheHornSpendsFreeUsesThenHornsAndSellsOne) {
     game.expectToast("次数不足");
     game.tap("pop_chat_buy_horn/btnBuy", 2);
     game.expectText("pop_chat_horn/txtCount", "当前剩余小喇叭：1");
+    game.waitFor("pop_tips_goods");
     game.tapOutside();
     EXPECT_EQ(game.server().received(M_Mall::buyGoods).size(), 1u);
     game.expectText("pop_chat_buy_horn/lblLeft", "还可以购买9次");

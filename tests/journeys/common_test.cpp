@@ -16,6 +16,7 @@
 #include "support/game/campaign_steps.h"
 #include "support/game/gallery.h"
 #include "support/game/game.h"
+#include "support/unit/faults.h"
 
 namespace cloudstep {
 namespace {
@@ -153,6 +154,24 @@ TEST(Rewards, ANewDiscipleIsPresentedBeforeTheOpenerGoesOn) {
     EXPECT_EQ(closed, 0);
     game.tapAt({360, 640});
     EXPECT_EQ(closed, 1);
+}
+
+// Taps meant to close one popup close whatever opened over it: one that no step asked for fails the test, and one
+// that a step names does not.
+TEST(Rewards, APopupThatOpensUnaskedAndIsTappedAwayFailsTheStep) {
+    for (const bool named : {false, true}) {
+        Game game;
+        game.enter("veteran");
+        viewMgr().showUI(pop_tips_goods_list, {.goodsList = {{GoodsId{100001}, 5}}});
+        // The game opens another over it a moment later, as a late reply would.
+        viewMgr().getViewLayer().callAfter(0.2, [] { viewMgr().showUI(pop_tips_goods, {.goodsId = GoodsId{100001}}); });
+        game.wait(0.5);
+        if (named) game.waitFor("pop_tips_goods");
+        const ExpectedFaults faults;
+        tapUntilGone(game, "pop_tips_goods_list");
+        EXPECT_EQ(faults.mention("pop_tips_goods opened without a step asking for it and closed unseen"), !named)
+            << faults.texts.size() << " faults";
+    }
 }
 
 TEST(Sources, AnItemsListPutsWhatIsOpenFirstAndJumpsToItsStage) {

@@ -91,6 +91,7 @@ TEST_F(DiscipleJourney, ASoulBecomesADiscipleAndASpareIsRecycled) {
     game.tap("sys_disciple/pnlTiao2@青崖子/btnGet");
     EXPECT_EQ(count(), before + 1);
     game.wait(6);
+    game.waitFor("pop_tips_goods");
     viewMgr().closePopView();
     game.tap("sys_disciple/imgBtn3");
     game.tap("sys_disciple/pnlRecycleCell@姬扶摇/btnGet");
@@ -98,6 +99,7 @@ TEST_F(DiscipleJourney, ASoulBecomesADiscipleAndASpareIsRecycled) {
     game.tap("pop_recycle_second_confirm/btnSure");
     EXPECT_EQ(count(), before);
     EXPECT_FALSE(game.shows("sys_disciple/pnlRecycle", "姬扶摇"));
+    game.waitFor("pop_tips_goods_list");
     viewMgr().closePopView();
 
     game.tap("sys_disciple/imgBtn1");

@@ -138,7 +138,7 @@ TEST(GuildEditorsJourney, TheJoinConditionWantsAWholeNumberAndTheMailMoreFundsTh
     EXPECT_EQ(game.server().count(M_Guild::sendMessage), 0u);
     game.tap("pop_guild_email/btnClose");
     ctrl<GuildDonateCtrl>().guildContri(1);
-    game.awaitReplies();
+    game.waitFor("pop_tips_goods_list");
     viewMgr().closePopView();
     game.tap("sys_guild_manage/btnEmail");
     game.type("pop_guild_email/inputMail", "今晚八点集合");

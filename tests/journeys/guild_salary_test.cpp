@@ -52,6 +52,7 @@ TEST(GuildSalaryJourney, YesterdaysSalaryIsClaimedOnceAndTodaysTasksRaiseTheEsti
     ctrl<GuildDonateCtrl>().guildContri(1);
     game.expectText("sys_guild_fenglu/txtPoint", "110");
     game.expectText("sys_guild_fenglu/txtEstimate", "32");
+    game.waitFor("pop_tips_goods_list");
     viewMgr().closePopView();
     service<TaskRequests>().reqGetSalary({});
     game.expectToast("没有可领取的俸禄");

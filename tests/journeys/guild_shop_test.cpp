@@ -116,7 +116,7 @@ TEST(GuildShopJourney, ThePriceTechnologyLowersWhatTheAlliancesGoodsCost) {
     ctrl<GuildCtrl>().createGuild({.guildName = "鼎新阁", .declaration = "同心同德", .fastJoin = true, .icon = 1});
     game.expectToast("创建道盟成功");
     ctrl<GuildDonateCtrl>().guildContri(1);
-    game.awaitReplies();
+    game.waitFor("pop_tips_goods_list");
     viewMgr().closePopView();
     ctrl<GuildCtrl>().reqTechnologyUpLv(GuildConst::SHOPSET);
     game.expectToast("鼎纹升级成功");

@@ -73,6 +73,7 @@ TEST(HomelandPopups, TheFriendshipShopSpendsFriendshipAndClaimsTheHomelandTasks)
     game.tap("pop_xuanjing_qyshop/pnlTiao1@朱果种子/btnGet");
     game.expectText("pop_xuanjing_qyshop/txtNowHave", "740");
     game.expectText("pop_xuanjing_qyshop/pnlTiao1@朱果种子/txtChangeNum", "今天还可兑换2次");
+    game.waitFor("pop_tips_goods");
     game.tapOutside();
 
     // The reward of a friendship level not reached is refused by the shop.

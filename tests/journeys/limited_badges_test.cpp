@@ -27,6 +27,7 @@ TEST(LimitedBadges, TheLoginDaysTabIsBadgedWhileADayReachedWaitsAndAgainWhenTheN
         game.tap(row(1, "btn_get"), day == 1 ? 2 : 1);
         game.awaitReplies();
         game.wait(0.6);
+        game.waitFor("pop_tips_goods_list");
         viewMgr().closePopView();
     }
     game.wait(0.5);

@@ -34,6 +34,8 @@ protected:
     }
     void raiseTo(int level) {
         game.serve([&] { standin::raiseLevelTo(*player, level); });
+        // The level-up's popup, when the level rose.
+        game.expect("pop_system_open");
         viewMgr().closePopView();
         viewMgr().showUI(sys_main);
         game.wait(1.5);

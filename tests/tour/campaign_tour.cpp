@@ -71,6 +71,8 @@ void visitFights(Tour& tour) {
     tour.stop(pop_fuben_quick, {}, 4);
     tour.tap("pop_fuben_quick/btnClose1");
     tour.wait(1);
+    // The sweeps' exp may raise a level.
+    tour.expect("pop_system_open");
     viewMgr().closePopView();
     openLevel(tour, 1);
     tour.tap("pop_fuben_checkpoint/btnGo");

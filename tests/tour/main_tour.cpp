@@ -29,6 +29,7 @@ TOUR(main) {
 TOUR(main_young) {
     standin::Player& player = tour.enter("novice");
     tour.serve([&] { standin::raiseLevelTo(player, 22); });
+    tour.waitFor("pop_system_open");
     viewMgr().closePopView();
     viewMgr().showUI(sys_main);
     setHour(10);

@@ -56,6 +56,7 @@ TOUR(recycle) {
         standin::raiseLevelTo(player, 55);
     });
     tour.wait(1);
+    tour.waitFor("pop_system_open");
     viewMgr().closePopView();
     tour.tap("sys_recycle/nodeTopBar_list/imgBtn6");
     tour.tap("sys_recycle/btnAdd");

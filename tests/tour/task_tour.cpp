@@ -15,6 +15,7 @@ TOUR(tasks) {
     tour.stop(sys_task_main, "fresh");
     for (int task = 0; task < 2; ++task) {
         tour.tap("sys_task_main/btn_get");
+        tour.waitFor("pop_tips_goods_list");
         viewMgr().closePopView();
     }
     tour.stop(sys_task_main);
@@ -40,6 +41,7 @@ TOUR(tasks) {
 TOUR(tasks_young) {
     standin::Player& player = tour.enter("novice");
     tour.serve([&] { standin::raiseLevelTo(player, 6); });
+    tour.waitFor("pop_system_open");
     viewMgr().closePopView();
     tour.visit(sys_task_main, {}, "young");
 }

@@ -350,6 +350,7 @@ void Tour::leave(std::string_view window) {
     const ViewBase* view = viewMgr().findShowPopUI(window);
     if (!view) return step();
     const std::string name = view->getUiName();
+    expect(name);
     if (!leaveByDoubleTap(name)) viewMgr().closeUI(name);
     step();
 }

@@ -296,6 +296,7 @@ void Driver::pressBack() {
 }
 
 std::vector<Node*> Driver::findAll(std::string_view target) const {
+    const std::string_view whole = target;
     size_t end = target.find('/');
     std::vector<Node*> nodes = windowsNamed(target.substr(0, end));
     while (end != target.npos) {
@@ -303,6 +304,7 @@ std::vector<Node*> Driver::findAll(std::string_view target) const {
         end = target.find('/');
         nodes = select(nodes, Selector(target.substr(0, end)));
     }
+    lookedFor(whole, nodes);
     return nodes;
 }
 

@@ -75,6 +75,10 @@ public:
     // The shown windows with their texts, for error messages.
     std::string describeScreen() const;
 
+protected:
+    // Told of every target looked for, with what it found, so that a harness learns which windows a step means.
+    virtual void lookedFor(std::string_view /*target*/, const std::vector<Node*>& /*found*/) const {}
+
 private:
     Vec2 reach(std::string_view target);
     void stroke(Vec2 from, Vec2 to, double pressSeconds, double moveSeconds, double restSeconds = 0);

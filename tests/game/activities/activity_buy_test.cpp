@@ -119,6 +119,7 @@ TEST_F(BuyPopups, AnActivityRowAndAShopRowAreBoughtByTheCountChosen) {
     // The server charges the discount that its twenty buys had reached, nine tenths of 680, and counts the score.
     EXPECT_EQ(model<RoleModel>().getResNum(ResType::YUANBAO), yuanbao - 3 * 612);
     EXPECT_EQ(acts.getExtraData().extraData.at(1), 3 * 612);
+    game.waitFor("pop_tips_goods");
     viewMgr().closePopView();
 
     viewMgr().showUI(pop_bloody_good_buy,

@@ -13,7 +13,9 @@ void waitPastStories(Game& game, std::string_view target) {
     game.waitUntil([&] {
         for (const std::string_view window : {"pop_story_view", "pop_system_open"}) {
             ViewBase* shown = viewMgr().findShowPopUI(window);
-            if (shown && window != target) viewMgr().closeUI(shown->getUiName());
+            if (!shown || window == target) continue;
+            game.expect(window);
+            viewMgr().closeUI(shown->getUiName());
         }
         return game.isShown(target);
     });

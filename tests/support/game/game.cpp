@@ -6,12 +6,16 @@
 #include <thread>
 
 #include "app/client.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/touch.h"
 #include "game/account/login/login_ctrl.h"
 #include "net/session.h"
 #include "platform/http_client.h"
 #include "platform/native_bridge.h"
 #include "runtime/settings.h"
 #include "support/game/loopback.h"
+#include "ui/drive/screen_text.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -24,6 +28,15 @@ struct SteadyMachine : NativeBridge {
     std::string getSystemStats() override {
         return R"({"cpuUsage":10,"memUsed":4194304,"memAvailble":4194304,"memTotal":8388608})";
     }
+};
+
+// What the start, the login and a restart open is theirs.
+struct Starting {
+    explicit Starting(int& depth) : depth(depth) { ++depth; }
+    ~Starting() { --depth; }
+    Starting(const Starting&) = delete;
+    Starting& operator=(const Starting&) = delete;
+    int& depth;
 };
 
 struct Serving {
@@ -48,12 +61,14 @@ Game::Game(const GameOptions& options) : TestDriver(options.device), _watchesThe
     service<SettingOverrides>().set("ISOPEN_GUIDE", "false");
     for (const auto& [name, value] : _server->clientSettings()) service<SettingOverrides>().set(name, value);
     for (const std::string& setting : options.settings) service<SettingOverrides>().assign(setting);
+    const Starting starting(_startingDepth);
     _client = std::make_unique<Client>();
     passTheStart();
 }
 
 void Game::passTheStart() {
     if (_watchesTheStart) return;
+    const Starting starting(_startingDepth);
     waitForGone("sys_update");
     if (const ViewBase* board = viewMgr().findShowPopUI("sys_notice")) viewMgr().closeUI(board->getUiName());
 }
@@ -92,6 +107,14 @@ decltype(auto) Game::onServer(Work&& work) {
 
 // Each side reads at a frame all that the other sent before it, however long the machine takes to carry it.
 void Game::step() {
+    // What the test's own code opened since the last frame, not a tap, it asked for.
+    if (const Node* current = &stage(); current != _stage) {
+        _stage = current;
+        _watchingTouches.renew();
+        stage().addTouchObserver(_watchingTouches.guard([this](const Touch&) { _touched = true; }));
+    }
+    const bool touched = std::exchange(_touched, false);
+    watchPopups(touched, !touched);
     clock().advance(kFrameSeconds);
     stepClient();
     // Before the stand-in's poll, which would answer whichever calls had come by then.
@@ -106,6 +129,63 @@ void Game::step() {
 
 void Game::stepClient() {
     _client->step(kFrameSeconds);
+    watchPopups(false, false);
+}
+
+std::set<std::string, std::less<>> Game::notePopups(bool asked) const {
+    std::set<std::string, std::less<>> shown;
+    for (const ViewBase* view : viewMgr().shownWindows()) {
+        const VC::Kind kind = view->row()->wtype;
+        if (kind != VC::POPUP && kind != VC::SYS_POPUP) continue;
+        if (viewMgr().findPermanentUI(view->getConfName()) == view) continue;
+        const std::string& name = *shown.emplace(view->getUiName()).first;
+        if (_popups.contains(name)) continue;
+        std::string texts = shownText(*view);
+        std::replace(texts.begin(), texts.end(), '\n', '|');
+        _popups.emplace(name, Popup{.window = std::string(view->getConfName()),
+                                    .texts = std::move(texts),
+                                    .asked = asked || _startingDepth > 0});
+    }
+    return shown;
+}
+
+// What closes within a frame, the game closed; what a tap closed between frames, the player did, and he closes only
+// what was asked for.
+void Game::watchPopups(bool tapped, bool asked) {
+    const std::set<std::string, std::less<>> shown = notePopups(asked);
+    for (auto popup = _popups.begin(); popup != _popups.end();) {
+        // One hidden while a battle plays over it comes back.
+        if (shown.contains(popup->first) || viewMgr().findUI(popup->first)) {
+            ++popup;
+            continue;
+        }
+        if (tapped && _startingDepth == 0 && !popup->second.asked && !_allowed.contains(popup->second.window) &&
+            !_allowed.contains("*")) {
+            reportFault(fmt::format("{} opened without a step asking for it and closed unseen [it showed: {}]",
+                                    popup->second.window, popup->second.texts));
+        }
+        popup = _popups.erase(popup);
+    }
+}
+
+void Game::lookedFor(std::string_view target, const std::vector<Node*>& found) const {
+    notePopups(!_touched);
+    const std::string_view window = target.substr(0, target.find('/'));
+    if (window != "*") {
+        for (auto& [name, popup] : _popups) {
+            if (name == window || popup.window == window) popup.asked = true;
+        }
+        return;
+    }
+    for (const Node* node : found) {
+        if (const auto popup = _popups.find(viewMgr().getViewNameByChild(*node)); popup != _popups.end()) {
+            popup->second.asked = true;
+        }
+    }
+}
+
+void Game::expect(std::string_view window) {
+    lookedFor(window, {});
 }
 
 // HTTP passes through other threads, so it takes real time, which the virtual clock must not outrun; and the threads
@@ -132,6 +212,7 @@ void Game::finishHttp() {
 }
 
 standin::Player& Game::enter(const std::string& account) {
+    const Starting starting(_startingDepth);
     standin::Player& player = onServer([&]() -> standin::Player& { return _server->player(account); });
     waitFor("sys_login");
     viewMgr().closePopView();
@@ -155,7 +236,9 @@ void Game::serve(const std::function<void()>& work) {
 }
 
 void Game::restart(bool watching) {
+    const Starting starting(_startingDepth);
     _client->restart();
+    _popups.clear();
     if (!watching) passTheStart();
 }
 

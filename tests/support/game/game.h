@@ -1,7 +1,9 @@
 // The whole client, booted on a virtual clock beside a stand-in server that it reaches over real sockets.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,14 +58,33 @@ public:
     // Whether this thread is at the stand-in's work now, which a measure of the client's memory leaves out too.
     static bool isServing();
 
+    // A popup that the game opens must be asked for: the test's own code opens it, or a step names it while it
+    // stands (a tap on it, a wait for it, a look at it); else the game fails the popup that a tap closes unseen, as
+    // taps meant for another window would. These say so for a popup that a step closes by other means, and for a known
+    // consequence that may come and go unremarked for the rest of the game ("*" for every one, as random taps close
+    // what they meet).
+    void expect(std::string_view window);
+    void allow(std::string_view window) { _allowed.emplace(window); }
+
 protected:
     // The client's share of a frame.
     virtual void stepClient();
     // Waits, in real time, until the HTTP calls of the scope in force are answered, unless the test let them run on.
     void finishHttp();
+    void lookedFor(std::string_view target, const std::vector<Node*>& found) const override;
 
 private:
+    // A popup shown, by its instance name.
+    struct Popup {
+        std::string window;
+        std::string texts;
+        bool asked = false;
+    };
+
     void passTheStart();
+    // Takes note of the popups newly shown, and gives the names of all that are.
+    std::set<std::string, std::less<>> notePopups(bool asked = false) const;
+    void watchPopups(bool tapped, bool asked);
     template <typename Work>
     decltype(auto) onServer(Work&& work);
 
@@ -72,6 +93,14 @@ private:
     bool _watchesTheStart;
     bool _awaitsHttp = true;
     double _serverMilliseconds = 0;
+    mutable std::map<std::string, Popup, std::less<>> _popups;
+    std::set<std::string, std::less<>> _allowed;
+    // While the client starts or logs in, what opens is the start's own.
+    int _startingDepth = 0;
+    // Whether a tap came since the last frame, so that what opened meanwhile is its doing, not the test's code's.
+    const Node* _stage = nullptr;
+    Owner _watchingTouches;
+    bool _touched = false;
 };
 
 }  // namespace cloudstep

@@ -76,6 +76,8 @@ Monkey::Monkey(Game& game, std::string account, std::uint64_t seed)
       _random(seed),
       _package(files().packageRoot()),
       _channel(files().dataDir() + "channel/") {
+    // Its taps land at random, and close whatever they meet.
+    _game.allow("*");
     PatchContent packed;
     for (int number = 1; number <= 40; ++number) packed[fmt::format("res/monkey/packed/{}.txt", number)] = "packed";
     writeFirstRunPack(_package, packed);

@@ -54,6 +54,9 @@ int awaitFinger(Game& game) {
 void tapAtFinger(Game& game) {
     const int step = currentGuideStep();
     game.wait(0.5);
+    // The window that the step points into is the one it asks for.
+    const std::string target = guidedTarget();
+    game.expect(target.substr(0, target.find('/')));
     game.tapAt(game.waitFor("pop_guide_layer/imgHalo").getWorldBox().center());
     if (currentGuideStep() == step) fail("the tap of step {} did nothing:{}", step, game.describeScreen());
 }
