@@ -151,6 +151,7 @@ Tour::~Tour() {
 
 void Tour::step() {
     Game::step();
+    _rest.look(service<Clock>().nowMs() / 1000.0);
     std::vector<std::string> fresh;
     for (const ViewBase* view : viewMgr().shownWindows()) {
         std::string name(view->getConfName());

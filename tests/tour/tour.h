@@ -17,6 +17,7 @@
 
 #include "support/game/game.h"
 #include "support/screen/mirrored_pictures.h"
+#include "tour/rest_watch.h"
 
 namespace cloudstep {
 
@@ -96,6 +97,7 @@ private:
     // Null when the pictures are drawn on a canvas that was lent.
     std::unique_ptr<MirroredPictures> _pixels;
     int _faultPictures = 0;
+    RestWatch _rest;
     // The windows whose first frame was judged, or left to the walk that judged the start.
     std::set<std::string, std::less<>> _firstFramesJudged;
     bool _starting = true;

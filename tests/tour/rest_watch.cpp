@@ -1,0 +1,97 @@
+#include "tour/rest_watch.h"
+
+#include <cmath>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/scene/node.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/touch.h"
+#include "platform/fault.h"
+#include "ui/lookup.h"
+#include "ui/view.h"
+
+namespace cloudstep {
+namespace {
+
+// How long after a window shows its frames are judged. Later motions are the screen's own life, and the tour's stops
+// are taken by then.
+constexpr double kJudgedSeconds = 3;
+// A move this far, in points, is one that a player sees.
+constexpr float kLeastMove = 2;
+
+struct Look {
+    std::map<const Node*, RestWatch::Place> places;
+    // Whether a part of the window below its layout, whose opening moves the whole, is in motion.
+    bool moving = false;
+};
+
+// What repeats for ever, as a skeleton's stand or a looping effect, is the window's life and is left out.
+void lookAt(const Node& node, const Rect& layout, Look& look, bool carried, bool isLayout) {
+    if (!node.isVisible()) return;
+    const bool ownMotion = node.timeLeftMoving() > 0;
+    if (node.getNumberOfRunningActions() > 0 && !ownMotion) return;
+    if (!isLayout) {
+        carried = carried || ownMotion;
+        look.moving = look.moving || ownMotion;
+        const Vec2 centre = node.getWorldBox().center();
+        look.places.emplace(&node, RestWatch::Place{.share = {(centre.x - layout.minX()) / layout.width,
+                                                              (centre.y - layout.minY()) / layout.height},
+                                                    .carried = carried});
+    }
+    for (const auto& child : node.ownedNodes()) lookAt(*child, layout, look, carried, false);
+}
+
+}  // namespace
+
+void RestWatch::look(double now) {
+    // A reboot makes the stage anew.
+    if (const Node* current = &stage(); current != _stage) {
+        _stage = current;
+        _watching.renew();
+        stage().addTouchObserver(_watching.guard([this](const Touch&) { _touched = true; }));
+    }
+    const bool touched = std::exchange(_touched, false);
+    std::set<std::string, std::less<>> shown;
+    for (const ViewBase* view : viewMgr().shownWindows()) {
+        const VC::Kind kind = view->row()->wtype;
+        // The battle field plays its fight from its first frame, which the battle's own looks judge.
+        if (kind == VC::UNIT || kind == VC::GUIDE || view->getConfName() == "sys_battle") continue;
+        if (viewMgr().findPermanentUI(view->getConfName()) == view) continue;
+        const std::string& name = *shown.emplace(view->getUiName()).first;
+        const auto [entry, isNew] = _windows.try_emplace(name, Watched{.since = now});
+        Watched& watched = entry->second;
+        if (touched) watched.done = true;
+        if (watched.done || now - watched.since > kJudgedSeconds) continue;
+        // The layout is what the opening scales or slides: what moves within it is judged.
+        const Widget& layout = view->getUiNode();
+        const Rect box = layout.getWorldBox();
+        if (box.width < 1 || box.height < 1) continue;
+        Look look;
+        lookAt(layout, box, look, false, true);
+        const Node* pushed = nullptr;
+        Vec2 by;
+        for (const auto& [node, place] : look.places) {
+            const auto before = watched.places.find(node);
+            if (!look.moving || place.carried || before == watched.places.end() || before->second.carried) continue;
+            const Vec2 shift((place.share.x - before->second.share.x) * box.width,
+                             (place.share.y - before->second.share.y) * box.height);
+            if (std::abs(shift.x) < kLeastMove && std::abs(shift.y) < kLeastMove) continue;
+            if (!pushed || std::abs(shift.x) + std::abs(shift.y) > std::abs(by.x) + std::abs(by.y)) {
+                pushed = node;
+                by = shift;
+            }
+        }
+        watched.places = std::move(look.places);
+        if (!pushed) continue;
+        watched.done = true;
+        reportFault(fmt::format(
+            "{}: what it shows moved by itself before any touch, pushed by a motion of another of its parts [{:.2f} s "
+            "after it was shown, {} by {:+.0f}, {:+.0f}]",
+            view->getConfName(), now - watched.since, namesDown(*view, *pushed), by.x, by.y));
+    }
+    std::erase_if(_windows, [&](const auto& entry) { return !shown.contains(entry.first); });
+}
+
+}  // namespace cloudstep
