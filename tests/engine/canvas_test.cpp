@@ -128,6 +128,28 @@ TEST_F(CanvasTest, MaskGreyDyeShineAndAddedLight) {
     EXPECT_EQ(at(50, 50), (Pixel{255, 255, 0, 255}));
 }
 
+// The card holds a shared page's rows only down to the lowest written, and more as it fills: what it held before
+// stands where it stood.
+TEST_F(CanvasTest, PicturesStayWhereTheyWereAsThePageBelowThemFills) {
+    std::vector<FrameRef> pictures;
+    std::vector<Pixel> colours;
+    for (int i = 0; i < 15; ++i) {
+        colours.push_back(Pixel{static_cast<uint8_t>(i * 16), static_cast<uint8_t>(255 - i * 16), 128, 255});
+        Bitmap bitmap(390, 390, colours.back());
+        drawOver(bitmap, Bitmap(195, 195, kRed), 0, 0);
+        pictures.push_back(wholeFrame(Texture::of(bitmap)));
+    }
+    shoot([&] {
+        for (const FrameRef& picture : pictures) canvas.drawImage(*picture, {}, kView);
+    });
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        shoot([&] { canvas.drawImage(*pictures[i], {}, kView); });
+        EXPECT_EQ(at(10, 90), kRed) << i;
+        EXPECT_EQ(at(90, 10), colours[i]) << i;
+        EXPECT_EQ(at(60, 60), colours[i]) << i;
+    }
+}
+
 TEST(Batching, AScreenScatteredOverTwoPagesIsGathered) {
     auto owned = std::make_unique<CountingRenderer>();
     const CountingRenderer& renderer = *owned;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -16,12 +17,27 @@ namespace {
 
 // As many as 16-bit indices can address.
 constexpr size_t kQuadsPerCall = 16384;
+// The fewest of a texture's rows that the card holds: half a shared page, which the login and most screens leave
+// unfilled below that.
+constexpr int kLeastRows = 1024;
+
+GLuint makeTexture(int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
 
 constexpr const char* kVertexShader = R"(
 attribute vec2 position;
 attribute vec2 uv;
 attribute vec4 color;
 uniform mat3 toTarget, toShine, toMask;
+uniform float rowScale;
 varying vec2 vUv;
 varying vec4 vColor;
 #ifdef EFFECTS
@@ -30,7 +46,7 @@ varying vec3 vMaskAndShine;
 void main() {
     vec3 at = vec3(position, 1.0);
     gl_Position = vec4((toTarget * at).xy, 0.0, 1.0);
-    vUv = uv;
+    vUv = vec2(uv.x, uv.y * rowScale);
     vColor = color;
 #ifdef EFFECTS
     vMaskAndShine = vec3((toMask * at).xy, (toShine * at).x);
@@ -103,6 +119,12 @@ public:
     Program& operator=(const Program&) = delete;
 
     void use() const { glUseProgram(_id); }
+    // How many times the rows of the texture that it samples are as many as the card holds of it.
+    void scaleRows(float scale) {
+        if (scale == _rowScale) return;
+        set("rowScale", scale);
+        _rowScale = scale;
+    }
     GLint uniform(const char* name) const { return glGetUniformLocation(_id, name); }
     void set(const char* name, float value) const { glUniform1f(uniform(name), value); }
     void set(const char* name, const Affine& m) const {
@@ -112,6 +134,30 @@ public:
 
 private:
     GLuint _id;
+    // As a uniform starts.
+    float _rowScale = 0;
+};
+
+// Built when first drawn with, as a start that never draws with one need not pay for its compiling; and told the
+// frame's mapping to the target once in each frame that uses it.
+class LazyProgram {
+public:
+    explicit LazyProgram(const char* defines) : _defines(defines) {}
+
+    Program& use(const Affine& toTarget, unsigned frame) {
+        if (!_program) _program = std::make_unique<Program>(_defines);
+        _program->use();
+        if (_frame != frame) {
+            _program->set("toTarget", toTarget);
+            _frame = frame;
+        }
+        return *_program;
+    }
+
+private:
+    const char* _defines;
+    std::unique_ptr<Program> _program;
+    unsigned _frame = 0;
 };
 
 class GlRenderer : public Renderer {
@@ -134,27 +180,29 @@ public:
 
     ~GlRenderer() override {
         dropPicture();
+        glDeleteFramebuffers(1, &_copyFramebuffer);
         glDeleteBuffers(2, _buffers);
     }
 
     GpuTextureId createTexture(PixelSize size) override {
-        GLuint texture = 0;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        return texture;
+        _textures[++_lastId] = {.size = size};
+        return _lastId;
     }
 
     void upload(GpuTextureId texture, int x, int y, const Bitmap& bitmap) override {
-        glBindTexture(GL_TEXTURE_2D, texture);
+        Stored& stored = _textures.at(texture);
+        holdRows(stored, y + bitmap.height);
+        glBindTexture(GL_TEXTURE_2D, stored.name);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels.data());
     }
 
-    void destroyTexture(GpuTextureId texture) override { glDeleteTextures(1, &texture); }
+    void destroyTexture(GpuTextureId texture) override {
+        const auto found = _textures.find(texture);
+        if (found == _textures.end()) return;
+        glDeleteTextures(1, &found->second.name);
+        _textures.erase(found);
+    }
 
     void beginFrame(const FrameSetup& setup) override {
         _setup = setup;
@@ -168,23 +216,20 @@ public:
         glClearColor(back.r / 255.F * alpha, back.g / 255.F * alpha, back.b / 255.F * alpha, alpha);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-        const Affine toTarget =
+        _toTarget =
             Affine::scaling(2 / setup.view.width, 2 / setup.view.height) * Affine::translation(-setup.view.center());
-        for (const Program* program : {&_plain, &_colour, &_effects}) {
-            program->use();
-            program->set("toTarget", toTarget);
-        }
+        ++_frame;
     }
 
     void draw(const DrawState& state, std::span<const Quad> quads) override {
         applyClip(state.clip);
         applyStencil(state);
-        applyEffects(state);
+        Program& program = applyEffects(state);
         state.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         // A filter belongs to the texture, not to the draw: each that the draw samples is given the draw's, or a mask
         // would keep the nearest texel that its page was last drawn with.
         if (state.mask) bind(GL_TEXTURE1, state.mask, state.sharp);
-        bind(GL_TEXTURE0, state.texture, state.sharp);
+        program.scaleRows(bind(GL_TEXTURE0, state.texture, state.sharp));
         for (size_t first = 0; first < quads.size(); first += kQuadsPerCall) {
             const size_t count = std::min(kQuadsPerCall, quads.size() - first);
             glBufferData(GL_ARRAY_BUFFER, count * sizeof(Quad), &quads[first], GL_STREAM_DRAW);
@@ -211,6 +256,13 @@ public:
     }
 
 private:
+    struct Stored {
+        GLuint name = 0;
+        PixelSize size;
+        // Of its rows, those on the card.
+        int rows = 0;
+    };
+
     struct Picture {
         PixelSize size;
         GLuint framebuffer = 0;
@@ -226,7 +278,7 @@ private:
     void preparePicture(PixelSize size) {
         if (_picture.size == size) return;
         dropPicture();
-        _picture.color = createTexture(size);
+        _picture.color = makeTexture(size.width, size.height);
         glGenRenderbuffers(1, &_picture.stencil);
         glBindRenderbuffer(GL_RENDERBUFFER, _picture.stencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.width, size.height);
@@ -267,36 +319,76 @@ private:
         glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : change);
     }
 
-    void applyEffects(const DrawState& state) const {
+    Program& applyEffects(const DrawState& state) {
         if (state.alphaThreshold < 0 && state.grey == 0 && state.dye.a == 0 && !state.shine && !state.mask) {
-            return (state.plainColour ? _colour : _plain).use();
+            return (state.plainColour ? _colour : _plain).use(_toTarget, _frame);
         }
-        _effects.use();
-        _effects.set("threshold", state.alphaThreshold);
-        _effects.set("grey", state.grey);
-        _effects.set("shine", state.shine ? 1.F : 0.F);
-        _effects.set("toShine", state.shine.value_or(Affine{}));
-        _effects.set("masked", state.mask ? 1.F : 0.F);
-        _effects.set("toMask", state.toMask);
-        _effects.set("maskToUv", state.maskToUv);
+        Program& effects = _effects.use(_toTarget, _frame);
+        effects.set("threshold", state.alphaThreshold);
+        effects.set("grey", state.grey);
+        effects.set("shine", state.shine ? 1.F : 0.F);
+        effects.set("toShine", state.shine.value_or(Affine{}));
+        effects.set("masked", state.mask ? 1.F : 0.F);
+        effects.set("toMask", state.toMask);
+        effects.set("maskToUv", Affine::scaling(1, rowScale(state.mask)) * state.maskToUv);
         const Color dye = state.dye;
-        glUniform4f(_effects.uniform("dye"), dye.r / 255.F, dye.g / 255.F, dye.b / 255.F, dye.a / 255.F);
-        glUniform1i(_effects.uniform("mask"), 1);
+        glUniform4f(effects.uniform("dye"), dye.r / 255.F, dye.g / 255.F, dye.b / 255.F, dye.a / 255.F);
+        glUniform1i(effects.uniform("mask"), 1);
+        return effects;
     }
 
-    static void bind(GLenum unit, GpuTextureId texture, bool sharp) {
+    // How many times its rows are as many as the card holds.
+    float rowScale(GpuTextureId texture) {
+        const auto found = _textures.find(texture);
+        if (found == _textures.end()) return 1;
+        holdRows(found->second, 1);
+        return static_cast<float>(found->second.size.height) / static_cast<float>(found->second.rows);
+    }
+
+    // Of what it holds.
+    float bind(GLenum unit, GpuTextureId texture, bool sharp) {
+        const float scale = rowScale(texture);
+        const auto found = _textures.find(texture);
         glActiveTexture(unit);
-        glBindTexture(GL_TEXTURE_2D, texture);
+        glBindTexture(GL_TEXTURE_2D, found == _textures.end() ? 0 : found->second.name);
         const GLint filter = sharp ? GL_NEAREST : GL_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         if (unit != GL_TEXTURE0) glActiveTexture(GL_TEXTURE0);
+        return scale;
+    }
+
+    // Making a texture clears all of it, which costs a large page that the screen fills only in part as much as a
+    // full one: the card holds the top rows of a texture, down past the lowest yet written, its height halved as often
+    // as that leaves room, so that its coordinates are scaled exactly. What it holds is copied when it grows.
+    void holdRows(Stored& stored, int rows) {
+        if (rows <= stored.rows) return;
+        int held = stored.size.height;
+        while (held % 2 == 0 && held / 2 >= std::max(rows, kLeastRows)) held /= 2;
+        const GLuint name = makeTexture(stored.size.width, held);
+        if (stored.name) {
+            GLint drawing = 0;
+            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+            if (!_copyFramebuffer) glGenFramebuffers(1, &_copyFramebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, _copyFramebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, stored.name, 0);
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, stored.size.width, stored.rows);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+            glDeleteTextures(1, &stored.name);
+        }
+        stored.name = name;
+        stored.rows = held;
     }
 
     std::unique_ptr<AppWindow> _ownWindow;
-    Program _plain{""};
-    Program _colour{"#define PLAIN_COLOUR\n"};
-    Program _effects{"#define EFFECTS\n"};
+    std::unordered_map<GpuTextureId, Stored> _textures;
+    GpuTextureId _lastId = 0;
+    GLuint _copyFramebuffer = 0;
+    LazyProgram _plain{""};
+    LazyProgram _colour{"#define PLAIN_COLOUR\n"};
+    LazyProgram _effects{"#define EFFECTS\n"};
+    Affine _toTarget;
+    unsigned _frame = 0;
     GLuint _buffers[2] = {};
     Picture _picture;
     FrameSetup _setup;
