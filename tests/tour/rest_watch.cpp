@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/layout/timeline.h"
 #include "engine/scene/node.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/touch.h"
@@ -30,7 +31,7 @@ struct Look {
 // What repeats for ever, as a skeleton's stand or a looping effect, is the window's life and is left out.
 void lookAt(const Node& node, const Rect& layout, Look& look, bool carried, bool isLayout) {
     if (!node.isVisible()) return;
-    const bool ownMotion = node.timeLeftMoving() > 0;
+    const bool ownMotion = node.timeLeftMoving() > 0 || movedByTimeline(node);
     if (node.getNumberOfRunningActions() > 0 && !ownMotion) return;
     if (!isLayout) {
         carried = carried || ownMotion;

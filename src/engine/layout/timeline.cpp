@@ -19,6 +19,11 @@ struct Displacement {
     Vec2 by;
 };
 
+// The timeline that last drove a node: it moves by itself while that one plays.
+struct Driver {
+    Weak<Timeline> timeline;
+};
+
 void displace(Node& node, std::optional<float> x, std::optional<float> y) {
     Vec2& by = node.attachment<Displacement>().by;
     const Vec2 before = std::exchange(by, {x.value_or(by.x), y.value_or(by.y)});
@@ -53,6 +58,11 @@ Timeline::Timeline(std::string_view layoutFile, Node& target)
     }
 }
 
+bool movedByTimeline(const Node& node) {
+    const Driver* driver = node.findAttachment<Driver>();
+    return driver && driver->timeline && driver->timeline->isPlayingOnce();
+}
+
 bool Timeline::has(std::string_view name) const {
     return _data->find(name) != nullptr;
 }
@@ -81,8 +91,13 @@ bool Timeline::isPlaying() const {
     return _target && _target->hasAction(_actionTag);
 }
 
+bool Timeline::isPlayingOnce() const {
+    return !_looping && isPlaying();
+}
+
 void Timeline::run(double from, double to, double current, bool loop) {
     stop();
+    _looping = loop;
     if (!_target) return;
     show(current, current);
     _time = current - kInstant;
@@ -120,7 +135,9 @@ void Timeline::show(double from, double time) {
         const TimelineData::Track& track = _data->tracks[i];
         const TimelineData::Animation& animation = _data->animations[track.animation];
         const bool touched = animation.start <= time + kInstant && animation.end >= from - kInstant;
-        if (touched && _nodes[i]) apply(*_nodes[i], track.property, track.valueAt(time));
+        if (!touched || !_nodes[i]) continue;
+        apply(*_nodes[i], track.property, track.valueAt(time));
+        if (_nodes[i].get() != _target.get()) _nodes[i]->attachment<Driver>().timeline = Weak<Timeline>(*this);
     }
 }
 

@@ -27,6 +27,8 @@ public:
     // Leaves everything where it stands and calls nobody.
     void stop();
     bool isPlaying() const;
+    // Playing, and not round and round: what it drives is in a motion that ends.
+    bool isPlayingOnce() const;
 
     // Called whenever a play, or a round of a looping one, reaches its last frame.
     void setLastFrameCallFunc(Callback<> callback) { _onLastFrame = std::move(callback); }
@@ -48,8 +50,13 @@ private:
     int _actionTag;
     // Counts the plays, so that one can tell when a callback has replaced it.
     int _play = 0;
+    bool _looping = false;
     Callback<> _onLastFrame;
     Callback<std::string> _onEvent;
 };
+
+// Whether a timeline playing once drives the node now, which then moves of itself though it runs no action of its own:
+// a looping one is its life, as a looping action is.
+bool movedByTimeline(const Node& node);
 
 }  // namespace cloudstep

@@ -233,17 +233,23 @@ TEST_F(Layout, TimelinesFollowTheLayoutAndLoseNoEvents) {
 
     timeline.play("in");
     EXPECT_EQ(box("b").x, -80);
+    // What a timeline slides moves of itself, though it runs no action of its own.
+    EXPECT_TRUE(movedByTimeline(get("b")));
+    EXPECT_FALSE(movedByTimeline(get("a")));
     get("a").setWidth(50);
     wait(kFrame);
     stage().step(5);
     EXPECT_EQ(heard, "hit.");
     EXPECT_EQ(box("b").x, 50);
     EXPECT_EQ(get("b").getOpacity(), 255);
+    EXPECT_FALSE(movedByTimeline(get("b")));
 
     timeline.gotoFrameAndPlay(65, true);
     wait(2.5);
     EXPECT_EQ(heard, "hit...");
     EXPECT_NEAR(get("a").getScale(), 2, 0.1);
+    // A pulse round and round is the window's life.
+    EXPECT_FALSE(movedByTimeline(get("a")));
 
     const ExpectedFaults faults;
     timeline.play("missing");
