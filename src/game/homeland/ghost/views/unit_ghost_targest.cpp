@@ -40,8 +40,9 @@ class UnitGhostTarget : public View<> {
         fillSlots();
         fillTotals();
         writeTries();
-        timerRepeats(
-            1, "countdown", [this] { tick(); }, 0, true);
+        // Written at once, so that the panel stands at its width from its first frame, and then every second.
+        timerRepeats(1, "countdown", [this] { tick(); });
+        tick();
     }
 
     void fillSlots() {
