@@ -1,5 +1,6 @@
 #include "tour/rest_watch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -28,6 +29,13 @@ struct Look {
     bool moving = false;
 };
 
+// How far one edge went and the other with it: a part that grows or shrinks with one edge in place, as a text typed
+// out line by line or a row that fills from its start, has not moved, and what it holds is judged on its own.
+float movedBy(float low, float high) {
+    if ((low > 0) != (high > 0)) return 0;
+    return std::abs(low) < std::abs(high) ? low : high;
+}
+
 // What repeats for ever, as a skeleton's stand or a looping effect, is the window's life and is left out.
 void lookAt(const Node& node, const Rect& layout, Look& look, bool carried, bool isLayout) {
     if (!node.isVisible()) return;
@@ -36,9 +44,12 @@ void lookAt(const Node& node, const Rect& layout, Look& look, bool carried, bool
     if (!isLayout) {
         carried = carried || ownMotion;
         look.moving = look.moving || ownMotion;
-        const Vec2 centre = node.getWorldBox().center();
-        look.places.emplace(&node, RestWatch::Place{.share = {(centre.x - layout.minX()) / layout.width,
-                                                              (centre.y - layout.minY()) / layout.height},
+        const Rect box = node.getWorldBox();
+        const auto share = [&](float x, float y) {
+            return Vec2{(x - layout.minX()) / layout.width, (y - layout.minY()) / layout.height};
+        };
+        look.places.emplace(&node, RestWatch::Place{.low = share(box.minX(), box.minY()),
+                                                    .high = share(box.maxX(), box.maxY()),
                                                     .carried = carried});
     }
     for (const auto& child : node.ownedNodes()) lookAt(*child, layout, look, carried, false);
@@ -54,6 +65,13 @@ void RestWatch::look(double now) {
         stage().addTouchObserver(_watching.guard([this](const Touch&) { _touched = true; }));
     }
     const bool touched = std::exchange(_touched, false);
+    // A window that comes on screen may have those beside it arrange themselves for it at once, as the top bar lays out
+    // its slots for the screen it serves: what moves in that frame answers it, and a motion's push spans later frames.
+    std::set<std::string, std::less<>> onScreen;
+    for (const ViewBase* view : viewMgr().shownWindows()) onScreen.insert(view->getUiName());
+    const bool arrived =
+        std::ranges::any_of(onScreen, [&](const std::string& name) { return !_onScreen.contains(name); });
+    _onScreen = std::move(onScreen);
     std::set<std::string, std::less<>> shown;
     for (const ViewBase* view : viewMgr().shownWindows()) {
         const VC::Kind kind = view->row()->wtype;
@@ -75,9 +93,11 @@ void RestWatch::look(double now) {
         Vec2 by;
         for (const auto& [node, place] : look.places) {
             const auto before = watched.places.find(node);
-            if (!look.moving || place.carried || before == watched.places.end() || before->second.carried) continue;
-            const Vec2 shift((place.share.x - before->second.share.x) * box.width,
-                             (place.share.y - before->second.share.y) * box.height);
+            if (arrived || !look.moving || place.carried || before == watched.places.end() || before->second.carried)
+                continue;
+            const Place& was = before->second;
+            const Vec2 shift(movedBy(place.low.x - was.low.x, place.high.x - was.high.x) * box.width,
+                             movedBy(place.low.y - was.low.y, place.high.y - was.high.y) * box.height);
             if (std::abs(shift.x) < kLeastMove && std::abs(shift.y) < kLeastMove) continue;
             if (!pushed || std::abs(shift.x) + std::abs(shift.y) > std::abs(by.x) + std::abs(by.y)) {
                 pushed = node;

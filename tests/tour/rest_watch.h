@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/scene/geometry.h"
@@ -18,10 +19,11 @@ public:
     // After each frame; reports what was pushed, once a window.
     void look(double now);
 
-    // Where a node stood, from the corner of its window's layout as a share of the layout's size, and whether a motion
-    // of its own, or of what holds it, carried it there.
+    // Where a node's lower and upper corners stood, from the corner of its window's layout as a share of the layout's
+    // size, and whether a motion of its own, or of what holds it, carried it there.
     struct Place {
-        Vec2 share;
+        Vec2 low;
+        Vec2 high;
         bool carried = false;
     };
 
@@ -34,6 +36,8 @@ private:
     };
 
     std::map<std::string, Watched, std::less<>> _windows;
+    // The windows on screen at the last frame, whatever their kind.
+    std::set<std::string, std::less<>> _onScreen;
     const Node* _stage = nullptr;
     Owner _watching;
     bool _touched = false;
