@@ -48,9 +48,12 @@ void lookAt(const Node& node, const Rect& layout, Look& look, bool carried, bool
         const auto share = [&](float x, float y) {
             return Vec2{(x - layout.minX()) / layout.width, (y - layout.minY()) / layout.height};
         };
-        look.places.emplace(&node, RestWatch::Place{.low = share(box.minX(), box.minY()),
-                                                    .high = share(box.maxX(), box.maxY()),
-                                                    .carried = carried});
+        // A holder without a size, as a label's body set at its foot, shows nothing but what it holds.
+        const bool holder = box.width < 1 && box.height < 1 && !node.ownedNodes().empty();
+        if (!holder)
+            look.places.emplace(&node, RestWatch::Place{.low = share(box.minX(), box.minY()),
+                                                        .high = share(box.maxX(), box.maxY()),
+                                                        .carried = carried});
     }
     for (const auto& child : node.ownedNodes()) lookAt(*child, layout, look, carried, false);
 }
