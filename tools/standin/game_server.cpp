@@ -349,11 +349,11 @@ void GameServer::serveReadings(Connection& connection) {
 }
 
 // What the server's buffers and the system's hold for the link is handed before, and so is the part of a slow link
-// out of the server's sight once it is full: an answer handed then waits behind them. So it waits until the system
-// holds no more than the link may hold of others' lines before an answer, which is what it carries in a second.
+// out of the server's sight once it is full: an answer handed then waits behind them. What the system holds is not
+// waited for: it is already bounded by what the link may hold of others' lines before an answer, and the player's own
+// pushes that it may hold besides need not drain for the reading to be carried out.
 bool GameServer::takesAtOnce(const Connection& connection) const {
     if (!connection.outbox.empty() || connection.socket.unsentSize() > 0) return false;
-    if (connection.socket.queuedInSystem() > mostUnread(connection)) return false;
     const auto shape = connection.player ? _links.find(connection.player) : _links.end();
     return shape == _links.end() || shape->second.bytesPerMs <= 0 ||
            connection.carrying.size() < std::max<size_t>(shape->second.holds, 1);
