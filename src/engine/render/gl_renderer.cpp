@@ -179,7 +179,7 @@ public:
     }
 
     ~GlRenderer() override {
-        dropPicture();
+        for (Picture& picture : _pictures) dropPicture(picture);
         glDeleteFramebuffers(1, &_copyFramebuffer);
         glDeleteBuffers(2, _buffers);
     }
@@ -206,8 +206,7 @@ public:
 
     void beginFrame(const FrameSetup& setup) override {
         _setup = setup;
-        if (setup.offscreen) preparePicture(setup.pixels);
-        glBindFramebuffer(GL_FRAMEBUFFER, setup.offscreen ? _picture.framebuffer : 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, setup.offscreen ? preparePicture(setup.pixels).framebuffer : 0);
         glViewport(0, 0, setup.pixels.width, setup.pixels.height);
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -275,28 +274,33 @@ private:
         glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
     }
 
-    void preparePicture(PixelSize size) {
-        if (_picture.size == size) return;
-        dropPicture();
-        _picture.color = makeTexture(size.width, size.height);
-        glGenRenderbuffers(1, &_picture.stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, _picture.stencil);
+    // The last two sizes drawn at keep their targets, as a frame read back for a picture at another size would
+    // otherwise make and clear a target of the first size anew each time that it is drawn again.
+    const Picture& preparePicture(PixelSize size) {
+        if (_pictures[0].size != size) std::swap(_pictures[0], _pictures[1]);
+        Picture& picture = _pictures[0];
+        if (picture.size == size) return picture;
+        dropPicture(picture);
+        picture.color = makeTexture(size.width, size.height);
+        glGenRenderbuffers(1, &picture.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, picture.stencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.width, size.height);
-        glGenFramebuffers(1, &_picture.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, _picture.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture.color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _picture.stencil);
+        glGenFramebuffers(1, &picture.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, picture.stencil);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             fail("cannot draw into a picture of {}x{}", size.width, size.height);
         }
-        _picture.size = size;
+        picture.size = size;
+        return picture;
     }
 
-    void dropPicture() {
-        glDeleteFramebuffers(1, &_picture.framebuffer);
-        glDeleteRenderbuffers(1, &_picture.stencil);
-        glDeleteTextures(1, &_picture.color);
-        _picture = {};
+    static void dropPicture(Picture& picture) {
+        glDeleteFramebuffers(1, &picture.framebuffer);
+        glDeleteRenderbuffers(1, &picture.stencil);
+        glDeleteTextures(1, &picture.color);
+        picture = {};
     }
 
     void applyClip(const std::optional<Rect>& clip) const {
@@ -390,7 +394,8 @@ private:
     Affine _toTarget;
     unsigned _frame = 0;
     GLuint _buffers[2] = {};
-    Picture _picture;
+    // The one drawn into last first.
+    Picture _pictures[2];
     FrameSetup _setup;
 };
 
