@@ -216,9 +216,9 @@ void Tour::inspectFirstFrame(const std::vector<std::string>& windows) {
     }
     const bool leftOut = canvas.leavesOut();
     if (!leftOut && !canvas.standsIn()) return;
-    const Bitmap first = _pixels->screen();
+    const Bitmap& first = _pixels->screen();
     const Bitmap whole = captureFrame(canvas, screen);
-    const Difference missing = first.pixels == whole.pixels ? Difference{} : differenceOf(first, whole, kMissingSteps);
+    const Difference missing = differenceOf(first, whole, kMissingSteps);
     if (!leftOut && missing.pixels <= kMostOff * screen.width * screen.height) return;
     const std::string name = fmt::format("{}.first_frame", windows.front());
     writePng(first, fmt::format("{}/{}.png", _pictureFolder, name));
@@ -297,6 +297,8 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     timed.emplace(times["the picture written"]);
     writePng(shot, fmt::format("{}/{}.png", _pictureFolder, name));
     pictures.push_back(name);
+    timed.reset();
+    if (pictureTaken) pictureTaken(shot);
     timed.emplace(times["the screen's frame compared"]);
     if (_pixels) judgeScreen(name, whole ? *whole : shot);
 }

@@ -40,8 +40,9 @@ public:
     }
 
     void beginFrame(const FrameSetup& setup) override {
-        // The screen keeps what its last frame showed while pictures are drawn.
-        keepScreen();
+        // The screen keeps what its last frame showed while pictures are drawn. A frame for the screen replaces the
+        // last one whole, which is then never read unless it was asked for before.
+        if (setup.offscreen) keepScreen();
         _drawingScreen = !setup.offscreen;
         FrameSetup target = setup;
         target.offscreen = true;
