@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ranges>
@@ -34,36 +35,62 @@ struct Walk {
     std::string startRecord() const { return fmt::format("{}/.start/{}.txt", root, screenName()); }
 };
 
-void paste(Bitmap& sheet, const Bitmap& picture, int left, int top, int shrink) {
-    for (int y = 0; y < picture.height / shrink; ++y) {
-        for (int x = 0; x < picture.width / shrink; ++x) {
-            const Pixel first = picture.at(x * shrink, y * shrink);
-            const Pixel last = picture.at(x * shrink + shrink - 1, y * shrink + shrink - 1);
-            const auto mean = [](int a, int b) { return static_cast<std::uint8_t>((a + b) / 2); };
-            sheet.at(left + x, top + y) = {mean(first.r, last.r), mean(first.g, last.g), mean(first.b, last.b), 255};
-        }
-    }
-}
+// Eight pictures a sheet, in the order of the walk, each put on its sheet as it is taken, at half its size on the main
+// screen: each pixel of a sheet is the mean of the first and the last of those it stands for.
+class ContactSheets {
+public:
+    explicit ContactSheets(const Walk& walk) : _walk(walk), _shrink(walk.onMainScreen() ? 2 : 1) {}
 
-// Eight pictures a sheet, in the order of the walk.
-void writeContactSheets(const Walk& walk, const std::vector<std::string>& pictures) {
-    const int shrink = walk.onMainScreen() ? 2 : 1;
-    const int perSheet = kSheetColumns * kSheetRows;
-    for (int first = 0; first < std::ssize(pictures); first += perSheet) {
-        const int count = std::min<int>(perSheet, std::ssize(pictures) - first);
-        Bitmap sheet;
-        for (int index = 0; index < count; ++index) {
-            const Bitmap picture =
-                decodeImage(*files().read(fmt::format("{}/{}.png", walk.folder(), pictures[first + index])));
-            const int width = picture.width / shrink + kSheetGap;
-            const int height = picture.height / shrink + kSheetGap;
-            const int rows = (count + kSheetColumns - 1) / kSheetColumns;
-            if (sheet.empty()) sheet = Bitmap(std::min(count, kSheetColumns) * width, rows * height, {0, 0, 0, 255});
-            paste(sheet, picture, index % kSheetColumns * width, index / kSheetColumns * height, shrink);
-        }
-        writePng(sheet, fmt::format("{}/sheet_{}_{}.png", walk.folder(), walk.route->name, first / perSheet + 1));
+    void add(const Bitmap& picture) {
+        const int width = picture.width / _shrink + kSheetGap;
+        const int height = picture.height / _shrink + kSheetGap;
+        // Cut to the pictures that it holds once it is written.
+        if (_count == 0) _sheet = Bitmap(kSheetColumns * width, kSheetRows * height, {0, 0, 0, 255});
+        paste(picture, _count % kSheetColumns * width, _count / kSheetColumns * height);
+        _width = width;
+        _height = height;
+        if (++_count == kSheetColumns * kSheetRows) write();
     }
-}
+
+    void finish() {
+        if (_count > 0) write();
+    }
+
+private:
+    void paste(const Bitmap& picture, int left, int top) {
+        const int shrink = _shrink;
+        const auto mean = [](int a, int b) { return static_cast<std::uint8_t>((a + b) / 2); };
+        for (int y = 0; y < picture.height / shrink; ++y) {
+            const Pixel* first = &picture.pixels[static_cast<size_t>(y * shrink) * picture.width];
+            const Pixel* last = first + static_cast<size_t>(shrink - 1) * picture.width + shrink - 1;
+            Pixel* into = &_sheet.pixels[static_cast<size_t>(top + y) * _sheet.width + left];
+            for (int x = 0; x < picture.width / shrink; ++x, first += shrink, last += shrink) {
+                *into++ = {mean(first->r, last->r), mean(first->g, last->g), mean(first->b, last->b), 255};
+            }
+        }
+    }
+
+    void write() {
+        const int rows = (_count + kSheetColumns - 1) / kSheetColumns;
+        Bitmap sheet(std::min(_count, kSheetColumns) * _width, rows * _height);
+        for (int y = 0; y < sheet.height; ++y) {
+            std::memcpy(&sheet.pixels[static_cast<size_t>(y) * sheet.width],
+                        &_sheet.pixels[static_cast<size_t>(y) * _sheet.width], sizeof(Pixel) * sheet.width);
+        }
+        writePng(sheet.width == _sheet.width && sheet.height == _sheet.height ? _sheet : sheet,
+                 fmt::format("{}/sheet_{}_{}.png", _walk.folder(), _walk.route->name, ++_written));
+        _count = 0;
+    }
+
+    const Walk& _walk;
+    const int _shrink;
+    Bitmap _sheet;
+    // On the sheet begun, and the room that each takes there.
+    int _count = 0;
+    int _width = 0;
+    int _height = 0;
+    int _written = 0;
+};
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -82,14 +109,20 @@ void takeWalk(const Walk& walk) {
     Tour tour({.frameWidth = walk.screen.width, .frameHeight = walk.screen.height}, walk.folder(),
               walk.onMainScreen() ? 1 : 640.0 / walk.screen.height, walk.route->settings);
     tour.shareTheStart(walk.startRecord());
+    ContactSheets sheets(walk);
+    tour.pictureTaken = [&](const Bitmap& picture) {
+        const auto pasting = std::chrono::steady_clock::now();
+        sheets.add(picture);
+        tour.times["the contact sheets"] += secondsSince(pasting);
+    };
     tour.times["the client started"] = secondsSince(start);
     contain("the walk broke off", [&] { walk.route->walk(tour); });
     for (const auto& [name, row] : viewConf().rows()) report << "row " << name << '\n';
     for (const std::string& name : tour.seen) report << "seen " << name << '\n';
     for (const auto& [stop, steps] : tour.screenSteps) report << "screen " << steps << ' ' << stop << '\n';
-    const auto sheets = std::chrono::steady_clock::now();
-    writeContactSheets(walk, tour.pictures);
-    tour.times["the contact sheets"] = secondsSince(sheets);
+    const auto writing = std::chrono::steady_clock::now();
+    sheets.finish();
+    tour.times["the contact sheets"] += secondsSince(writing);
     for (const auto& [part, seconds] : tour.times) report << "time " << seconds << ' ' << part << '\n';
     report << "time " << secondsSince(start) << " walk\n";
 }

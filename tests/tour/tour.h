@@ -67,6 +67,8 @@ public:
     std::vector<std::string> pictures;
     // Of each stop, how far the screen's frame was from its picture, in steps of a colour.
     std::vector<std::pair<std::string, int>> screenSteps;
+    // Hears each picture of a stop as it is written.
+    std::function<void(const Bitmap&)> pictureTaken;
     // How each visited window is opened again.
     std::vector<std::pair<std::string, std::function<void()>>> openers;
     // Where the walk's time went: seconds of the wall clock spent on each of the looks, by what it does.
