@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace {
 
 // As many as 16-bit indices can address.
 constexpr size_t kQuadsPerCall = 16384;
+// Where the card offers it, a frame is read from its top row down.
+constexpr std::string_view kReverseRowsName = "GL_ANGLE_pack_reverse_row_order";
+constexpr GLenum kReverseRows = 0x93A4;
 // The fewest of a texture's rows that the card holds: half a shared page, which the login and most screens leave
 // unfilled below that.
 constexpr int kLeastRows = 1024;
@@ -30,6 +34,16 @@ GLuint makeTexture(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
+}
+
+bool hasExtension(std::string_view name) {
+    const auto* listed = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    for (std::string_view rest = listed ? listed : ""; !rest.empty();) {
+        const size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
 }
 
 constexpr const char* kVertexShader = R"(
@@ -176,6 +190,8 @@ public:
         declareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        _readsFromTop = hasExtension(kReverseRowsName);
+        if (_readsFromTop) glPixelStorei(kReverseRows, GL_TRUE);
     }
 
     ~GlRenderer() override {
@@ -236,9 +252,15 @@ public:
         }
     }
 
-    // GL's rows run from the bottom: they are read as they come and copied once, the last first.
+    // GL's rows run from the bottom. A card that hands them over from the top gives them straight to the picture, and
+    // otherwise they are read as they come and copied once, the last first.
     Bitmap readPixels() override {
         const auto [width, height] = _setup.pixels;
+        if (_readsFromTop) {
+            Bitmap bitmap(width, height);
+            glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+            return bitmap;
+        }
         const size_t count = static_cast<size_t>(width) * height;
         const auto read = std::make_unique_for_overwrite<std::byte[]>(count * sizeof(Pixel));
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, read.get());
@@ -396,6 +418,7 @@ private:
     GLuint _buffers[2] = {};
     // The one drawn into last first.
     Picture _pictures[2];
+    bool _readsFromTop = false;
     FrameSetup _setup;
 };
 
