@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -17,7 +18,7 @@ public:
 
     GpuTextureId createTexture(PixelSize size) override {
         const GpuTextureId texture = _inner->createTexture(size);
-        _copies[texture] = Bitmap(size.width, size.height);
+        _copies[texture] = {.size = size, .rows = Bitmap(size.width, 0)};
         return texture;
     }
 
@@ -25,12 +26,13 @@ public:
         _inner->upload(texture, x, y, bitmap);
         const auto copy = _copies.find(texture);
         if (copy == _copies.end()) return;
-        Bitmap& into = copy->second;
-        const int width = std::min(bitmap.width, into.width - x);
-        for (int row = 0; row < bitmap.height && y + row < into.height; ++row) {
+        Copy& into = copy->second;
+        into.hold(y + bitmap.height);
+        const int width = std::min(bitmap.width, into.rows.width - x);
+        for (int row = 0; row < bitmap.height && y + row < into.rows.height; ++row) {
             if (width <= 0 || x < 0 || y + row < 0) continue;
             std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width, width,
-                        &into.at(x, y + row));
+                        &into.rows.at(x, y + row));
         }
     }
 
@@ -53,11 +55,12 @@ public:
 
     int alphaAt(GpuTextureId texture, Vec2 uv) const {
         const auto copy = _copies.find(texture);
-        if (copy == _copies.end() || copy->second.empty()) return 255;
-        const Bitmap& bitmap = copy->second;
-        const int x = std::clamp(static_cast<int>(std::floor(uv.x * bitmap.width)), 0, bitmap.width - 1);
-        const int y = std::clamp(static_cast<int>(std::floor(uv.y * bitmap.height)), 0, bitmap.height - 1);
-        return bitmap.at(x, y).a;
+        if (copy == _copies.end()) return 255;
+        const auto [size, rows] = std::tie(copy->second.size, copy->second.rows);
+        if (size.width <= 0 || size.height <= 0) return 255;
+        const int x = std::clamp(static_cast<int>(std::floor(uv.x * size.width)), 0, size.width - 1);
+        const int y = std::clamp(static_cast<int>(std::floor(uv.y * size.height)), 0, size.height - 1);
+        return y < rows.height ? rows.at(x, y).a : 0;
     }
 
     const Bitmap& screen() {
@@ -70,8 +73,22 @@ private:
         if (std::exchange(_drawingScreen, false)) _screen = _inner->readPixels();
     }
 
+    // Of a texture, the rows down to the lowest written: those below are clear, as a texture is when made. A large
+    // page that a walk fills in part is not filled whole.
+    struct Copy {
+        PixelSize size;
+        Bitmap rows;
+
+        void hold(int count) {
+            count = std::min(count, size.height);
+            if (count <= rows.height) return;
+            rows.height = std::max(count, std::min(2 * rows.height, size.height));
+            rows.pixels.resize(static_cast<size_t>(rows.width) * rows.height);
+        }
+    };
+
     std::unique_ptr<Renderer> _inner;
-    std::unordered_map<GpuTextureId, Bitmap> _copies;
+    std::unordered_map<GpuTextureId, Copy> _copies;
     bool _drawingScreen = false;
     Bitmap _screen;
 };
