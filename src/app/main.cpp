@@ -16,6 +16,7 @@
 #include "platform/device_profile.h"
 #include "platform/fault.h"
 #include "platform/files.h"
+#include "platform/heap.h"
 #include "platform/http_client.h"
 #include "platform/keyring.h"
 #include "runtime/settings.h"
@@ -67,6 +68,7 @@ public:
         // A frame that would show what the screen shows already is not drawn, nor shown, again; nor is one that still
         // lacks pictures being painted, the screen keeping its last until they come.
         const bool drawn = drawFrame(*_canvas, _window.pixelSize(), starting, /*skipsRepeat=*/true);
+        if (!starting && !_canvas->isPainting()) endStartOnHugePages();
         if (!drawn || !_window.present()) pace();
     }
 
@@ -203,6 +205,7 @@ void declareOptions(CLI::App& parser, Options& options) {
 }  // namespace cloudstep
 
 int main(int argc, char** argv) {
+    cloudstep::holdStartOnHugePages();
     cloudstep::Options options;
     CLI::App parser("Cloudstep, an online cultivation role-playing game.", "cloudstep");
     cloudstep::declareOptions(parser, options);

@@ -1,8 +1,31 @@
 #include "platform/heap.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
 
 namespace cloudstep {
+namespace {
+
+// Above what the start holds at once, which comes to less than 40 MB up to the login.
+constexpr size_t kStartRoom = 64 << 20;
+constexpr std::uintptr_t kHugePage = 2 << 20;
+// The system's own.
+constexpr int kDefaultTopPad = 128 << 10;
+
+struct HugeRange {
+    char* from = nullptr;
+    size_t length = 0;
+};
+HugeRange gStartRange;
+// Read by the painter threads.
+std::atomic<bool> gStarting{false};
+
+}  // namespace
 
 void keepHeapForPictures() {
     mallopt(M_MMAP_THRESHOLD, 12 << 20);
@@ -14,7 +37,40 @@ void shareHeaps() {
 }
 
 void releaseFreeHeap() {
-    malloc_trim(0);
+    // What the start's first screens free, the next ones fill again.
+    if (!gStarting) malloc_trim(0);
+}
+
+void holdStartOnHugePages() {
+    // The threads that load the graphics driver and the network library beside the window, and the painters, take
+    // theirs from the one heap that the huge pages are under.
+    shareHeaps();
+    // The textures and pictures of a screen's size come from the heap too, rather than each mapped apart.
+    keepHeapForPictures();
+    mallopt(M_TOP_PAD, kStartRoom);
+    char* const before = static_cast<char*>(sbrk(0));
+    // More than the heap has left, so that it grows now by the start's room; freed, it keeps that room at its top.
+    void* volatile grows = std::malloc(kHugePage);
+    std::free(grows);
+    char* const after = static_cast<char*>(sbrk(0));
+    auto* const from =
+        reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(before) + kHugePage - 1) & ~(kHugePage - 1));
+    // Advice only: where the system has no huge page free, it gives small ones as before.
+    if (after > from && madvise(from, after - from, MADV_HUGEPAGE) == 0) {
+        gStartRange = {from, static_cast<size_t>(after - from)};
+        gStarting = true;
+        return;
+    }
+    // A heap that cannot grow in one piece keeps no room it cannot use.
+    mallopt(M_TOP_PAD, kDefaultTopPad);
+}
+
+void endStartOnHugePages() {
+    if (gStartRange.length == 0) return;
+    madvise(gStartRange.from, gStartRange.length, MADV_NOHUGEPAGE);
+    mallopt(M_TOP_PAD, kDefaultTopPad);
+    gStartRange = {};
+    gStarting = false;
 }
 
 }  // namespace cloudstep

@@ -7,10 +7,18 @@ namespace cloudstep {
 // and getting it again, page by page, takes longer than painting it.
 void keepHeapForPictures();
 // Threads made from now on take the heaps of threads that have ended, or share those there are, where each would
-// otherwise have a heap of its own, as large as the most it ever held at once. The threads of the start, which read
-// and load beside one another, keep theirs, so that they do not wait for each other on one.
+// otherwise have a heap of its own, as large as the most it ever held at once.
 void shareHeaps();
 // Gives back to the system the pages that the heap holds unused, between those in use too. It takes a while.
 void releaseFreeHeap();
+
+// For the start, before any other thread: every thread shares one heap, which takes at once the room that the start
+// fills and asks the system for it in huge pages. The start fills some 40 MB that it never held before (the pictures
+// it paints, the graphics driver's textures and compiled programs), and taken 4 KB at a time, as the system gives
+// them, they cost more processor time than the rest of its work.
+void holdStartOnHugePages();
+// Once the start has drawn its screens: the rest of the heap is taken, and given back, page by page again, so that
+// what it frees soon goes back to the system.
+void endStartOnHugePages();
 
 }  // namespace cloudstep
