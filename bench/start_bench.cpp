@@ -86,7 +86,7 @@ void startToLogin(benchmark::State& state) {
     // Above what the start takes however busy the machine, idle cores or busy ones beside it or on its own, by a
     // little more than the runs differ.
     reportFigure(state, "start_work_in_bare_windows", median(client, &Run::workMs) / median(bare, &Run::workMs), "x",
-                 3.45);
+                 3.0);
 }
 BENCHMARK(startToLogin)->Iterations(11);
 
