@@ -22,7 +22,8 @@ constexpr float kDragLimit = 25;
 class BubbleIcon : public Panel {
 public:
     explicit BubbleIcon(std::function<bool()> passes) : _passes(std::move(passes)) {}
-    bool hitTest(Vec2 world) const override { return !_passes() && Panel::hitTest(world); }
+    // Where the point is, first: asking which windows are open is the dearer question.
+    bool hitTest(Vec2 world) const override { return Panel::hitTest(world) && !_passes(); }
 
 private:
     std::function<bool()> _passes;
