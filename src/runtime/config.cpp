@@ -1,6 +1,7 @@
 #include "runtime/config.h"
 
 #include <algorithm>
+#include <mutex>
 #include <numeric>
 #include <set>
 
@@ -82,9 +83,29 @@ std::int64_t nextFree(const std::vector<RowKey>& keys, const std::vector<std::si
 
 }  // namespace
 
-TableBase::TableBase(std::string_view name) : _name(name), _source(dbMgr().readTable(name)), _keys(_source.size()) {}
+TableBase::TableBase(std::string_view name, const std::type_info& rowType) : _name(name), _rowType(rowType) {
+    TableShelf* shelf = Services::current().find<TableShelf>();
+    std::optional<std::vector<std::pair<std::string, std::string>>> files = dbMgr().readTableFiles(name);
+    if (files) {
+        _files = std::move(*files);
+        if (shelf && shelf->take(*this)) {
+            _files.clear();
+            return;
+        }
+        for (const auto& [path, text] : _files) appendRows(Json::parse(text, path), _source);
+    } else {
+        _source = dbMgr().readTable(name);
+    }
+    _keys = std::make_shared<const std::vector<Key>>(_source.size());
+}
 
 TableBase::~TableBase() = default;
+
+void TableBase::keep(std::shared_ptr<const void> rows) {
+    _rows = std::move(rows);
+    if (TableShelf* shelf = Services::current().find<TableShelf>(); shelf && !_files.empty()) shelf->put(*this);
+    _files.clear();
+}
 
 std::vector<std::size_t> TableBase::readRows(ReadRow read, void* rows) {
     const std::vector<Json> source = std::move(_source);
@@ -98,6 +119,7 @@ std::vector<std::size_t> TableBase::readRows(ReadRow read, void* rows) {
     }
 
     std::vector<std::size_t> order(keys.size());
+    std::vector<Key> sorted(keys.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
@@ -107,18 +129,22 @@ std::vector<std::size_t> TableBase::readRows(ReadRow read, void* rows) {
                  source[order[rank - 1]].where(), source[order[rank]].where(),
                  key.text.empty() ? fmt::format("; {} is free", nextFree(keys, order, rank)) : "");
         }
-        _keys[rank] = {key.number, std::string(key.text)};
+        sorted[rank] = {key.number, std::string(key.text)};
     }
+    _keys = std::make_shared<const std::vector<Key>>(std::move(sorted));
     return order;
 }
 
 std::size_t TableBase::placeOf(RowKey key) const {
+    // RowKey's order, without making a key of each row passed on the way.
     const auto isBefore = [](const Key& present, RowKey sought) {
-        return RowKey{present.number, present.text} < sought;
+        if (present.number != sought.number) return present.number < sought.number;
+        return std::string_view(present.text) < sought.text;
     };
-    const auto found = std::lower_bound(_keys.begin(), _keys.end(), key, isBefore);
-    const bool matches = found != _keys.end() && found->number == key.number && found->text == key.text;
-    return matches ? static_cast<std::size_t>(found - _keys.begin()) : size();
+    const std::vector<Key>& keys = *_keys;
+    const auto found = std::lower_bound(keys.begin(), keys.end(), key, isBefore);
+    const bool matches = found != keys.end() && found->number == key.number && found->text == key.text;
+    return matches ? static_cast<std::size_t>(found - keys.begin()) : size();
 }
 
 std::size_t TableBase::requirePlace(RowKey key) const {
@@ -146,10 +172,22 @@ std::vector<Json> DbMgr::readTable(std::string_view name) const {
         appendRows(replaced->second, rows);
         return rows;
     }
+    const auto read = readTableFiles(name);
+    for (const auto& [path, text] : *read) appendRows(Json::parse(text, path), rows);
+    return rows;
+}
+
+std::optional<std::vector<std::pair<std::string, std::string>>> DbMgr::readTableFiles(std::string_view name) const {
+    if (_replaced.contains(name)) return std::nullopt;
     const std::vector<std::string> paths = tableFiles(name);
     if (paths.empty()) fail("db not exist:{}", name);
-    for (const std::string& path : paths) appendRows(Json::load(path), rows);
-    return rows;
+    std::vector<std::pair<std::string, std::string>> read;
+    for (const std::string& path : paths) {
+        std::optional<std::string> text = files().read(path);
+        if (!text) fail("{}: cannot be read", path);
+        read.emplace_back(path, std::move(*text));
+    }
+    return read;
 }
 
 void DbMgr::replaceTable(std::string_view name, std::string_view rows) {
@@ -189,6 +227,37 @@ std::optional<Json> DbMgr::readLocalTable(std::string_view path, bool showLog) c
 
 DbMgr& dbMgr() {
     return service<DbMgr>();
+}
+
+struct TableShelf::Shelved {
+    struct Entry {
+        std::vector<std::pair<std::string, std::string>> files;
+        std::shared_ptr<const std::vector<TableBase::Key>> keys;
+        std::shared_ptr<const void> rows;
+    };
+
+    std::mutex guard;
+    // By the row type's name and the table's.
+    std::map<std::pair<std::string, std::string>, Entry> entries;
+};
+
+TableShelf::TableShelf() : _shelved(std::make_unique<Shelved>()) {}
+
+TableShelf::~TableShelf() = default;
+
+bool TableShelf::take(TableBase& table) const {
+    const std::lock_guard lock(_shelved->guard);
+    const auto found = _shelved->entries.find({table._rowType.name(), table._name});
+    if (found == _shelved->entries.end() || found->second.files != table._files) return false;
+    table._keys = found->second.keys;
+    table._rows = found->second.rows;
+    return true;
+}
+
+void TableShelf::put(const TableBase& table) {
+    const std::lock_guard lock(_shelved->guard);
+    _shelved->entries.insert_or_assign({table._rowType.name(), table._name},
+                                       Shelved::Entry{.files = table._files, .keys = table._keys, .rows = table._rows});
 }
 
 }  // namespace cloudstep

@@ -19,6 +19,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/row_reader.h"
@@ -45,11 +47,13 @@ struct RowKey {
     }
 };
 
+class TableShelf;
+
 // All of a table that does not depend on its row type.
 class TableBase {
 public:
-    std::size_t size() const { return _keys.size(); }
-    bool empty() const { return _keys.empty(); }
+    std::size_t size() const { return _keys->size(); }
+    bool empty() const { return _keys->empty(); }
 
 protected:
     struct Key {
@@ -59,19 +63,32 @@ protected:
     // Reads a row into that place of `rows` and gives its id.
     using ReadRow = RowKey (*)(const Json& row, void* rows, std::size_t place);
 
-    explicit TableBase(std::string_view name);
+    // Takes the rows of a table of this row type that was read from the same files before, if the shelf has them.
+    TableBase(std::string_view name, const std::type_info& rowType);
     ~TableBase();
 
+    // The rows taken from the shelf or kept, in id order; null until then.
+    const void* rows() const { return _rows.get(); }
+    // The number of rows that the files hold, before they are read.
+    std::size_t sourceSize() const { return _source.size(); }
     // Reads every row and gives their places in id order.
     std::vector<std::size_t> readRows(ReadRow read, void* rows);
+    // Keeps the rows that readRows() read, sorted, and shelves them for the next scope that reads the same files.
+    void keep(std::shared_ptr<const void> rows);
     // size() when there is no such row.
     std::size_t placeOf(RowKey key) const;
     std::size_t requirePlace(RowKey key) const;
 
 private:
     std::string _name;
+    const std::type_info& _rowType;
+    // The files' paths and texts, where they were read from files, to shelve the rows under.
+    std::vector<std::pair<std::string, std::string>> _files;
     std::vector<Json> _source;
-    std::vector<Key> _keys;
+    std::shared_ptr<const std::vector<Key>> _keys;
+    std::shared_ptr<const void> _rows;
+
+    friend class TableShelf;
 };
 
 template <class Row>
@@ -79,10 +96,15 @@ class Table : public TableBase {
 public:
     Table() : Table(Row::table) {}
 
-    explicit Table(std::string_view name) : TableBase(name), _rows(new Row[size()]()) {
-        const std::unique_ptr<Row[]> unsorted(new Row[size()]());
-        Row* target = _rows.get();
-        for (const std::size_t place : readRows(&readRow, unsorted.get())) *target++ = std::move(unsorted[place]);
+    explicit Table(std::string_view name) : TableBase(name, typeid(Row)) {
+        if (!rows()) {
+            const std::shared_ptr<Row[]> sorted(new Row[sourceSize()]());
+            const std::unique_ptr<Row[]> unsorted(new Row[sourceSize()]());
+            Row* target = sorted.get();
+            for (const std::size_t place : readRows(&readRow, unsorted.get())) *target++ = std::move(unsorted[place]);
+            keep(sorted);
+        }
+        _rows = static_cast<const Row*>(rows());
     }
 
     // Throws when there is no such row.
@@ -117,7 +139,7 @@ public:
         return found;
     }
 
-    const Row* begin() const { return _rows.get(); }
+    const Row* begin() const { return _rows; }
     const Row* end() const { return begin() + size(); }
     const Row& front() const { return *begin(); }
     const Row& back() const { return end()[-1]; }
@@ -141,7 +163,7 @@ private:
         }
     }
 
-    std::unique_ptr<Row[]> _rows;
+    const Row* _rows = nullptr;
 };
 
 template <class Row>
@@ -177,6 +199,8 @@ public:
     bool hasTable(std::string_view name) const;
     // The rows of res/config/<name>.json and of every file in res/config/<name>/.
     std::vector<Json> readTable(std::string_view name) const;
+    // The paths and texts of the table's files, or nothing for a table that a test replaced.
+    std::optional<std::vector<std::pair<std::string, std::string>>> readTableFiles(std::string_view name) const;
     // For tests: a JSON list that stands in for the table's files. Call it before the table's first use.
     void replaceTable(std::string_view name, std::string_view rows);
 
@@ -190,5 +214,27 @@ private:
 };
 
 DbMgr& dbMgr();
+
+// The tables read before, by their row type and their files' bytes, so that a scope that reads a table again from the
+// same files, as an application booted again does, takes the rows made before instead of parsing them again. It keeps
+// the latest of each table's versions. Rows are const, so scopes on any thread may share them.
+class TableShelf {
+public:
+    TableShelf();
+    ~TableShelf();
+    TableShelf(const TableShelf&) = delete;
+    TableShelf& operator=(const TableShelf&) = delete;
+
+private:
+    struct Shelved;
+
+    // Fills the table's keys and rows where it holds them for the same files.
+    bool take(TableBase& table) const;
+    void put(const TableBase& table);
+
+    std::unique_ptr<Shelved> _shelved;
+
+    friend class TableBase;
+};
 
 }  // namespace cloudstep

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
@@ -110,6 +114,33 @@ TEST_F(Storage, TablesNotFoundForWantOfDescriptorsAreFoundOnceTheyAreBack) {
     EXPECT_FALSE(herbs || moss);
     EXPECT_EQ(config<HerbRow>().at(HerbId(2)).name, "芝");
     EXPECT_TRUE(dbMgr().hasTable("test_moss"));
+}
+
+// An application that reads a table from the files that another one read it from, as the next test of a program does,
+// takes the rows made there; one that reads files changed since reads them anew, and so does each while a test replaces
+// the table.
+TEST_F(Storage, ATableReadAgainFromTheSameFilesIsTakenAsItWasMade) {
+    services.provide<TableShelf>();
+    files().write("res/config/test_herb.json", R"([{"id":2,"name":"芝"},{"id":1,"name":"参"}])");
+    std::vector<std::unique_ptr<Services>> applications;
+    const auto firstRow = [&applications](const std::function<void()>& before = {}) {
+        const Services::Use inside(*applications.emplace_back(std::make_unique<Services>(&Services::current())));
+        if (before) before();
+        return &config<HerbRow>().front();
+    };
+    const HerbRow* first = firstRow();
+    EXPECT_EQ(first->name, "参");
+    EXPECT_EQ(firstRow(), first);
+    files().write("res/config/test_herb.json", R"([{"id":2,"name":"芝"},{"id":1,"name":"莲"}])");
+    const HerbRow* changed = firstRow();
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed->name, "莲");
+    EXPECT_EQ(firstRow(), changed);
+    const auto replaced = [] { dbMgr().replaceTable("test_herb", R"([{"id":1,"name":"芍"}])"); };
+    const HerbRow* own = firstRow(replaced);
+    EXPECT_EQ(own->name, "芍");
+    EXPECT_NE(firstRow(replaced), own);
+    EXPECT_EQ(firstRow(), changed);
 }
 
 TEST_F(Storage, ABadTableSaysWhereItIsBad) {

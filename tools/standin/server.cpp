@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "runtime/config.h"
 #include "runtime/settings.h"
 #include "standin/game_server.h"
 #include "standin/registry.h"
@@ -11,6 +12,7 @@ namespace cloudstep::standin {
 Server::Server(Options options) {
     _services.lend<Clock>(service<Clock>());
     _services.lend<Files>(service<Files>());
+    if (auto* tables = Services::current().find<TableShelf>()) _services.lend<TableShelf>(*tables);
     const Services::Use inside(_services);
     if (options.apiKey.empty()) options.apiKey = globalSettings().API_KEY;
     _services.provide<Options>(options);
