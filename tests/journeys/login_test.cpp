@@ -518,5 +518,21 @@ TEST(Login, SwitchingAccountRebootsAndTheBackKeyAsksBeforeLeaving) {
     EXPECT_FALSE(game.client().isRunning());
 }
 
+// What a program's first game read of the tables, its later games take as it was made, on the client's side and on the
+// server's, rather than reading every table anew for every test.
+TEST(Login, TheNextGameOfAProgramTakesTheTablesThatTheLastOneRead) {
+    const auto tablesRead = [] {
+        Game game;
+        game.enter("veteran");
+        const GoodsRow* client = &config<GoodsRow>().front();
+        const GoodsRow* server = nullptr;
+        game.serve([&server] { server = &config<GoodsRow>().front(); });
+        return std::pair{client, server};
+    };
+    const auto [client, server] = tablesRead();
+    EXPECT_EQ(client, server);
+    EXPECT_EQ(tablesRead(), std::pair(client, server));
+}
+
 }  // namespace
 }  // namespace cloudstep
