@@ -420,20 +420,30 @@ void UnitXuanJingMap::placeRelics() {
     }
 }
 
-// Whether the head, where it stands, lies on a building's picture or title or on another head, which it would cover
-// with their taps, or where the screen draws over it or cuts it as the map rests (`hidden`). Measured as the map
-// rests, not as it swells while the homeland opens.
-bool UnitXuanJingMap::headSpotTaken(const Widget& head, const HeadCheck& hidden) {
+// The boxes of the buildings' pictures and of their titles that are shown, measured as the map rests, not as it swells
+// while the homeland opens. A head that moves from spot to spot moves none of them.
+std::vector<Rect> UnitXuanJingMap::buildingBoxes() {
+    const float swell = _all->getScale();
+    _all->setScale(1);
+    std::vector<Rect> boxes;
+    for (const auto& [name, building] : _buildings) {
+        if (!building) continue;
+        if (const Widget* picture = building->find("btn" + name)) boxes.push_back(picture->getWorldBox());
+        const Widget* title = building->find("imgTitleBG");
+        if (title && title->isVisible()) boxes.push_back(title->getWorldBox());
+    }
+    _all->setScale(swell);
+    return boxes;
+}
+
+// Whether the head, where it stands, lies on one of the buildings' boxes or on another head, which it would cover with
+// their taps, or where the screen draws over it or cuts it as the map rests (`hidden`). Measured as the map rests.
+bool UnitXuanJingMap::headSpotTaken(const Widget& head, const std::vector<Rect>& buildings, const HeadCheck& hidden) {
     const float swell = _all->getScale();
     _all->setScale(1);
     const Rect box = head.getWorldBox();
-    const bool onBuilding = std::ranges::any_of(_buildings, [&](const auto& building) {
-        if (!building.second) return false;
-        const Widget* picture = building.second->find("btn" + building.first);
-        const Widget* title = building.second->find("imgTitleBG");
-        return (picture && picture->getWorldBox().intersects(box)) ||
-               (title && title->isVisible() && title->getWorldBox().intersects(box));
-    });
+    const bool onBuilding =
+        std::ranges::any_of(buildings, [&box](const Rect& building) { return building.intersects(box); });
     const bool onHead = std::ranges::any_of(_headLayer->getChildren(), [&](const Node* other) {
         return other != &head && other->getWorldBox().intersects(box);
     });
@@ -457,9 +467,10 @@ Vec2 UnitXuanJingMap::headSpot(Widget& head, std::int64_t eventId, bool first) {
     own.seed(static_cast<std::uint64_t>(eventId) << 24);
     Random* chance = first ? &game : &own;
     const HeadCheck hidden = headCheck();
+    const std::vector<Rect> buildings = buildingBoxes();
     const auto tryAt = [&](int x, int y) {
         head.setPosition({static_cast<float>(x), static_cast<float>(y)});
-        return !headSpotTaken(head, hidden);
+        return !headSpotTaken(head, buildings, hidden);
     };
     const auto heightOf = [](int drawn) { return drawn > kTabBandFrom ? drawn + (kTabBandTo - kTabBandFrom) : drawn; };
     const int highest = kHeadHighest - (kTabBandTo - kTabBandFrom);
@@ -485,9 +496,10 @@ Vec2 UnitXuanJingMap::headSpot(Widget& head, std::int64_t eventId, bool first) {
 
 void UnitXuanJingMap::moveHiddenHeads() {
     const HeadCheck hidden = headCheck();
+    const std::vector<Rect> buildings = buildingBoxes();
     for (auto& [eventId, spot] : _headSpots) {
         auto* head = dynamic_cast<Widget*>(_headLayer->getChildByName(fmt::format("friendHead{}", eventId)));
-        if (!head || !headSpotTaken(*head, hidden)) continue;
+        if (!head || !headSpotTaken(*head, buildings, hidden)) continue;
         spot = headSpot(*head, eventId, false);
         head->setPosition(spot);
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ui/components/effect.h"
 #include "ui/view.h"
@@ -58,7 +59,8 @@ private:
     // A spot for a head: the first one placed takes its first draw from the game's chance, one placed again only
     // from its own.
     Vec2 headSpot(Widget& head, std::int64_t eventId, bool first);
-    bool headSpotTaken(const Widget& head, const HeadCheck& hidden);
+    std::vector<Rect> buildingBoxes();
+    bool headSpotTaken(const Widget& head, const std::vector<Rect>& buildings, const HeadCheck& hidden);
     HeadCheck headCheck() const;
     void refresh();
     void placeThieves();
