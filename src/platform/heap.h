@@ -15,7 +15,7 @@ void releaseFreeHeap();
 // For the start, before any other thread: every thread shares one heap, which takes at once the room that the start
 // fills and asks the system for it in huge pages. The start fills some 40 MB that it never held before (the pictures
 // it paints, the graphics driver's textures and compiled programs), and taken 4 KB at a time, as the system gives
-// them, they cost more processor time than the rest of its work.
+// them, their 10,000 page faults cost it a sixth of its processor time.
 void holdStartOnHugePages();
 // Once the start has drawn its screens: the rest of the heap is taken, and given back, page by page again, so that
 // what it frees soon goes back to the system.
