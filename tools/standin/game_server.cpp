@@ -373,7 +373,7 @@ void GameServer::carryOut(Connection& connection, const Packet& request, bool re
                                      .packet = frameReply(request.messageId, request.serial, kAnswerForgotten, {})}));
         // The role's last push again, unless newer ones are on their way: a client that lost the pushes of that answer
         // with its link sees by its id that it misses some, and asks for them.
-        const Mailbox& mailbox = *player->_mailbox;
+        Mailbox& mailbox = *player->_mailbox;
         if (!mailbox.hasUnsent() && mailbox.newestPush()) post(connection, *mailbox.newestPush());
         return;
     }

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <numeric>
 #include <ranges>
-#include <unordered_set>
 #include <utility>
 
 #include "net/net_proto.h"
@@ -17,7 +16,7 @@ size_t sizeOf(const std::vector<Outgoing>& answer) {
                            [](size_t sum, const Outgoing& outgoing) { return sum + outgoing.packet.size(); });
 }
 
-size_t sizeOf(const std::deque<Outgoing>& queue) {
+size_t sizeOf(const KeptPushes& queue) {
     return std::accumulate(queue.begin(), queue.end(), size_t{0},
                            [](size_t sum, const Outgoing& outgoing) { return sum + outgoing.packet.size(); });
 }
@@ -59,7 +58,7 @@ void forgetAddressed(Mailbox& box, const Outgoing& line) {
 }
 
 void forgetOldest(Mailbox& box, size_t cause) {
-    std::deque<Outgoing>& kept = box.pushes[cause].kept;
+    KeptPushes& kept = box.pushes[cause].kept;
     forgetAddressed(box, kept.front());
     box.account->pushBytes[cause] -= kept.front().packet.size();
     --box.account->pushCount[cause];
@@ -73,17 +72,50 @@ int idAfter(int serial, std::int64_t steps) {
     return static_cast<int>(((serial - 1 + steps % ring) % ring + ring) % ring) + 1;
 }
 
+using Kept = KeptPushes;
+
+Kept::iterator unsentFrom(Mailbox::Pushes& pushes) {
+    return pushes.kept.end() - static_cast<std::ptrdiff_t>(pushes.unsent);
+}
+
+// The pushes of every cause between those places, in the order they were made: each cause's are in that order
+// already, so they are merged.
+std::vector<Outgoing*> inOrder(std::array<Kept::iterator, kCauses> from,
+                               const std::array<Kept::iterator, kCauses>& to) {
+    size_t count = 0;
+    for (size_t cause = 0; cause < kCauses; ++cause) count += static_cast<size_t>(to[cause] - from[cause]);
+    std::vector<Outgoing*> merged;
+    merged.reserve(count);
+    while (merged.size() < count) {
+        size_t next = kCauses;
+        for (size_t cause = 0; cause < kCauses; ++cause) {
+            if (from[cause] != to[cause] && (next == kCauses || from[cause]->stamp < from[next]->stamp)) next = cause;
+        }
+        merged.push_back(&*from[next]++);
+    }
+    return merged;
+}
+
+std::array<Kept::iterator, kCauses> endsOf(Mailbox& box) {
+    std::array<Kept::iterator, kCauses> ends;
+    for (size_t cause = 0; cause < kCauses; ++cause) ends[cause] = box.pushes[cause].kept.end();
+    return ends;
+}
+
 // The pushes never carried, of every cause, in the order they were made: the newest of each cause, whose ids follow
 // one another.
 std::vector<Outgoing*> uncarriedOf(Mailbox& box) {
-    std::vector<Outgoing*> uncarried;
+    std::array<Kept::iterator, kCauses> from;
+    for (size_t cause = 0; cause < kCauses; ++cause) from[cause] = box.pushes[cause].kept.uncarried();
+    return inOrder(from, endsOf(box));
+}
+
+size_t uncarriedCount(Mailbox& box) {
+    size_t count = 0;
     for (Mailbox::Pushes& each : box.pushes) {
-        for (auto push = each.kept.rbegin(); push != each.kept.rend() && push->stamp > box.carriedUpTo; ++push) {
-            uncarried.push_back(&*push);
-        }
+        count += static_cast<size_t>(each.kept.end() - each.kept.uncarried());
     }
-    std::ranges::sort(uncarried, std::less{}, &Outgoing::stamp);
-    return uncarried;
+    return count;
 }
 
 // Gives the pushes, in that order, the ids and places that follow one another from those of the first.
@@ -95,6 +127,25 @@ void numberInTurn(const std::vector<Outgoing*>& pushes, int firstId, std::uint64
         push.serial = idAfter(firstId, static_cast<std::int64_t>(n));
         renumberPush(push.packet, push.serial);
     }
+}
+
+// Gives the pushes never carried the numbers that they are to bear since some of them were taken back.
+void numberUncarried(Mailbox& box) {
+    if (!box.numberedFrom) return;
+    numberInTurn(uncarriedOf(box), box.numberedFrom->serial, box.numberedFrom->order);
+    box.numberedFrom.reset();
+}
+
+// The numbers that the first push never carried bears, or is to bear: none where a link was handed all.
+std::optional<Mailbox::Numbers> firstUncarriedNumbers(Mailbox& box) {
+    if (box.numberedFrom) return box.numberedFrom;
+    const Outgoing* first = nullptr;
+    for (Mailbox::Pushes& each : box.pushes) {
+        const auto from = each.kept.uncarried();
+        if (from != each.kept.end() && (!first || from->stamp < first->stamp)) first = &*from;
+    }
+    if (!first) return std::nullopt;
+    return Mailbox::Numbers{.serial = first->serial, .order = first->order};
 }
 
 // The answers kept for requests sent again hold their pushes under the ids that those pushes now bear, as they were
@@ -114,44 +165,77 @@ void renumberAnswers(Mailbox& box, const std::vector<Outgoing*>& pushes) {
     }
 }
 
-// Takes back the pushes never carried that `withdrawn` names: those made after them take their ids in turn, so that
-// the client never misses an id.
-template <class Withdrawn>
-void withdrawIf(Mailbox& box, const Withdrawn& withdrawn) {
-    std::vector<Outgoing*> uncarried = uncarriedOf(box);
-    const auto first = std::ranges::find_if(uncarried, [&](const Outgoing* push) { return withdrawn(*push); });
-    if (first == uncarried.end()) return;
+// What the mailbox counts of a push never carried that is taken back.
+void forgetWithdrawn(Mailbox& box, size_t cause, const Outgoing& push) {
+    box.account->pushBytes[cause] -= push.packet.size();
+    --box.account->pushCount[cause];
+    --box.pushes[cause].unsent;
+    if (cause == kLines) {
+        Mailbox::Waiting& waiting = box.linesWaiting[push.addressed];
+        --waiting.count;
+        waiting.bytes -= push.packet.size();
+    }
+    forgetAddressed(box, push);
+}
+
+// Those made after the pushes taken back take their ids in turn from the first never carried, so that the client never
+// misses an id. They are given them when they are next read (see `Mailbox::numberedFrom`).
+void numberAfterWithdrawal(Mailbox& box, const Mailbox::Numbers& first) {
     // The id before them: none, before the first push of a login.
-    const int firstId = uncarried.front()->serial;
-    const std::uint64_t firstOrder = uncarried.front()->order;
-    std::erase_if(uncarried, [&](const Outgoing* push) { return withdrawn(*push); });
-    numberInTurn(uncarried, firstId, firstOrder);
-    box.lastOrder = firstOrder - 1 + uncarried.size();
-    box.lastPushId = uncarried.empty() ? (firstId > 1      ? firstId - 1
-                                          : firstOrder > 1 ? kLargestSerial
-                                                           : 0)
-                                       : uncarried.back()->serial;
-    for (size_t cause = 0; cause < box.pushes.size(); ++cause) {
-        Mailbox::Pushes& each = box.pushes[cause];
-        for (const Outgoing& push : each.kept) {
-            if (push.stamp <= box.carriedUpTo || !withdrawn(push)) continue;
-            box.account->pushBytes[cause] -= push.packet.size();
-            --box.account->pushCount[cause];
-            --each.unsent;
-            forgetAddressed(box, push);
-        }
-        std::erase_if(each.kept, [&](const Outgoing& push) { return push.stamp > box.carriedUpTo && withdrawn(push); });
+    const size_t left = uncarriedCount(box);
+    box.lastOrder = first.order - 1 + left;
+    box.lastPushId = left == 0 ? (first.serial > 1  ? first.serial - 1
+                                  : first.order > 1 ? kLargestSerial
+                                                    : 0)
+                               : idAfter(first.serial, static_cast<std::int64_t>(left) - 1);
+    if (left == 0) {
+        box.numberedFrom.reset();
+    } else {
+        box.numberedFrom = first;
     }
 }
 
+// Takes back the pushes never carried that `withdrawn` names.
+template <class Withdrawn>
+void withdrawIf(Mailbox& box, const Withdrawn& withdrawn) {
+    const std::optional<Mailbox::Numbers> first = firstUncarriedNumbers(box);
+    if (!first) return;
+    size_t gone = 0;
+    for (size_t cause = 0; cause < kCauses; ++cause) {
+        Kept& kept = box.pushes[cause].kept;
+        const auto from = kept.uncarried();
+        for (auto push = from; push != kept.end(); ++push) {
+            if (!withdrawn(*push)) continue;
+            ++gone;
+            forgetWithdrawn(box, cause, *push);
+        }
+        kept.eraseFrom(std::remove_if(from, kept.end(), [&](const Outgoing& push) { return withdrawn(push); }));
+    }
+    if (gone > 0) numberAfterWithdrawal(box, *first);
+}
+
+// Takes back the lines never carried that bear those stamps, in order: where it is one, as when a line that comes takes
+// the place of the oldest waiting, it is found and taken out alone.
+void withdrawLines(Mailbox& box, const std::vector<std::uint64_t>& stamps) {
+    if (stamps.size() > 1) {
+        return withdrawIf(box, [&](const Outgoing& push) { return std::ranges::binary_search(stamps, push.stamp); });
+    }
+    const std::optional<Mailbox::Numbers> first = firstUncarriedNumbers(box);
+    Kept& lines = box.pushes[kLines].kept;
+    const auto line = std::lower_bound(lines.uncarried(), lines.end(), stamps.front(),
+                                       [](const Outgoing& push, std::uint64_t stamp) { return push.stamp < stamp; });
+    forgetWithdrawn(box, kLines, *line);
+    lines.erase(line);
+    numberAfterWithdrawal(box, *first);
+}
+
 // Others' lines never carried, of the shared channels or addressed to the role alone, the oldest first.
-std::vector<const Outgoing*> waitingLinesOf(const Mailbox& box, bool addressed) {
+std::vector<const Outgoing*> waitingLinesOf(Mailbox& box, bool addressed) {
     std::vector<const Outgoing*> waiting;
-    const std::deque<Outgoing>& kept = box.pushes[kLines].kept;
-    for (auto push = kept.rbegin(); push != kept.rend() && push->stamp > box.carriedUpTo; ++push) {
+    Kept& kept = box.pushes[kLines].kept;
+    for (auto push = kept.uncarried(); push != kept.end(); ++push) {
         if (push->addressed == addressed) waiting.push_back(&*push);
     }
-    std::ranges::reverse(waiting);
     return waiting;
 }
 
@@ -193,27 +277,32 @@ std::vector<std::uint64_t> addressedToLetGo(const Mailbox& box, const std::vecto
 // Lets go of the lines of that kind waiting beyond their bounds: of the shared channels the oldest, and of those
 // addressed to the role the oldest of whoever has the most waiting, whose newest still comes.
 void keepLinesWaitingWithin(Mailbox& box, bool addressed, size_t most, size_t mostBytes) {
-    const std::vector<const Outgoing*> waiting = waitingLinesOf(box, addressed);
+    // The newest always stays while one may.
+    const auto beyond = [&](const Mailbox::Waiting& waiting) {
+        return waiting.count > most || (waiting.bytes > mostBytes && waiting.count > 1);
+    };
+    if (!beyond(box.linesWaiting[addressed])) return;
     // Stamps are the account's, one a push.
     std::vector<std::uint64_t> stamps;
     if (addressed) {
-        stamps = addressedToLetGo(box, waiting, most, mostBytes);
+        stamps = addressedToLetGo(box, waitingLinesOf(box, true), most, mostBytes);
     } else {
-        size_t bytes = 0;
-        size_t keep = 0;
-        for (auto push = waiting.rbegin(); push != waiting.rend() && keep < most; ++push, ++keep) {
-            bytes += (*push)->packet.size();
-            if (bytes > mostBytes && keep > 0) break;
+        Mailbox::Waiting left = box.linesWaiting[addressed];
+        Kept& lines = box.pushes[kLines].kept;
+        for (auto line = lines.uncarried(); line != lines.end() && beyond(left); ++line) {
+            if (line->addressed) continue;
+            stamps.push_back(line->stamp);
+            --left.count;
+            left.bytes -= line->packet.size();
         }
-        for (size_t n = 0; n + keep < waiting.size(); ++n) stamps.push_back(waiting[n]->stamp);
     }
     if (stamps.empty()) return;
     if (addressed && box.linked && !box.letGoUnheard) {
-        box.letGoUnheard = std::ranges::any_of(waiting, [&](const Outgoing* line) {
-            return addressedOf(box, *line).made > box.readAgainUpTo && std::ranges::binary_search(stamps, line->stamp);
+        box.letGoUnheard = std::ranges::any_of(stamps, [&](std::uint64_t stamp) {
+            return box.addressed[addressedAt(box, stamp)].made > box.readAgainUpTo;
         });
     }
-    withdrawIf(box, [&](const Outgoing& push) { return std::ranges::binary_search(stamps, push.stamp); });
+    withdrawLines(box, stamps);
 }
 
 // Forgets the oldest pushes of that cause that were sent, whichever of the account's mailboxes holds them, until they
@@ -246,8 +335,8 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
             oldest->restart({});
         } else {
             // The shared channels' lines go before any addressed to the role alone.
-            const bool addressed = waitingLinesOf(*oldest, false).empty();
-            const size_t waiting = waitingLinesOf(*oldest, addressed).size();
+            const bool addressed = oldest->linesWaiting[false].count == 0;
+            const size_t waiting = oldest->linesWaiting[addressed].count;
             if (waiting == 0) return;
             keepLinesWaitingWithin(*oldest, addressed, waiting - 1, SIZE_MAX);
         }
@@ -289,55 +378,40 @@ void keepAnswersWithin(AccountMail& account) {
     }
 }
 
-// What no link has been handed since it was made or sent again, of every cause, in the order it was made: the ids
-// follow one another in that order.
-std::vector<Outgoing*> unsentOf(Mailbox& box) {
-    std::vector<Outgoing*> unsent;
-    for (Mailbox::Pushes& each : box.pushes) {
-        for (auto push = each.kept.end() - static_cast<std::ptrdiff_t>(each.unsent); push != each.kept.end(); ++push) {
-            unsent.push_back(&*push);
-        }
-    }
-    std::ranges::sort(unsent, std::less{}, &Outgoing::stamp);
-    return unsent;
-}
-
-// The unsent lines past the room that a link has for them, the oldest going first: the newest of them wait.
-std::vector<Outgoing*> linesBeyond(Mailbox::Pushes& lines, size_t room) {
-    std::vector<Outgoing*> beyond;
+// How many of the unsent lines lie past the room that a link has for them, the oldest going first: the newest of them
+// wait.
+size_t linesBeyond(Mailbox::Pushes& lines, size_t room) {
     size_t bytes = 0;
-    for (auto line = lines.kept.end() - static_cast<std::ptrdiff_t>(lines.unsent); line != lines.kept.end(); ++line) {
-        if (bytes >= room) beyond.push_back(&*line);
+    size_t beyond = lines.unsent;
+    for (auto line = unsentFrom(lines); line != lines.kept.end() && bytes < room; ++line) {
         bytes += line->packet.size();
+        --beyond;
     }
     return beyond;
 }
 
-// What goes now takes the first ids, and the lines that wait the ones after it, stamped anew as made after it, as no
-// link carries them now. Where what goes was carried before, as a range sent again is, the answers kept hold its new
-// ids.
-void putBehind(Mailbox& box, std::vector<Outgoing*>& unsent, const std::vector<Outgoing*>& waiting) {
-    const int firstId = unsent.front()->serial;
-    const std::uint64_t firstOrder = unsent.front()->order;
-    const std::unordered_set<const Outgoing*> waits(waiting.begin(), waiting.end());
-    std::erase_if(unsent, [&](const Outgoing* push) { return waits.contains(push); });
+// What goes now takes the first ids, and the lines that wait, the newest `waits` of them, the ones after it, stamped
+// anew as made after it, as no link carries them now. Where what goes was carried before, as a range sent again is, the
+// answers kept hold its new ids.
+void putBehind(Mailbox& box, const std::vector<Outgoing*>& going, size_t waits) {
+    Kept& lines = box.pushes[kLines].kept;
+    const auto waiting = lines.end() - static_cast<std::ptrdiff_t>(waits);
+    const Outgoing& first = going.empty() || waiting->stamp < going.front()->stamp ? *waiting : *going.front();
+    const int firstId = first.serial;
+    const std::uint64_t firstOrder = first.order;
     const bool carriedBefore =
-        std::ranges::any_of(unsent, [&](const Outgoing* push) { return push->stamp <= box.carriedUpTo; });
-    std::vector<Outgoing*> inTurn = unsent;
-    inTurn.insert(inTurn.end(), waiting.begin(), waiting.end());
+        std::ranges::any_of(going, [&](const Outgoing* push) { return push->stamp <= box.carriedUpTo; });
+    std::vector<Outgoing*> inTurn = going;
+    for (auto line = waiting; line != lines.end(); ++line) inTurn.push_back(&*line);
     numberInTurn(inTurn, firstId, firstOrder);
-    for (Outgoing* line : waiting) {
-        const std::uint64_t stamp = ++box.account->lastStamp;
-        // The newest stamp of all, so what is kept beside the line goes last.
-        if (line->addressed) {
-            Mailbox::AddressedLine moved = addressedOf(box, *line);
-            forgetAddressed(box, *line);
-            moved.stamp = stamp;
-            box.addressed.push_back(moved);
-        }
-        line->stamp = stamp;
+    // What is kept beside the lines addressed to the role among them is the newest kept, in their order: it takes
+    // their new stamps, the newest of all, so that it goes last.
+    auto beside = std::ranges::lower_bound(box.addressed, waiting->stamp, {}, &Mailbox::AddressedLine::stamp);
+    for (auto line = waiting; line != lines.end(); ++line) {
+        line->stamp = ++box.account->lastStamp;
+        if (line->addressed) (beside++)->stamp = line->stamp;
     }
-    if (carriedBefore) renumberAnswers(box, unsent);
+    if (carriedBefore) renumberAnswers(box, going);
 }
 
 // Forgets that many ids from that one on, round the ring, a word at a time: a client chooses how far its ids leap.
@@ -348,6 +422,44 @@ void forgetIds(std::vector<bool>& ids, int first, int count) {
 }
 
 }  // namespace
+
+void KeptPushes::pop_front() {
+    if (_carried.empty()) {
+        _uncarried.pop_front();
+    } else {
+        _carried.pop_front();
+    }
+}
+
+void KeptPushes::erase(iterator at) {
+    const size_t place = static_cast<size_t>(at - begin());
+    if (place < _carried.size()) {
+        _carried.erase(_carried.begin() + static_cast<std::ptrdiff_t>(place));
+    } else {
+        _uncarried.erase(_uncarried.begin() + static_cast<std::ptrdiff_t>(place - _carried.size()));
+    }
+}
+
+void KeptPushes::eraseFrom(iterator from) {
+    const size_t place = static_cast<size_t>(from - begin());
+    if (place < _carried.size()) {
+        _carried.erase(_carried.begin() + static_cast<std::ptrdiff_t>(place), _carried.end());
+        _uncarried.clear();
+    } else {
+        _uncarried.erase(_uncarried.begin() + static_cast<std::ptrdiff_t>(place - _carried.size()), _uncarried.end());
+    }
+}
+
+void KeptPushes::settle(std::uint64_t carriedUpTo) {
+    while (!_uncarried.empty() && _uncarried.front().stamp <= carriedUpTo) {
+        _carried.push_back(std::move(_uncarried.front()));
+        _uncarried.pop_front();
+    }
+    while (!_carried.empty() && _carried.back().stamp > carriedUpTo) {
+        _uncarried.push_front(std::move(_carried.back()));
+        _carried.pop_back();
+    }
+}
 
 void DeliveryPace::note(double nowMs, size_t carried, size_t unread) {
     if (unread == 0) {
@@ -418,6 +530,8 @@ void Mailbox::restart(std::string newToken) {
     readAgainUpTo = 0;
     linesSinceWord = 0;
     readingCost = 0;
+    numberedFrom.reset();
+    linesWaiting = {};
     answers.clear();
     handled.clear();
 }
@@ -430,6 +544,11 @@ void Mailbox::keepPush(Outgoing push, Cause cause, std::string about, LineSender
     if (push.addressed) addressed.push_back({.stamp = push.stamp, .made = push.stamp, .sender = sender});
     account->pushBytes[index] += push.packet.size();
     ++account->pushCount[index];
+    if (cause == Cause::Lines) {
+        Waiting& waiting = linesWaiting[push.addressed];
+        ++waiting.count;
+        waiting.bytes += push.packet.size();
+    }
     pushes[index].kept.push_back(std::move(push));
     ++pushes[index].unsent;
     keepPushesWithin(*this, index);
@@ -466,22 +585,38 @@ bool Mailbox::hasUnsent() const {
 }
 
 std::vector<Outgoing> Mailbox::takeUnsent(size_t lineRoom) {
-    std::vector<Outgoing*> unsent = unsentOf(*this);
-    const std::vector<Outgoing*> waiting = linesBeyond(pushes[kLines], lineRoom);
-    if (!waiting.empty()) putBehind(*this, unsent, waiting);
+    numberUncarried(*this);
+    Pushes& lines = pushes[kLines];
+    const size_t waits = linesBeyond(lines, lineRoom);
+    std::array<Kept::iterator, kCauses> from;
+    for (size_t cause = 0; cause < kCauses; ++cause) from[cause] = unsentFrom(pushes[cause]);
+    std::array<Kept::iterator, kCauses> to = endsOf(*this);
+    to[kLines] -= static_cast<std::ptrdiff_t>(waits);
+    const std::vector<Outgoing*> going = inOrder(from, to);
+    if (waits > 0) putBehind(*this, going, waits);
     std::vector<Outgoing> taken;
-    taken.reserve(unsent.size());
-    for (const Outgoing* push : unsent) taken.push_back(*push);
+    taken.reserve(going.size());
+    for (const Outgoing* push : going) taken.push_back(*push);
     if (!taken.empty()) carriedUpTo = std::max(carriedUpTo, taken.back().stamp);
     uncarriedAbout.erase(uncarriedAbout.begin(), uncarriedAbout.upper_bound(carriedUpTo));
+    for (Pushes& each : pushes) each.kept.settle(carriedUpTo);
+    // What waits now is all that no link was handed: those put behind, and any that a client asking for pushes from
+    // an id it was never handed left out of those to send again.
+    linesWaiting = {};
+    for (auto line = lines.kept.uncarried(); line != lines.kept.end(); ++line) {
+        Waiting& waiting = linesWaiting[line->addressed];
+        ++waiting.count;
+        waiting.bytes += line->packet.size();
+    }
     for (size_t cause = 0; cause < pushes.size(); ++cause) {
-        pushes[cause].unsent = cause == kLines ? waiting.size() : 0;
+        pushes[cause].unsent = cause == kLines ? waits : 0;
         keepPushesWithin(*this, cause);
     }
     return taken;
 }
 
 bool Mailbox::resendFrom(int serial) {
+    numberUncarried(*this);
     // How many pushes were numbered from that id on, and the place of the first of them.
     const auto behind = static_cast<std::uint64_t>((lastPushId - serial + kLargestSerial) % kLargestSerial);
     if (serial < 1 || serial > kLargestSerial || behind >= kHalfRing || behind >= lastOrder) return false;
@@ -490,8 +625,8 @@ bool Mailbox::resendFrom(int serial) {
     std::vector<Outgoing*> again;
     for (Pushes& each : pushes) {
         size_t count = 0;
-        for (auto push = each.kept.rbegin(); push != each.kept.rend() && push->order >= from; ++push, ++count) {
-            again.push_back(&*push);
+        for (size_t n = each.kept.size(); n > 0 && each.kept[n - 1].order >= from; --n, ++count) {
+            again.push_back(&each.kept[n - 1]);
         }
         each.unsent = count;
     }
@@ -515,12 +650,14 @@ void Mailbox::gaveWhatWasMissed() {
 }
 
 void Mailbox::skipIdsTo(int serial) {
+    numberUncarried(*this);
     lastOrder += static_cast<std::uint64_t>((serial - lastPushId + kLargestSerial) % kLargestSerial);
     forgottenOrder = lastOrder;
     lastPushId = serial;
 }
 
-const Outgoing* Mailbox::newestPush() const {
+const Outgoing* Mailbox::newestPush() {
+    numberUncarried(*this);
     const Outgoing* newest = nullptr;
     for (const Pushes& each : pushes) {
         if (!each.kept.empty() && (!newest || each.kept.back().stamp > newest->stamp)) newest = &each.kept.back();
@@ -528,7 +665,8 @@ const Outgoing* Mailbox::newestPush() const {
     return newest;
 }
 
-const Outgoing* Mailbox::oldestPush() const {
+const Outgoing* Mailbox::oldestPush() {
+    numberUncarried(*this);
     const Outgoing* oldest = nullptr;
     for (const Pushes& each : pushes) {
         if (!each.kept.empty() && (!oldest || each.kept.front().stamp < oldest->stamp)) oldest = &each.kept.front();

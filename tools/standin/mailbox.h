@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "net/message.h"
@@ -33,6 +35,89 @@ struct Outgoing {
 // alone: at 56 bytes an answer of one fits a heap block of 64, and nine pushes a block of the deque. A field added here
 // is paid for in every one of them; what only some pushes need is kept beside them, as who addressed a line is.
 static_assert(sizeof(Outgoing) <= 56, "every push and answer kept pays for each byte of it");
+
+// What a mailbox keeps of one cause, in the order of their stamps: those that a link was handed, and after them those
+// that none was, held apart, so that taking back the oldest of those that wait moves none of the others.
+class KeptPushes {
+public:
+    template <bool Const>
+    class Iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Outgoing;
+        using difference_type = std::ptrdiff_t;
+        using pointer = std::conditional_t<Const, const Outgoing*, Outgoing*>;
+        using reference = std::conditional_t<Const, const Outgoing&, Outgoing&>;
+        using Owner = std::conditional_t<Const, const KeptPushes, KeptPushes>;
+
+        Iterator() = default;
+        Iterator(Owner* owner, size_t at) : _owner(owner), _at(at) {}
+        reference operator*() const { return (*_owner)[_at]; }
+        pointer operator->() const { return &(*_owner)[_at]; }
+        reference operator[](difference_type n) const { return *(*this + n); }
+        Iterator& operator++() { return *this += 1; }
+        Iterator operator++(int) {
+            const Iterator was = *this;
+            ++*this;
+            return was;
+        }
+        Iterator& operator--() { return *this -= 1; }
+        Iterator operator--(int) {
+            const Iterator was = *this;
+            --*this;
+            return was;
+        }
+        Iterator& operator+=(difference_type n) {
+            _at = static_cast<size_t>(static_cast<difference_type>(_at) + n);
+            return *this;
+        }
+        Iterator& operator-=(difference_type n) { return *this += -n; }
+        friend Iterator operator+(Iterator at, difference_type n) { return at += n; }
+        friend Iterator operator-(Iterator at, difference_type n) { return at -= n; }
+        friend difference_type operator-(const Iterator& one, const Iterator& other) {
+            return static_cast<difference_type>(one._at) - static_cast<difference_type>(other._at);
+        }
+        friend bool operator==(const Iterator& one, const Iterator& other) { return one._at == other._at; }
+        friend auto operator<=>(const Iterator& one, const Iterator& other) { return one._at <=> other._at; }
+
+    private:
+        Owner* _owner = nullptr;
+        size_t _at = 0;
+    };
+    using iterator = Iterator<false>;
+    using const_iterator = Iterator<true>;
+
+    size_t size() const { return _carried.size() + _uncarried.size(); }
+    bool empty() const { return size() == 0; }
+    Outgoing& operator[](size_t n) { return n < _carried.size() ? _carried[n] : _uncarried[n - _carried.size()]; }
+    const Outgoing& operator[](size_t n) const {
+        return n < _carried.size() ? _carried[n] : _uncarried[n - _carried.size()];
+    }
+    Outgoing& front() { return (*this)[0]; }
+    Outgoing& back() { return (*this)[size() - 1]; }
+    const Outgoing& front() const { return (*this)[0]; }
+    const Outgoing& back() const { return (*this)[size() - 1]; }
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, size()}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+    // The first that no link was handed.
+    iterator uncarried() { return {this, _carried.size()}; }
+
+    // A push just made, which no link was handed yet.
+    void push_back(Outgoing push) { _uncarried.push_back(std::move(push)); }
+    void pop_front();
+    void erase(iterator at);
+    // Those from that one to the end.
+    void eraseFrom(iterator from);
+    // Those stamped up to that stamp were handed to a link, and none of the others: a link has taken some, or pushes
+    // put behind others were stamped anew.
+    void settle(std::uint64_t carriedUpTo);
+
+private:
+    std::deque<Outgoing> _carried;
+    std::deque<Outgoing> _uncarried;
+};
 
 // Who addressed a line to a role alone, and whether the role counts him among its own, whose lines go only after every
 // stranger's.
@@ -198,8 +283,8 @@ struct Mailbox {
     // Numbers the next push after that id, as if those between had been made and forgotten, so that none from before
     // them can be sent again: a test's way to have a client miss pushes for good, or to come near the ring's end.
     void skipIdsTo(int serial);
-    const Outgoing* newestPush() const;
-    const Outgoing* oldestPush() const;
+    const Outgoing* newestPush();
+    const Outgoing* oldestPush();
     // A connection carries the role's pushes, or it stops doing so, as the link has broken.
     void setLinked(bool linked);
 
@@ -209,7 +294,7 @@ struct Mailbox {
     int lastPushId = 0;
     // For each cause, what is kept, in the order they were made, and how many of the last of them are still unsent.
     struct Pushes {
-        std::deque<Outgoing> kept;
+        KeptPushes kept;
         size_t unsent = 0;
     };
     std::array<Pushes, kCauses> pushes;
@@ -219,6 +304,21 @@ struct Mailbox {
     std::uint64_t forgottenOrder = 0;
     // The stamp of the newest push that was taken for a link: the ones after it were never on their way.
     std::uint64_t carriedUpTo = 0;
+    // Where pushes never carried were taken back, the id and place that the first of those left bears, the others
+    // following in turn: they are given them once they are next read, so that taking back the oldest of a hundred lines
+    // that wait costs what taking back one costs.
+    struct Numbers {
+        int serial = 0;
+        std::uint64_t order = 0;
+    };
+    std::optional<Numbers> numberedFrom;
+    // Of others' lines never carried, those of the shared channels and those addressed to the role alone: how many
+    // wait, and their bytes, so that a line is weighed against their bounds without counting them again.
+    struct Waiting {
+        size_t count = 0;
+        size_t bytes = 0;
+    };
+    std::array<Waiting, 2> linesWaiting;
     // The things that the pushes never carried tell of, by the pushes' stamps, for those that a later push may take
     // the place of. A push that a link took is never taken back, so the many kept for a reconnection and in the
     // answers hold no such name.
