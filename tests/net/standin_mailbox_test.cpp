@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,40 @@ TEST_F(StandinMailbox, LinesPutBehindAndSentAgainKeepTheirSendersAndWhenTheyWere
 
     box.restart("token");
     EXPECT_THAT(kept(), testing::IsEmpty());
+}
+
+// A client asking for the pushes from one that no link was handed asks for what it cannot have missed: it is refused,
+// and the pushes before that one still go, in their turn, however many are then taken back or made.
+TEST_F(StandinMailbox, AnAskingFromAPushNeverHandedIsRefusedAndLosesNothing) {
+    const auto own = [&](const std::string& text, const std::string& about) {
+        const MessageId id = M_Chat::onMessageCast.id;
+        box.lastPushId = nextSerial(box.lastPushId);
+        box.keepPush({.messageId = id, .serial = box.lastPushId, .packet = framePush(id, box.lastPushId, text)},
+                     Cause::Own, about);
+    };
+    own("handed", "");
+    box.takeUnsent();
+    own("first state", "state");
+    own("second state", "state");
+    own("news", "");
+    EXPECT_FALSE(box.resendFrom(box.lastPushId)) << "none from " << box.lastPushId << " on was handed";
+    box.withdrawUncarried("state", 1);
+    own("third state", "state");
+    std::vector<std::string> texts;
+    std::vector<int> ids;
+    for (const standin::Outgoing& push : box.takeUnsent()) {
+        PacketStream stream;
+        stream.append(push.packet);
+        const std::optional<Packet> packet = stream.nextFromServer();
+        // The body is packed eight bytes at a time.
+        std::string text = packet->unpackBody().value();
+        text.erase(text.find_last_not_of('\0') + 1);
+        texts.push_back(text);
+        ids.push_back(packet->serial);
+    }
+    EXPECT_THAT(texts, testing::ElementsAre("second state", "news", "third state"));
+    EXPECT_THAT(ids, testing::ElementsAre(2, 3, 4));
+    EXPECT_FALSE(box.hasUnsent());
 }
 
 // A link's pace is what it carried over a second in which something was unread all along: a second with a moment when

@@ -622,6 +622,12 @@ bool Mailbox::resendFrom(int serial) {
     if (serial < 1 || serial > kLargestSerial || behind >= kHalfRing || behind >= lastOrder) return false;
     const std::uint64_t from = lastOrder - behind;
     if (from <= forgottenOrder) return false;
+    // No link was handed a push after one that none carried, so a client that asks for those after such a push alone
+    // asks for what it was never handed: the pushes before them would never go.
+    for (Pushes& each : pushes) {
+        const auto uncarried = each.kept.uncarried();
+        if (uncarried != each.kept.end() && uncarried->order < from) return false;
+    }
     std::vector<Outgoing*> again;
     for (Pushes& each : pushes) {
         size_t count = 0;
