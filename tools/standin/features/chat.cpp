@@ -296,8 +296,12 @@ bool isOwnConversation(const Player& player, std::int64_t peer) {
 // Whether another role hears the sender's line: a private line its receiver, a line of the alliance the members of
 // the sender's, any other the roles of the sender's server; never one who keeps the sender on his blacklist.
 bool hears(Player& reader, Player& sender, const M_Chat::Line& line) {
+    // Of a private line, only its receiver's blacklist is read.
+    if (line.messageType == Channel::P2P) {
+        return reader.roleId() != 0 && reader.roleId() == line.receiverId->value() &&
+               !blacklists(reader, sender.roleId());
+    }
     if (reader.roleId() == 0 || blacklists(reader, sender.roleId())) return false;
-    if (line.messageType == Channel::P2P) return reader.roleId() == line.receiverId->value();
     if (reader.serverId() != sender.serverId()) return false;
     return line.messageType != Channel::UNION || roleOf(reader).guildId == roleOf(sender).guildId;
 }
