@@ -151,6 +151,7 @@ Tour::~Tour() {
 
 void Tour::step() {
     Game::step();
+    if (_pixels) _pixels->passMoment();
     _rest.look(service<Clock>().nowMs() / 1000.0);
     std::vector<std::string> fresh;
     for (const ViewBase* view : viewMgr().shownWindows()) {
@@ -300,7 +301,13 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     timed.reset();
     if (pictureTaken) pictureTaken(shot);
     timed.emplace(times["the screen's frame compared"]);
-    if (_pixels) judgeScreen(name, whole ? *whole : shot);
+    if (!_pixels) return;
+    judgeScreen(name, whole ? *whole : shot);
+    // A picture drawn again as it was at the same moment gives what the first gave: no check reads anything new.
+    if (const int again = _pixels->takePicturesDrawnAgain()) {
+        reportFault(fmt::format("{}: a picture was drawn again just as the one before it at the same moment [{} times]",
+                                name, again));
+    }
 }
 
 // As the shell draws at rest: a frame once the painter threads have brought what it shows, and the next, which repeats

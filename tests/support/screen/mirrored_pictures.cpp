@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/render/canvas.h"
 #include "platform/services.h"
@@ -23,6 +26,7 @@ public:
     }
 
     void upload(GpuTextureId texture, int x, int y, const Bitmap& bitmap) override {
+        _lastPicture.reset();
         _inner->upload(texture, x, y, bitmap);
         const auto copy = _copies.find(texture);
         if (copy == _copies.end()) return;
@@ -37,6 +41,7 @@ public:
     }
 
     void destroyTexture(GpuTextureId texture) override {
+        _lastPicture.reset();
         _copies.erase(texture);
         _inner->destroyTexture(texture);
     }
@@ -46,12 +51,28 @@ public:
         // last one whole, which is then never read unless it was asked for before.
         if (setup.offscreen) keepScreen();
         _drawingScreen = !setup.offscreen;
+        // What lies between two pictures is a moment, a frame for the screen or a texture changed, if anything.
+        if (_drawingScreen) _lastPicture.reset();
+        _picture = Drawn{.setup = setup};
         FrameSetup target = setup;
         target.offscreen = true;
         _inner->beginFrame(target);
     }
-    void draw(const DrawState& state, std::span<const Quad> quads) override { _inner->draw(state, quads); }
-    Bitmap readPixels() override { return _inner->readPixels(); }
+    void draw(const DrawState& state, std::span<const Quad> quads) override {
+        if (!_drawingScreen) _picture.draws.push_back({state, {quads.begin(), quads.end()}});
+        _inner->draw(state, quads);
+    }
+    Bitmap readPixels() override {
+        if (!_drawingScreen) {
+            if (_lastPicture && *_lastPicture == _picture) ++_picturesDrawnAgain;
+            _lastPicture = std::move(_picture);
+        }
+        _picture = {};
+        return _inner->readPixels();
+    }
+
+    int takePicturesDrawnAgain() { return std::exchange(_picturesDrawnAgain, 0); }
+    void passMoment() { _lastPicture.reset(); }
 
     int alphaAt(GpuTextureId texture, Vec2 uv) const {
         const auto copy = _copies.find(texture);
@@ -87,8 +108,30 @@ private:
         }
     };
 
+    // A frame as it was drawn.
+    struct Drawn {
+        struct Draw {
+            DrawState state;
+            std::vector<Quad> quads;
+
+            bool operator==(const Draw& other) const {
+                return state == other.state && quads.size() == other.quads.size() &&
+                       std::memcmp(quads.data(), other.quads.data(), quads.size() * sizeof(Quad)) == 0;
+            }
+        };
+
+        FrameSetup setup;
+        std::vector<Draw> draws;
+
+        bool operator==(const Drawn&) const = default;
+    };
+
     std::unique_ptr<Renderer> _inner;
     std::unordered_map<GpuTextureId, Copy> _copies;
+    // The frame being drawn, and the last picture read if nothing has changed since.
+    Drawn _picture;
+    std::optional<Drawn> _lastPicture;
+    int _picturesDrawnAgain = 0;
     bool _drawingScreen = false;
     Bitmap _screen;
 };
@@ -110,6 +153,14 @@ int MirroredPictures::alphaAt(GpuTextureId texture, Vec2 uv) const {
 
 const Bitmap& MirroredPictures::screen() {
     return _mirror->screen();
+}
+
+int MirroredPictures::takePicturesDrawnAgain() {
+    return _mirror->takePicturesDrawnAgain();
+}
+
+void MirroredPictures::passMoment() {
+    _mirror->passMoment();
 }
 
 }  // namespace cloudstep

@@ -26,6 +26,11 @@ public:
     int alphaAt(GpuTextureId texture, Vec2 uv) const;
     // What the screen shows: the last frame that was drawn for it, not one that was skipped as a repeat.
     const Bitmap& screen();
+    // How many pictures, since it was last asked, were drawn at one moment just as the one before them with nothing
+    // changed between, which gives the same pixels again.
+    int takePicturesDrawnAgain();
+    // The game has moved on: a picture is no longer held against those before.
+    void passMoment();
 
 private:
     class Mirror;
