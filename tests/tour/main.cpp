@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <ranges>
 
 #include "platform/fault.h"
@@ -24,6 +25,8 @@ struct Walk {
     const Route* route;
     PixelSize screen;
     std::string root;
+    // The screens are walked one after another, the larger first.
+    int pass = 0;
 
     bool onMainScreen() const {
         return screen == kScreens[0] || screen == PixelSize{kScreens[0].height, kScreens[0].width};
@@ -138,6 +141,8 @@ struct Findings {
     // Seconds summed over the walks, in all and by the parts that the walks tell apart.
     double walkSeconds = 0;
     std::map<std::string, double> seconds;
+    // The longest walk of each route so far.
+    std::map<std::string, double, std::less<>> routeSeconds;
 
     void judged(const Walk& walk, const std::string& text) {
         ++screensJudged;
@@ -159,15 +164,19 @@ struct Findings {
             if (kind == "seen") seen.insert(text);
             if (kind == "fault") addFault(text);
             if (kind == "screen") judged(walk, text);
-            if (kind == "time") timed(text);
+            if (kind == "time") timed(walk, text);
         }
     }
 
-    void timed(const std::string& text) {
+    void timed(const Walk& walk, const std::string& text) {
         const size_t space = text.find(' ');
         const double spent = std::atof(text.c_str());
         const std::string part = text.substr(space + 1);
         (part == "walk" ? walkSeconds : seconds[part]) += spent;
+        if (part == "walk") {
+            double& longest = routeSeconds[walk.route->name];
+            longest = std::max(longest, spent);
+        }
     }
 
     // Where the time went, the largest part first, and what the walks spent outside the parts: stepping the game.
@@ -186,22 +195,39 @@ struct Findings {
     }
 };
 
-Findings takeWalks(const std::vector<Walk>& walks, size_t jobs) {
+// Of the walks of the pass under way, the one whose route took longest on the screens already walked, or one that has
+// yet to end there, so that the last to end is a short one and no job idles while it does.
+std::vector<Walk>::const_iterator nextWalk(const std::vector<Walk>& waiting, const Findings& findings) {
+    const auto took = [&](const Walk& walk) {
+        const auto found = findings.routeSeconds.find(walk.route->name);
+        return found == findings.routeSeconds.end() ? std::numeric_limits<double>::infinity() : found->second;
+    };
+    auto next = waiting.begin();
+    for (auto walk = waiting.begin(); walk != waiting.end() && walk->pass == waiting.front().pass; ++walk) {
+        if (took(*walk) > took(*next)) next = walk;
+    }
+    return next;
+}
+
+Findings takeWalks(std::vector<Walk> waiting, size_t jobs) {
     Findings findings;
-    std::map<pid_t, const Walk*> running;
+    std::map<pid_t, Walk> running;
     const auto awaitOne = [&] {
         int status = 0;
         const auto ended = running.extract(::wait(&status));
-        if (ended) findings.take(*ended.mapped(), status != 0);
+        if (ended) findings.take(ended.mapped(), status != 0);
     };
-    for (const Walk& walk : walks) {
+    while (!waiting.empty()) {
         if (running.size() >= jobs) awaitOne();
+        const auto next = nextWalk(waiting, findings);
+        const Walk walk = *next;
+        waiting.erase(next);
         const pid_t child = fork();
         if (child == 0) {
             takeWalk(walk);
             std::exit(EXIT_SUCCESS);
         }
-        running[child] = &walk;
+        running.emplace(child, walk);
     }
     while (!running.empty()) awaitOne();
     return findings;
@@ -232,12 +258,14 @@ int run(const std::string& folder, size_t jobs, const std::set<std::string>& rou
     const auto start = std::chrono::steady_clock::now();
     std::vector<Walk> walks;
     // The larger screens' walks take longer, and go first, so that the last to end is a short one.
+    int pass = 0;
     for (const PixelSize screen : kScreens | std::views::reverse) {
         for (const Route* route : Route::all()) {
             // The desktop tools are landscape: they see each screen turned.
             const PixelSize shape = route->settings.empty() ? screen : PixelSize{screen.height, screen.width};
-            if (routes.empty() || routes.contains(route->name)) walks.push_back({route, shape, folder});
+            if (routes.empty() || routes.contains(route->name)) walks.push_back({route, shape, folder, pass});
         }
+        ++pass;
     }
     Findings findings = takeWalks(walks, jobs);
     for (const std::string& row : findings.rows) {
