@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -138,6 +139,47 @@ TEST_F(StandinMailbox, AnAskingFromAPushNeverHandedIsRefusedAndLosesNothing) {
     EXPECT_THAT(texts, testing::ElementsAre("second state", "news", "third state"));
     EXPECT_THAT(ids, testing::ElementsAre(2, 3, 4));
     EXPECT_FALSE(box.hasUnsent());
+}
+
+// An account's roles together keep no more others' lines than its bound, whichever role waits with the oldest: one
+// whose only line waiting is addressed to it alone, which stays as a role's newest always does, gives way to the
+// others.
+TEST(StandinAccountMail, OthersLinesBeyondTheAccountsBoundGoFromTheRolesThatCanLetThemGo) {
+    standin::AccountMail account;
+    std::vector<std::unique_ptr<standin::Mailbox>> roles;
+    for (int server = 0; server < 34; ++server) {
+        roles.push_back(std::make_unique<standin::Mailbox>(account));
+        roles.back()->restart("token");
+        roles.back()->setLinked(true);
+    }
+    const MessageId id = M_Chat::onMessageCast.id;
+    // Half a KiB that packs into no less.
+    const auto unlikeAny = [](int n) {
+        std::string text;
+        std::uint32_t bits = 2654435761U * static_cast<std::uint32_t>(n + 1);
+        while (text.size() < 512) {
+            bits = bits * 1664525U + 1013904223U;
+            text += static_cast<char>('!' + (bits >> 24) % 90);
+        }
+        return text;
+    };
+    const auto say = [&](standin::Mailbox& box, bool addressed, int n) {
+        box.lastPushId = nextSerial(box.lastPushId);
+        box.keepPush({.messageId = id,
+                      .addressed = addressed,
+                      .serial = box.lastPushId,
+                      .packet = framePush(id, box.lastPushId, unlikeAny(n))},
+                     Cause::Lines, {}, kPasser);
+    };
+    // The first role's one line is the oldest; then a world channel's lines reach every other role, none read.
+    say(*roles.front(), true, 0);
+    for (int n = 1; n <= 70; ++n) {
+        for (size_t role = 1; role < roles.size(); ++role) say(*roles[role], false, n);
+    }
+    const auto lines = static_cast<size_t>(Cause::Lines);
+    EXPECT_LE(account.pushBytes[lines], standin::Mailbox::keptBytesOfAccount);
+    EXPECT_LE(account.pushCount[lines], standin::Mailbox::keptByAccount);
+    EXPECT_EQ(roles.front()->pushes[lines].kept.size(), 1u) << "the first role's one line";
 }
 
 // A link's pace is what it carried over a second in which something was unread all along: a second with a moment when

@@ -305,6 +305,12 @@ void keepLinesWaitingWithin(Mailbox& box, bool addressed, size_t most, size_t mo
     withdrawLines(box, stamps);
 }
 
+// Whether a mailbox all of whose lines are unsent can let one of others' go: a shared channel's, or one addressed to
+// the role alone while another is, as the newest of those always stays.
+bool canLetALineGo(const Mailbox& box) {
+    return box.linesWaiting[false].count > 0 || box.linesWaiting[true].count > 1;
+}
+
 // Forgets the oldest pushes of that cause that were sent, whichever of the account's mailboxes holds them, until they
 // are within their bounds. A role away from the game, all of whose pushes of the cause are unsent, counts as old as
 // the moment its link went down: its session ends, as it could no longer be given all that it missed. What a link is to
@@ -318,7 +324,7 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
             std::uint64_t stamp = 0;
             if (pushes.kept.size() > pushes.unsent) {
                 stamp = pushes.kept.front().stamp;
-            } else if (!pushes.kept.empty() && (cause == kLines || !box->linked)) {
+            } else if (cause == kLines ? canLetALineGo(*box) : !pushes.kept.empty() && !box->linked) {
                 stamp = cause == kLines ? pushes.kept.front().stamp : box->awaySince;
             } else {
                 continue;
@@ -336,9 +342,7 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
         } else {
             // The shared channels' lines go before any addressed to the role alone.
             const bool addressed = oldest->linesWaiting[false].count == 0;
-            const size_t waiting = oldest->linesWaiting[addressed].count;
-            if (waiting == 0) return;
-            keepLinesWaitingWithin(*oldest, addressed, waiting - 1, SIZE_MAX);
+            keepLinesWaitingWithin(*oldest, addressed, oldest->linesWaiting[addressed].count - 1, SIZE_MAX);
         }
     }
 }
