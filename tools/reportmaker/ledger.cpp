@@ -9,13 +9,13 @@
 namespace cloudstep::reportmaker {
 namespace {
 
-constexpr int kHpAttr = 103;
-constexpr int kHpMaxAttr = 104;
-constexpr int kChiAttr = 106;
+constexpr int kLedgerHpAttr = 103;
+constexpr int kLedgerHpMaxAttr = 104;
+constexpr int kLedgerChiAttr = 106;
 constexpr int kPlainAttack = 101;
 
 std::vector<MemberAttr> attributesOf(const Combatant& unit) {
-    return {{kHpAttr, unit.hp}, {kHpMaxAttr, unit.hpmax}, {kChiAttr, unit.chi}};
+    return {{kLedgerHpAttr, unit.hp}, {kLedgerHpMaxAttr, unit.hpmax}, {kLedgerChiAttr, unit.chi}};
 }
 
 std::vector<int> configuredSkills(const Fighter& fighter) {

@@ -14,9 +14,9 @@ constexpr UnitId kHelper{6};
 constexpr UnitId kMessenger{7};
 constexpr UnitId kImp{11};
 constexpr UnitId kSecondImp{12};
-constexpr UnitId kDemonLord{21};
-constexpr UnitId kFlameGeneral{22};
-constexpr UnitId kGhostGeneral{23};
+constexpr UnitId kShowcaseDemonLord{21};
+constexpr UnitId kShowcaseFlameGeneral{22};
+constexpr UnitId kShowcaseGhostGeneral{23};
 
 Fighter disciple(int goodsId, int level, int row = 0) {
     Fighter fighter = monster(goodsId, level);
@@ -32,7 +32,9 @@ public:
                             .preshowAttrAddTypes = {BATTLE_PRESHOW_ATTR_ADD_TYPE::XIU_LIAN_JIA_CHENG}};
         report.attacker = {heroes()};
         report.defender = {_demons({{kImp, 100007, 2}, {kSecondImp, 100007, 4}}),
-                           _demons({{kDemonLord, 100004, 3}, {kFlameGeneral, 100005, 1}, {kGhostGeneral, 100006, 5}})};
+                           _demons({{kShowcaseDemonLord, 100004, 3},
+                                    {kShowcaseFlameGeneral, 100005, 1},
+                                    {kShowcaseGhostGeneral, 100006, 5}})};
         RoundData first{.prepare = {entrance()}};
         first.rounds = {exchanges(), buffs(), changes()};
         report.dynamicRounds = {endOfFirstWave()};
@@ -146,8 +148,8 @@ private:
     }
 
     ReportActions changes() {
-        ReportActions actions{{TiBuUp{Side::Defender, TiBuUp::kBetweenTeams, {{kGhostGeneral, {5, 2}, 2, 1}}}},
-                              {_ledger.strike(kGhostGeneral, 201, {{kDancer, 9999}})},
+        ReportActions actions{{TiBuUp{Side::Defender, TiBuUp::kBetweenTeams, {{kShowcaseGhostGeneral, {5, 2}, 2, 1}}}},
+                              {_ledger.strike(kShowcaseGhostGeneral, 201, {{kDancer, 9999}})},
                               {_ledger.bringOnAid(kAid, {1, 2})},
                               {RoleReborn{kDancer, 900}},
                               {RoleChage{kHealer, kHealer}},
@@ -161,14 +163,17 @@ private:
     }
 
     ReportActions endOfFirstWave() {
-        return {{_ledger.strike(kMage, 301, {{kImp, 9999}, {kSecondImp, 9999}, {kGhostGeneral, 9999}}, {kDancer})}};
+        return {
+            {_ledger.strike(kMage, 301, {{kImp, 9999}, {kSecondImp, 9999}, {kShowcaseGhostGeneral, 9999}}, {kDancer})}};
     }
 
     ReportActions finale() {
-        return {{_ledger.strike(kDemonLord, 302, {{kLead, 500}, {kMage, 500}, {kAid, 400}}, {kFlameGeneral})},
-                {_ledger.strike(kAid, 208, {{kFlameGeneral, 700}})},
+        return {{_ledger.strike(kShowcaseDemonLord, 302, {{kLead, 500}, {kMage, 500}, {kAid, 400}},
+                                {kShowcaseFlameGeneral})},
+                {_ledger.strike(kAid, 208, {{kShowcaseFlameGeneral, 700}})},
                 {QiShiChg{Side::Attacker, -kFullQishi}},
-                {_ledger.strike(kLead, 401, {{kDemonLord, 9999}, {kFlameGeneral, 9999}}, {kMage, kDancer, kHealer})}};
+                {_ledger.strike(kLead, 401, {{kShowcaseDemonLord, 9999}, {kShowcaseFlameGeneral, 9999}},
+                                {kMage, kDancer, kHealer})}};
     }
 
     Ledger _ledger;

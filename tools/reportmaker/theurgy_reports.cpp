@@ -8,7 +8,7 @@
 namespace cloudstep::reportmaker {
 namespace {
 
-Fighter ally(int goodsId, int level, std::vector<int> skills = {}) {
+Fighter allyWithSkills(int goodsId, int level, std::vector<int> skills = {}) {
     Fighter fighter = monster(goodsId, level);
     fighter.type = UNIT_CONF_TYPE::DISCIPLE;
     fighter.skills = std::move(skills);
@@ -22,10 +22,10 @@ BattleReport demonstration(const UniqueSkillRow& skill, bool guided) {
     const int leader = male ? 321001 : 321101;
     const int normal = male ? 11010101 : 12010101;
     Matchup matchup{.attacker = {.name = "上仙"}, .waves = {{}}, .sceneId = 3002, .maxRounds = 6};
-    Fighter lead = ally(leader, 40, {normal, skill.superSkillId, 0});
+    Fighter lead = allyWithSkills(leader, 40, {normal, skill.superSkillId, 0});
     lead.attack *= 3;
     matchup.attacker.members.push_back(lead);
-    for (const int goodsId : {350026, 350002, 320001}) matchup.attacker.members.push_back(ally(goodsId, 40));
+    for (const int goodsId : {350026, 350002, 320001}) matchup.attacker.members.push_back(allyWithSkills(goodsId, 40));
     for (const int confId :
          guided ? std::vector{100007, 100005, 100004, 100006, 100007} : std::vector{100007, 100004, 100007}) {
         matchup.waves.front().members.push_back(monster(confId, guided ? 34 : 30));

@@ -8,7 +8,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kDeepest = 64;
+constexpr int kDeepestNesting = 64;
 
 class Reader {
 public:
@@ -24,7 +24,7 @@ public:
         LayoutNode node;
         node.kind = element.name();
         node.origin = origin(element.offset_debug());
-        if (depth > kDeepest) fail("{}: nested too deeply", node.origin);
+        if (depth > kDeepestNesting) fail("{}: nested too deeply", node.origin);
         for (const pugi::xml_attribute& attribute : element.attributes()) {
             if (node.find(attribute.name())) fail("{}: {} is given twice", node.origin, attribute.name());
             node.set({attribute.name(), attribute.value(), node.origin});

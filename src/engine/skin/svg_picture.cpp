@@ -16,7 +16,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t kNone = std::string::npos;
+constexpr size_t kNotFound = std::string::npos;
 constexpr int kMostReferences = 5000;
 // What <use> may copy in all, and how deep elements may nest, so that no file can ask for endless work.
 constexpr int kMostCopiedElements = 20000;
@@ -49,7 +49,7 @@ public:
         if (depth > kDeepestNesting) fail("its elements are nested more than {} deep", kDeepestNesting);
         if (std::string_view(node.name()) == "use") inlineUse(node);
         for (pugi::xml_attribute attribute : node.attributes()) {
-            if (std::string_view(attribute.value()).find("var(--") != kNone)
+            if (std::string_view(attribute.value()).find("var(--") != kNotFound)
                 attribute = expand(attribute.value()).c_str();
         }
         for (pugi::xml_node child = node.first_child(), next; child; child = next) {
@@ -71,7 +71,7 @@ private:
         for (std::string test; tests >> test;) {
             const size_t equals = test.find('=');
             const std::string allowed = "," + test.substr(equals + 1) + ",";
-            if (allowed.find("," + _variables.text(test.substr(0, equals)) + ",") == kNone) return false;
+            if (allowed.find("," + _variables.text(test.substr(0, equals)) + ",") == kNotFound) return false;
         }
         return true;
     }
@@ -95,14 +95,14 @@ private:
     }
 
     std::string expand(std::string value) const {
-        for (size_t open; (open = value.rfind("var(--")) != kNone;) {
+        for (size_t open; (open = value.rfind("var(--")) != kNotFound;) {
             const size_t close = value.find(')', open);
-            if (close == kNone) fail("'{}' is not closed", value);
+            if (close == kNotFound) fail("'{}' is not closed", value);
             const std::string inside = value.substr(open + 6, close - open - 6);
             const size_t comma = inside.find(',');
-            const size_t fallback = comma == kNone ? kNone : inside.find_first_not_of(' ', comma + 1);
+            const size_t fallback = comma == kNotFound ? kNotFound : inside.find_first_not_of(' ', comma + 1);
             const auto found = lookUp(inside.substr(0, comma));
-            if (!found && fallback == kNone) fail("nothing gives var(--{}) a value", inside);
+            if (!found && fallback == kNotFound) fail("nothing gives var(--{}) a value", inside);
             value.replace(open, close - open + 1, found ? *found : inside.substr(fallback));
         }
         return value;
@@ -111,12 +111,12 @@ private:
     std::optional<std::string> lookUp(const std::string& name) const {
         if (_variables.options.contains(name)) {
             const std::string value = _variables.text(name);
-            if (value.find_first_of("()") != kNone) fail("{}={} is not a plain value", name, value);
+            if (value.find_first_of("()") != kNotFound) fail("{}={} is not a plain value", name, value);
             const auto color = skinColor(value);
             return !color ? value : (color->a == 0 ? "none" : hexOf(*color));
         }
         const size_t dash = name.rfind('-');
-        if (dash == kNone || !_variables.options.contains(name.substr(0, dash))) return std::nullopt;
+        if (dash == kNotFound || !_variables.options.contains(name.substr(0, dash))) return std::nullopt;
         const auto shade = shadeOf(_variables.color(name.substr(0, dash), {}), name.substr(dash + 1));
         return shade ? std::optional(hexOf(*shade)) : std::nullopt;
     }

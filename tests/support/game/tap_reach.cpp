@@ -20,7 +20,7 @@ namespace {
 constexpr float kInset = 3;
 
 // A line of text without a name goes by what it says.
-std::string nameOf(const Node& node) {
+std::string widgetNameOf(const Node& node) {
     const ViewBase* window = layerOf(node);
     const auto* text = dynamic_cast<const Text*>(&node);
     const std::string name = node.getName().empty() && text ? fmt::format("\"{}\"", text->getString()) : node.getName();
@@ -41,7 +41,7 @@ std::optional<std::string> tapTakenAbove(const Node& widget, std::initializer_li
             if (hits.empty() || hits.front() == &widget || hits.front()->isWithin(widget)) continue;
             const ViewBase* taker = layerOf(*hits.front());
             if (taker && std::ranges::count(above, taker->getUiName()))
-                return fmt::format("{} under {}", nameOf(widget), nameOf(*hits.front()));
+                return fmt::format("{} under {}", widgetNameOf(widget), widgetNameOf(*hits.front()));
         }
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "game/activities/nwjs/nwjs_dots.h"
 
 #include "game/activities/activity/activity_model.h"
+#include "game/activities/nwjs/nwjs_rules.h"
 #include "game/activities/nwjs/nwjs_windows.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
@@ -8,7 +9,6 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kNvwa = 20035;
 constexpr int kFirstCardRow = 100;  // Card reward i is row 100 + i; tasks lie below.
 constexpr int kTaskPlaces = 4;
 

@@ -29,7 +29,7 @@ constexpr float LEADER_POS_OFFY = 30;
 
 constexpr int kRows = 6;
 constexpr int kStandardColumn = 2;
-constexpr Vec2 kCenter = Location::getScreenCenterPos();
+constexpr Vec2 kScreenCenter = Location::getScreenCenterPos();
 
 constexpr Vec2 behindLeader(int steps, float y) {
     return {-steps * LEADER_POS_OFFX, y};
@@ -49,7 +49,7 @@ Vec2 slotPos(PosId slot, float back) {
     const bool inFront = slot.row % 2 == 1;
     const float fromCenter =
         (inFront ? FRONT_TO_CENTER_X : BACK_TO_CENTER_X) + (slot.column - kStandardColumn) * COLUMN_STEP;
-    return {kCenter.x + back * fromCenter, TOP_ROW_Y - (slot.row - 1) * ROW_STEP};
+    return {kScreenCenter.x + back * fromCenter, TOP_ROW_Y - (slot.row - 1) * ROW_STEP};
 }
 
 Vec2 inFrontOf(const Unit& target, float distance) {
@@ -73,12 +73,12 @@ Vec2 Location::getUnitPos(const Unit& unit, PosId slot) {
 Vec2 Location::getTeamPos(const Unit& unit, PosId slot, int column) {
     const Vec2 place = getUnitPos(unit, slot);
     if (column <= 1) return place;
-    return {kCenter.x + backward(unit) * (WAITING_TO_CENTER_X + (column - 2) * TEAM_STEP), place.y};
+    return {kScreenCenter.x + backward(unit) * (WAITING_TO_CENTER_X + (column - 2) * TEAM_STEP), place.y};
 }
 
 Vec2 Location::getUnitOutPos(const Unit& unit, PosId slot) {
     if (slot.row < 1 || slot.row > kRows) fail("角色初始位置错误(1-6) 实际:{}", slot.row);
-    return {kCenter.x + backward(unit) * OUT_TO_CENTER_X, getUnitPos(unit, slot).y};
+    return {kScreenCenter.x + backward(unit) * OUT_TO_CENTER_X, getUnitPos(unit, slot).y};
 }
 
 Vec2 Location::getUnitSupportDeadPos(const Unit& unit) {
@@ -102,11 +102,11 @@ Vec2 Location::getTargetBackPos(const Unit& target) {
 }
 
 Vec2 Location::getAllAttackPos() {
-    return kCenter + Vec2{-ALL_TO_CENTER_Y, -ALL_TO_CENTER_Y};
+    return kScreenCenter + Vec2{-ALL_TO_CENTER_Y, -ALL_TO_CENTER_Y};
 }
 
 Vec2 Location::getAllDefenderPos() {
-    return kCenter + Vec2{ALL_TO_CENTER_Y, -ALL_TO_CENTER_Y};
+    return kScreenCenter + Vec2{ALL_TO_CENTER_Y, -ALL_TO_CENTER_Y};
 }
 
 Vec2 Location::getLeaderAssistPos(int number, bool even) {

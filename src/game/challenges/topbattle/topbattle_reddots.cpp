@@ -19,7 +19,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRewardHour = 21;
+constexpr int kRewardClaimHour = 21;
 constexpr int kTrialsHubPlace = 7;
 
 bool noTryUsedToday() {
@@ -57,7 +57,7 @@ bool topBattleRd() {
     };
     const auto before = states();
     dots.setRedDot(entry, noTryUsedToday());
-    const bool late = serverTime().getTimeDate().hour >= kRewardHour;
+    const bool late = serverTime().getTimeDate().hour >= kRewardClaimHour;
     const bool waiting = late && !model<SanzhenrongModel>().isGotDailyReware();
     // Before nine the data is asked for again at nine; a new timer replaces the one pending.
     if (!late) ctrl<SanzhenrongCtrl>().refreshAtNine();

@@ -18,7 +18,7 @@ namespace {
 
 using FarmLandConst::HELP_TYPE;
 
-M_Homeland::FarmAct act(GoodsId seedId, int idx, std::optional<RoleId> friendId = {}) {
+M_Homeland::FarmAct farmAct(GoodsId seedId, int idx, std::optional<RoleId> friendId = {}) {
     M_Homeland::FarmAct body{.seedId = seedId, .idx = idx};
     if (friendId) body.friendId = *friendId;
     return body;
@@ -51,18 +51,18 @@ void FarmLandCtr::init() {
 }
 
 void FarmLandCtr::reclaim(int idx) {
-    request(M_Homeland::reclaim, act(GoodsId{0}, idx), [this](const Plot& plot) { getModel().setPlot(plot); });
+    request(M_Homeland::reclaim, farmAct(GoodsId{0}, idx), [this](const Plot& plot) { getModel().setPlot(plot); });
 }
 
 void FarmLandCtr::farming(GoodsId seedId, int idx) {
-    request(M_Homeland::farming, act(seedId, idx), [this](const Plot& plot) {
+    request(M_Homeland::farming, farmAct(seedId, idx), [this](const Plot& plot) {
         getModel().setPlot(plot);
         viewMgr().showTip("种植成功");
     });
 }
 
 void FarmLandCtr::godFarming(GoodsId seedId, int idx, RoleId friendId) {
-    request(M_Homeland::godFarming, act(seedId, idx, friendId), [this, friendId](const Plot& plot) {
+    request(M_Homeland::godFarming, farmAct(seedId, idx, friendId), [this, friendId](const Plot& plot) {
         getModel().setGodFarmingData(plot, friendId);
         ctrl<XuanJingCtrl>().reqFriendList();
         viewMgr().showTip("种植成功");
@@ -71,7 +71,7 @@ void FarmLandCtr::godFarming(GoodsId seedId, int idx, RoleId friendId) {
 
 void FarmLandCtr::harvest(GoodsId seedId, int idx) {
     request(
-        M_Homeland::harvest, act(seedId, idx),
+        M_Homeland::harvest, farmAct(seedId, idx),
         [this](const M_Homeland::Harvest& reply) { showHarvest(getModel().setHarvestData(reply)); },
         [this](ErrorCode code) {
             showErrorMsg(code);
@@ -106,7 +106,7 @@ void FarmLandCtr::showHarvest(const std::optional<HarvestOutcome>& outcome) {
 void FarmLandCtr::helpFriendFarm(GoodsId seedId, int idx, RoleId friendId) {
     const std::optional<Plot> before = getModel().getIndexFarm(idx);
     request(
-        M_Homeland::helpFriendFarm, act(seedId, idx, friendId),
+        M_Homeland::helpFriendFarm, farmAct(seedId, idx, friendId),
         [this, before](const Plot& plot) {
             getModel().setPlot(plot);
             const std::vector<std::int64_t> value = FarmLandModel::getHelpFriendValue();
@@ -124,7 +124,7 @@ void FarmLandCtr::helpFriendFarm(GoodsId seedId, int idx, RoleId friendId) {
 
 void FarmLandCtr::pickFriendFarm(GoodsId seedId, int idx, RoleId friendId) {
     request(
-        M_Homeland::pickFriendFarm, act(seedId, idx, friendId),
+        M_Homeland::pickFriendFarm, farmAct(seedId, idx, friendId),
         [this, seedId](const Plot& plot) {
             if (const SeedConfRow* seed = FarmLandModel::getSeedConf(seedId)) {
                 viewMgr().showUI(pop_tips_goods_list,
@@ -140,7 +140,7 @@ void FarmLandCtr::pickFriendFarm(GoodsId seedId, int idx, RoleId friendId) {
 }
 
 void FarmLandCtr::harvestGodFarm(GoodsId seedId, std::optional<RoleId> friendId) {
-    request(M_Homeland::harvestGodFarm, act(seedId, FarmLandConst::kGodFarm, friendId),
+    request(M_Homeland::harvestGodFarm, farmAct(seedId, FarmLandConst::kGodFarm, friendId),
             [this, friendId](const M_Homeland::GodHarvest& reply) {
                 RewardList gained;
                 for (const Goods& goods : *reply.harvest) gained.push_back({*goods.goodsId, *goods.count});

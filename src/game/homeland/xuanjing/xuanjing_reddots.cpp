@@ -35,7 +35,7 @@ struct RewardMark {
     enum State { unset, shown, over } state = unset;
 };
 
-Amount priceOf(const M_RoleShop::Entry& entry) {
+Amount shopPriceOf(const M_RoleShop::Entry& entry) {
     const ShopGoodsRow* row = config<ShopGoodsRow>().find(static_cast<int>(*entry.id));
     return row && !row->consume.empty() ? row->consume.front().amount : 0;
 }
@@ -45,7 +45,7 @@ int levelOf(const M_RoleShop::Entry& entry) {
     return row ? row->friendShipLv.value_or(1) : 1;
 }
 
-bool soldOut(const M_RoleShop::Entry& entry) {
+bool shopSoldOut(const M_RoleShop::Entry& entry) {
     return entry.leftCount.has() && *entry.leftCount <= 0;
 }
 
@@ -193,7 +193,7 @@ Amount composableBooks(GoodsId goodsId) {
 bool friendshipExchangeBadge(const std::vector<M_RoleShop::Entry>& entries, Amount held) {
     for (const M_RoleShop::Entry& entry : entries) {
         // A sold-out offer hides none behind it that is still in stock.
-        if (entry.canBuy.orElse(false) && priceOf(entry) <= held && !soldOut(entry)) return true;
+        if (entry.canBuy.orElse(false) && shopPriceOf(entry) <= held && !shopSoldOut(entry)) return true;
     }
     return false;
 }
@@ -201,8 +201,8 @@ bool friendshipExchangeBadge(const std::vector<M_RoleShop::Entry>& entries, Amou
 RewardBadge friendshipRewardBadge(const std::vector<M_RoleShop::Entry>& entries, Amount held, int level, bool mayMark) {
     for (const M_RoleShop::Entry& entry : entries) {
         if (!entry.canBuy.orElse(false) || levelOf(entry) > level) continue;
-        if (priceOf(entry) <= held) {
-            if (soldOut(entry)) continue;
+        if (shopPriceOf(entry) <= held) {
+            if (shopSoldOut(entry)) continue;
             return {.lit = true};
         }
         if (mayMark && !entry.leftCount.has()) return {.lit = true, .marks = true};

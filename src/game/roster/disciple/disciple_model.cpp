@@ -15,7 +15,7 @@
 namespace cloudstep {
 namespace {
 
-BagModel& bag() {
+BagModel& heldBag() {
     return model<BagModel>();
 }
 
@@ -51,15 +51,15 @@ void DiscipleModel::onBagChanged(const BagChange& change) {
 }
 
 void DiscipleModel::onSynData(const M_Disciple::DataPush& push) {
-    for (const DiscipleData& fields : push.list) bag().updateDiscipleData(fields);
+    for (const DiscipleData& fields : push.list) heldBag().updateDiscipleData(fields);
 }
 
 void DiscipleModel::onSynAttrs(const M_Disciple::AttrsPush& push) {
-    for (const M_Disciple::BaseAttrs& entry : push.list) bag().updateDiscipleAttr(entry.itemId, entry.baseAttrList);
+    for (const M_Disciple::BaseAttrs& entry : push.list) heldBag().updateDiscipleAttr(entry.itemId, entry.baseAttrList);
 }
 
 void DiscipleModel::onUseDrug(const M_Disciple::DrugRequest& taken) {
-    bag().updateDiscipleDrugsData(taken.itemId, {taken.drug.goodsId, taken.drug.count});
+    heldBag().updateDiscipleDrugsData(taken.itemId, {taken.drug.goodsId, taken.drug.count});
 }
 
 void DiscipleModel::setRefineLv(const DiscipleData& reply) {
@@ -68,18 +68,18 @@ void DiscipleModel::setRefineLv(const DiscipleData& reply) {
 }
 
 void DiscipleModel::tipsReturn(DisciplePage page, ItemId itemId) {
-    _checkPage = page == DisciplePage::soulRefine && bag().item(itemId).discipleData.practice > 0;
+    _checkPage = page == DisciplePage::soulRefine && heldBag().item(itemId).discipleData.practice > 0;
 }
 
 SortedDisciples DiscipleModel::getDiscipleSortList() const {
     const LineupModel& lineup = model<LineupModel>();
     SortedDisciples sorted;
     for (const LineupGrid* grid : lineup.getDiscipleList()) {
-        if (const Item* disciple = bag().getGoodsInfoByItemId(grid->discItemId)) sorted.list.push_back(disciple);
+        if (const Item* disciple = heldBag().getGoodsInfoByItemId(grid->discItemId)) sorted.list.push_back(disciple);
     }
     sorted.lineupLen = sorted.list.size();
 
-    Items rest = bag().getBagDataByBagType(BagType::DISCIPLE);
+    Items rest = heldBag().getBagDataByBagType(BagType::DISCIPLE);
     std::erase_if(rest, [](const Item* disciple) { return getDiscipleIsBattle(disciple->itemId); });
     std::stable_sort(rest.begin(), rest.end(), isBetter);
     const auto free = std::stable_partition(
@@ -90,7 +90,7 @@ SortedDisciples DiscipleModel::getDiscipleSortList() const {
 }
 
 Items DiscipleModel::getSoulSortList() const {
-    return bag().getBagDataByBagType(BagType::SOUL);
+    return heldBag().getBagDataByBagType(BagType::SOUL);
 }
 
 std::vector<DiscipleToRecycle> DiscipleModel::getRecycleDataInDiscipleBag() const {
@@ -119,7 +119,7 @@ FateSlot DiscipleModel::getDiscipleIsFate(ItemId itemId) {
 }
 
 int DiscipleModel::getRealmLv(ItemId itemId) {
-    return static_cast<int>(bag().item(itemId).discipleData.realmLv);
+    return static_cast<int>(heldBag().item(itemId).discipleData.realmLv);
 }
 
 Amount DiscipleModel::getDisCipleNeedExp(std::int64_t level, std::int64_t quality) {
@@ -194,7 +194,7 @@ std::string DiscipleModel::getDiscipleName(GoodsId goodsId) {
 Amount DiscipleModel::getDiscipleSoul(GoodsId goodsId) {
     const GoodsRow* soul = config<GoodsRow>().findIf(
         [&](const GoodsRow& row) { return row.goodsType == GoodsType::DISCIPLE_SOUL && row.compound == goodsId; });
-    return soul ? bag().getGoodsCountById(soul->id) : 0;
+    return soul ? heldBag().getGoodsCountById(soul->id) : 0;
 }
 
 GoodsId DiscipleModel::getDiscipleIdBySoulId(GoodsId soulId) {

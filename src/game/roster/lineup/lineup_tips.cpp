@@ -12,11 +12,9 @@
 
 namespace cloudstep {
 
-using namespace TipLine;
-
 void embattleTips(ItemId oldId, ItemId newId, bool inFateLineup) {
     TipsCtrl& tips = ctrl<TipsCtrl>();
-    TipLines lines{tipLine(!oldId ? placed : !newId ? takenOut : replaced)};
+    TipLines lines{tipLine(!oldId ? TipLine::placed : !newId ? TipLine::takenOut : TipLine::replaced)};
     std::ranges::move(tips.pushedLines(), std::back_inserter(lines));
     Floater floater{
         .lines = std::move(lines), .layout = std::string(sys_lineup.name), .windowTag = std::string(sys_lineup.name)};
@@ -37,7 +35,7 @@ void fitTips(ItemId oldId, ItemId newId) {
     const GoodsRow* row = item ? getGoodsCfgById(item->goodsId) : nullptr;
     if (!row || row->name.empty()) return tips.cleanTipsView();
     const std::string color(getQuality16Color(item->equipData.quality.orElse(row->quality)));
-    TipLines lines{tipLine(!oldId ? worn : !newId ? takenOff : swapped, color, row->name)};
+    TipLines lines{tipLine(!oldId ? TipLine::worn : !newId ? TipLine::takenOff : TipLine::swapped, color, row->name)};
     std::ranges::move(tips.pushedLines(), std::back_inserter(lines));
     tips.show(
         {.lines = std::move(lines), .layout = std::string(sys_lineup.name), .windowTag = std::string(sys_lineup.name)});

@@ -18,7 +18,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kShare = 10012;
+constexpr int kShareActivity = 10012;
 constexpr int kRecovery = 10014;
 constexpr float kSwipe = 20;
 constexpr int kSwipeSound = 6002;
@@ -123,7 +123,7 @@ void ActivityHub::chooseFirst() {
 void ActivityHub::choose(int index, bool fromPageView) {
     if (index < 1 || index > tabCount()) return;
     const int actId = _acts[index - 1];
-    if (actId == kShare) cleanAcShareRd();
+    if (actId == kShareActivity) cleanAcShareRd();
     if (actId == kRecovery) acZYZHClearRd();
     buildAround(index);
     Slot& slot = _slots[index - 1];

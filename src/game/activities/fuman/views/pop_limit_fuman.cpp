@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kFigure = 202601;
 constexpr int kBackdrop = 5251;
-constexpr std::string_view kEnded = "活动已结束";
+constexpr std::string_view kEndedTip = "活动已结束";
 constexpr std::string_view kCaption = "活动截止时间:";
 
 class PopLimitFuMan : public View<> {
@@ -35,7 +35,7 @@ class PopLimitFuMan : public View<> {
     void redraw() override {
         const ActConfView conf = model<ActivityModel>().getActConfigById(kFuman);
         cancelTimer("countdown");
-        if (!conf.eTime) return text("txtTime").setString(std::string(kEnded));
+        if (!conf.eTime) return text("txtTime").setString(std::string(kEndedTip));
         text("txtTime").setString(fumanEndDate(kCaption, *conf.eTime - kFumanClaimDay));
         timerAfter(0, "start", [this] {
             timerRepeats(
@@ -46,7 +46,7 @@ class PopLimitFuMan : public View<> {
     void tick() {
         const ActConfView conf = model<ActivityModel>().getActConfigById(kFuman);
         const std::int64_t left = conf.eTime ? *conf.eTime - kFumanClaimDay - serverTime().getTime() : 0;
-        text("txtTime").setString(fumanCountdown(kCaption, left, kEnded));
+        text("txtTime").setString(fumanCountdown(kCaption, left, kEndedTip));
         if (left <= 0) cancelTimer("countdown");
     }
 };

@@ -30,14 +30,14 @@ namespace {
 
 constexpr std::array<const char*, kFumanTabs> kCaptions{"天下送礼", "庆典兑换", "人界兑换", "折扣特惠"};
 constexpr std::array<int, 2> kFigures{202601, 202701};
-constexpr std::string_view kEnded = "活动已结束";
+constexpr std::string_view kPlayEnded = "活动已结束";
 constexpr std::string_view kPlayCaption = "活动截止时间:";
 constexpr std::string_view kClaimCaption = "领奖截止时间:";
-constexpr float kRowGap = 6;
+constexpr float kFumanRowGap = 6;
 
 using Row = const ActivityConfRow*;
 
-const ActivitySubState* subOf(int subId) {
+const ActivitySubState* fumanSubOf(int subId) {
     return model<ActivityModel>().setSubData(kFuman, subId);
 }
 
@@ -73,7 +73,9 @@ class SysLimitFuMan : public View<> {
             button(fmt::format("btnItem{}", tab)).setTitleText(kCaptions[static_cast<std::size_t>(tab - 1)]);
             _lists[static_cast<std::size_t>(tab - 1)].create(
                 *this,
-                {.parent = &widget(fmt::format("pnlList{}", tab)), .cell = &widget(cellOf(tab)), .interval = kRowGap},
+                {.parent = &widget(fmt::format("pnlList{}", tab)),
+                 .cell = &widget(cellOf(tab)),
+                 .interval = kFumanRowGap},
                 [this, tab](TableViewCell& row, const Row& conf, int) { fill(tab, row, *conf); });
         }
         child<DiscipleFigure>("imgPersonL").showModel(kFigures[0]);
@@ -163,7 +165,7 @@ class SysLimitFuMan : public View<> {
                 const FumanKind kind = *fumanKind(*row);
                 const DatedDay day = fumanDatedDay(_start, row->number("params"), moment);
                 const bool shop = kind == FumanKind::exchange || kind == FumanKind::discount;
-                keyed.push_back({row, fumanOrderKey(kind, row->number("times"), subOf(row->id), day,
+                keyed.push_back({row, fumanOrderKey(kind, row->number("times"), fumanSubOf(row->id), day,
                                                     shop ? shopSide(*row) : FumanShopSide{})});
             }
             _sorted[tab] = sortFumanTab(std::move(keyed));
@@ -172,8 +174,8 @@ class SysLimitFuMan : public View<> {
 
     void endNow() {
         cancelTimer("countdown");
-        text("txtPlayEnd").setString(std::string(kEnded));
-        text("txtClaimEnd").setString(std::string(kEnded));
+        text("txtPlayEnd").setString(std::string(kPlayEnded));
+        text("txtClaimEnd").setString(std::string(kPlayEnded));
         if (!_ended) {
             _ended = true;
             list(_tabs->getSelected()).refresh();
@@ -184,7 +186,7 @@ class SysLimitFuMan : public View<> {
         const ActConfView conf = model<ActivityModel>().getActConfigById(kFuman);
         if (!conf.eTime) return endNow();
         const std::int64_t moment = now();
-        text("txtPlayEnd").setString(fumanCountdown(kPlayCaption, *conf.eTime - kFumanClaimDay - moment, kEnded));
+        text("txtPlayEnd").setString(fumanCountdown(kPlayCaption, *conf.eTime - kFumanClaimDay - moment, kPlayEnded));
         text("txtClaimEnd").setString(fumanCountdown(kClaimCaption, *conf.eTime - moment, "领奖已结束"));
         // The end of the play, by the clock or by a new end time, changes what the rows offer.
         _playEnd = fumanPlayEnd(conf);
@@ -205,7 +207,7 @@ class SysLimitFuMan : public View<> {
 
     void fillGift(TableViewCell& row, const ActivityConfRow& conf) {
         const bool single = fumanKind(conf) == FumanKind::single;
-        const ActivitySubState* sub = subOf(conf.id);
+        const ActivitySubState* sub = fumanSubOf(conf.id);
         const std::int64_t day = conf.number("params");
         const FumanLook look = single ? fumanSingleLook(sub, conf.number("times"), playing())
                                       : fumanDatedLook(sub, fumanDatedDay(_start, day, now()));
@@ -221,7 +223,7 @@ class SysLimitFuMan : public View<> {
         row.widget("imgNotYet").setVisible(look.action == FumanAction::notYet);
         row.widget("imgEnded").setVisible(look.action == FumanAction::ended);
         row.onClick("btnRecharge", [this] {
-            if (!playing()) return viewMgr().showTip(kEnded);
+            if (!playing()) return viewMgr().showTip(kPlayEnded);
             viewMgr().showUI(sys_recharge, {.fromUI = "sys_limit_fuman1"});
         });
         row.onClick("btnClaim", [this, subId = conf.id, dated = !single, day, price = conf["price"].goods()] {
@@ -233,12 +235,12 @@ class SysLimitFuMan : public View<> {
     }
 
     void pressClaim(int subId, bool dated, std::int64_t day, const GoodsAmounts& price) {
-        if (_ended) return viewMgr().showTip(kEnded);
+        if (_ended) return viewMgr().showTip(kPlayEnded);
         if (dated) {
             const DatedDay when = fumanDatedDay(_start, day, now());
             if (when == DatedDay::before) return viewMgr().showTip("日期未到不可领取");
             if (when == DatedDay::after && !price.empty()) {
-                if (!playing()) return viewMgr().showTip(kEnded);
+                if (!playing()) return viewMgr().showTip(kPlayEnded);
                 return askMakeUp(subId, price.front());
             }
         }
@@ -287,13 +289,13 @@ class SysLimitFuMan : public View<> {
         }
         row.text("txtTimes").setString(times);
         row.onClick("btnTick", [this, subId = conf.id] {
-            if (_ended) return viewMgr().showTip(kEnded);
+            if (_ended) return viewMgr().showTip(kPlayEnded);
             setFumanReminder(subId, !fumanReminder(subId));
             fuManExtRd();
             list(2).refresh();
         });
         row.onClick("btnExchange", [this, subId = conf.id] {
-            if (_ended) return viewMgr().showTip(kEnded);
+            if (_ended) return viewMgr().showTip(kPlayEnded);
             const ActivityConfRow* exchange = _conf.row(subId);
             if (!exchange || !fumanCanExchange(shopSide(*exchange))) return;
             if (fumanReminder(subId)) return openPurchase(*exchange, "道具兑换", "sys_limit_fuman2");
@@ -305,7 +307,7 @@ class SysLimitFuMan : public View<> {
 
     void fillGoal(TableViewCell& row, const ActivityConfRow& conf) {
         const TaskConditionRow* goal = config<TaskConditionRow>().find(static_cast<int>(conf.number("params")));
-        const ActivitySubState* sub = subOf(conf.id);
+        const ActivitySubState* sub = fumanSubOf(conf.id);
         std::string desc = goal ? goal->desc : std::string();
         if (sub) desc = fillText("$1($2/$3)", desc, sub->progress->num, sub->progress->targetNum);
         row.text("txtDesc").setString(desc);
@@ -316,11 +318,11 @@ class SysLimitFuMan : public View<> {
         row.widget("imgClaimed").setVisible(look.action == FumanAction::claimed);
         row.widget("imgEnded").setVisible(look.action == FumanAction::ended);
         row.onClick("btnGo", [this, jump = goal ? goal->jumpId : FunctionId{}] {
-            if (!playing()) return viewMgr().showTip(kEnded);
+            if (!playing()) return viewMgr().showTip(kPlayEnded);
             if (jump) ctrl<JumpCtrl>().jumpToFunction(jump);
         });
         row.onClick("btnClaim", [this, subId = conf.id] {
-            if (_ended) return viewMgr().showTip(kEnded);
+            if (_ended) return viewMgr().showTip(kPlayEnded);
             if (_claimLock.take()) ctrl<FumanCtrl>().claim(subId);
         });
     }
@@ -353,7 +355,7 @@ class SysLimitFuMan : public View<> {
         row.widget("imgSoldOut").setVisible(entry && playing() && soldOut);
         row.widget("btnBuy").setVisible(entry && playing() && !soldOut);
         row.onClick("btnBuy", [this, subId = conf.id] {
-            if (!playing()) return viewMgr().showTip(kEnded);
+            if (!playing()) return viewMgr().showTip(kPlayEnded);
             if (const ActivityConfRow* discount = _conf.row(subId)) openPurchase(*discount, "道具购买", "");
         });
         enable(row.button("btnBuy"), entry && entry->canBuy);

@@ -27,14 +27,14 @@ constexpr std::string_view kRewardDesc =
     "<font color=#ff7612 >累计激活每日充值达到</font><font color=#ff3737 size=22> $1天</font><font color=#ff7612 >, "
     "$2等你来领</font> ";
 
-constexpr int kDays = 7;
-constexpr int kTodayEffect = 5393;
+constexpr int kCacDays = 7;
+constexpr int kCacTodayEffect = 5393;
 constexpr SystemId kHelp{1003};
 
 std::string dayRowCheck(const ActivityConfRow& row) {
     const std::int64_t kind = row.number("rewardType");
     if (kind == 1) {
-        if (row.id < 1 || row.id > kDays) return "a day's row is not one of the seven days";
+        if (row.id < 1 || row.id > kCacDays) return "a day's row is not one of the seven days";
         return needsNumber(row, "recharge");
     }
     if (kind == 2) return needsNumber(row, "extraData");
@@ -52,7 +52,7 @@ private:
     }
 
     void initEventFunc() override {
-        for (int day = 1; day <= kDays; ++day) {
+        for (int day = 1; day <= kCacDays; ++day) {
             onClick(fmt::format("btnSelect{}", day), [this, day] {
                 if (day <= displayDay()) select(day);
             });
@@ -65,7 +65,7 @@ private:
 
     void redraw() override { refresh(); }
 
-    int displayDay() const { return static_cast<int>(std::clamp<std::int64_t>(_today, 0, kDays)); }
+    int displayDay() const { return static_cast<int>(std::clamp<std::int64_t>(_today, 0, kCacDays)); }
 
     void refresh() {
         // An ended event keeps its days and rows: whether a claim is still taken is the server's say.
@@ -101,8 +101,8 @@ private:
 
     void drawDays() {
         const int shown = displayDay();
-        stopEffect(kTodayEffect);
-        for (int day = 1; day <= kDays; ++day) {
+        stopEffect(kCacTodayEffect);
+        for (int day = 1; day <= kCacDays; ++day) {
             Button& button = get<Button>(fmt::format("btnSelect{}", day));
             const bool open = day <= shown;
             button.loadTextureNormal(open ? "res/csbimages/activity/mrcz_0006.png"
@@ -124,7 +124,7 @@ private:
             } else {
                 label.setTextColor(Color::hex(0xFFFFFF));
                 label.enableOutline(Color::hex(0xE13513), 2);
-                playEffect(kTodayEffect, {.parent = &button, .loop = true});
+                playEffect(kCacTodayEffect, {.parent = &button, .loop = true});
             }
         }
         const ActRowView* today = dayRow(shown);

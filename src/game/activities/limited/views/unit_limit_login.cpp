@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kShownRewards = 6;
+constexpr int kLoginShownRewards = 6;
 constexpr int kChoices = 3;
 
 // What sets the three login-day pages apart.
@@ -50,7 +50,7 @@ private:
         if (std::string fault = needsNumber(row, "params"); !fault.empty()) return fault;
         if (_choice) {
             if (std::ssize(row["disciples"].goods()) != kChoices) return "its disciples are not three choices";
-        } else if (row.rewardColumns(kShownRewards).empty()) {
+        } else if (row.rewardColumns(kLoginShownRewards).empty()) {
             return "it gives nothing";
         }
         return {};
@@ -92,7 +92,7 @@ private:
 
     void fillRow(TableViewCell& cell, const ActRowView& row) {
         cell.text("txtName").setString(row.conf.text("desc"));
-        cell.get<RewardRow>("rewards").setGoods(rowGoods(row.conf, _choice ? kChoices : kShownRewards));
+        cell.get<RewardRow>("rewards").setGoods(rowGoods(row.conf, _choice ? kChoices : kLoginShownRewards));
         const std::int64_t need = row.conf.number("params");
         cell.widget("imageAlready").setVisible(row.claimed);
         cell.widget("txtComeToNeed").setVisible(!row.claimed);

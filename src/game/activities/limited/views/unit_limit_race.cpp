@@ -16,7 +16,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kShownRewards = 6;
+constexpr int kRaceShownRewards = 6;
 constexpr int kLastClaimRow = 100;  // Rows above are places on the ranking.
 
 // What sets the two races apart.
@@ -183,7 +183,7 @@ private:
     }
 
     void fillRow(TableViewCell& row, const ActRowView& view) {
-        row.get<RewardRow>("rewards").setGoods(view.conf.rewardColumns(kShownRewards));
+        row.get<RewardRow>("rewards").setGoods(view.conf.rewardColumns(kRaceShownRewards));
         if (view.subId > kLastClaimRow) return fillPlace(row, view);
         if (_page.tower) return fillGoal(row, view);
         fillPower(row, view);

@@ -21,13 +21,13 @@ namespace {
 
 constexpr SystemId kHelp{1072};
 constexpr int kBackground = 5413;
-constexpr int kGlow = 5163;
+constexpr int kChestGlow = 5163;
 constexpr int kTurnSound = 6034;
 constexpr int kMarkers = 8;
 constexpr double kHalfFlip = 0.3;
 constexpr std::string_view kBack = "res/csbimages/activitynew/nwjsh/nwjs_0004.png";
 constexpr std::string_view kFace = "res/csbimages/activitynew/nwjsh/nwjs_0003.png";
-constexpr std::array<std::array<std::string_view, 3>, 4> kChestLooks{{
+constexpr std::array<std::array<std::string_view, 3>, 4> kNwjsChestLooks{{
     {"baoxiang_0010.png", "baoxiang_0012.png", "baoxiang_0011.png"},
     {"baoxiang_0007.png", "baoxiang_0009.png", "baoxiang_0008.png"},
     {"baoxiang_0004.png", "baoxiang_0006.png", "baoxiang_0005.png"},
@@ -111,7 +111,7 @@ class SysLimitNwjs : public View<> {
             Widget& box = widget(fmt::format("box{}", i));
             box.setVisible(chest.row != nullptr);
             if (!chest.row) continue;
-            const auto& looks = kChestLooks[static_cast<std::size_t>(i - 1)];
+            const auto& looks = kNwjsChestLooks[static_cast<std::size_t>(i - 1)];
             image(box, "imgBox")
                 .loadTexture(
                     fmt::format("res/csbimages/common/treasure/{}", looks[static_cast<std::size_t>(chest.state) - 1]));
@@ -119,7 +119,7 @@ class SysLimitNwjs : public View<> {
             widget(box, "imgDot").setVisible(chest.state == State::Able);
             Node* glow = box.getChildByName("glow");
             if (chest.state == State::Able && !glow) {
-                playEffect(kGlow, {.parent = &box, .loop = true}).setName("glow");
+                playEffect(kChestGlow, {.parent = &box, .loop = true}).setName("glow");
             } else if (chest.state != State::Able && glow) {
                 glow->removeFromParent();
             }

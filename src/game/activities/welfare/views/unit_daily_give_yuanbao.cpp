@@ -13,11 +13,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId kPainting{350017};
+constexpr GoodsId kYuanbaoPainting{350017};
 
 class UnitDailyGiveYuanbao : public View<> {
     void initWidget() override {
-        child<DiscipleFigure>("figure").showGoods(kPainting);
+        child<DiscipleFigure>("figure").showGoods(kYuanbaoPainting);
         child<HTMLLabel>("txtRule1")
             .setString(fillText("<font color=#423730 >1.累计可领取</font><font color=#f90000>$1万元宝</font>"
                                 "<font color=#423730 >奖励</font>",

@@ -15,13 +15,13 @@ namespace {
 
 constexpr int kLevelGifts = 10004;
 constexpr int kShownRewards = 4;
-constexpr GoodsId kPainting{350002};
+constexpr GoodsId kLevelRewardPainting{350002};
 constexpr std::array<std::string_view, 4> kTalk{"道之一途，无上天听。", "入世修行，方能体验人生百态，",
                                                 "万般劫难换得破茧成蝶。", "人道天道,不及我心中的道。"};
 
 class UnitDailyLvreward : public View<> {
     void initWidget() override {
-        child<DiscipleFigure>("figure").showGoods(kPainting);
+        child<DiscipleFigure>("figure").showGoods(kLevelRewardPainting);
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 12},
                      [this](TableViewCell& cell, const ActivityConfRow& row, int) { fillRow(cell, row); });
         text("txtTalk").setString(std::string(kTalk[0]));

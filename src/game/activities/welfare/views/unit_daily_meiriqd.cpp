@@ -12,12 +12,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId kPainting{350018};
-constexpr size_t kShownRewards = 2;
+constexpr GoodsId kSignInPainting{350018};
+constexpr size_t kSignInShownRewards = 2;
 
 class UnitDailyMeiriqd : public View<> {
     void initWidget() override {
-        child<DiscipleFigure>("figure").showGoods(kPainting);
+        child<DiscipleFigure>("figure").showGoods(kSignInPainting);
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlDay"), .interval = 6},
                      [this](TableViewCell& row, const ActivityConfRow& day, int) { fillRow(row, day); });
     }
@@ -37,7 +37,7 @@ class UnitDailyMeiriqd : public View<> {
     void fillRow(TableViewCell& row, const ActivityConfRow& day) {
         row.text("txtDay").setString(fmt::format("第{}天", day.id));
         GoodsAmounts goods = signInRewards(day, _view.rewardSet);
-        if (goods.size() > kShownRewards) goods.resize(kShownRewards);
+        if (goods.size() > kSignInShownRewards) goods.resize(kSignInShownRewards);
         row.get<RewardRow>("rewards").setGoods(goods);
         const bool done = _view.finished(day.id);
         const bool today = _view.signable && day.id == _view.day;

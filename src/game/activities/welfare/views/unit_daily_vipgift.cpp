@@ -16,11 +16,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId kPainting{350007};
+constexpr GoodsId kVipGiftPainting{350007};
 
 class UnitDailyVipgift : public View<> {
     void initWidget() override {
-        child<DiscipleFigure>("figure").showGoods(kPainting);
+        child<DiscipleFigure>("figure").showGoods(kVipGiftPainting);
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlGift"), .interval = 6},
                      [this](TableViewCell& cell, const ActivityConfRow& row, int) { fillRow(cell, row); });
     }

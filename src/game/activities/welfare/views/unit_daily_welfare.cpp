@@ -20,13 +20,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId kPainting{340012};
+constexpr GoodsId kWelfarePainting{340012};
 
 enum class Tab { none, daily, weekly };
 
 class UnitDailyWelfare : public View<> {
     void initWidget() override {
-        child<DiscipleFigure>("figure").showGoods(kPainting);
+        child<DiscipleFigure>("figure").showGoods(kWelfarePainting);
         _daily.create(*this, {.parent = &widget("pnlDaily"), .cell = &widget("pnlDailyCell"), .interval = 6},
                       [this](TableViewCell& cell, const WelfareLine& line, int) { fillDaily(cell, line); });
         _weekly.create(*this, {.parent = &widget("pnlWeekly"), .cell = &widget("pnlWeeklyCell"), .interval = 6},

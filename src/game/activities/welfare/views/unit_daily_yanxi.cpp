@@ -11,10 +11,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPainting = 202705;
+constexpr int kFeastPainting = 202705;
 
 class UnitDailyYanxi : public View<> {
-    void initWidget() override { image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kPainting)); }
+    void initWidget() override { image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kFeastPainting)); }
 
     void initEventFunc() override {
         ActivityModel& acts = model<ActivityModel>();

@@ -22,7 +22,7 @@ namespace cloudstep {
 namespace {
 
 constexpr int kLittleStageEffect = 5025;
-constexpr int kNewestEffect = 5138;
+constexpr int kNewestLevelEffect = 5138;
 constexpr int kBossGlow = 5142;
 constexpr int kStarBoxGlow = 5163;
 constexpr int kTreasureEffect = 5183;
@@ -43,13 +43,13 @@ void addBoxBadge(Node& box, std::string_view widgetName) {
     createRedDian(box, placed ? Vec2{static_cast<float>(row->pos[0]), static_cast<float>(row->pos[1])} : Vec2{68, 68});
 }
 
-void showAsNewest(Widget& item, Button& button, bool boss) {
+void showLevelAsNewest(Widget& item, Button& button, bool boss) {
     const Vec2 place = item.getPosition();
     item.setPosition(place + Vec2{0, 100});
     item.runAction(act::sequence(act::delay(0.5), act::moveTo(0.4, place)));
     const auto bob = act::sequence(act::moveBy(0.7, {0, 10}), act::moveBy(0.7, {0, -10}));
     button.runAction(act::sequence(act::delay(0.9), act::repeatForever(bob)));
-    Effect& light = playLoop(item.get("imgItemBg"), kNewestEffect, boss ? "effect_1" : "effect_2");
+    Effect& light = playLoop(item.get("imgItemBg"), kNewestLevelEffect, boss ? "effect_1" : "effect_2");
     light.setOpacity(0);
     light.runAction(act::sequence(act::delay(0.5), act::fadeIn(1.5)));
 }
@@ -162,7 +162,7 @@ class SysFubenInfo : public View<StageMapArgs> {
         name.setTextColor(getColorByQuality(level.quality));
         name.setVisible(level.property != PropertyType::ordinary);
         for (int star = 1; star <= 3; ++star) item.get(fillText("imgBright$1", star)).setVisible(star <= record.stars);
-        if (newest) showAsNewest(item, button, level.property == PropertyType::boss);
+        if (newest) showLevelAsNewest(item, button, level.property == PropertyType::boss);
     }
 
     void showMarker(Widget& item, Button& button, const LevelRow& level, bool newest) {

@@ -24,7 +24,7 @@ namespace {
 
 using LegendConst::BoxState;
 
-constexpr int kBackground = 6022;
+constexpr int kLegendBackground = 6022;
 constexpr int kScreenEffect = 5213;
 constexpr int kBoxLight = 5023;
 constexpr int kBossEffect = 5016;
@@ -49,7 +49,7 @@ BoxState boxOf(const LegendChapter& chapter) {
 
 class SysHeroLegend : public View<> {
     void initWidget() override {
-        image("imgBg").loadTexture(iconMgr::getBGImage(kBackground));
+        image("imgBg").loadTexture(iconMgr::getBGImage(kLegendBackground));
         complete(true);
         buildStrip();
         if (!_beginning) buildPages();

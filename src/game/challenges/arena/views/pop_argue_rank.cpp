@@ -14,7 +14,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRewardSlots = 3;
+constexpr int kRankRewardSlots = 3;
 constexpr std::int64_t kOpenBandEnd = 1000;
 
 std::string medal(int place) {
@@ -38,7 +38,7 @@ class PopArgueRank : public View<ArgueRankArgs> {
         const std::optional<std::int64_t> rank = model<ArgueModel>().getArgueMyRank();
         text("lbl_myRank").setString(rank ? std::to_string(*rank) : std::string("未上榜"));
         const GoodsAmounts reward = rank ? ArgueModel::getRewardByRankLv(*rank) : GoodsAmounts{};
-        for (int slot = 1; slot <= kRewardSlots; ++slot) {
+        for (int slot = 1; slot <= kRankRewardSlots; ++slot) {
             const bool shown = slot <= std::ssize(reward);
             widget(fillText("img_icon$1", slot)).getParent()->setVisible(shown);
             if (!shown) continue;

@@ -13,7 +13,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRewardSlots = 3;
+constexpr int kFiveRewardSlots = 3;
 
 class SysArgueFive : public View<> {
     void initWidget() override {
@@ -36,7 +36,7 @@ class SysArgueFive : public View<> {
     static void fillRow(Widget& row, const ArgueResult& result, int number) {
         row.setVisible(true);
         row.get<Text>("atls_times").setString(number);
-        for (int slot = 1; slot <= kRewardSlots; ++slot) {
+        for (int slot = 1; slot <= kFiveRewardSlots; ++slot) {
             const bool shown = slot <= std::ssize(result.chalRewars);
             Widget& icon = row.get(fillText("lbl_icon$1", slot));
             icon.getParent()->setVisible(shown);

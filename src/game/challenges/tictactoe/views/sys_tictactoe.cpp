@@ -58,11 +58,11 @@ constexpr std::string_view kEnemyBar = "res/csbimages/tictactoe/syjz_0042.png";
 constexpr std::array<std::string_view, 3> kStateBadges{"res/csbimages/common/dfdunwu_0004.png",
                                                        "res/csbimages/common/dfdunwu_0007.png",
                                                        "res/csbimages/common/dfdunwu_0008.png"};
-const Color kRed = *Color::parse("#FF3737");
+const Color kWarningRed = *Color::parse("#FF3737");
 const Color kYellow = *Color::parse("#FFF177");
-const Color kGreen = *Color::parse("#5FCD0E");
+const Color kHealthyGreen = *Color::parse("#5FCD0E");
 
-TictactoeModel& board() {
+TictactoeModel& duel() {
     return model<TictactoeModel>();
 }
 
@@ -157,7 +157,7 @@ class SysTictactoe : public View<> {
             if (touch.ended()) closeBanner();
         }));
 
-        TictactoeModel& game = board();
+        TictactoeModel& game = duel();
         addModelEvent(game.UPDATE_REPORT, [this] { drawReport(); });
         addModelEvent(game.UPDATE_LATTICE, [this] { roundRedraw(); });
         addModelEvent(game.EVENT_MATCHED, [this] { leaveMatching(); });
@@ -196,7 +196,7 @@ class SysTictactoe : public View<> {
     void onEnter() override {
         ctrl<TictactoeCtrl>().getJZQData();
         // A result left unread, as when the game ended during its battle, still holds the board.
-        _resultPending = board().getOverData().has_value();
+        _resultPending = duel().getOverData().has_value();
         buildCells();
         setKeepUI();
         const std::int64_t wait = variables().getUserVar("ticMatchingWait").asInt64(0);
@@ -217,7 +217,7 @@ class SysTictactoe : public View<> {
 
     // Once the end of a game has been read, the board goes back to matching.
     void settleResult() {
-        if (!_resultPending || board().getOverData()) return;
+        if (!_resultPending || duel().getOverData()) return;
         _resultPending = false;
         roundRedraw();
         clear();
@@ -227,7 +227,7 @@ class SysTictactoe : public View<> {
     void willClose(const Callback<>& proceed) override {
         const bool matching = _btnCancel->isVisible();
         const bool onBoard = !_pnlMatching->isVisible();
-        if (!matching && !board().inGame()) return proceed();
+        if (!matching && !duel().inGame()) return proceed();
         if (!onBoard && !matching) return proceed();
         const std::string reason = onBoard ? "正在对战中，离开即投降，" : "正在匹配中，";
         viewMgr().showUI(pop_two_btn, {.desc = fillText("上仙，$1是否离开？", reason),
@@ -265,7 +265,7 @@ class SysTictactoe : public View<> {
     void showRoundCount() {
         Text& count = *_txtWaitCount;
         count.setString(clock(*_roundCount));
-        count.setTextColor(*_roundCount > 10 ? kGreen : kRed);
+        count.setTextColor(*_roundCount > 10 ? kHealthyGreen : kWarningRed);
         if (*_roundCount <= 5) count.runAction(pulse());
     }
 
@@ -332,7 +332,7 @@ class SysTictactoe : public View<> {
     }
 
     void drawAttainment() {
-        const auto& info = board().getAttainmentInfo();
+        const auto& info = duel().getAttainmentInfo();
         if (!info) return;
         _txtAttainmentLv->setString(fillText("Lv.$1", *info->achiveLevel));
         const TictactoeAchiveLvRow* row = config<TictactoeAchiveLvRow>().find(static_cast<int>(*info->achiveLevel + 1));
@@ -343,8 +343,8 @@ class SysTictactoe : public View<> {
     // The game frame.
 
     void setKeepUI() {
-        const auto& begin = board().getBeginData();
-        if (begin && begin->roundRole && board().inGame()) return fullRedraw();
+        const auto& begin = duel().getBeginData();
+        if (begin && begin->roundRole && duel().inGame()) return fullRedraw();
         ctrl<TictactoeCtrl>().getOffLineInfo();
     }
 
@@ -354,12 +354,12 @@ class SysTictactoe : public View<> {
         acReady();
         drawReport();
         upMyLineup();
-        const bool mine = board().getOccupyTheOffensive() == Camp::own;
+        const bool mine = duel().getOccupyTheOffensive() == Camp::own;
         _pnlNow->setVisible(mine);
         _txtWait->setVisible(true);
         const std::int64_t now = serverTime().getTime();
-        _gameCount = static_cast<int>(board().getBeginData()->gameEndTime - now);
-        _roundCount = static_cast<int>(board().getBeginData()->roundEndTime - now);
+        _gameCount = static_cast<int>(duel().getBeginData()->gameEndTime - now);
+        _roundCount = static_cast<int>(duel().getBeginData()->roundEndTime - now);
         _txtTimeCount->setString(clock(*_gameCount));
         showRoundCount();
         stopEnemyTurn();
@@ -372,24 +372,24 @@ class SysTictactoe : public View<> {
     void roundRedraw() {
         if (viewMgr().findShowUI(pop_tic_random.name)) return;
         const std::int64_t now = serverTime().getTime();
-        const auto& begin = board().getBeginData();
+        const auto& begin = duel().getBeginData();
         _gameCount = static_cast<int>((begin ? begin->gameEndTime : now) - now);
         _txtTimeCount->setString(clock(*_gameCount));
         upLatticeTag();
         upMyLineup();
-        const bool mine = board().inGame() && board().getOccupyTheOffensive() == Camp::own;
+        const bool mine = duel().inGame() && duel().getOccupyTheOffensive() == Camp::own;
         _pnlNow->setVisible(mine);
         _txtWait->setVisible(mine);
         _roundCount = static_cast<int>((begin ? begin->roundEndTime : now) - now);
         showRoundCount();
         stopEnemyTurn();
-        if (!mine && board().inGame()) startEnemyTurn();
+        if (!mine && duel().inGame()) startEnemyTurn();
     }
 
     void startEnemyTurn() {
         stopEnemyTurn();
         _pnlReady->setVisible(true);
-        const auto& begin = board().getBeginData();
+        const auto& begin = duel().getBeginData();
         _enemyLeft = static_cast<int>((begin ? begin->roundEndTime : 0) - serverTime().getTime());
         showEnemyLeft();
         timerRepeats(1, "enemyTurn", [this] {
@@ -418,7 +418,7 @@ class SysTictactoe : public View<> {
         _imgBg->loadTexture(kBgGame);
         _pnlCenter->setVisible(true);
         showSides(false);
-        const auto& opponent = board().getEheadInfo();
+        const auto& opponent = duel().getEheadInfo();
         Image& portrait = *_enemyPortrait;
         if (opponent && opponent->confId.value() != 0) {
             portrait.loadTexture(getIconById(opponent->confId, MODEL_ICON_TYPE::ICON));
@@ -428,7 +428,7 @@ class SysTictactoe : public View<> {
     }
 
     void drawEnemyHeads() {
-        const std::vector<M_Pvp::OtherPiece> states = board().orderedEheadStates();
+        const std::vector<M_Pvp::OtherPiece> states = duel().orderedEheadStates();
         for (int head = 1; head <= kHeads; ++head) {
             const EnemyHead& cell = _enemyHeads[static_cast<size_t>(head)];
             const bool shown = head <= std::ssize(states);
@@ -465,15 +465,15 @@ class SysTictactoe : public View<> {
         for (int head = 1; head <= std::min<int>(kHeads, static_cast<int>(disciples.size())); ++head) {
             const OwnHead& cell = _ownHeads[static_cast<size_t>(head)];
             const TicOwnState* state =
-                board().getMyDiscipleInfoByIndex(*disciples[static_cast<size_t>(head - 1)]->discItemId);
+                duel().getMyDiscipleInfoByIndex(*disciples[static_cast<size_t>(head - 1)]->discItemId);
             Text& hp = *cell.hp;
-            hp.setTextColor(kGreen);
+            hp.setTextColor(kHealthyGreen);
             int percent = 100;
             LineupType status = LineupType::Standby;
             if (state) {
                 status = state->status;
                 percent = status == LineupType::Fail ? 0 : ticHpPercent(state->leftHp, state->hp);
-                hp.setTextColor(percent == 0 ? kRed : (percent < 100 ? kYellow : kGreen));
+                hp.setTextColor(percent == 0 ? kWarningRed : (percent < 100 ? kYellow : kHealthyGreen));
             }
             hp.setString(fillText("$1%", percent));
             const size_t index = static_cast<size_t>(status) - 1;
@@ -512,7 +512,7 @@ class SysTictactoe : public View<> {
         ListView& list = *_vwTxt;
         list.removeAllItems();
         const float width = list.getContentSize().width;
-        for (const std::string& line : board().getReport()) {
+        for (const std::string& line : duel().getReport()) {
             auto label = std::make_unique<HTMLLabel>(RichTextParams{.text = line, .textWidth = width, .fontSize = 22});
             label->addInnerActionHandler(guard([](const MarkupValue& value) {
                 if (const std::optional<double> number = value.number()) {
@@ -563,13 +563,13 @@ class SysTictactoe : public View<> {
     }
 
     void upLatticeTag() {
-        const bool mine = board().inGame() && board().getOccupyTheOffensive() == Camp::own;
+        const bool mine = duel().inGame() && duel().getOccupyTheOffensive() == Camp::own;
         for (int pos = 1; pos <= kCells; ++pos) {
-            std::optional<LatticeType> kind = board().getLatticeUiInfo(pos);
+            std::optional<LatticeType> kind = duel().getLatticeUiInfo(pos);
             if (kind == LatticeType::imgAdd && !mine) kind = LatticeType::null;
             if (kind == LatticeType::null && mine) kind = LatticeType::imgAdd;
             if (!kind) {
-                const M_Pvp::Lattice cell = board().getLatticeLineupInfo(pos);
+                const M_Pvp::Lattice cell = duel().getLatticeLineupInfo(pos);
                 if (*cell.occupant == 0) {
                     kind = mine ? LatticeType::imgAdd : LatticeType::null;
                 } else if (isOwnSide(*cell.occupant)) {
@@ -578,10 +578,10 @@ class SysTictactoe : public View<> {
                     kind = *cell.isAttack > 0 ? LatticeType::enemy : LatticeType::imgHideCard;
                 }
             }
-            board().setLatticeUiInfo(pos, *kind);
+            duel().setLatticeUiInfo(pos, *kind);
         }
-        _posState = board().getPosState();
-        for (int pos = 1; pos <= kCells; ++pos) drawCell(pos, *board().getLatticeUiInfo(pos));
+        _posState = duel().getPosState();
+        for (int pos = 1; pos <= kCells; ++pos) drawCell(pos, *duel().getLatticeUiInfo(pos));
     }
 
     void drawCell(int pos, LatticeType kind) {
@@ -593,7 +593,7 @@ class SysTictactoe : public View<> {
         _cellTags[static_cast<size_t>(pos)] = std::string(tag);
         if (kind == LatticeType::null || kind == LatticeType::imgAdd) return;
         auto& child = static_cast<Widget&>(*cell.getChildByName(tag));
-        const M_Pvp::Lattice record = board().getLatticeLineupInfo(pos);
+        const M_Pvp::Lattice record = duel().getLatticeLineupInfo(pos);
         if (kind == LatticeType::imgHideCard) {
             const GoodsId goods = TictactoeModel::getDiscipleConfId(*record.confId);
             GoodsId& drawn = _drawn[static_cast<size_t>(pos)][0];
@@ -632,18 +632,18 @@ class SysTictactoe : public View<> {
         child<LoadingBar>(piece, "imgHp/barHp").setPercent(static_cast<float>(percent));
         Text& hp = ownChild<Text>(piece, "txtHp");
         hp.setString(fillText("$1%", percent));
-        hp.setTextColor(percent <= 30 ? kRed : Color::white);
+        hp.setTextColor(percent <= 30 ? kWarningRed : Color::white);
         widget(piece, "pnlMaskHp").setContentSize({kMaskSide, kMaskSide * static_cast<float>(100 - percent) / 100});
         if (!own) triggerBattleAnim(pos);
     }
 
     void cellAction(const std::string& tag, int pos) {
-        if (!board().inGame()) return viewMgr().showTip("上仙本次对战已经结束");
+        if (!duel().inGame()) return viewMgr().showTip("上仙本次对战已经结束");
         if (tag == "imgAdd") {
             viewMgr().showUI(sys_tic_select, {.index = pos, .isBattle = false});
         } else if (tag == "imgHideCard" || tag == "enemy") {
-            if (!board().hasStandby()) return viewMgr().showTip("您已经没有可以派遣的道友");
-            if (board().getOccupyTheOffensive() != Camp::own) return;
+            if (!duel().hasStandby()) return viewMgr().showTip("您已经没有可以派遣的道友");
+            if (duel().getOccupyTheOffensive() != Camp::own) return;
             const std::int64_t silence = variables().getUserVar("ticTipTime").asInt64(serverTime().getTime() - 1);
             if (serverTime().getTime() < silence) {
                 viewMgr().showUI(sys_tic_select, {.index = pos, .isBattle = true});
@@ -659,7 +659,7 @@ class SysTictactoe : public View<> {
 
     // The last battle fought at an opposing cell plays once on the piece it revealed.
     void triggerBattleAnim(int pos) {
-        const std::vector<TicBattlePtr>& battles = board().getBattleReport();
+        const std::vector<TicBattlePtr>& battles = duel().getBattleReport();
         if (battles.empty() || *battles.back()->occupyData.pos != pos) return;
         int& started = _animStarted[static_cast<size_t>(pos)];
         const int number = static_cast<int>(battles.size());
@@ -669,10 +669,10 @@ class SysTictactoe : public View<> {
     }
 
     void startBattleAnim(int pos, std::string_view childName) {
-        if (!TictactoeCtrl::quickMode() || board().getBattleReport().empty()) return;
+        if (!TictactoeCtrl::quickMode() || duel().getBattleReport().empty()) return;
         auto& host = static_cast<Widget&>(*cellOf(pos).getChildByName(childName));
         if (Node* old = host.getChildByName("pnlAnim")) old->removeFromParent();
-        const TicBattlePtr battle = board().getBattleReport().back();
+        const TicBattlePtr battle = duel().getBattleReport().back();
         // The animation's own bars stand in for the piece's while it plays.
         widget(host, "txtHp").setVisible(false);
         widget(host, "imgHp").setVisible(false);
@@ -683,8 +683,8 @@ class SysTictactoe : public View<> {
         _pnlTouchEnabled->setVisible(true);
         _anims.push_back(pos);
 
-        const std::optional<ItemId> attacker = board().getItemIdBylineupIndex(*battle->occupyData.lineupIndex);
-        const TicOwnState* own = attacker ? board().getMyDiscipleInfoByIndex(*attacker) : nullptr;
+        const std::optional<ItemId> attacker = duel().getItemIdBylineupIndex(*battle->occupyData.lineupIndex);
+        const TicOwnState* own = attacker ? duel().getMyDiscipleInfoByIndex(*attacker) : nullptr;
         const bool won = *battle->reply.ret == 2;
         const int before =
             std::clamp<int>(static_cast<int>(*battle->reply.leftHpRatio + *battle->reply.attHpRatio), 0, 100);
@@ -770,7 +770,7 @@ class SysTictactoe : public View<> {
         Widget& tips = *_pnlTips;
         tips.stopAllActions();
         tips.setVisible(false);
-        const std::vector<TicBattlePtr>& battles = board().getBattleReport();
+        const std::vector<TicBattlePtr>& battles = duel().getBattleReport();
         const bool won = !battles.empty() && *battles.back()->reply.ret == 2;
         for (const int pos : _anims) {
             for (const std::string_view name : {"own", "enemy"}) {
@@ -786,7 +786,7 @@ class SysTictactoe : public View<> {
         }
         _anims.clear();
         _pnlTouchEnabled->setVisible(false);
-        if (!board().inGame() && _overPending) showOverEffect();
+        if (!duel().inGame() && _overPending) showOverEffect();
     }
 
     void showHitEffect(TicHit hit) {
@@ -832,7 +832,7 @@ class SysTictactoe : public View<> {
 
     void resultCheck() {
         if (busy()) return;
-        if (!board().inGame() && !viewMgr().findShowUI(pop_tic_result.name) && !_pnlMatching->isVisible()) {
+        if (!duel().inGame() && !viewMgr().findShowUI(pop_tic_result.name) && !_pnlMatching->isVisible()) {
             viewMgr().showUI(pop_tic_result);
         }
     }

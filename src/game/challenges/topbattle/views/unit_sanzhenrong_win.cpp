@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kDefaultQuality = 4;
+constexpr int kEnemyDefaultQuality = 4;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ class UnitSanzhenrongWin : public View<> {
         const M_ThreeLineup::Enemy& enemy = *szr.getSZREnemyData().enemyData;
         Text& other = text("txtEnemyName");
         other.setString(*enemy.nickname);
-        other.setTextColor(QualityNoOutlineColor(enemy.quality.orElse(kDefaultQuality)));
+        other.setTextColor(QualityNoOutlineColor(enemy.quality.orElse(kEnemyDefaultQuality)));
         text("txtScore")
             .setString(std::to_string(szr.getSZRCurBattleScore().mine) + ":" +
                        std::to_string(szr.getSZRCurBattleScore().enemy));

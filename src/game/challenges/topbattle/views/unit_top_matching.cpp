@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kMatchingEffect = 5386;
 constexpr int kFoundEffect = 5344;
-constexpr double kSlideSeconds = 0.4;
+constexpr double kMatchingSlideSeconds = 0.4;
 constexpr double kTurnSeconds = 3;
 constexpr double kAnnounceDelay = 1;
 
@@ -61,8 +61,9 @@ class UnitTopMatching : public View<> {
         down.setPosition({_downHome.x, _downHome.y - height});
         middle.setVisible(false);
         _btnCancel->setVisible(false);
-        up.runAction(act::moveTo(kSlideSeconds, _upHome));
-        down.runAction(act::sequence(act::moveTo(kSlideSeconds, _downHome), act::call(guard([this] { arrived(); }))));
+        up.runAction(act::moveTo(kMatchingSlideSeconds, _upHome));
+        down.runAction(
+            act::sequence(act::moveTo(kMatchingSlideSeconds, _downHome), act::call(guard([this] { arrived(); }))));
     }
 
     void arrived() {

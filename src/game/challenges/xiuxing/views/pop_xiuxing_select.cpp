@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kPressedScale = 1.1F;
 
-XiuXingModel& travel() {
+XiuXingModel& travelToSet() {
     return model<XiuXingModel>();
 }
 
@@ -47,14 +47,14 @@ class PopXiuXingSelect : public ThreeChoices {
     void chosen(int way) override {
         const VipGate gate = XiuXingModel::getVipOpenDes(way);
         if (!gate.open) return viewMgr().showTip(fillText("vip$1开启", gate.vipLevel.value_or(1)));
-        travel().setSelectWay(way, args().isOnKey, args().index);
+        travelToSet().setSelectWay(way, args().isOnKey, args().index);
         close();
     }
 };
 
 class PopXiuXingSelectTime : public ThreeChoices {
     void chosen(int choice) override {
-        travel().setSelectTime(choice, args().isOnKey, args().index);
+        travelToSet().setSelectTime(choice, args().isOnKey, args().index);
         close();
     }
 };

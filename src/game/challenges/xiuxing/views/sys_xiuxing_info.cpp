@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kSlotEffect = 5063;
 
-XiuXingModel& travel() {
+XiuXingModel& chapterTravel() {
     return model<XiuXingModel>();
 }
 
@@ -27,7 +27,7 @@ class SysXiuXingInfo : public View<XiuXingInfoArgs> {
     }
 
     void initEventFunc() override {
-        XiuXingModel& chapters = travel();
+        XiuXingModel& chapters = chapterTravel();
         addModelEvent(chapters.EVENT_CHAPTER_DATA, [this](int chapterId) {
             if (chapterId == args().chapterId) redraw();
         });
@@ -39,7 +39,7 @@ class SysXiuXingInfo : public View<XiuXingInfoArgs> {
         onUpdate<XiuXingPerson>([this](const XiuXingPerson& person) { choose(person); });
     }
 
-    void destroy() override { travel().setClearGood(); }
+    void destroy() override { chapterTravel().setClearGood(); }
 
     void redraw() override {
         rebuildPart();
@@ -47,7 +47,7 @@ class SysXiuXingInfo : public View<XiuXingInfoArgs> {
     }
 
     void rebuildPart() {
-        XiuXingModel& chapters = travel();
+        XiuXingModel& chapters = chapterTravel();
         chapters.setSelectWay(1, false);
         clearUnitView();
         _pnlUnit->removeAllChildren();
@@ -69,7 +69,7 @@ class SysXiuXingInfo : public View<XiuXingInfoArgs> {
     }
 
     void drawUpper() {
-        XiuXingModel& chapters = travel();
+        XiuXingModel& chapters = chapterTravel();
         const int chapterId = args().chapterId;
         image("imgTitle").loadTexture(iconMgr::getXiuXingIcon(XiuXingModel::getNameId(chapterId)));
         image("imgChapterBg").loadTexture(iconMgr::getXiuXingIcon(XiuXingModel::getChapterIcon(chapterId)));
@@ -112,7 +112,7 @@ class SysXiuXingInfo : public View<XiuXingInfoArgs> {
     }
 
     void tick() {
-        XiuXingModel& chapters = travel();
+        XiuXingModel& chapters = chapterTravel();
         const int chapterId = args().chapterId;
         const std::int64_t now = serverTime().getTime();
         const std::optional<std::int64_t> endTime = chapters.getEndTime(chapterId);

@@ -32,7 +32,7 @@ constexpr int kGuardEffect = 5063;
 constexpr int kCurrentEffect = 5138;
 constexpr int kWalkingEffect = 5064;
 
-XiuXingModel& travel() {
+XiuXingModel& travelChapters() {
     return model<XiuXingModel>();
 }
 
@@ -52,7 +52,7 @@ class SysXiuXingMain : public View<> {
     }
 
     void initEventFunc() override {
-        XiuXingModel& chapters = travel();
+        XiuXingModel& chapters = travelChapters();
         addModelEvent(chapters.EVENT_SET_TRAVEL_INFO, [this] { showList(); });
         addModelEvent(chapters.EVENT_STATE_CHANGE, [this] { reload(); });
         addModelEvent(chapters.EVENT_CHANGE_SUCCESS, [this] { reload(); });
@@ -60,7 +60,8 @@ class SysXiuXingMain : public View<> {
         onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
         onClick("btnOneXiu", [this] {
             if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
-            if (travel().getSucChapter().empty()) return viewMgr().showTip("通关冀州驻守道友后可进行一键修行设置");
+            if (travelChapters().getSucChapter().empty())
+                return viewMgr().showTip("通关冀州驻守道友后可进行一键修行设置");
             viewMgr().showUI(pop_one_key_xiu, {});
         });
         onClick("btnOneGet", [this] {
@@ -97,7 +98,7 @@ class SysXiuXingMain : public View<> {
     void setButtons() {
         const OpenModel& open = model<OpenModel>();
         _btnOneXiu->setVisible(open.isVisibleBtn(oneKeySystem()));
-        _btnOneGet->setVisible(open.isVisibleBtn(claimAllSystem()) && travel().isOenKeyReward());
+        _btnOneGet->setVisible(open.isVisibleBtn(claimAllSystem()) && travelChapters().isOenKeyReward());
     }
 
     void openChapter(int chapterId) {
@@ -128,7 +129,7 @@ class SysXiuXingMain : public View<> {
         _placed.erase(chapterId);
         fillLevels(row, *chapter);
         reset(row);
-        showState(row, chapterId, travel().getState(chapterId).value_or(XiuXingConst::Stated1));
+        showState(row, chapterId, travelChapters().getState(chapterId).value_or(XiuXingConst::Stated1));
     }
 
     void fillLevels(TableViewCell& cell, const TravelChapterRow& chapter) {
@@ -136,7 +137,7 @@ class SysXiuXingMain : public View<> {
         strip.removeAllChildren();
         const Size size = strip.getContentSize();
         const float first = size.width / 2 - kLevelGap * static_cast<float>(chapter.levelId.size() - 1) / 2;
-        const std::optional<int> current = travel().getLevelId(chapter.id);
+        const std::optional<int> current = travelChapters().getLevelId(chapter.id);
         const bool inGuide = guide().getIsInGuide();
         for (size_t place = 0; place < chapter.levelId.size(); ++place) {
             const int levelId = chapter.levelId[place];
@@ -155,7 +156,7 @@ class SysXiuXingMain : public View<> {
             const std::string frame = LevelBg2(XiuXingModel::getLevelQuality(levelId));
             level.loadTextures(frame, frame);
             if (current == levelId) playLoop(item.get("pnlCurrent"), kCurrentEffect, "effect_2");
-            const bool beaten = travel().isPassLevelId(chapter.id, levelId);
+            const bool beaten = travelChapters().isPassLevelId(chapter.id, levelId);
             item.get("imgKill").setVisible(beaten);
             level.setTouchEnabled(!beaten);
             level.setBright(!beaten);
@@ -198,8 +199,8 @@ class SysXiuXingMain : public View<> {
                 Text& countdown = row.text("txtTime");
                 countdown.setVisible(true);
                 _labels[chapterId] = countdown;
-                const GoodsId goodsId =
-                    XiuXingModel::discipleGoodsOf(travel().getTraveDisId(chapterId), travel().getTraGoodsId(chapterId));
+                const GoodsId goodsId = XiuXingModel::discipleGoodsOf(travelChapters().getTraveDisId(chapterId),
+                                                                      travelChapters().getTraGoodsId(chapterId));
                 showTravellerHead(row.widget("imgHead"), goodsId);
                 tick();
                 timerRepeats(1, "countdown", [this] { tick(); });
@@ -215,7 +216,7 @@ class SysXiuXingMain : public View<> {
 
     void tick() {
         const std::int64_t now = serverTime().getTime();
-        for (const auto& [chapterId, record] : travel().getTravelData()) {
+        for (const auto& [chapterId, record] : travelChapters().getTravelData()) {
             Text* label = _labels.contains(chapterId) ? _labels[chapterId].get() : nullptr;
             Widget* figure = _figures.contains(chapterId) ? _figures[chapterId].get() : nullptr;
             if (!record.endTime.has()) {

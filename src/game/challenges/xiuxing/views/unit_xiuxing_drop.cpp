@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::string_view kFragmentMark = "res/csbimages/xiuxing/rushixiuxing_0019.png";
 
-XiuXingModel& travel() {
+XiuXingModel& travelSetUp() {
     return model<XiuXingModel>();
 }
 
@@ -36,7 +36,7 @@ class UnitXiuXingDrop : public View<XiuXingDropArgs> {
     }
 
     void initEventFunc() override {
-        refreshOn(travel().EVENT_SELECT_WAY);
+        refreshOn(travelSetUp().EVENT_SELECT_WAY);
         for (int choice = 1; choice <= 3; ++choice) {
             onClick(button(choice), [this, choice] {
                 if (_choice != choice) choose(choice);
@@ -61,7 +61,7 @@ class UnitXiuXingDrop : public View<XiuXingDropArgs> {
     void redraw() override { showWay(); }
 
     void showWay() {
-        _way = travel().getSelectWay(false);
+        _way = travelSetUp().getSelectWay(false);
         _txtXiu->setString(std::string(XiuXingConst::wayName(_way)));
         _cost = XiuXingModel::getConsum(_way);
         _txtConsum->setString(std::to_string(_cost.amount * _hours));

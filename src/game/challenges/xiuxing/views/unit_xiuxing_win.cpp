@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kCellStep = 120;
+constexpr float kWinCellStep = 120;
 constexpr double kRevealStep = 0.25;
 
 class UnitXiuXingWin : public View<> {
@@ -21,14 +21,14 @@ class UnitXiuXingWin : public View<> {
         Widget& row = widget("pnlDropGood");
         row.removeAllChildren();
         const GoodsAmounts& rewards = model<ResultModel>().getSaveData().normalRewards;
-        const float first = row.getContentSize().width / 2 - kCellStep * static_cast<float>(rewards.size() - 1) / 2;
+        const float first = row.getContentSize().width / 2 - kWinCellStep * static_cast<float>(rewards.size() - 1) / 2;
         const float middle = row.getContentSize().height / 2 + 12;
         for (size_t place = 0; place < rewards.size(); ++place) {
             auto& cell = row.add<ItemCell>();
             cell.show(rewards[place]);
             cell.showGoodsName({.fontSize = 22});
             cell.setTouchEnabled(false);
-            cell.setPosition({first + kCellStep * static_cast<float>(place), middle});
+            cell.setPosition({first + kWinCellStep * static_cast<float>(place), middle});
             cell.setVisible(false);
             cell.runAction(act::sequence(act::delay(kRevealStep * static_cast<double>(place + 1)), act::show()));
         }

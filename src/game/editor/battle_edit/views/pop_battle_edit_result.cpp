@@ -14,10 +14,10 @@ namespace {
 
 constexpr double kRecoverAfterPick = 0.3;
 constexpr int kEffectTag = 1;
-constexpr std::array<std::pair<const char*, const char*>, 4> kFlags = {std::pair{"chkLoop", "isLoop"},
-                                                                       {"chkStageHurt", "stageHurt"},
-                                                                       {"chkAllHurt", "totalHurt"},
-                                                                       {"chkHeTiEndPos", "bHeTiEndPos"}};
+constexpr std::array<std::pair<const char*, const char*>, 4> kResultFlags = {std::pair{"chkLoop", "isLoop"},
+                                                                             {"chkStageHurt", "stageHurt"},
+                                                                             {"chkAllHurt", "totalHurt"},
+                                                                             {"chkHeTiEndPos", "bHeTiEndPos"}};
 
 std::string textOf(const Json& value) {
     return value.isString() ? value.asString() : "";
@@ -36,7 +36,7 @@ class PopBattleEditResult : public View<StageItemArgs> {
                                                      : std::to_string(Armature::kDefaultId);
 
         text("txtHurt").setString(textOf(_record["hitAction"]));
-        for (const auto& [box, field] : kFlags) child<CheckBox>(box).setSelected(_record[field].asBool(false));
+        for (const auto& [box, field] : kResultFlags) child<CheckBox>(box).setSelected(_record[field].asBool(false));
         child<CheckBox>("chkRestorePos").setSelected(_record["hitMoveOff"]["bMoveRestorePos"].asBool(false));
         const Json knock = _record["hitMoveOff"];
         child<EditBox>("editIdleWait").setText(numberText(_record["hitRecoverTime"].asDouble(0)));
@@ -51,7 +51,7 @@ class PopBattleEditResult : public View<StageItemArgs> {
     }
 
     void initEventFunc() override {
-        for (const auto& [box, field] : kFlags) {
+        for (const auto& [box, field] : kResultFlags) {
             child<CheckBox>(box).onEvent(guard([this, field = field](bool on) { _record.set(field, on); }));
         }
         child<CheckBox>("chkRestorePos").onEvent(guard([this](bool on) { setKnock("bMoveRestorePos", on); }));

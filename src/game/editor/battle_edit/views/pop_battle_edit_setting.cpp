@@ -29,8 +29,8 @@ struct ModelSide {
     const char* node;
     void (battle_edit::BattleCfg::*store)(int, const std::string&);
 };
-constexpr ModelSide kMain{"model", "txtModelMain", "nodeModelMain", &battle_edit::BattleCfg::setSkillModelId};
-constexpr ModelSide kSub{"modelSub", "txtModelSub", "nodeModelSub", &battle_edit::BattleCfg::setSkillSubModelId};
+constexpr ModelSide kMainModel{"model", "txtModelMain", "nodeModelMain", &battle_edit::BattleCfg::setSkillModelId};
+constexpr ModelSide kSubModel{"modelSub", "txtModelSub", "nodeModelSub", &battle_edit::BattleCfg::setSkillSubModelId};
 
 std::vector<CheckBox*> boxesOf(ViewBase& view, const auto& names) {
     std::vector<CheckBox*> boxes;
@@ -49,8 +49,8 @@ class PopBattleEditSetting : public View<SettingArgs> {
 
     void initWidget() override {
         // Shown and written back at once, which marks the show changed.
-        showModel(kMain, idText(show()["model"]));
-        showModel(kSub, idText(show()["modelSub"]));
+        showModel(kMainModel, idText(show()["model"]));
+        showModel(kSubModel, idText(show()["modelSub"]));
         child<CheckBox>("chkHasMask").setSelected(show()["hasMask"].asBool(false));
         for (const Json& range : show()["repeatStages"]) {
             addRow(numberText(range["start"].asDouble(0)), numberText(range["ends"].asDouble(0)));
@@ -68,10 +68,10 @@ class PopBattleEditSetting : public View<SettingArgs> {
                              }),
                              show()["skillTargetType"].asInt(1));
         child<CheckBox>("chkHasMask").onEvent(guard([this](bool on) { store().setSkillHasMask(args().skillId, on); }));
-        onClick("btnModelMain", [this] { pickModel(kMain); });
-        onClick("btnModelSub", [this] { pickModel(kSub); });
-        onClick("btnRemoveMain", [this] { showModel(kMain, ""); });
-        onClick("btnRemoveSub", [this] { showModel(kSub, ""); });
+        onClick("btnModelMain", [this] { pickModel(kMainModel); });
+        onClick("btnModelSub", [this] { pickModel(kSubModel); });
+        onClick("btnRemoveMain", [this] { showModel(kMainModel, ""); });
+        onClick("btnRemoveSub", [this] { showModel(kSubModel, ""); });
         onClick("btnStageMulAttackAdd", [this] { addRow("", ""); });
         onClick("btnStageMulAttackDel", [this] { deleteRow(); });
     }

@@ -25,7 +25,7 @@ void tellSave(const SaveResult& result) {
                                             : fmt::format("保存失败，未写入的技能：{}", fmt::join(result.failed, ",")));
 }
 
-class SysBattleEdit : public View<> {
+class SysBattleEditMain : public View<> {
     void initWidget() override {
         _pnlDelSkill = widget("pnlDelSkill");
         _listSkills = child<ListView>("listSkills");
@@ -158,6 +158,6 @@ class SysBattleEdit : public View<> {
 
 }  // namespace
 
-VIEW_CLASS(sys_battle_edit_main, SysBattleEdit, {.desc = "技能编辑器", .wtype = VC::SYSTEM, .wneed = VC::NO})
+VIEW_CLASS(sys_battle_edit_main, SysBattleEditMain, {.desc = "技能编辑器", .wtype = VC::SYSTEM, .wneed = VC::NO})
 
 }  // namespace cloudstep

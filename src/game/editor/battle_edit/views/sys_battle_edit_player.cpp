@@ -19,7 +19,7 @@ namespace {
 using battle_edit::BattleEditorMgr;
 
 constexpr double kRestartDelay = 0.1;
-constexpr double kSpeedStep = 0.1;
+constexpr double kPlayerSpeedStep = 0.1;
 constexpr Vec2 kKeyFrameOffset{30, -40};
 
 class SysBattleEditPlayer : public View<> {
@@ -46,8 +46,8 @@ class SysBattleEditPlayer : public View<> {
     }
 
     void initEventFunc() override {
-        onClick("btnSubSpeed", [this] { alterSpeed(-kSpeedStep); });
-        onClick("btnAddSpeed", [this] { alterSpeed(kSpeedStep); });
+        onClick("btnSubSpeed", [this] { alterSpeed(-kPlayerSpeedStep); });
+        onClick("btnAddSpeed", [this] { alterSpeed(kPlayerSpeedStep); });
         onClick("btnSkip", [this] { hideBattle(); });
     }
 

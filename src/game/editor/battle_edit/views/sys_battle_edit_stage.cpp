@@ -23,9 +23,9 @@ using battle_edit::STAGE_ITEM_TYPE;
 using battle_edit::StageItem;
 
 constexpr double kSaveInterval = 1;
-constexpr double kRestartDelay = 0.1;
-constexpr double kSpeedStep = 0.1;
-constexpr Vec2 kKeyFrameOffset{30, -40};
+constexpr double kStageRestartDelay = 0.1;
+constexpr double kStageSpeedStep = 0.1;
+constexpr Vec2 kStageKeyFrameOffset{30, -40};
 
 // Every stage, or up to the selected one.
 enum class PlayState { ALL, TOCUR };
@@ -88,8 +88,8 @@ class SysBattleEditStage : public View<StageEditArgs> {
             applyPlayTo();
             togglePlay();
         });
-        onClick("btnSubSpeed", [this] { alterSpeed(-kSpeedStep); });
-        onClick("btnAddSpeed", [this] { alterSpeed(kSpeedStep); });
+        onClick("btnSubSpeed", [this] { alterSpeed(-kStageSpeedStep); });
+        onClick("btnAddSpeed", [this] { alterSpeed(kStageSpeedStep); });
         onClick("btnSkip", [this] { hideBattle(); });
         onClick("btnClose", [this] {
             _battle->terminateBattle();
@@ -240,7 +240,7 @@ class SysBattleEditStage : public View<StageEditArgs> {
                                       : fmt::format("保存失败，未写入的技能：{}", fmt::join(result.failed, ",")));
         if (!result.ok() || !widget("pnlBase").isVisible()) return;
         _battle->terminateBattle();
-        timerAfter(kRestartDelay, "replay", [this] {
+        timerAfter(kStageRestartDelay, "replay", [this] {
             _battle->setSpeed(1);
             _battle->startBattle();
         });
@@ -280,7 +280,7 @@ class SysBattleEditStage : public View<StageEditArgs> {
         contain("key frame", [&] {
             Skeleton& model = _battle->getStage().getUnit(_mainAttackerId).getModel().getArmature().getSkeleton();
             model.getKeyFrameLabel().setFontSize(30);
-            model.setShowKeyFramePos(kKeyFrameOffset);
+            model.setShowKeyFramePos(kStageKeyFrameOffset);
             model.getKeyFrameLabel().setGlobalZOrder(99);
             model.showKeyFrame(true);
         });

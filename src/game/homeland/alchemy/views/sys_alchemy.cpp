@@ -33,7 +33,7 @@ namespace {
 
 using namespace AlchemyConst;
 
-constexpr LogChannel log4alchemy{"alchemy"};
+constexpr LogChannel log4alchemyScreen{"alchemy"};
 constexpr int kFurnaceEffect = 5336;
 constexpr int kDiagramEffect = 5337;
 constexpr int kSignEffect = 5333;
@@ -295,7 +295,7 @@ class SysAlchemy : public View<> {
         for (const PlateSlot& entry : model<AlchemyModel>().getPlateInfo()) {
             const std::int64_t slot = *entry.plateId;
             if (slot < 1 || slot > kPlateSlots || !config<GoodsRow>().has(*entry.goodsId)) {
-                log4alchemy.warn("a plate slot {} of goods {} is left out", slot, entry.goodsId->value());
+                log4alchemyScreen.warn("a plate slot {} of goods {} is left out", slot, entry.goodsId->value());
                 continue;
             }
             _plateGoods[static_cast<size_t>(slot - 1)] = *entry.goodsId;
@@ -406,7 +406,7 @@ class SysAlchemy : public View<> {
             if (config<GoodsRow>().has(goods.goodsId)) {
                 known.push_back(goods);
             } else {
-                log4alchemy.warn("the goods {} of an alchemy has no row; left out", goods.goodsId.value());
+                log4alchemyScreen.warn("the goods {} of an alchemy has no row; left out", goods.goodsId.value());
             }
         }
         return known;

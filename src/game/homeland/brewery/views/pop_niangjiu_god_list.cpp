@@ -16,8 +16,8 @@ namespace cloudstep {
 namespace {
 
 constexpr int kPerRow = 4;
-constexpr std::string_view kTabOn = "res/csbimages/common/tongyong_0072.png";
-constexpr std::string_view kTabOff = "res/csbimages/common/tongyong_0071.png";
+constexpr std::string_view kGodTabOn = "res/csbimages/common/tongyong_0072.png";
+constexpr std::string_view kGodTabOff = "res/csbimages/common/tongyong_0071.png";
 
 class PopNiangjiuGodList : public View<> {
     void initWidget() override {
@@ -58,7 +58,7 @@ class PopNiangjiuGodList : public View<> {
         for (int each = 1; each <= 2; ++each) {
             const bool chosen = each == tab;
             Button& button = this->button(fmt::format("btn{}", each));
-            button.loadTextureNormal(chosen ? kTabOn : kTabOff);
+            button.loadTextureNormal(chosen ? kGodTabOn : kGodTabOff);
             button.setGray(!chosen);
             text(button, "txt1").setVisible(chosen);
             text(button, "txt2").setVisible(!chosen);

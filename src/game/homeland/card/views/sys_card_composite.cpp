@@ -28,7 +28,7 @@ namespace {
 
 using CardConst::STATUS;
 
-constexpr int kPerRow = 6;
+constexpr int kSetsPerRow = 6;
 constexpr int kBackEffect = 5354;
 constexpr int kWorkEffect = 5355;
 constexpr SystemId kCompoundHelp{1060};
@@ -46,7 +46,7 @@ class SysCardComposite : public View<> {
         readJob();
         std::vector<std::string> captions(CardConst::BtnList.begin(), CardConst::BtnList.end());
         _sets.createGrid(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 10}, "pnlSet",
-                         kPerRow, [this](Widget& slot, const CardSetEntry& entry, int) { fillSet(slot, entry); });
+                         kSetsPerRow, [this](Widget& slot, const CardSetEntry& entry, int) { fillSet(slot, entry); });
         auto& tabs = child<TabBar>("nodeTopBar");
         tabs.setTabs(captions, guard([this](int tab) { chooseClass(tab); }), 1);
         for (int tab = 1; tab <= static_cast<int>(CompositeRedDotCfg.size()); ++tab)

@@ -38,11 +38,11 @@ constexpr float kStripGap = 84;
 // Cells 11 to 18 show their goods in the left strip, the others in the right.
 constexpr int kFirstLeftCell = 11;
 
-enum Side { kRight, kLeft };
+enum StripSide { kRight, kLeft };
 
 class SysExpeditionTreasureMain : public View<> {
     void initWidget() override {
-        for (const Side side : {kRight, kLeft}) strip(side).setOpacity(0);
+        for (const StripSide side : {kRight, kLeft}) strip(side).setOpacity(0);
         widget("imgNumber").setVisible(false);
         Widget& walker = widget("imgWalker");
         walker.runAction(act::repeatForever(act::sequence(act::delay(0.7), act::fadeOut(0.5), act::fadeIn(0.5))));
@@ -165,7 +165,7 @@ class SysExpeditionTreasureMain : public View<> {
         widget("imgWalker").setPosition(panel.getPosition() + Vec2{0, 40});
     }
 
-    Widget& strip(Side side) { return widget(side == kLeft ? "pnlLeft" : "pnlRight"); }
+    Widget& strip(StripSide side) { return widget(side == kLeft ? "pnlLeft" : "pnlRight"); }
 
     // A special cell's goods, in the strip of its side; a second tap on that side puts the strip away.
     void tapSpecial(int cell) {
@@ -173,7 +173,7 @@ class SysExpeditionTreasureMain : public View<> {
         if (!row) return;
         Widget& item = *itemOf(cellPanel(cell));
         item.setTouchEnabled(false);
-        const Side side = cell >= kFirstLeftCell ? kLeft : kRight;
+        const StripSide side = cell >= kFirstLeftCell ? kLeft : kRight;
         Widget& shown = strip(side);
         shown.removeAllChildren();
         for (size_t at = 0; at < row->showItem.size(); ++at) {
@@ -187,14 +187,14 @@ class SysExpeditionTreasureMain : public View<> {
         fadeStrip(side, _stripShown[side], guard([this, cell] {
                       if (Widget* again = itemOf(cellPanel(cell))) again->setTouchEnabled(true);
                   }));
-        const Side other = side == kLeft ? kRight : kLeft;
+        const StripSide other = side == kLeft ? kRight : kLeft;
         if (_stripShown[other]) {
             _stripShown[other] = false;
             fadeStrip(other, false, {});
         }
     }
 
-    void fadeStrip(Side side, bool in, Callback<> onEnd) {
+    void fadeStrip(StripSide side, bool in, Callback<> onEnd) {
         Widget& shown = strip(side);
         shown.stopAllActions();
         for (Node* cell : shown.getChildren()) cell->setTouchEnabled(in);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kSparkEffect = 5112;
 constexpr int kHammerEffect = 5113;
-constexpr int kGlowEffect = 5114;
+constexpr int kBeaconGlowEffect = 5114;
 constexpr int kLevels = 4;
 
 class UnitFengHuoZhuJian : public View<TanSuoPanelArgs> {
@@ -109,7 +109,7 @@ class UnitFengHuoZhuJian : public View<TanSuoPanelArgs> {
         _complete = true;
         Widget& sword = widget("imageSword");
         const Size size = sword.getContentSize();
-        playEffect(kGlowEffect,
+        playEffect(kBeaconGlowEffect,
                    {.parent = &sword, .loop = true, .position = Vec2{size.width / 2, size.height * 1.65F}});
     }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr int kRevealEffect = 5055;
 
 // One character a line.
-std::string upright(const std::string& text) {
+std::string uprightName(const std::string& text) {
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         const auto lead = static_cast<unsigned char>(text[at]);
@@ -85,7 +85,7 @@ class UnitTongXiaoSanJie : public View<TanSuoPanelArgs> {
         widget("imageRole").runAction(act::tintTo(2, Color::white));
         playEffect(kRevealEffect, {.parent = getUIChild("nodeEffect"), .loop = true}).setScale(3);
         Text& name = text("txtName");
-        name.setString(upright(_row->name));
+        name.setString(uprightName(_row->name));
         name.setTextColor(getColorByQuality(quality));
         text("txtDesc").setString(ret == TanSuoConst::kWinRet ? "上仙真是慧眼如炬，那人正是" + _row->name
                                                               : "那人原来是" + _row->name + "，只见他身影一闪就不见了");

@@ -36,7 +36,7 @@ using FarmLandConst::kGodFarm;
 using FarmLandConst::STAGE;
 
 constexpr std::string_view kDir = "res/csbimages/farmland/";
-constexpr int kGlowEffect = 5126;
+constexpr int kPlantGlowEffect = 5126;
 constexpr int kActionEffect = 5101;
 constexpr int kCloudEffect = 5219;
 constexpr int kHarvestSound = 6009;
@@ -235,7 +235,7 @@ class SysFramLand : public View<FarmlandArgs> {
             model.setPosition(foot);
             model.setScale(row->scale);
             model.play(ripe ? "step_3" : stage == STAGE::Stage2 ? "step_2" : "step_1", true);
-            auto& glow = plant.add<Effect>(SpineId(kGlowEffect), false);
+            auto& glow = plant.add<Effect>(SpineId(kPlantGlowEffect), false);
             glow.setPosition(plant.getContentSize().at({0.5F, 0.7F}));
             glow.setScale(0.55F);
             glow.play("effect", true);

@@ -20,7 +20,7 @@ namespace {
 constexpr int kTabs = 4;
 constexpr int kTabEffect = 5370;
 constexpr float kRaise = 12;
-constexpr SystemId kHelp{1062};
+constexpr SystemId kSpectrumHelp{1062};
 
 class SysGhostSpectrum : public View<> {
     void initWidget() override {
@@ -45,7 +45,7 @@ class SysGhostSpectrum : public View<> {
             if (_activateLock.take()) ctrl<GhostCtrl>().active(spectrum());
         });
         onClick("btnPreview", [this] { viewMgr().showUI(pop_ghost_reward, {.id = spectrum()}); });
-        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kSpectrumHelp}); });
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] {
             select(_tab);
             writeTabNumbers();

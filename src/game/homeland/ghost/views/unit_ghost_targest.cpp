@@ -19,7 +19,7 @@ namespace cloudstep {
 namespace {
 
 constexpr size_t kTotalsShown = 4;
-constexpr int kSlots = 12;
+constexpr int kTargetSlots = 12;
 
 class UnitGhostTarget : public View<> {
     void initWidget() override { widget("pnlMain").setVisible(false); }
@@ -46,7 +46,7 @@ class UnitGhostTarget : public View<> {
     }
 
     void fillSlots() {
-        for (int slot = 1; slot <= kSlots; ++slot) {
+        for (int slot = 1; slot <= kTargetSlots; ++slot) {
             const std::optional<GhostRecord> ghost = model<GhostModel>().getGhostIdData(slot);
             if (!ghost) break;
             Widget& item = widget(fmt::format("pnlItem{}", slot));

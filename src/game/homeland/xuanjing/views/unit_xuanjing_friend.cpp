@@ -24,7 +24,7 @@ constexpr std::int64_t kPressGapMs = 500;
 constexpr double kSlideSeconds = 0.4;
 constexpr double kRefreshSeconds = 60;
 constexpr size_t kMostActions = 3;
-constexpr NumberType kGuidanceTries{317};
+constexpr NumberType kFriendGuidanceTries{317};
 
 std::string counterLine(std::initializer_list<NumberType> types) {
     const NumberModel& numbers = model<NumberModel>();
@@ -68,7 +68,7 @@ class UnitXuanJingFriend : public View<> {
         _counters[1]->setString(counterLine({NumberType::NUM_XJ_BF}));
         _counters[2]->setString(counterLine({NumberType::NUM_XJ_JMPJ}));
         _counters[3]->setString(counterLine({NumberType::NUM_XJ_XY}));
-        _counters[4]->setString(counterLine({kGuidanceTries}));
+        _counters[4]->setString(counterLine({kFriendGuidanceTries}));
         const auto& list = model<XuanJingModel>().getXjFriendData();
         std::vector<FriendHomeland> friends = list ? *list->list : std::vector<FriendHomeland>{};
         std::ranges::stable_sort(friends, std::greater{},

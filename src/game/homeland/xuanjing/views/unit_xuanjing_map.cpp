@@ -24,7 +24,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kSteadyTap = Widget::kDragLimit;
+constexpr float kMapSteadyTap = Widget::kDragLimit;
 constexpr size_t kMostHeads = 6;
 // The heights of the map where a friend's head may stand: above and below the band across its middle where the
 // friends' tab waits at the right edge, which the head would pass under as the map scrolls.
@@ -86,7 +86,7 @@ std::string_view windowOf(std::string_view key) {
 
 bool isSteadyTap(const TouchEvent& touch) {
     const Vec2 travel = touch.travel();
-    return std::abs(travel.x) <= kSteadyTap && std::abs(travel.y) <= kSteadyTap;
+    return std::abs(travel.x) <= kMapSteadyTap && std::abs(travel.y) <= kMapSteadyTap;
 }
 
 }  // namespace

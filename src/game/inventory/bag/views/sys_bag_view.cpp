@@ -21,7 +21,7 @@ namespace {
 
 using Kind = BagAction::Kind;
 
-constexpr float kRowGap = 16;
+constexpr float kBagRowGap = 16;
 // How a choice box opens: its `param1`.
 enum ChoiceMode { byChoice = 1, byCount };
 
@@ -93,7 +93,7 @@ class SysBagView : public View<BagViewArgs> {
     void makeRows() {
         if (_rows.view()) _rows->removeFromParent();
         _rows.create(
-            *this, {.parent = &widget("pnlDown"), .cell = &widget("pnlCell"), .interval = kRowGap},
+            *this, {.parent = &widget("pnlDown"), .cell = &widget("pnlCell"), .interval = kBagRowGap},
             [this](TableViewCell& cell, ItemId itemId, int) { fillRow(cell, model<BagModel>().item(itemId)); });
     }
 

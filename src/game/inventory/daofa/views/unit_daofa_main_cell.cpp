@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-std::string attrLine(const AttrPair& attr) {
+std::string cellAttrLine(const AttrPair& attr) {
     return getAttrName(attr.attrType) + ":" + attrValueText(attr.attrType, attr.attrValue);
 }
 
@@ -17,7 +17,7 @@ class UnitDaofaMainCell : public View<DaofaArgs> {
     void initEventFunc() override {
         onUpdate<DaofaArgs>([this](const DaofaArgs& shown) {
             args() = shown;
-            showDaofaRow(getUiNode(), record(), attrLine);
+            showDaofaRow(getUiNode(), record(), cellAttrLine);
         });
         child<ItemCell>("pnlItemView").setTouchHandler(guard([this] {
             if (record().daofaData.has()) showAfresh(sys_daofa_info, {.itemId = args().itemId});

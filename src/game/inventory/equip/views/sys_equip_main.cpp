@@ -19,7 +19,7 @@ enum Tab : int { equips = 1, chips, recycling };
 
 constexpr int kAllSlots = 5;
 constexpr float kRowHeight = 149;
-constexpr float kRowGap = 16;
+constexpr float kEquipRowGap = 16;
 constexpr int kEquipPageOfRecycling = 2;
 constexpr int kChipPageOfSale = 2;
 
@@ -32,7 +32,7 @@ class SysEquipMain : public View<> {
                           .parent = &widget("pnl_tbView"),
                           .cellName = unit_equip_main_cell,
                           .cellH = kRowHeight,
-                          .interval = kRowGap,
+                          .interval = kEquipRowGap,
                           .more = &widget("pnlMore"),
                           .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _items[index]); }),
                       },

@@ -21,7 +21,7 @@ namespace {
 constexpr int kSeveralTimes = 5;
 constexpr std::array<std::string_view, kSeveralTimes> kCountWords{"", "一", "二", "三", "四"};
 
-SystemId oneKeySystem() {
+SystemId oneKeyStrengthenSystem() {
     return systemOf("btn_keyStrong", sys_equip_strong_main);
 }
 
@@ -38,7 +38,7 @@ class UnitEquipStrong : public View<EquipPageArgs> {
         onClick("btn_once", [this] { strengthen({}); });
         onClick("btn_five", [this] { strengthen({.times = kSeveralTimes}); });
         onClick("btn_keyStrong", [this] {
-            if (ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) strengthen({.streMax = true});
+            if (ctrl<OpenCtrl>().isFuncOpen(oneKeyStrengthenSystem())) strengthen({.streMax = true});
         });
         refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN);
         onUpdate<EquipPageArgs>([this](const EquipPageArgs& shown) {
@@ -47,7 +47,9 @@ class UnitEquipStrong : public View<EquipPageArgs> {
         });
     }
 
-    void redraw() override { widget("btn_keyStrong").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem())); }
+    void redraw() override {
+        widget("btn_keyStrong").setVisible(model<OpenModel>().isVisibleBtn(oneKeyStrengthenSystem()));
+    }
 
     void refresh() {
         const Item& equip = model<BagModel>().item(args().itemId);

@@ -21,7 +21,7 @@ constexpr Color kShort = Color::hex(0xE13513);
 constexpr Color kEnough = Color::hex(0x20A539);
 constexpr auto kAtTop = "当前已是最高等级";
 
-SystemId oneKeySystem() {
+SystemId oneKeyWakeSystem() {
     return systemOf("btnOneWake", sys_equip_main);
 }
 
@@ -67,7 +67,7 @@ class UnitEquipWake : public View<EquipPageArgs> {
     }
 
     void redraw() override {
-        widget("btnOneWake").setVisible(_next && model<OpenModel>().isVisibleBtn(oneKeySystem()));
+        widget("btnOneWake").setVisible(_next && model<OpenModel>().isVisibleBtn(oneKeyWakeSystem()));
         showCosts();
     }
 
@@ -105,7 +105,7 @@ class UnitEquipWake : public View<EquipPageArgs> {
     }
 
     void openOneKey() {
-        if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(oneKeyWakeSystem())) return;
         if (EquipModel::isEquipWakeMaxLV(_present->id)) return viewMgr().showTip(kAtTop);
         viewMgr().showUI(pop_equip_wake_onekey, {args().itemId});
     }

@@ -8,14 +8,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kRowGap = 6;
+constexpr float kSettingRowGap = 6;
 
 class PopXiahunOnce : public View<> {
     void initWidget() override {
         const RemindSettings stored = XiahunModel::getStoredOpenData();
         _shop.setFirstOpenData(stored.empty() ? XiahunModel::getDefaultOpenData() : stored);
 
-        _settings.create(*this, {.parent = &widget("pnl_view"), .cell = &widget("pnlTiao"), .interval = kRowGap},
+        _settings.create(*this, {.parent = &widget("pnl_view"), .cell = &widget("pnlTiao"), .interval = kSettingRowGap},
                          [this](TableViewCell& cell, const RemindSetting& setting, int) { fillRow(cell, setting); });
         addModelEvent(model<XiahunModel>().EVENT_REMINDERS_SWITCHED, [this] {
             if (isShown()) refresh();

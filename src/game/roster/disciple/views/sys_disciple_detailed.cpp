@@ -16,12 +16,12 @@
 namespace cloudstep {
 namespace {
 
-struct Tab {
+struct DetailTab {
     const Window<DisciplePageArgs>& unit;
     std::string_view gate;  // Its button on the list screen.
 };
-constexpr std::array kTabs{Tab{unit_upgrade_view, "btnCZ1"}, Tab{unit_topo_view, "btnCZ2"},
-                           Tab{unit_disciple_train, "btnCZ3"}, Tab{unit_disciple_practice, "btnCZ5"}};
+constexpr std::array kTabs{DetailTab{unit_upgrade_view, "btnCZ1"}, DetailTab{unit_topo_view, "btnCZ2"},
+                           DetailTab{unit_disciple_train, "btnCZ3"}, DetailTab{unit_disciple_practice, "btnCZ5"}};
 constexpr double kTurnSeconds = 0.6;
 constexpr float kSwipeLength = 25;
 

@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kRowInterval = 10;
+constexpr float kPillRowInterval = 10;
 constexpr int kSlideTag = 1;
 
 std::string gainText(const AttrPair& attr, Amount count) {
@@ -24,7 +24,8 @@ class UnitPillView : public GrowthPage {
         _full = widget("pnlMain").getContentSize().height;
         _lowest = -widget("pnlFigureRoom").getContentSize().height;
         movePanel(_lowest);
-        _pills.create(*this, {.parent = &widget("pnlTableView"), .cell = &widget("pnlCell"), .interval = kRowInterval},
+        _pills.create(*this,
+                      {.parent = &widget("pnlTableView"), .cell = &widget("pnlCell"), .interval = kPillRowInterval},
                       [this](TableViewCell& row, const Pill& pill, int) { fillRow(row, pill); });
         freshenTableView();
     }

@@ -29,7 +29,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr LineupPlace kLeader{1};
+constexpr LineupPlace kLeaderPlace{1};
 constexpr size_t kFateLines = 6;
 // A changed value waits for the floater that flies to it.
 constexpr double kChangeDelay = 1.7;
@@ -52,7 +52,7 @@ SystemId gateOf(int number) {
 bool isSideShown(int number, LineupPlace place) {
     const OpenModel& open = model<OpenModel>();
     switch (number) {
-        case replace: return place != kLeader;
+        case replace: return place != kLeaderPlace;
         case master: {
             const std::optional<int> level = OpenModel::getSystemOpenLv(gateOf(master));
             return level && model<RoleModel>().getLv() >= *level;
@@ -62,7 +62,7 @@ bool isSideShown(int number, LineupPlace place) {
             return bound && open.systemIsOpen(systemOf(fmt::format("pnlGodGridItem{}", bound), "sys_god_grid_info"));
         }
         case chapters:
-        case road: return place == kLeader && open.isVisibleBtn(gateOf(number));
+        case road: return place == kLeaderPlace && open.isVisibleBtn(gateOf(number));
         default: return open.isVisibleBtn(gateOf(number));
     }
 }
@@ -113,7 +113,7 @@ void LineupStats::fill(LineupPlace place) {
 
 void LineupStats::fillIdentity(const Item& disciple) {
     const DiscipleData& data = disciple.discipleData;
-    const bool leads = _place == kLeader;
+    const bool leads = _place == kLeaderPlace;
     _screen.text("txtLv").setString(fillText("Lv.$1", data.level));
     _screen.text("txtName").setString(nameWithBreak(disciple));
     _screen.text("txtName").setTextColor(getColorByQuality(data.quality));

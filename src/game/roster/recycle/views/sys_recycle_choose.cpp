@@ -22,7 +22,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTickSound = 6001;
+constexpr int kChooseTickSound = 6001;
 constexpr size_t kMostQualities = 5;
 constexpr int kInfoLines = 5;
 
@@ -149,7 +149,7 @@ class SysRecycleChoose : public View<RecycleChooseArgs> {
             viewMgr().showTip(std::string(busy->refusal));
             box.setSelected(false);
         } else {
-            audio().playSound(kTickSound);
+            audio().playSound(kChooseTickSound);
             join(itemId);
         }
         drawCount();

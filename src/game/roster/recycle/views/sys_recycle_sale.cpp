@@ -21,7 +21,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTickSound = 6001;
+constexpr int kSaleTickSound = 6001;
 
 struct SaleKind {
     int saleType;
@@ -158,7 +158,7 @@ class SysRecycleSale : public View<RecycleSaleArgs> {
     void tick(ItemId itemId, bool on) {
         std::erase(_selection, itemId);
         if (on) {
-            audio().playSound(kTickSound);
+            audio().playSound(kSaleTickSound);
             _selection.push_back(itemId);
         }
         drawTotals();

@@ -19,7 +19,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPerRow = 5;
+constexpr int kFeedPerRow = 5;
 constexpr float kSwipe = 50;
 constexpr double kTurnSeconds = 0.5;
 
@@ -104,7 +104,7 @@ class SysRunesUpgrade : public View<RuneArgs> {
         widget("btn_sRight").setVisible(_current + 1 < std::ssize(_runes));
         for (const char* name : {"btnAutoAdd", "btnUpgrade"}) widget(name).setEnabled(!atTop);
         widget("txtTop").setVisible(atTop);
-        _list->setMax(atTop ? 0 : rowsFor(_feeding.candidates().size() + 1, kPerRow));
+        _list->setMax(atTop ? 0 : rowsFor(_feeding.candidates().size() + 1, kFeedPerRow));
         showChoice();
     }
 
@@ -119,7 +119,7 @@ class SysRunesUpgrade : public View<RuneArgs> {
 
     // The first entry is rune experience.
     void fillRow(TableViewCell& row, int index) {
-        row.fillSlots("pnl", kPerRow, index, _feeding.candidates().size() + 1, [this](Widget& slot, int entry) {
+        row.fillSlots("pnl", kFeedPerRow, index, _feeding.candidates().size() + 1, [this](Widget& slot, int entry) {
             auto& cell = slot.get<RuneCell>("cell");
             cell.setVisibleName(true);
             slot.get("lblNumber").setVisible(entry == 0);

@@ -25,7 +25,7 @@ constexpr float kOwnInset = 50;
 constexpr auto kStillIcon = "res/csbimages/chat/voice.png";
 const Color kLevelColor{101, 45, 45};
 
-bool isPlayer(std::optional<RoleId> roleId) {
+bool isOwnLine(std::optional<RoleId> roleId) {
     return roleId && *roleId == model<RoleModel>().getRoleId();
 }
 
@@ -47,7 +47,7 @@ ChatMsgView::ChatMsgView(Params params)
     if (_system) {
         drawSystem();
     } else {
-        drawTalk(isPlayer(*_msg.senderRoleId));
+        drawTalk(isOwnLine(*_msg.senderRoleId));
     }
 }
 
@@ -150,7 +150,7 @@ void ChatMsgView::drawTalk(bool own) {
     // A tap on another's head offers what can be done with them.
     if (own) return;
     head.onTouch(guard([this](const TouchEvent& touch) {
-        if (!touch.ended() || isPlayer(getSenderId())) return;
+        if (!touch.ended() || isOwnLine(getSenderId())) return;
         const Rect box = widget(*this, "btnHead").getWorldBox();
         model<ChatModel>().chatOperation({.pos = box.center(), .msg = _msg});
     }));
@@ -203,7 +203,7 @@ void ChatChannelMsgView::addMsgItem(const ItemParams& params) {
     if (!_list) return;
     const ChatMsg& msg = params.msg;
     const std::optional<RoleId> sender = msg.senderRoleId.has() ? std::optional(*msg.senderRoleId) : std::nullopt;
-    const bool own = isPlayer(sender);
+    const bool own = isOwnLine(sender);
     const float width = own ? _size.width - kOwnInset : _size.width;
     const float height = getMsgContentHeight(msg.content.orElse(""), sender);
     auto row = std::make_unique<Panel>(Size{_size.width, height});

@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kBound = 40;
+constexpr int kEmailBound = 40;
 constexpr Color kLacking = Color::hex(0xF90000);
 constexpr Color kEnough = Color::hex(0x211D29);
 
@@ -39,7 +39,7 @@ class PopGuildEmail : public View<> {
             return viewMgr().showTip(fillText("$1数量不足", getGoodsName(price.goodsId)));
         }
         const std::string typed = _input->getText();
-        if (!viewMgr().checkStrValid(typed, "内容", kBound)) return;
+        if (!viewMgr().checkStrValid(typed, "内容", kEmailBound)) return;
         ctrl<GuildCtrl>().sendMessage(typed);
         close();
     }

@@ -16,17 +16,17 @@
 namespace cloudstep {
 namespace {
 
-enum class RowAction { none, manage, quit, expel };
+enum class MemberRowAction { none, manage, quit, expel };
 
 // The first rule that matches decides; before the own record is known no row offers anything.
-RowAction actionFor(const GuildMember& row, const std::optional<GuildMember>& self, bool chiefOrVice) {
-    if (!self) return RowAction::none;
+MemberRowAction actionFor(const GuildMember& row, const std::optional<GuildMember>& self, bool chiefOrVice) {
+    if (!self) return MemberRowAction::none;
     const bool own = *row.roleId == *self->roleId;
-    if (row.leader) return chiefOrVice || own ? RowAction::manage : RowAction::none;
-    if (chiefOrVice) return RowAction::manage;
-    if (own) return RowAction::quit;
-    if (self->captain && !row.chief && !row.viceChief && row.branch == self->branch) return RowAction::expel;
-    return RowAction::none;
+    if (row.leader) return chiefOrVice || own ? MemberRowAction::manage : MemberRowAction::none;
+    if (chiefOrVice) return MemberRowAction::manage;
+    if (own) return MemberRowAction::quit;
+    if (self->captain && !row.chief && !row.viceChief && row.branch == self->branch) return MemberRowAction::expel;
+    return MemberRowAction::none;
 }
 
 class SysGuildPartMember : public View<> {
@@ -133,10 +133,10 @@ class SysGuildPartMember : public View<> {
         const bool own = _self && *member.roleId == *_self->roleId;
         row.widget("imgOwnBg").setVisible(own);
         GuildModel& guild = model<GuildModel>();
-        const RowAction action = actionFor(member, _self, guild.getIsCheif() || guild.getIsviceChief());
-        row.widget("btnManage").setVisible(action == RowAction::manage);
-        row.widget("btnQuit").setVisible(action == RowAction::quit);
-        row.widget("btnExpel").setVisible(action == RowAction::expel);
+        const MemberRowAction action = actionFor(member, _self, guild.getIsCheif() || guild.getIsviceChief());
+        row.widget("btnManage").setVisible(action == MemberRowAction::manage);
+        row.widget("btnQuit").setVisible(action == MemberRowAction::quit);
+        row.widget("btnExpel").setVisible(action == MemberRowAction::expel);
         const PlayerData player = member.playerData.has() ? *member.playerData : PlayerData{};
         row.onClick("imgIcon", [own, player] {
             if (!own) viewMgr().showUI(pop_friend_msg, PlayerCard::of(player));

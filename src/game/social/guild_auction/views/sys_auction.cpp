@@ -34,7 +34,7 @@ struct Tab {
     const char* on;
     const char* empty;
 };
-constexpr std::array<Tab, 3> kTabs{{
+constexpr std::array<Tab, 3> kAuctionTabs{{
     {2, Typed1, "res/csbimages/auction/paimaihang_0018.png", "res/csbimages/auction/paimaihang_0017.png",
      "东征朝歌拍卖活动，将于东征朝歌战斗结束后开启，请上仙关注联盟动态！"},
     {3, Typed2, "res/csbimages/auction/paimaihang_0020.png", "res/csbimages/auction/paimaihang_0019.png",
@@ -64,9 +64,9 @@ class SysAuction : public View<> {
     void initWidget() override {
         _lots.createGrid(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 8}, "pnlCell", 2,
                          [this](Widget& cell, const AuctionItem& lot, int index) { fillCell(cell, lot, index); });
-        for (const Tab& tab : kTabs) button(fillText("tab$1", tab.tab)).loadTextureNormal(tab.off);
+        for (const Tab& tab : kAuctionTabs) button(fillText("tab$1", tab.tab)).loadTextureNormal(tab.off);
         button("btnMyOrAll").loadTextureNormal(kAllImage);
-        text("txtDes").setString(kTabs.back().empty);
+        text("txtDes").setString(kAuctionTabs.back().empty);
         widget("btnUp").setVisible(false);
         widget("btnDown").setVisible(false);
     }
@@ -76,7 +76,7 @@ class SysAuction : public View<> {
         onClick("btnRiZhi", [] { viewMgr().showUI(pop_auction_log); });
         onClick("btnAllType", [] { viewMgr().showUI(pop_auction_choice); });
         onClick("btnMyOrAll", [this] { toggleMine(); });
-        for (const Tab& tab : kTabs) onClick(fillText("tab$1", tab.tab), [this, tab] { select(tab); });
+        for (const Tab& tab : kAuctionTabs) onClick(fillText("tab$1", tab.tab), [this, tab] { select(tab); });
         AuctionModel& auction = model<AuctionModel>();
         addModelEvent(auction.EVENT_AUCTION_SHOW, [this] { selectFirst(); });
         addModelEvent(auction.EVENT_AUCTION_GET, [this] { onList(); });
@@ -93,8 +93,8 @@ class SysAuction : public View<> {
     void selectFirst() {
         const std::int64_t flag = model<AuctionModel>().getOnShow().value_or(0);
         const auto shown =
-            std::ranges::find(kTabs, flag, [](const Tab& tab) { return static_cast<std::int64_t>(tab.kind); });
-        select(shown != kTabs.end() ? *shown : kTabs.front());
+            std::ranges::find(kAuctionTabs, flag, [](const Tab& tab) { return static_cast<std::int64_t>(tab.kind); });
+        select(shown != kAuctionTabs.end() ? *shown : kAuctionTabs.front());
     }
 
     void select(const Tab& tab) {
@@ -104,7 +104,7 @@ class SysAuction : public View<> {
             button("btnMyOrAll").loadTextureNormal(kAllImage);
         }
         if (auction.getNowGoodsType() == kMyGoods) auction.setScreenInfo(kAllGoods, me());
-        for (const Tab& each : kTabs) {
+        for (const Tab& each : kAuctionTabs) {
             button(fillText("tab$1", each.tab)).loadTextureNormal(each.tab == tab.tab ? each.on : each.off);
         }
         _tab = tab;
@@ -141,7 +141,7 @@ class SysAuction : public View<> {
         if (const std::optional<std::string> image = markImage(auction.getNowGoodsType())) {
             button("btnAllType").loadTextureNormal(*image);
         }
-        text("txtDes").setString(_tab ? _tab->empty : kTabs.back().empty);
+        text("txtDes").setString(_tab ? _tab->empty : kAuctionTabs.back().empty);
         widget("imgDes").setVisible(lots.empty());
         if (lots.empty()) {
             widget("btnUp").setVisible(false);

@@ -17,7 +17,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1020};
+constexpr SystemId kRobHelp{1020};
 constexpr int kPerGroup = 3;
 
 class SysGuildTokenRob : public View<> {
@@ -28,7 +28,7 @@ class SysGuildTokenRob : public View<> {
     }
 
     void initEventFunc() override {
-        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kRobHelp}); });
         _filter->onEvent(guard([this](bool) { draw(); }));
         _pages->onPageTurned(guard([this](int page) { lightDot(page); }));
         TokenModel& tokens = model<TokenModel>();

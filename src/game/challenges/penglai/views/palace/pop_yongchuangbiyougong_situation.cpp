@@ -13,7 +13,7 @@
 namespace cloudstep {
 namespace {
 
-std::int64_t attrOf(const M_QingLongGuan::EnemyDisciple& disciple, int type) {
+std::int64_t enemyAttrOf(const M_QingLongGuan::EnemyDisciple& disciple, int type) {
     for (const Attr& attr : *disciple.attrs) {
         if (attr.attrType == type) return attr.attrValue;
     }
@@ -34,9 +34,9 @@ class PopYongchuangbiyougongSituation : public View<PalaceSituationArgs> {
         const GoodsId goodsId = disciple.discConfId.orElse(GoodsId{});
         row.text("lbl_name").setString(getGoodsName(goodsId));
         row.text("lbl_name").setTextColor(getColorByQuality(model<BagModel>().getGoodsQuality(goodsId)));
-        row.text("lbl_fight").setString(attrOf(disciple, AttrId::attack));
-        row.text("lbl_cntr").setString(attrOf(disciple, AttrId::defence));
-        row.text("lbl_actv").setString(attrOf(disciple, AttrId::hpmax));
+        row.text("lbl_fight").setString(enemyAttrOf(disciple, AttrId::attack));
+        row.text("lbl_cntr").setString(enemyAttrOf(disciple, AttrId::defence));
+        row.text("lbl_actv").setString(enemyAttrOf(disciple, AttrId::hpmax));
         auto& cell = row.get<ItemCell>("pnlGoodsItem");
         cell.updateData({.goodsId = goodsId, .amount = 1});
         cell.setCountVisible(false);

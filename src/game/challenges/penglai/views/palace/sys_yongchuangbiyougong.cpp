@@ -40,7 +40,7 @@ constexpr float kBossScale = 1.2F;
 constexpr float kApproachGap = 100;
 constexpr const char* kBossWords = "哼，就让本教主来会会你们！";
 
-PenglaixianyuModel& realm() {
+PenglaixianyuModel& palaceRealm() {
     return ctrl<PenglaixianyuCtrl>().getModel();
 }
 
@@ -56,14 +56,14 @@ class SysYongchuangbiyougong : public View<> {
         Widget& fight = widget("btnFight");
         for (const char* part : {"imgBg", "loadingBar", "imgTitle"}) widget(fight, part).setVisible(false);
         setGauge(0);
-        PenglaixianyuModel& palace = realm();
+        PenglaixianyuModel& palace = palaceRealm();
         addModelEvent(palace.EVENT_UPDATE_ONSYNCBYG, [this](const M_QingLongGuan::PalaceData& data) { onPush(data); });
         addModelEvent(palace.EVENT_UPDATE_BATTLEOVER, [this] { onBattleOver(); });
         addModelEvent(palace.EVENT_UPDATE_UPDATEMYTEAM, [this] { drawTeam(); });
         // Opened before the hub's fetch came back, the screen waits for it.
         addModelEvent(palace.EVENT_UPDATE_CURRGATE, [this] {
-            if (!_data && realm().getData_biYouGong()) {
-                _data = *realm().getData_biYouGong();
+            if (!_data && palaceRealm().getData_biYouGong()) {
+                _data = *palaceRealm().getData_biYouGong();
                 setUp();
             }
         });
