@@ -15,6 +15,13 @@ add_compile_options(-Wall -Wextra -Werror -fmax-errors=12 -Wno-missing-field-ini
 # GCC 12 raises these inside the standard library's own inlined code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                     -Wno-stringop-overread -Wno-free-nonheap-object)
+# A unity build compiles each batch of eight sources of a library as one file, and the headers they share once: the
+# game compiles from scratch in half the time, while a change rebuilds its whole batch, some 7 s in the test tree
+# against 2 s for the file alone. GCC then takes every source of a batch but the first for a header, and warns of a
+# class there that holds a type of the file's own anonymous namespace as it would of one in a header.
+if(CMAKE_UNITY_BUILD)
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 # A log line names its source by its path in the repository, whichever checkout built it or the cached object.
 add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 # What the libraries would define for their users only; a precompiled header needs it to be the same everywhere.
