@@ -12,6 +12,10 @@ Player::Player(std::string account, std::int64_t serverId, AccountMail& mail)
 
 Player::~Player() = default;
 
+bool Player::hearsPushes() const {
+    return !_mailbox->token.empty();
+}
+
 void Player::pushRaw(const Message& message, std::string body) {
     pushAbout(message, {}, std::move(body), false);
 }
@@ -19,7 +23,7 @@ void Player::pushRaw(const Message& message, std::string body) {
 void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, Line line,
                        LineSender sender) {
     Mailbox& mailbox = *_mailbox;
-    if (mailbox.token.empty()) return;
+    if (!hearsPushes()) return;
     if (whole) mailbox.withdrawUncarried(about);
     const Cause cause = service<GameServer>().causeOf(*this, line != Line::None);
     mailbox.lastPushId = nextSerial(mailbox.lastPushId);

@@ -54,10 +54,13 @@ public:
             [](void* state) { delete static_cast<State*>(state); }));
     }
 
+    // Whether a login has opened a session for his pushes: without one they go nowhere, so none is encoded.
+    bool hearsPushes() const;
+
     // Pushes made by a handler go out before its reply.
     template <class Body>
     void push(Push<Body> message, const std::type_identity_t<Body>& body = {}) {
-        pushRaw(message, encodeBody(body));
+        if (hearsPushes()) pushRaw(message, encodeBody(body));
     }
     void pushRaw(const Message& message, std::string body);
 
@@ -66,12 +69,12 @@ public:
     // yet, so that however often others change it, a player whose link is down is left one push about it waiting.
     template <class Body>
     void pushLatest(Push<Body> message, std::string_view about, const std::type_identity_t<Body>& body = {}) {
-        pushAbout(message, about, encodeBody(body), true);
+        if (hearsPushes()) pushAbout(message, about, encodeBody(body), true);
     }
     // A push that tells a change of such a thing: a later push of its whole state takes its place too.
     template <class Body>
     void pushChange(Push<Body> message, std::string_view about, const std::type_identity_t<Body>& body = {}) {
-        pushAbout(message, about, encodeBody(body), false);
+        if (hearsPushes()) pushAbout(message, about, encodeBody(body), false);
     }
 
     // A line of another player, which the receiver can read again where it is kept (a channel's history, the private
@@ -80,7 +83,7 @@ public:
     // write; so however many send to him, they never end his session, close his link or hold up his own pushes.
     template <class Body>
     void pushLine(Push<Body> message, const std::type_identity_t<Body>& body = {}) {
-        pushAbout(message, {}, encodeBody(body), false, Line::Shared);
+        if (hearsPushes()) pushAbout(message, {}, encodeBody(body), false, Line::Shared);
     }
     // One addressed to him alone by the role `from`: a private line, an application to him, a letter. It is as lossy,
     // but the newest few of them wait apart from the shared channels' lines, which never push them out; and of those,
@@ -89,7 +92,7 @@ public:
     template <class Body>
     void pushAddressedLine(Push<Body> message, const std::type_identity_t<Body>& body, std::int64_t from,
                            bool kin = false) {
-        pushAbout(message, {}, encodeBody(body), false, Line::Addressed, {.from = from, .kin = kin});
+        if (hearsPushes()) pushAbout(message, {}, encodeBody(body), false, Line::Addressed, {.from = from, .kin = kin});
     }
 
     // An invitation of the role `from` to him, to an alliance, a team, a treasure or to help: no list keeps those
@@ -98,6 +101,7 @@ public:
     // invite him, however often they do.
     template <class Body>
     void pushInvitation(Push<Body> message, const std::type_identity_t<Body>& body, std::int64_t from) {
+        if (!hearsPushes()) return;
         pushAbout(message, std::string(message.name) + " of " + std::to_string(from), encodeBody(body), true);
     }
 

@@ -112,13 +112,16 @@ M_Task::TaskList listOf(Player& player, TaskType type) {
 }
 
 void announce(Player& player, const std::string& counter) {
-    std::map<TaskType, M_Task::TaskList> changes;
-    for (const TaskRow& task : config<TaskRow>()) {
-        if (conditionOf(task).counter != counter || !isOffered(player, task)) continue;
-        changes[task.category].category = task.category;
-        changes[task.category].list.push_back(recordOf(player, task));
+    // A role being made is told nothing, as it reads the lists when it enters the game.
+    if (player.hearsPushes()) {
+        std::map<TaskType, M_Task::TaskList> changes;
+        for (const TaskRow& task : config<TaskRow>()) {
+            if (conditionOf(task).counter != counter || !isOffered(player, task)) continue;
+            changes[task.category].category = task.category;
+            changes[task.category].list.push_back(recordOf(player, task));
+        }
+        for (const auto& [type, change] : changes) player.push(M_Task::onSynTasks, change);
     }
-    for (const auto& [type, change] : changes) player.push(M_Task::onSynTasks, change);
     for (const auto& hook : service<CountHooks>().all) hook(player);
 }
 
