@@ -40,14 +40,27 @@ public:
     }
     ~SoftwareScreen() override { service<PictureCanvas>().lend(nullptr); }
 
-    // The frames drawn while `play` runs; each draws the screen whole, even where it repeats the last.
-    std::vector<double> timeFrames(const std::function<void()>& play) {
+    // The frames drawn while `play` runs, each in frames that lay `fill` over the whole screen, ten of which are timed
+    // just before and ten just after, so that a machine busier in one part of the run than in another weighs on the
+    // frames and the fills alike. Each draws the screen whole, even where it repeats the last.
+    std::vector<double> timeFrames(const std::function<void()>& play, const SpriteFrame& fill) {
+        std::vector<double> fills;
+        for (int i = 0; i < 10; ++i) fills.push_back(fillOnce(fill));
         _frames.clear();
         _timing = true;
         play();
         _timing = false;
+        for (int i = 0; i < 10; ++i) fills.push_back(fillOnce(fill));
+        const double each = percentile(fills, 50);
+        _fillMs.insert(_fillMs.end(), fills.begin(), fills.end());
+        _frameMs = _frames;
+        for (double& frame : _frames) frame /= each;
         return _frames;
     }
+
+    // The milliseconds of the frames last timed, and of every fill timed so far.
+    const std::vector<double>& frameMs() const { return _frameMs; }
+    const std::vector<double>& fillMs() const { return _fillMs; }
 
     // A frame that lays a picture over the whole screen and draws nothing else. It lets the screen show through a
     // little, so that it is laid over what was there as most pictures are.
@@ -77,6 +90,8 @@ private:
     Canvas _canvas{makeGlRenderer()};
     bool _timing = false;
     std::vector<double> _frames;
+    std::vector<double> _frameMs;
+    std::vector<double> _fillMs;
 };
 
 // A picture of noise, which no renderer draws more cheaply than any other.
@@ -92,14 +107,15 @@ FrameRef screenfulPicture() {
 }
 
 void softwareFrames(benchmark::State& state) {
-    std::vector<double> fills;
     std::vector<double> map;
     std::vector<double> popups;
+    std::vector<double> mapMs;
+    std::vector<double> popupMs;
+    std::vector<double> fillMs;
     for (auto _ : state) {
         SoftwareScreen game;
         game.enter("veteran");
         const FrameRef picture = screenfulPicture();
-        for (int i = 0; i < 20; ++i) fills.push_back(game.fillOnce(*picture));
 
         game.tap("win_top/imgRoleIcon");
         game.waitFor(pop_main_msg);
@@ -109,27 +125,31 @@ void softwareFrames(benchmark::State& state) {
         viewMgr().showUI(pop_noenough_tips, {.shopType = MallType::mall});
         game.waitFor(pop_noenough_tips);
         game.wait(2);
-        const auto stacked = game.timeFrames([&] { game.wait(1.5); });
+        const auto stacked = game.timeFrames([&] { game.wait(1.5); }, *picture);
         popups.insert(popups.end(), stacked.begin(), stacked.end());
+        popupMs = game.frameMs();
         while (viewMgr().findShowPopUI(pop_main_msg)) viewMgr().closePopView();
 
         game.tap("win_botton/btnJiangHu");
         game.waitFor(sys_fuben);
         game.wait(3);
-        const auto dragged = game.timeFrames([&] {
-            for (const float way : {-600.F, 600.F, -600.F, 600.F}) game.drag("sys_fuben/scrollView", {0, way}, 0.8);
-        });
+        const auto dragged = game.timeFrames(
+            [&] {
+                for (const float way : {-600.F, 600.F, -600.F, 600.F}) game.drag("sys_fuben/scrollView", {0, way}, 0.8);
+            },
+            *picture);
         map.insert(map.end(), dragged.begin(), dragged.end());
+        mapMs = game.frameMs();
+        fillMs = game.fillMs();
     }
-    const double fill = percentile(fills, 50);
     if (std::getenv("BENCH_DETAIL") != nullptr) {
-        fmt::print(stderr, "a screenful {:.1f} ms, the map dragged {:.1f} ms, three popups {:.1f} ms a frame\n", fill,
-                   percentile(map, 50), percentile(popups, 50));
+        fmt::print(stderr, "a screenful {:.1f} ms, the map dragged {:.1f} ms, three popups {:.1f} ms a frame\n",
+                   percentile(fillMs, 50), percentile(mapMs, 50), percentile(popupMs, 50));
     }
     // Each takes a little less than these, and drawing a picture whole under a bar or a panel that hides most of it,
     // or sampling the page's white at every pixel of a popup's mask, would go over.
-    reportFigure(state, "software_map_drag_in_fills", percentile(map, 50) / fill, "x", 2.2);
-    reportFigure(state, "software_three_popups_in_fills", percentile(popups, 50) / fill, "x", 5.5);
+    reportFigure(state, "software_map_drag_in_fills", percentile(map, 50), "x", 2.2);
+    reportFigure(state, "software_three_popups_in_fills", percentile(popups, 50), "x", 5.5);
 }
 BENCHMARK(softwareFrames)->Iterations(1);
 
