@@ -78,10 +78,7 @@ std::vector<Player*> playersOn(std::int64_t serverId) {
 }
 
 Player* findPlayer(std::int64_t roleId) {
-    for (Player* player : players()) {
-        if (player->roleId() == roleId) return player;
-    }
-    return nullptr;
+    return roleId == 0 ? nullptr : service<GameServer>().findRole(roleId);
 }
 
 bool isDeveloper(const std::string& account) {

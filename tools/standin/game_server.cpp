@@ -193,10 +193,14 @@ size_t GameServer::keptFor(const Player& player) const {
 }
 
 Player* GameServer::findRole(std::int64_t roleId) {
-    for (Player& player : _players) {
-        if (player.roleId() == roleId) return &player;
+    if (roleId == 0) {
+        for (Player& player : _players) {
+            if (player.roleId() == 0) return &player;
+        }
+        return nullptr;
     }
-    return nullptr;
+    const auto role = _roles.find(roleId);
+    return role == _roles.end() ? nullptr : role->second;
 }
 
 bool GameServer::isOnline(const Player& player) {
@@ -272,19 +276,20 @@ void GameServer::sendRaw(const std::string& bytes) {
 }
 
 Player* GameServer::findPlayerOf(const std::string& account, std::int64_t serverId) {
-    for (Player& player : _players) {
-        if (player.account() == account && player.serverId() == serverId) return &player;
-    }
-    return nullptr;
+    const auto player = _playerOf.find({account, serverId});
+    return player == _playerOf.end() ? nullptr : player->second;
 }
 
 Player& GameServer::playerOf(const std::string& account, std::int64_t serverId) {
     if (Player* player = findPlayerOf(account, serverId)) return *player;
-    return _players.emplace_back(account, serverId, _mailOf[account]);
+    Player& player = _players.emplace_back(account, serverId, _mailOf[account]);
+    _playerOf.emplace(std::pair(account, serverId), &player);
+    return player;
 }
 
 void GameServer::makeRole(Player& player, std::int64_t gender) {
     player._roleId = ++_lastRoleId;
+    _roles.emplace(player._roleId, &player);
     ++_rolesOfAccount[player.account()];
     player._gender = gender;
     player._createTime = now();
@@ -440,8 +445,7 @@ bool GameServer::isOnItsWay(const Connection& connection, const Packet& request)
     const auto same = [&](int serial, MessageId messageId) {
         return serial == request.serial && messageId == request.messageId;
     };
-    return std::ranges::any_of(connection.handedAnswers,
-                               [&](const Handed& handed) { return same(handed.serial, handed.messageId); }) ||
+    return connection.handedAnswers.has(request.serial, request.messageId) ||
            std::ranges::any_of(connection.readings,
                                [&](const Packet& reading) { return same(reading.serial, reading.messageId); });
 }
@@ -453,11 +457,46 @@ bool GameServer::postAll(Connection& connection, const std::vector<Outgoing>& an
 }
 
 void GameServer::noteHanded(Connection& connection, const Packet& request, bool whole) {
-    std::erase_if(connection.handedAnswers, [&](const Handed& handed) { return handed.serial == request.serial; });
-    if (!whole) return;
-    connection.handedAnswers.push_back({.serial = request.serial, .messageId = request.messageId});
-    if (connection.handedAnswers.size() > Mailbox::kept) connection.handedAnswers.pop_front();
+    if (!whole) return connection.handedAnswers.forget(request.serial);
+    connection.handedAnswers.note(request.serial, request.messageId, Mailbox::kept);
     if (request.messageId == M_Auth::login.id) connection.handedLogin = request.body;
+}
+
+void GameServer::HandedAnswers::note(int serial, MessageId messageId, size_t most) {
+    forget(serial);
+    _order.push_back({.serial = serial, .messageId = messageId});
+    mark(serial, true);
+    if (_order.size() <= most) return;
+    mark(_order.front().serial, false);
+    _order.pop_front();
+}
+
+void GameServer::HandedAnswers::forget(int serial) {
+    if (!mayHold(serial)) return;
+    std::erase_if(_order, [serial](const Handed& handed) { return handed.serial == serial; });
+    mark(serial, false);
+}
+
+bool GameServer::HandedAnswers::has(int serial, MessageId messageId) const {
+    return mayHold(serial) && std::ranges::any_of(_order, [&](const Handed& handed) {
+               return handed.serial == serial && handed.messageId == messageId;
+           });
+}
+
+void GameServer::HandedAnswers::clear() {
+    _order.clear();
+    _held = {};
+}
+
+bool GameServer::HandedAnswers::mayHold(int serial) const {
+    if (serial < 0 || serial > kLargestSerial) return true;
+    return static_cast<size_t>(serial) < _held.size() && _held[static_cast<size_t>(serial)];
+}
+
+void GameServer::HandedAnswers::mark(int serial, bool held) {
+    if (serial < 0 || serial > kLargestSerial) return;
+    if (_held.empty()) _held.resize(kLargestSerial + 1);
+    _held[static_cast<size_t>(serial)] = held;
 }
 
 void GameServer::forgetWhatWasHanded(Connection& connection) {

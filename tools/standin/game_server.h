@@ -5,6 +5,8 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "net/net_proto.h"
 #include "platform/tcp_socket.h"
@@ -85,9 +87,28 @@ private:
         double dueMs = 0;
         bool endsPoll = false;
     };
-    struct Handed {
-        int serial = 0;
-        MessageId messageId = 0;
+    // The requests whose whole answers a link was handed, each id once, the newest last. A link holds a thousand of
+    // them and each request asks after its id, which is looked for among them only where a mark says it may be there.
+    class HandedAnswers {
+    public:
+        // Takes the place of what was handed before under that id, as the newest, and lets the oldest go beyond `most`.
+        void note(int serial, MessageId messageId, size_t most);
+        void forget(int serial);
+        bool has(int serial, MessageId messageId) const;
+        void clear();
+
+    private:
+        struct Handed {
+            int serial = 0;
+            MessageId messageId = 0;
+        };
+        // An id outside the ring's, which no client sends, is always looked for.
+        bool mayHold(int serial) const;
+        void mark(int serial, bool held);
+
+        std::deque<Handed> _order;
+        // By id within the ring's, once one is held.
+        std::vector<bool> _held;
     };
     struct Connection {
         TcpSocket socket;
@@ -100,7 +121,7 @@ private:
         // among them, the newest last: sent again on this link, which loses nothing, their answers are on their way
         // already. They go as the ring of ids passes them, and with the login; a login sent again is the same in every
         // byte as the one whose answer was handed.
-        std::deque<Handed> handedAnswers;
+        HandedAnswers handedAnswers;
         std::string handedLogin;
         // The readings of lists where others' lines are kept (`readsOthersLines`) that wait until the link takes their
         // answers at once, in the order they came.
@@ -179,6 +200,9 @@ private:
     // Before the roles, whose mailboxes count in them.
     std::map<std::string, AccountMail> _mailOf;
     std::deque<Player> _players;
+    // The same players, by account and server, and those with a role by its id.
+    std::map<std::pair<std::string, std::int64_t>, Player*> _playerOf;
+    std::unordered_map<std::int64_t, Player*> _roles;
     std::map<std::string, size_t> _rolesOfAccount;
     std::multimap<MessageId, Mishap> _mishaps;
     double _latencyMs = 0;

@@ -307,17 +307,19 @@ bool hears(Player& reader, Player& sender, const M_Chat::Line& line) {
 }
 
 // Pushed to the sender and to each who hears it, for whom it is lossy: the histories keep it. A private line is
-// addressed to its receiver alone, so that no channel's lines push it out while it waits for him.
+// addressed to its receiver alone, so that no channel's lines push it out while it waits for him, and goes to him by
+// his id.
 void relay(Player& sender, const M_Chat::Line& line) {
     sender.push(M_Chat::onMessageCast, line);
+    if (line.messageType == Channel::P2P) {
+        Player* receiver = findPlayer(line.receiverId->value());
+        if (!receiver || receiver == &sender || !hears(*receiver, sender, line)) return;
+        receiver->pushAddressedLine(M_Chat::onMessageCast, line, sender.roleId(),
+                                    isOwnConversation(*receiver, sender.roleId()));
+        return;
+    }
     for (Player* other : players()) {
-        if (other == &sender || !hears(*other, sender, line)) continue;
-        if (line.messageType == Channel::P2P) {
-            other->pushAddressedLine(M_Chat::onMessageCast, line, sender.roleId(),
-                                     isOwnConversation(*other, sender.roleId()));
-        } else {
-            other->pushLine(M_Chat::onMessageCast, line);
-        }
+        if (other != &sender && hears(*other, sender, line)) other->pushLine(M_Chat::onMessageCast, line);
     }
 }
 
