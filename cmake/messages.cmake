@@ -39,7 +39,7 @@ list(TRANSFORM error_headers REPLACE "^group +|Error$" "")
 list(TRANSFORM error_headers TOLOWER)
 list(TRANSFORM error_headers REPLACE "(.+)" "pb/errors/\\1.h")
 
-add_schemas(messages res/pb plain catalogue.cpp ${error_headers})
+add_schemas(messages res/pb ${SERVED_LEVEL} catalogue.cpp ${error_headers})
 add_dependencies(net messages_generated)
 target_sources(net PRIVATE ${CMAKE_BINARY_DIR}/generated/messages/catalogue.cpp)
 target_include_directories(net PUBLIC ${CMAKE_BINARY_DIR}/generated/messages)

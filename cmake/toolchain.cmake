@@ -33,9 +33,13 @@ if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
   add_link_options(${sanitizers})
   set(OPTIMISE_hot -O1)
   set(OPTIMISE_plain -O0)
+  # What every test runs on both of its sides, the records' coding and the stand-in's core, is checked at the level of
+  # the frame's code, at which it runs in half the time; the release builds it as the rest.
+  set(SERVED_LEVEL hot)
 else()
   set(OPTIMISE_hot -O3 -fno-math-errno -fno-trapping-math)
   set(OPTIMISE_plain -O1)
+  set(SERVED_LEVEL plain)
 endif()
 
 find_program(MOLD mold)
