@@ -112,8 +112,12 @@ void GameServer::poll() {
     closeThoseFarBehind();
 }
 
-size_t GameServer::unreadOf(const Connection& connection) {
-    size_t unread = connection.socket.unsentSize() + connection.socket.queuedInSystem();
+size_t GameServer::heldOf(const Connection& connection) {
+    return connection.socket.unsentSize() + connection.socket.queuedInSystem();
+}
+
+size_t GameServer::unreadOf(const Connection& connection, size_t held) {
+    size_t unread = held;
     for (const Piece& piece : connection.outbox) unread += piece.bytes.size();
     return unread;
 }
@@ -344,13 +348,14 @@ void GameServer::serve(Connection& connection, const Packet& request) {
     carryOut(connection, request);
 }
 
-void GameServer::serveReadings(Connection& connection) {
-    if (connection.readings.empty() || !takesAtOnce(connection)) return;
+bool GameServer::serveReadings(Connection& connection) {
+    if (connection.readings.empty() || !takesAtOnce(connection)) return false;
     const Packet reading = std::move(connection.readings.front());
     connection.readings.pop_front();
     _readingRoom = LineBound::readingRoomAt(connection.pace.bytesPerSecond());
     carryOut(connection, reading, true);
     _readingRoom = SIZE_MAX;
+    return true;
 }
 
 // What the server's buffers and the system's hold for the link is handed before, and so is the part of a slow link
@@ -655,8 +660,8 @@ size_t GameServer::costOfReadingAgain(Player& player) {
     return bytes;
 }
 
-size_t GameServer::roomForLines(const Connection& connection) {
-    return connection.readings.empty() ? LineBound::roomWith(unreadOf(connection), mostUnread(connection)) : 0;
+size_t GameServer::roomForLines(const Connection& connection, size_t held) {
+    return connection.readings.empty() ? LineBound::roomWith(unreadOf(connection, held), mostUnread(connection)) : 0;
 }
 
 size_t GameServer::mostUnread(const Connection& connection) {
@@ -664,10 +669,9 @@ size_t GameServer::mostUnread(const Connection& connection) {
 }
 
 // What left the server's buffers and the system's was carried, as far as a server can tell.
-void GameServer::notePace(Connection& connection) {
-    const size_t held = connection.socket.unsentSize() + connection.socket.queuedInSystem();
+void GameServer::notePace(Connection& connection, size_t held) {
     connection.pace.note(service<Clock>().nowMs(), connection.sentBytes - std::min(held, connection.sentBytes),
-                         unreadOf(connection));
+                         unreadOf(connection, held));
 }
 
 // Where lines said to the role alone were let go while its link was up, the client is shown that it misses pushes
@@ -699,9 +703,11 @@ void GameServer::tellOfLinesLetGo(Connection& connection) {
 // A delayed piece holds up what follows it, as on a slow link.
 void GameServer::flush(Connection& connection) {
     if (connection.player && connection.socket.state() != TcpSocket::State::Closed) {
-        notePace(connection);
-        serveReadings(connection);
-        for (const Outgoing& push : connection.player->_mailbox->takeUnsent(roomForLines(connection))) {
+        // What the socket holds changes as it is handed more, below, or as a reading carried out ends the link.
+        size_t held = heldOf(connection);
+        notePace(connection, held);
+        if (serveReadings(connection)) held = heldOf(connection);
+        for (const Outgoing& push : connection.player->_mailbox->takeUnsent(roomForLines(connection, held))) {
             post(connection, push);
         }
         tellOfLinesLetGo(connection);

@@ -147,8 +147,8 @@ private:
     void serve(Connection& connection, const Packet& request);
     // A reading carried out now holds back others' lines, which its answer holds.
     void carryOut(Connection& connection, const Packet& request, bool reading = false);
-    // Carries out the first reading that waits once the link takes its answer at once.
-    void serveReadings(Connection& connection);
+    // Carries out the first reading that waits once the link takes its answer at once: true where it did.
+    bool serveReadings(Connection& connection);
     // Whether everything handed to the link before has begun on its way, and it takes more now.
     bool takesAtOnce(const Connection& connection) const;
     bool repeatAnswer(Connection& connection, const Packet& request);
@@ -176,15 +176,20 @@ private:
     static bool isFirstPush(const Connection& connection, const Outgoing& outgoing);
     // False where the link loses it, as a test arranged.
     bool post(Connection& connection, const Outgoing& outgoing);
-    // What the link was handed and its peer has not read: in its outbox, the socket's buffer and the system's.
-    static size_t unreadOf(const Connection& connection);
+    // What the socket's buffer and the system's hold of what the link was handed.
+    static size_t heldOf(const Connection& connection);
+    // What the link was handed and its peer has not read: in its outbox, and `held` in the socket's buffer and the
+    // system's.
+    static size_t unreadOf(const Connection& connection, size_t held);
+    static size_t unreadOf(const Connection& connection) { return unreadOf(connection, heldOf(connection)); }
     // How many bytes of other players' lines the link may be given now: none while a reading waits for it, whose
     // answer holds them.
-    static size_t roomForLines(const Connection& connection);
+    static size_t roomForLines(const Connection& connection, size_t held);
+    static size_t roomForLines(const Connection& connection) { return roomForLines(connection, heldOf(connection)); }
     // What the link may hold unread before others' lines wait, by its pace (see `LineBound`).
     static size_t mostUnread(const Connection& connection);
     // Measures the link's pace by what it carried since the last poll.
-    static void notePace(Connection& connection);
+    static void notePace(Connection& connection, size_t held);
     void flush(Connection& connection);
     // Hands the link what is due of the outbox, as much as a slow link has room for, and gives its peer what the link
     // brings now.
