@@ -129,7 +129,8 @@ void GameServer::closeThoseFarBehind() {
     };
     std::map<std::string_view, std::vector<Behind>> byAccount;
     for (Connection& connection : _connections) {
-        const size_t unread = unreadOf(connection);
+        const std::optional<size_t> held = std::exchange(connection.heldAfterFlush, std::nullopt);
+        const size_t unread = unreadOf(connection, held ? *held : heldOf(connection));
         if (connection.player) {
             byAccount[connection.player->account()].push_back({&connection.socket, unread});
         } else if (unread > kMostUnread) {
@@ -702,18 +703,21 @@ void GameServer::tellOfLinesLetGo(Connection& connection) {
 
 // A delayed piece holds up what follows it, as on a slow link.
 void GameServer::flush(Connection& connection) {
+    // What the socket holds changes as it is handed more, below, or as a reading carried out ends the link.
+    std::optional<size_t> held;
     if (connection.player && connection.socket.state() != TcpSocket::State::Closed) {
-        // What the socket holds changes as it is handed more, below, or as a reading carried out ends the link.
-        size_t held = heldOf(connection);
-        notePace(connection, held);
+        held = heldOf(connection);
+        notePace(connection, *held);
         if (serveReadings(connection)) held = heldOf(connection);
-        for (const Outgoing& push : connection.player->_mailbox->takeUnsent(roomForLines(connection, held))) {
+        for (const Outgoing& push : connection.player->_mailbox->takeUnsent(roomForLines(connection, *held))) {
             post(connection, push);
         }
         tellOfLinesLetGo(connection);
     }
     const std::string bytes = carry(connection);
     _sentInPoll = _sentInPoll || !bytes.empty();
+    const bool handsNothing = bytes.empty() && connection.socket.unsentSize() == 0;
+    connection.heldAfterFlush = handsNothing ? held : std::nullopt;
     if (!_cutOff) {
         connection.socket.send(bytes);
         connection.sentBytes += bytes.size();

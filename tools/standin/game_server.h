@@ -134,6 +134,8 @@ private:
         // All that was given to the socket, and how fast the link carries it.
         size_t sentBytes = 0;
         DeliveryPace pace;
+        // What the socket held as the poll's flush began, where the flush handed it nothing.
+        std::optional<size_t> heldAfterFlush;
     };
 
     Player* findPlayerOf(const std::string& account, std::int64_t serverId);
