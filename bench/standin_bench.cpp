@@ -3,13 +3,21 @@
 // comes takes the place of the oldest waiting. A server hands each line to each player, so what it spends in all
 // grows with the square of the crowd, and what each line costs a mailbox must not grow with it too, however much the
 // mailbox holds: the figure sets the cost of a line among ten times the players against its cost among a tenth of them.
+// A private line goes to its receiver alone, whom the server finds by his id, so what it costs must not grow with the
+// players on the server at all.
 #include <string>
 #include <vector>
 
 #include "budget.h"
+#include "game/social/chat/chat_const.h"
+#include "game/stores/role/vip.h"
 #include "net/net_proto.h"
 #include "pb/chat.h"
+#include "platform/clock.h"
+#include "standin/features/chat.h"
+#include "standin/features/role.h"
 #include "standin/mailbox.h"
+#include "standin/server.h"
 
 namespace cloudstep {
 namespace {
@@ -64,6 +72,42 @@ void linesToOneRoleOfACrowd(benchmark::State& state) {
     reportFigure(state, "standin_line_among_1100_against_110", many / few, "x", 2);
 }
 BENCHMARK(linesToOneRoleOfACrowd)->Iterations(1);
+
+// The processor time, in microseconds for each line, of a hundred players' private lines to one of them, on a server of
+// that many players, each speaking as often as the pace lets him.
+double microsecondsForEachPrivateLine(int players) {
+    constexpr int kSpeakers = 100;
+    Services services;
+    ManualClock& clock = services.provide<Clock, ManualClock>();
+    standin::Server server{{.keepsRequests = false}};
+    std::vector<standin::Player*> roles;
+    for (int n = 0; n < players; ++n) roles.push_back(&server.player(fmt::format("passer{}", n)));
+    const double pace = server.run([&] { return chatCdOf(standin::levelOf(*roles[1]), 0) + 1; });
+    const M_Chat::Line line{.messageType = ChatConst::Channel::P2P,
+                            .content = "道友，云海今夜有雨，可愿同游？",
+                            .receiverId = RoleId(roles.front()->roleId())};
+    std::vector<double> samples;
+    for (int sample = 0; sample < 15; ++sample) {
+        clock.advance(pace);
+        samples.push_back(server.run([&] {
+            return cpuMilliseconds([&] {
+                for (int n = 1; n <= kSpeakers; ++n) standin::speak(*roles[n], line);
+            });
+        }) * 1000 / kSpeakers);
+    }
+    return percentile(samples, 50);
+}
+
+void privateLinesOnABusyServer(benchmark::State& state) {
+    double few = 0;
+    double many = 0;
+    for (auto _ : state) {
+        few = microsecondsForEachPrivateLine(110);
+        many = microsecondsForEachPrivateLine(1100);
+    }
+    reportFigure(state, "standin_private_line_among_1100_against_110", many / few, "x", 2);
+}
+BENCHMARK(privateLinesOnABusyServer)->Iterations(1);
 
 }  // namespace
 }  // namespace cloudstep
