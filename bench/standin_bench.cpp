@@ -62,14 +62,19 @@ double microsecondsForEachLine(int players) {
     return percentile(samples, 50);
 }
 
-void linesToOneRoleOfACrowd(benchmark::State& state) {
+// Reports what a line costs among 1,100 players over what it costs among 110, which may be no more than twice.
+void reportAmongAThousand(benchmark::State& state, const std::string& name, double (*microsecondsAmong)(int players)) {
     double few = 0;
     double many = 0;
     for (auto _ : state) {
-        few = microsecondsForEachLine(110);
-        many = microsecondsForEachLine(1100);
+        few = microsecondsAmong(110);
+        many = microsecondsAmong(1100);
     }
-    reportFigure(state, "standin_line_among_1100_against_110", many / few, "x", 2);
+    reportFigure(state, name, many / few, "x", 2);
+}
+
+void linesToOneRoleOfACrowd(benchmark::State& state) {
+    reportAmongAThousand(state, "standin_line_among_1100_against_110", microsecondsForEachLine);
 }
 BENCHMARK(linesToOneRoleOfACrowd)->Iterations(1);
 
@@ -99,13 +104,7 @@ double microsecondsForEachPrivateLine(int players) {
 }
 
 void privateLinesOnABusyServer(benchmark::State& state) {
-    double few = 0;
-    double many = 0;
-    for (auto _ : state) {
-        few = microsecondsForEachPrivateLine(110);
-        many = microsecondsForEachPrivateLine(1100);
-    }
-    reportFigure(state, "standin_private_line_among_1100_against_110", many / few, "x", 2);
+    reportAmongAThousand(state, "standin_private_line_among_1100_against_110", microsecondsForEachPrivateLine);
 }
 BENCHMARK(privateLinesOnABusyServer)->Iterations(1);
 
