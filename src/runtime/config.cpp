@@ -81,18 +81,45 @@ std::int64_t nextFree(const std::vector<RowKey>& keys, const std::vector<std::si
     return free;
 }
 
+// The managers that a test had stand a table in for its files, by their address: one made later at the same place is
+// taken for one too, which costs it no more than reading its tables.
+std::mutex gReplacingLock;
+std::set<const DbMgr*> gReplacing;
+
+bool replacesTables(const DbMgr& manager) {
+    const std::lock_guard lock(gReplacingLock);
+    return gReplacing.contains(&manager);
+}
+
+// The paths and stamps of the table's files, which stay as they are while the files do; nothing where a test replaced
+// tables or one of the files is not the package's own, as a file that an update wrote is not, which may be written anew
+// within the grain of its stamp.
+std::optional<std::vector<std::pair<std::string, std::string>>> stampPackagedTable(const DbMgr& manager,
+                                                                                   std::string_view name) {
+    if (replacesTables(manager)) return std::nullopt;
+    std::vector<std::pair<std::string, std::string>> stamps;
+    for (const std::string& path : tableFiles(name)) {
+        const std::optional<FileStamp> stamp = files().stamp(path);
+        if (!stamp || stamp->where != files().packageRoot() + path) return std::nullopt;
+        stamps.emplace_back(path, fmt::format("{} {} {}", stamp->node, stamp->size, stamp->writtenNanoseconds));
+    }
+    if (stamps.empty()) return std::nullopt;
+    return stamps;
+}
+
 }  // namespace
 
 TableBase::TableBase(std::string_view name, const std::type_info& rowType) : _name(name), _rowType(rowType) {
-    TableShelf* shelf = Services::current().find<TableShelf>();
-    std::optional<std::vector<std::pair<std::string, std::string>>> files = dbMgr().readTableFiles(name);
-    if (files) {
-        _files = std::move(*files);
-        if (shelf && shelf->take(*this)) {
+    // Stamped before the files are read, so that one replaced meanwhile is read again the next time.
+    if (TableShelf* shelf = Services::current().find<TableShelf>()) {
+        _files = stampPackagedTable(dbMgr(), name).value_or(decltype(_files){});
+        if (!_files.empty() && shelf->take(*this)) {
             _files.clear();
             return;
         }
-        for (const auto& [path, text] : _files) appendRows(Json::parse(text, path), _source);
+    }
+    if (const auto files = dbMgr().readTableFiles(name)) {
+        for (const auto& [path, text] : *files) appendRows(Json::parse(text, path), _source);
     } else {
         _source = dbMgr().readTable(name);
     }
@@ -191,6 +218,10 @@ std::optional<std::vector<std::pair<std::string, std::string>>> DbMgr::readTable
 }
 
 void DbMgr::replaceTable(std::string_view name, std::string_view rows) {
+    {
+        const std::lock_guard lock(gReplacingLock);
+        gReplacing.insert(this);
+    }
     _replaced[std::string(name)] = Json::parse(rows, name);
 }
 

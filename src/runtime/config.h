@@ -82,7 +82,7 @@ protected:
 private:
     std::string _name;
     const std::type_info& _rowType;
-    // The files' paths and texts, where they were read from files, to shelve the rows under.
+    // The files' paths and stamps, where all were the package's own, to shelve the rows under.
     std::vector<std::pair<std::string, std::string>> _files;
     std::vector<Json> _source;
     std::shared_ptr<const std::vector<Key>> _keys;
@@ -215,9 +215,10 @@ private:
 
 DbMgr& dbMgr();
 
-// The tables read before, by their row type and their files' bytes, so that a scope that reads a table again from the
-// same files, as an application booted again does, takes the rows made before instead of parsing them again. It keeps
-// the latest of each table's versions. Rows are const, so scopes on any thread may share them.
+// The tables read before, by their row type and their files' stamps, so that a scope that reads a table again from the
+// same files of the package, as an application booted again does, takes the rows made before instead of reading and
+// parsing them again. It keeps the latest of each table's versions. Rows are const, so scopes on any thread may share
+// them.
 class TableShelf {
 public:
     TableShelf();

@@ -116,12 +116,14 @@ TEST_F(Storage, TablesNotFoundForWantOfDescriptorsAreFoundOnceTheyAreBack) {
     EXPECT_TRUE(dbMgr().hasTable("test_moss"));
 }
 
-// An application that reads a table from the files that another one read it from, as the next test of a program does,
-// takes the rows made there; one that reads files changed since reads them anew, and so does each while a test replaces
-// the table.
+// An application that reads a table from the package's files that another one read it from, as the next test of a
+// program does, takes the rows made there; one that reads files changed since reads them anew, and so does each while a
+// test replaces the table, or while a file of it lies outside the package, as an update's does, however like the last.
 TEST_F(Storage, ATableReadAgainFromTheSameFilesIsTakenAsItWasMade) {
     services.provide<TableShelf>();
-    files().write("res/config/test_herb.json", R"([{"id":2,"name":"芝"},{"id":1,"name":"参"}])");
+    const std::string package = files().dataDir();
+    Files& machine = services.provide<Files>(package, package + "data");
+    machine.write(package + "res/config/test_herb.json", R"([{"id":2,"name":"芝"},{"id":1,"name":"参"}])");
     std::vector<std::unique_ptr<Services>> applications;
     const auto firstRow = [&applications](const std::function<void()>& before = {}) {
         const Services::Use inside(*applications.emplace_back(std::make_unique<Services>(&Services::current())));
@@ -131,7 +133,7 @@ TEST_F(Storage, ATableReadAgainFromTheSameFilesIsTakenAsItWasMade) {
     const HerbRow* first = firstRow();
     EXPECT_EQ(first->name, "参");
     EXPECT_EQ(firstRow(), first);
-    files().write("res/config/test_herb.json", R"([{"id":2,"name":"芝"},{"id":1,"name":"莲"}])");
+    machine.write(package + "res/config/test_herb.json", R"([{"id":2,"name":"芝"},{"id":1,"name":"莲"}])");
     const HerbRow* changed = firstRow();
     EXPECT_NE(changed, first);
     EXPECT_EQ(changed->name, "莲");
@@ -141,6 +143,13 @@ TEST_F(Storage, ATableReadAgainFromTheSameFilesIsTakenAsItWasMade) {
     EXPECT_EQ(own->name, "芍");
     EXPECT_NE(firstRow(replaced), own);
     EXPECT_EQ(firstRow(), changed);
+
+    machine.addSearchPath(machine.updateDir());
+    machine.write(machine.updateDir() + "res/config/test_herb.json", R"([{"id":2,"name":"芝"},{"id":1,"name":"莲"}])");
+    const HerbRow* updated = firstRow();
+    EXPECT_EQ(updated->name, "莲");
+    EXPECT_NE(updated, changed);
+    EXPECT_NE(firstRow(), updated);
 }
 
 TEST_F(Storage, ABadTableSaysWhereItIsBad) {
