@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 #include <tuple>
 
@@ -203,6 +204,37 @@ TEST_F(SkinTest, AnEntryMadeOnAnotherFollowsAFileThatHasComeToStandInForIt) {
     EXPECT_EQ(painted("second.png").at(4, 4), kRed);
     files().write("base.png", encodePng(Bitmap(8, 8, kBlue)));
     EXPECT_EQ(painted("third.png").at(4, 4), kBlue);
+}
+
+// An application booted again reads its skin as the last one did, whether it takes the lines read before or reads the
+// files again: it sees a package's file changed since, an update's file before the package's, and never what another
+// application added to its own.
+TEST_F(SkinTest, ASkinReadAgainSeesTheFilesAsTheyAreNow) {
+    const std::string package = files().dataDir();
+    Files& machine = services.provide<Files>(package, package + "data");
+    machine.write(package + "res/skin/a.skin", "t/one.png \"one\"\nt/two.png \"two\"");
+    const auto captionIn = [](const std::function<void()>& before, std::string_view path) {
+        Services application(&Services::current());
+        const Services::Use inside(application);
+        if (before) before();
+        const std::optional<SkinEntry> entry = skin().find(path);
+        return entry ? entry->layers.at(0).subject : "";
+    };
+    const auto added = [] { skin().addFile("b.skin", "t/one.png \"added\"\nt/three.png \"three\""); };
+    EXPECT_EQ(captionIn({}, "t/one.png"), "one");
+    EXPECT_EQ(captionIn(added, "t/three.png"), "three");
+    EXPECT_EQ(captionIn(added, "t/one.png"), "one");
+    EXPECT_EQ(captionIn({}, "t/three.png"), "");
+    EXPECT_EQ(captionIn({}, "t/two.png"), "two");
+
+    machine.write(package + "res/skin/a.skin", "t/one.png \"une\"");
+    EXPECT_EQ(captionIn({}, "t/one.png"), "une");
+    EXPECT_EQ(captionIn({}, "t/two.png"), "");
+    machine.addSearchPath(machine.updateDir());
+    machine.write(machine.updateDir() + "res/skin/a.skin", "t/one.png \"eins\"");
+    EXPECT_EQ(captionIn({}, "t/one.png"), "eins");
+    machine.write(machine.updateDir() + "res/skin/a.skin", "t/one.png \"enu\"");
+    EXPECT_EQ(captionIn({}, "t/one.png"), "enu");
 }
 
 TEST_F(SkinTest, AFileWinsAndOnlyUnusedImagesAreDropped) {

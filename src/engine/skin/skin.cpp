@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <mutex>
 
 #include "engine/skin/skin_colors.h"
 #include "platform/fault.h"
@@ -91,13 +92,66 @@ std::string expand(std::string body, const Captures& captures) {
     return body;
 }
 
+// Told apart from every skin's before, read or added to.
+std::uint64_t nextRevision() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
+// Nothing where a file is not the package's own, as one that an update wrote, which may be written anew within the
+// grain of its stamp.
+std::optional<std::vector<FileStamp>> packagedStamps(const Files& source, const std::vector<std::string>& paths) {
+    std::vector<FileStamp> stamps;
+    for (const std::string& path : paths) {
+        std::optional<FileStamp> stamp = source.stamp(path);
+        if (!stamp || stamp->where != source.packageRoot() + path) return std::nullopt;
+        stamps.push_back(std::move(*stamp));
+    }
+    return stamps;
+}
+
 }  // namespace
+
+Skin::Lines::Lines(const Lines& other) : fileNames(other.fileNames) {
+    std::map<const std::string*, const std::string*> own;
+    for (size_t at = 0; at < fileNames.size(); ++at) own.emplace(&other.fileNames[at], &fileNames[at]);
+    const auto ownName = [&own](const Line& line) {
+        Line copy = line;
+        copy.file = own.at(line.file);
+        return copy;
+    };
+    for (const Line& line : other.exact) exact.insert(ownName(line));
+    for (const Line& line : other.patterns) patterns.push_back(ownName(line));
+}
 
 void Skin::init() {
     const Files& source = files();
-    _reading.start([this, &source] {
-        for (const std::string& path : source.list("res/skin", ".skin")) addLines(path, source.read(path).value_or(""));
-    });
+    _reading.start([this, &source] { readFiles(source); });
+}
+
+// The lines of the files last read are kept by the files' stamps, so that the skin of an application booted again, as
+// after a relogin, takes them where the package's files are as they were.
+void Skin::readFiles(const Files& source) {
+    static std::mutex lock;
+    static std::vector<FileStamp> stampsBefore;
+    static std::shared_ptr<const Lines> linesBefore;
+    const std::vector<std::string> paths = source.list("res/skin", ".skin");
+    const std::optional<std::vector<FileStamp>> stamps = packagedStamps(source, paths);
+    if (stamps && !stamps->empty()) {
+        const std::lock_guard held(lock);
+        if (linesBefore && stampsBefore == *stamps) {
+            _lines = linesBefore;
+            _revision = nextRevision();
+            return;
+        }
+    }
+    auto lines = std::make_shared<Lines>();
+    for (const std::string& path : paths) addLines(*lines, path, source.read(path).value_or(""));
+    _lines = lines;
+    if (!stamps || stamps->empty()) return;
+    const std::lock_guard held(lock);
+    stampsBefore = *stamps;
+    linesBefore = _lines;
 }
 
 void Skin::waitForFiles() const {
@@ -111,13 +165,14 @@ std::uint64_t Skin::revision() const {
 
 void Skin::addFile(const std::string& fileName, std::string_view text) {
     waitForFiles();
-    addLines(fileName, text);
+    auto lines = std::make_shared<Lines>(*_lines);
+    addLines(*lines, fileName, text);
+    _lines = std::move(lines);
 }
 
-void Skin::addLines(const std::string& fileName, std::string_view text) {
-    static std::atomic<std::uint64_t> lastRevision = 0;
-    _revision = ++lastRevision;
-    const std::string& file = _fileNames.emplace_back(fileName);
+void Skin::addLines(Lines& lines, const std::string& fileName, std::string_view text) {
+    _revision = nextRevision();
+    const std::string& file = lines.fileNames.emplace_back(fileName);
     std::string folder;
     for (int number = 1; !text.empty(); ++number) {
         std::string_view rest = trimmed(takeUntil(text, "\n"));
@@ -139,12 +194,12 @@ void Skin::addLines(const std::string& fileName, std::string_view text) {
         line.prefixLength = std::min(firstWildcard(line.pattern), line.pattern.size());
         if (line.prefixLength == line.pattern.size()) {
             line.literalLength = line.pattern.size();
-            _exact.insert(std::move(line));
+            lines.exact.insert(std::move(line));
             continue;
         }
         line.literalLength = withWildcardsAs(line.pattern, "").size();
         const auto vaguer = [&](const Line& other) { return other.literalLength < line.literalLength; };
-        _patterns.insert(std::find_if(_patterns.begin(), _patterns.end(), vaguer), std::move(line));
+        lines.patterns.insert(std::find_if(lines.patterns.begin(), lines.patterns.end(), vaguer), std::move(line));
     }
 }
 
@@ -172,8 +227,8 @@ std::optional<SkinEntry> Skin::find(std::string_view path) const {
 std::vector<std::string> Skin::samplePaths() const {
     waitForFiles();
     std::vector<std::string> paths;
-    for (const Line& line : _exact) paths.push_back(line.pattern);
-    for (const Line& line : _patterns) paths.push_back(withWildcardsAs(line.pattern, "1"));
+    for (const Line& line : _lines->exact) paths.push_back(line.pattern);
+    for (const Line& line : _lines->patterns) paths.push_back(withWildcardsAs(line.pattern, "1"));
     return paths;
 }
 
@@ -182,7 +237,8 @@ std::vector<std::string> Skin::exactPathsUnder(std::string_view folder) const {
     std::string prefix(folder);
     if (!prefix.ends_with('/')) prefix += '/';
     std::vector<std::string> paths;
-    for (auto it = _exact.lower_bound(std::string_view(prefix)); it != _exact.end() && it->pattern.starts_with(prefix);
+    const auto& exact = _lines->exact;
+    for (auto it = exact.lower_bound(std::string_view(prefix)); it != exact.end() && it->pattern.starts_with(prefix);
          ++it) {
         paths.push_back(it->pattern);
     }
@@ -190,8 +246,8 @@ std::vector<std::string> Skin::exactPathsUnder(std::string_view folder) const {
 }
 
 const Skin::Line* Skin::match(std::string_view path, Captures& captures) const {
-    if (const auto exact = _exact.find(path); exact != _exact.end()) return &*exact;
-    for (const Line& line : _patterns) {
+    if (const auto exact = _lines->exact.find(path); exact != _lines->exact.end()) return &*exact;
+    for (const Line& line : _lines->patterns) {
         // Most lines part from the path before their first wildcard.
         if (!path.starts_with(std::string_view(line.pattern).substr(0, line.prefixLength))) continue;
         if (matches(line.pattern, path, captures)) return &line;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,6 +15,8 @@
 #include "platform/awaited.h"
 
 namespace cloudstep {
+
+class Files;
 
 class Skin {
 public:
@@ -60,17 +63,28 @@ private:
         bool operator()(const auto& a, const auto& b) const { return of(a) < of(b); }
     };
 
+    struct Lines {
+        std::set<Line, ByPattern> exact;
+        // The most specific first.
+        std::vector<Line> patterns;
+        // Where the lines came from, in a list that never moves them.
+        std::deque<std::string> fileNames;
+
+        Lines() = default;
+        // Its lines name its own copy of the files' names.
+        Lines(const Lines& other);
+        Lines& operator=(const Lines&) = delete;
+    };
+
     const Line* match(std::string_view path, Captures& captures) const;
-    void addLines(const std::string& fileName, std::string_view text);
+    void addLines(Lines& lines, const std::string& fileName, std::string_view text);
+    void readFiles(const Files& source);
     // Until the files are read, which then owns all the rest.
     void waitForFiles() const;
 
-    std::set<Line, ByPattern> _exact;
-    // The most specific first.
-    std::vector<Line> _patterns;
+    // Shared with the skins read before from the same files, until a file is added.
+    std::shared_ptr<const Lines> _lines = std::make_shared<const Lines>();
     std::uint64_t _revision = 0;
-    // Where the lines came from, in a list that never moves them.
-    std::deque<std::string> _fileNames;
     // Last, so that it goes first, waiting for the thread.
     Awaited _reading;
 };
