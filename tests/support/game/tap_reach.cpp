@@ -27,16 +27,34 @@ std::string widgetNameOf(const Node& node) {
     return fmt::format("{}/{}", window ? window->getUiName() : "?", name);
 }
 
+// What of the windows `above` may take a touch, as the stage's look finds them: shown, all the way up, and taking
+// touches.
+void collectTakers(const Node& node, const ViewBase* layer, std::initializer_list<std::string_view> above,
+                   std::vector<const Node*>& takers) {
+    if (!node.isVisible()) return;
+    if (const auto* view = dynamic_cast<const ViewBase*>(&node)) layer = view;
+    if (node.isTouchEnabled() && layer && std::ranges::count(above, layer->getUiName())) takers.push_back(&node);
+    for (const auto& child : node.ownedNodes()) collectTakers(*child, layer, above, takers);
+}
+
 }  // namespace
 
 std::optional<std::string> tapTakenAbove(const Node& widget, std::initializer_list<std::string_view> above) {
     const Rect box = widget.getWorldBox();
     const std::array<float, 3> xs{box.minX() + kInset, box.center().x, box.maxX() - kInset};
     const std::array<float, 3> ys{box.minY() + kInset, box.center().y, box.maxY() - kInset};
+    // A point that nothing of those windows takes is taken by none of them first: the whole stage is looked at only
+    // where one of them may.
+    std::vector<const Node*> takers;
+    collectTakers(stage(), nullptr, above, takers);
+    const auto mayTake = [&takers](Vec2 point) {
+        return std::ranges::any_of(
+            takers, [point](const Node* taker) { return taker->hitTest(point) && taker->isUnclippedAt(point); });
+    };
     for (const float y : ys) {
         for (const float x : xs) {
             const Vec2 point{x, y};
-            if (!widget.isUnclippedAt(point)) continue;
+            if (!widget.isUnclippedAt(point) || !mayTake(point)) continue;
             const std::vector<Node*> hits = stage().touchTargetsAt(point);
             if (hits.empty() || hits.front() == &widget || hits.front()->isWithin(widget)) continue;
             const ViewBase* taker = layerOf(*hits.front());
