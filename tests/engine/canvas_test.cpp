@@ -851,6 +851,24 @@ TEST_F(PaintingElsewhere, NewTextComesWholeWhenItsGlyphsArePaintedAndShownTextNe
     EXPECT_EQ(renderer->quads, 4);
 }
 
+// As a picture at another size drawn on a canvas of its own, between frames of the screen on another.
+TEST(TwoCanvases, EachKeepsWhatItPaintedOfAPictureThatBothShow) {
+    const Services services;
+    Canvas screen(std::make_unique<CountingRenderer>());
+    Canvas pictures(std::make_unique<CountingRenderer>());
+    std::atomic<int> paints = 0;
+    const FrameRef frame = wholeFrame(std::make_shared<Texture>(Size(8, 8), true, [&](float density) {
+        ++paints;
+        return Bitmap(static_cast<int>(8 * density), static_cast<int>(8 * density), kRed);
+    }));
+    const FrameSetup small{.view = kView, .pixels = {40, 40}};
+    for (int round = 0; round < 3; ++round) {
+        screen.capture(kSetup, [&] { screen.drawImage(*frame, {}, kView); });
+        pictures.capture(small, [&] { pictures.drawImage(*frame, {}, kView); });
+    }
+    EXPECT_EQ(paints, 2);
+}
+
 TEST_F(PaintingElsewhere, WhatTheThreadsOfAClosedCanvasLeftUndoneIsPaintedByTheNext) {
     std::shared_future<void> released = release.get_future().share();
     const FrameRef frame = held(released);

@@ -116,6 +116,18 @@ private:
     std::chrono::steady_clock::time_point _start;
 };
 
+// While it lives, pictures are drawn on another canvas than before.
+class PicturesOn {
+public:
+    explicit PicturesOn(Canvas& canvas) : _before(pictureCanvas()) { service<PictureCanvas>().lend(&canvas); }
+    ~PicturesOn() { service<PictureCanvas>().lend(&_before); }
+    PicturesOn(const PicturesOn&) = delete;
+    PicturesOn& operator=(const PicturesOn&) = delete;
+
+private:
+    Canvas& _before;
+};
+
 double timeLeftMovingIn(const Node& node) {
     if (!node.isVisible()) return 0;
     const double own = node.timeLeftMoving();
@@ -290,8 +302,11 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     }
     timed.emplace(times["the picture taken and looked at"]);
     Bitmap shot;
+    std::optional<PicturesOn> smaller;
+    if (Canvas* canvas = smallerPictures()) smaller.emplace(*canvas);
     const PictureFaults look = lookAtPicture(
         together, [&] { shot = picture(_pictureScale); }, _pixels.get());
+    smaller.reset();
     if (look.covering) reportFault(fmt::format("{}: {}", name, *look.covering));
     for (const std::string& fault : look.hiddenTexts) reportFault(fmt::format("{}: {}", name, fault));
     for (const std::string& fault : look.hiddenItems) reportFault(fmt::format("{}: {}", name, fault));
@@ -397,7 +412,7 @@ bool Tour::watchBattleFor(const std::function<bool()>& until, double seconds) {
                 if (!reported.insert(fault).second) continue;
                 if (shot.empty()) {
                     shot = fmt::format("battle_fault.{}", ++_faultPictures);
-                    writePng(picture(_pictureScale), fmt::format("{}/{}.png", _pictureFolder, shot));
+                    writePng(smallPicture(), fmt::format("{}/{}.png", _pictureFolder, shot));
                 }
                 reportFault(fmt::format("battle at {:.1f} s: {} ({}.png)", clockSeconds() - start, fault, shot));
             }
@@ -448,6 +463,18 @@ bool Tour::leaveByDoubleTap(const std::string& window) {
                                 fmt::join(reached, ", "), describeScreen()));
     }
     return true;
+}
+
+Bitmap Tour::smallPicture() {
+    std::optional<PicturesOn> smaller;
+    if (Canvas* canvas = smallerPictures()) smaller.emplace(*canvas);
+    return picture(_pictureScale);
+}
+
+// Drawn where the screen's frames are, they would paint their pictures again and again at their own density, each
+// time taking the room of the screen's at the other, and stand in for those on the screen's first frames.
+Canvas* Tour::smallerPictures() {
+    return _pixels && _pictureScale != 1 ? &_pixels->otherSizes() : nullptr;
 }
 
 void Tour::note(const Node& node) {

@@ -91,6 +91,11 @@ private:
         return {device.frameWidth, device.frameHeight};
     }
     void checkBubbleHome(const std::string& window, const std::string& stop);
+    // The tour's picture, at its size.
+    Bitmap smallPicture();
+    // Where the tour's pictures are drawn when they are smaller than the screen, or null where they are drawn with its
+    // frames, at its size.
+    Canvas* smallerPictures();
     bool watchBattleFor(const std::function<bool()>& until, double seconds);
     bool leaveByDoubleTap(const std::string& window);
 

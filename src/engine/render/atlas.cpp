@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/bitmap_ops.h"
 #include "engine/render/paint_workers.h"
@@ -164,15 +165,18 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
         return &slot;
     }
     // One that was shown before and has lost its pixels is painted at once, not to vanish, unless the frame waits for
-    // what it leaves out.
-    const bool lost = !texture._slots.empty();
-    std::erase_if(texture._slots, [this](const AtlasSlot& slot) { return !holds(slot); });
+    // what it leaves out. The slots that another atlas holds are its own: a picture drawn on another canvas at another
+    // size takes none of this one's away.
+    const auto elsewhere = [this](const AtlasSlot& slot) { return slot.page && slot.page->owner && !holds(slot); };
+    const bool lost = !std::ranges::all_of(texture._slots, elsewhere);
+    std::erase_if(texture._slots, [](const AtlasSlot& slot) { return !slot.page || !slot.page->owner; });
+    const bool noneHeld = std::ranges::all_of(texture._slots, elsewhere);
     auto& pending = texture._pending;
     std::erase_if(pending,
                   [](const auto& painting) { return painting->painters.expired() || !painting->pixels.valid(); });
     const auto painting = std::find_if(pending.begin(), pending.end(),
                                        [step](const auto& painting) { return painting->density == step; });
-    const bool hurried = _renderer && (_patient || waits || (lost && texture._slots.empty() && !_awaited));
+    const bool hurried = _renderer && (_patient || waits || (lost && noneHeld && !_awaited));
     if (painting == pending.end()) {
         // Without a renderer, what only this thread may paint waits for one.
         if (!_renderer && !texture.paintsOnAnyThread()) return nullptr;
@@ -201,11 +205,13 @@ const AtlasSlot& Atlas::addSlot(const Texture& texture, float density, const Pai
     return texture._slots.back();
 }
 
-// The latest of those it has.
+// The latest of those it holds.
 const AtlasSlot* Atlas::anySlot(const Texture& texture) {
-    if (texture._slots.empty()) return nullptr;
-    texture._slots.back().page->lastFrame = _frame;
-    return &texture._slots.back();
+    const auto latest = std::ranges::find_if(texture._slots | std::views::reverse,
+                                             [this](const AtlasSlot& slot) { return holds(slot); });
+    if (latest == texture._slots.rend()) return nullptr;
+    latest->page->lastFrame = _frame;
+    return &*latest;
 }
 
 const AtlasSlot* Atlas::slotWhilePainting(const Texture& texture, const std::shared_ptr<PendingPaint>& painting) {

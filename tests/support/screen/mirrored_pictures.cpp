@@ -136,10 +136,29 @@ private:
     Bitmap _screen;
 };
 
+// The mirror, for a second canvas: the textures of both lie on one card, and so does what each draws.
+class MirroredPictures::Sharing : public Renderer {
+public:
+    explicit Sharing(Mirror& mirror) : _mirror(mirror) {}
+
+    GpuTextureId createTexture(PixelSize size) override { return _mirror.createTexture(size); }
+    void upload(GpuTextureId texture, int x, int y, const Bitmap& bitmap) override {
+        _mirror.upload(texture, x, y, bitmap);
+    }
+    void destroyTexture(GpuTextureId texture) override { _mirror.destroyTexture(texture); }
+    void beginFrame(const FrameSetup& setup) override { _mirror.beginFrame(setup); }
+    void draw(const DrawState& state, std::span<const Quad> quads) override { _mirror.draw(state, quads); }
+    Bitmap readPixels() override { return _mirror.readPixels(); }
+
+private:
+    Mirror& _mirror;
+};
+
 MirroredPictures::MirroredPictures() {
     auto mirror = std::make_unique<Mirror>(makeOffscreenRenderer());
     _mirror = mirror.get();
     _canvas = std::make_unique<Canvas>(std::move(mirror));
+    _otherSizes = std::make_unique<Canvas>(std::make_unique<Sharing>(*_mirror));
     service<PictureCanvas>().lend(_canvas.get());
 }
 

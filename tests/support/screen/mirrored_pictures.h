@@ -31,12 +31,18 @@ public:
     int takePicturesDrawnAgain();
     // The game has moved on: a picture is no longer held against those before.
     void passMoment();
+    // Draws on the same card with an atlas of its own, for pictures at another size than the screen's: what they paint
+    // at their own density takes no room from the screen's pictures there, and stands in for none of them, as nothing
+    // of the kind would on a player's screen.
+    Canvas& otherSizes() { return *_otherSizes; }
 
 private:
     class Mirror;
+    class Sharing;
 
     Mirror* _mirror;
     std::unique_ptr<Canvas> _canvas;
+    std::unique_ptr<Canvas> _otherSizes;
 };
 
 }  // namespace cloudstep
