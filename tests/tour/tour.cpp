@@ -230,9 +230,10 @@ void Tour::inspectFirstFrame(const std::vector<std::string>& windows) {
     const bool leftOut = canvas.leavesOut();
     if (!leftOut && !canvas.standsIn()) return;
     const Bitmap& first = _pixels->screen();
-    const Bitmap whole = captureFrame(canvas, screen);
+    Bitmap whole = captureFrame(canvas, screen);
     const Difference missing = differenceOf(first, whole, kMissingSteps);
-    if (!leftOut && missing.pixels <= kMostOff * screen.width * screen.height) return;
+    if (!leftOut && missing.pixels <= kMostOff * screen.width * screen.height)
+        return _pixels->recycle(std::move(whole));
     const std::string name = fmt::format("{}.first_frame", windows.front());
     writePng(first, fmt::format("{}/{}.png", _pictureFolder, name));
     writePng(whole, fmt::format("{}/{}.whole.png", _pictureFolder, name));
@@ -323,6 +324,8 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
         reportFault(fmt::format("{}: a picture was drawn again just as the one before it at the same moment [{} times]",
                                 name, again));
     }
+    if (whole) _pixels->recycle(std::move(*whole));
+    _pixels->recycle(std::move(shot));
 }
 
 // As the shell draws at rest: a frame once the painter threads have brought what it shows, and the next, which repeats

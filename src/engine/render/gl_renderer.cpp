@@ -255,25 +255,30 @@ public:
     // GL's rows run from the bottom. A card that hands them over from the top gives them straight to the picture, and
     // otherwise they are read as they come and copied once, the last first.
     Bitmap readPixels() override {
+        Bitmap bitmap;
+        readPixelsInto(bitmap);
+        return bitmap;
+    }
+
+    void readPixelsInto(Bitmap& bitmap) override {
         const auto [width, height] = _setup.pixels;
-        if (_readsFromTop) {
-            Bitmap bitmap(width, height);
-            glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-            return bitmap;
-        }
         const size_t count = static_cast<size_t>(width) * height;
+        bitmap.width = width;
+        bitmap.height = height;
+        if (_readsFromTop) {
+            bitmap.pixels.resize(count);
+            glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+            return;
+        }
         const auto read = std::make_unique_for_overwrite<std::byte[]>(count * sizeof(Pixel));
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, read.get());
         const auto* rows = reinterpret_cast<const Pixel*>(read.get());
-        Bitmap bitmap;
-        bitmap.width = width;
-        bitmap.height = height;
+        bitmap.pixels.clear();
         bitmap.pixels.reserve(count);
         for (int y = height - 1; y >= 0; --y) {
             const Pixel* row = rows + static_cast<size_t>(y) * width;
             bitmap.pixels.insert(bitmap.pixels.end(), row, row + width);
         }
-        return bitmap;
     }
 
 private:

@@ -89,6 +89,9 @@ public:
     virtual void beginFrame(const FrameSetup& setup) = 0;
     virtual void draw(const DrawState& state, std::span<const Quad> quads) = 0;
     virtual Bitmap readPixels() = 0;
+    // The same, into a picture whose memory serves again where it is as large: one the size of a screen is megabytes,
+    // which a new one takes from the system a page at a time.
+    virtual void readPixelsInto(Bitmap& picture) { picture = readPixels(); }
 };
 
 // Draws with the GL context of the AppWindow, which must outlive it.

@@ -54,6 +54,7 @@ public:
         // What lies between two pictures is a moment, a frame for the screen or a texture changed, if anything.
         if (_drawingScreen) _lastPicture.reset();
         _picture = Drawn{.setup = setup};
+        _frameSize = setup.pixels;
         FrameSetup target = setup;
         target.offscreen = true;
         _inner->beginFrame(target);
@@ -63,12 +64,24 @@ public:
         _inner->draw(state, quads);
     }
     Bitmap readPixels() override {
+        Bitmap picture = takeSpare();
+        readPixelsInto(picture);
+        return picture;
+    }
+    void readPixelsInto(Bitmap& picture) override {
         if (!_drawingScreen) {
             if (_lastPicture && *_lastPicture == _picture) ++_picturesDrawnAgain;
             _lastPicture = std::move(_picture);
         }
         _picture = {};
-        return _inner->readPixels();
+        _inner->readPixelsInto(picture);
+    }
+
+    // Its memory serves a picture of the same size.
+    void recycle(Bitmap picture) {
+        if (picture.pixels.capacity() == 0) return;
+        if (_spares.size() == kSpares) _spares.erase(_spares.begin());
+        _spares.push_back(std::move(picture));
     }
 
     int takePicturesDrawnAgain() { return std::exchange(_picturesDrawnAgain, 0); }
@@ -91,7 +104,18 @@ public:
 
 private:
     void keepScreen() {
-        if (std::exchange(_drawingScreen, false)) _screen = _inner->readPixels();
+        if (std::exchange(_drawingScreen, false)) _inner->readPixelsInto(_screen);
+    }
+
+    // One of the size of the frame begun, if there is one.
+    Bitmap takeSpare() {
+        const auto spare = std::ranges::find_if(_spares, [this](const Bitmap& picture) {
+            return PixelSize{picture.width, picture.height} == _frameSize;
+        });
+        if (spare == _spares.end()) return {};
+        Bitmap picture = std::move(*spare);
+        _spares.erase(spare);
+        return picture;
     }
 
     // Of a texture, the rows down to the lowest written: those below are clear, as a texture is when made. A large
@@ -134,6 +158,10 @@ private:
     int _picturesDrawnAgain = 0;
     bool _drawingScreen = false;
     Bitmap _screen;
+    // Pictures given back, the latest last: those of a stop at most.
+    static constexpr size_t kSpares = 4;
+    std::vector<Bitmap> _spares;
+    PixelSize _frameSize;
 };
 
 // The mirror, for a second canvas: the textures of both lie on one card, and so does what each draws.
@@ -149,6 +177,7 @@ public:
     void beginFrame(const FrameSetup& setup) override { _mirror.beginFrame(setup); }
     void draw(const DrawState& state, std::span<const Quad> quads) override { _mirror.draw(state, quads); }
     Bitmap readPixels() override { return _mirror.readPixels(); }
+    void readPixelsInto(Bitmap& picture) override { _mirror.readPixelsInto(picture); }
 
 private:
     Mirror& _mirror;
@@ -176,6 +205,10 @@ const Bitmap& MirroredPictures::screen() {
 
 int MirroredPictures::takePicturesDrawnAgain() {
     return _mirror->takePicturesDrawnAgain();
+}
+
+void MirroredPictures::recycle(Bitmap picture) {
+    _mirror->recycle(std::move(picture));
 }
 
 void MirroredPictures::passMoment() {

@@ -31,6 +31,9 @@ public:
     int takePicturesDrawnAgain();
     // The game has moved on: a picture is no longer held against those before.
     void passMoment();
+    // Takes back a picture that it drew, once read, whose memory serves the next of its size: a picture the size of a
+    // screen is megabytes, which a new one takes from the system a page at a time.
+    void recycle(Bitmap picture);
     // Draws on the same card with an atlas of its own, for pictures at another size than the screen's: what they paint
     // at their own density takes no room from the screen's pictures there, and stands in for none of them, as nothing
     // of the kind would on a player's screen.
