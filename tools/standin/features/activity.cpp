@@ -28,8 +28,8 @@ using M_Activity::SubState;
 
 constexpr int kLevelGifts = 10004;
 constexpr int kLoginYuanbao = 10003;
-constexpr int kSignIn = 10002;
-constexpr int kBanquet = 10011;
+constexpr int kActivitySignIn = 10002;
+constexpr int kActivityBanquet = 10011;
 constexpr int kLoginDays = 20009;
 // The login-day activities: fixed rewards on the first two, a choice of three on the last.
 constexpr std::array kLoginDayActs{kLoginDays, 20020, 20021};
@@ -46,7 +46,7 @@ struct ActivityBook {
     M_ResourceRecover::RecoverLists recover;
 };
 
-ActivityBook& stateOf(Player& player) {
+ActivityBook& stateOfActivity(Player& player) {
     return player.state<ActivityBook>();
 }
 
@@ -60,12 +60,12 @@ std::map<int, ActivityBuyers>& buyerCounts() {
     return handlers;
 }
 
-SharedActRows rowsOf(int actId) {
+SharedActRows rowsOfActivity(int actId) {
     return localActRows(actId);
 }
 
 // What a row gives: its reward columns, or its reward list.
-GoodsAmounts rewardOf(const ActivityConfRow& row) {
+GoodsAmounts rewardOfActivity(const ActivityConfRow& row) {
     GoodsAmounts goods = row.rewardColumns(6);
     if (goods.empty()) goods = row["rewards"].goods();
     return goods;
@@ -73,11 +73,11 @@ GoodsAmounts rewardOf(const ActivityConfRow& row) {
 
 // The level gifts that the role's level has reached are complete.
 void refreshLevelGifts(Player& player, bool push) {
-    ActivityBook& state = stateOf(player);
+    ActivityBook& state = stateOfActivity(player);
     const auto found = state.daily.find(kLevelGifts);
     if (found == state.daily.end()) return;
     ActivityState changed{.actId = kLevelGifts};
-    for (const auto& [subId, row] : *rowsOf(kLevelGifts)) {
+    for (const auto& [subId, row] : *rowsOfActivity(kLevelGifts)) {
         if (subId <= 0) continue;
         SubState& sub = found->second.subList.edit()[subId];
         const bool reached = row.number("params") <= levelOf(player);
@@ -93,7 +93,7 @@ void refreshLevelGifts(Player& player, bool push) {
 // The group buy's goods rows hold the purchases left today; its score tiers have a row once claimed.
 ActivityState groupBuyState() {
     ActivityState state{.actId = kGroupBuy, .extraData = {0}};
-    for (const auto& [subId, row] : *rowsOf(kGroupBuy)) {
+    for (const auto& [subId, row] : *rowsOfActivity(kGroupBuy)) {
         if (subId <= 0 || row.number("type") != 1) continue;
         const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row.number("params")));
         state.subList.edit()[subId] = {.subId = subId, .joinTimes = sold ? sold->buyCount.value_or(0) : 0};
@@ -104,7 +104,7 @@ ActivityState groupBuyState() {
 ActivityState rowsState(int actId) {
     if (actId == kGroupBuy) return groupBuyState();
     ActivityState state{.actId = actId};
-    for (const auto& [subId, row] : *rowsOf(actId)) {
+    for (const auto& [subId, row] : *rowsOfActivity(actId)) {
         if (subId > 0) state.subList.edit()[subId] = {.subId = subId, .finish = false, .complete = false};
     }
     return state;
@@ -118,22 +118,24 @@ bool isLoginDays(int actId) {
 void countLoginDays(ActivityState& state, std::int64_t days) {
     state.extraData = {days};
     for (auto& [subId, sub] : state.subList.edit()) {
-        const auto row = rowsOf(static_cast<int>(state.actId))->find(static_cast<int>(subId));
-        sub.complete = row != rowsOf(static_cast<int>(state.actId))->end() && row->second.number("params") <= days;
+        const auto row = rowsOfActivity(static_cast<int>(state.actId))->find(static_cast<int>(subId));
+        sub.complete =
+            row != rowsOfActivity(static_cast<int>(state.actId))->end() && row->second.number("params") <= days;
     }
 }
 
-void seedDaily(Player& player) {
-    ActivityBook& state = stateOf(player);
+void seedDailyActivity(Player& player) {
+    ActivityBook& state = stateOfActivity(player);
     state.daily[kLevelGifts] = rowsState(kLevelGifts);
     ActivityState login = rowsState(kLoginYuanbao);
     login.extraData = {1};
     for (auto& [subId, sub] : login.subList.edit())
-        sub.complete = rowsOf(kLoginYuanbao)->at(static_cast<int>(subId)).number("params") <= 1;
+        sub.complete = rowsOfActivity(kLoginYuanbao)->at(static_cast<int>(subId)).number("params") <= 1;
     state.daily[kLoginYuanbao] = login;
-    ActivityState signIn{.actId = kSignIn, .extraData = {0, 0, 1}};
-    state.daily[kSignIn] = signIn;
-    state.daily[kBanquet] = {.actId = kBanquet, .subList = {{1, {.subId = 1, .finish = false, .complete = true}}}};
+    ActivityState signIn{.actId = kActivitySignIn, .extraData = {0, 0, 1}};
+    state.daily[kActivitySignIn] = signIn;
+    state.daily[kActivityBanquet] = {.actId = kActivityBanquet,
+                                     .subList = {{1, {.subId = 1, .finish = false, .complete = true}}}};
     refreshLevelGifts(player, false);
 }
 
@@ -141,11 +143,11 @@ void seedDaily(Player& player) {
 // role is told with the same end push as an activity the schedule closes early. A new end time set meanwhile is
 // watched by its own timer, and the one of the old time then finds it no longer due.
 void watchEnd(Player& player, int actId) {
-    const auto record = stateOf(player).conf.find(actId);
-    if (record == stateOf(player).conf.end() || !record->second.eTime.has()) return;
+    const auto record = stateOfActivity(player).conf.find(actId);
+    if (record == stateOfActivity(player).conf.end() || !record->second.eTime.has()) return;
     const std::int64_t eTime = *record->second.eTime;
     player.after(static_cast<double>(std::max<std::int64_t>(eTime - now(), 0) + 1), [actId, eTime](Player& role) {
-        const ActivityBook& book = stateOf(role);
+        const ActivityBook& book = stateOfActivity(role);
         const auto conf = book.conf.find(actId);
         if (!book.limit.contains(actId) || conf == book.conf.end() || !conf->second.eTime.has() ||
             *conf->second.eTime != eTime)
@@ -155,12 +157,12 @@ void watchEnd(Player& player, int actId) {
     });
 }
 
-void seedVeteran(Player& player) {
-    ActivityBook& state = stateOf(player);
+void seedVeteranActivity(Player& player) {
+    ActivityBook& state = stateOfActivity(player);
     auto& login = state.daily[kLoginYuanbao];
     login.extraData = {9};
     for (auto& [subId, sub] : login.subList.edit()) {
-        sub.complete = rowsOf(kLoginYuanbao)->at(static_cast<int>(subId)).number("params") <= 9;
+        sub.complete = rowsOfActivity(kLoginYuanbao)->at(static_cast<int>(subId)).number("params") <= 9;
         sub.finish = subId <= 3;
     }
     auto& gifts = state.daily[kLevelGifts].subList.edit();
@@ -193,7 +195,7 @@ void seedVeteran(Player& player) {
 }
 
 ActivityState* findState(Player& player, int actId) {
-    ActivityBook& state = stateOf(player);
+    ActivityBook& state = stateOfActivity(player);
     for (auto* store : {&state.daily, &state.limit}) {
         const auto found = store->find(actId);
         if (found != store->end()) return &found->second;
@@ -202,7 +204,7 @@ ActivityState* findState(Player& player, int actId) {
 }
 
 void requireRunning(Player& player, int actId) {
-    const ActivityBook& state = stateOf(player);
+    const ActivityBook& state = stateOfActivity(player);
     if (state.daily.contains(actId)) return;
     require(state.limit.contains(actId), ActivityError::notOpen);
     const auto record = state.conf.find(actId);
@@ -218,16 +220,17 @@ std::int64_t serverBuys(ActivityBook& book, int subId) {
 // A group-buy goods sells a row of act_shop_conf at the discount that the server's buys have reached, as many at
 // once as the claim asks and today allows; a score tier is claimed once the role's spending reaches it.
 M_Activity::OperateReply groupBuy(Player& player, ActivityState& state, int subId, Amount count) {
-    ActivityBook& book = stateOf(player);
+    ActivityBook& book = stateOfActivity(player);
     const ActivityConfRow* row = nullptr;
-    if (const auto found = rowsOf(kGroupBuy)->find(subId); found != rowsOf(kGroupBuy)->end()) row = &found->second;
+    if (const auto found = rowsOfActivity(kGroupBuy)->find(subId); found != rowsOfActivity(kGroupBuy)->end())
+        row = &found->second;
     require(row != nullptr, ActivityError::cantJoin);
     if (row->number("type") == 2) {
         require(!state.subList.contains(subId), ActivityError::hadFinish);
         require(book.buyScore >= row->number("params"), ActivityError::notFinish);
         const SubState claimed{.subId = subId, .finish = true, .complete = true};
         state.subList.edit()[subId] = claimed;
-        const std::vector<Goods> granted = grant(player, rewardOf(*row));
+        const std::vector<Goods> granted = grant(player, rewardOfActivity(*row));
         player.push(M_Activity::synSubData, {.actId = kGroupBuy, .subList = {{subId, claimed}}});
         return {.goodsList = granted};
     }
@@ -257,7 +260,7 @@ M_Activity::OperateReply groupBuy(Player& player, ActivityState& state, int subI
 M_Activity::ExtraData groupBuyData(ActivityBook& book) {
     M_Activity::ExtraData reply;
     Amount refund = 0;
-    for (const auto& [subId, row] : *rowsOf(kGroupBuy)) {
+    for (const auto& [subId, row] : *rowsOfActivity(kGroupBuy)) {
         if (subId <= 0 || row.number("type") != 1) continue;
         reply.goodsData.edit().push_back({.id = subId, .num = serverBuys(book, subId)});
         const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row.number("params")));
@@ -272,13 +275,13 @@ M_Activity::ExtraData groupBuyData(ActivityBook& book) {
 M_Activity::OperateReply claimDay(Player& player, ActivityState& state) {
     const int actId = static_cast<int>(state.actId);
     GoodsAmounts goods;
-    if (actId == kSignIn) {
+    if (actId == kActivitySignIn) {
         std::vector<std::int64_t>& signs = state.extraData.edit();
         signs.resize(3, 0);
         require(signs[1] == 0, ActivityError::hadFinish);
         const int day = static_cast<int>(signs[0] % 30) + 1;
-        const auto row = rowsOf(kSignIn)->find(day);
-        require(row != rowsOf(kSignIn)->end(), ActivityError::cantJoin);
+        const auto row = rowsOfActivity(kActivitySignIn)->find(day);
+        require(row != rowsOfActivity(kActivitySignIn)->end(), ActivityError::cantJoin);
         goods = row->second[fmt::format("rewards{}", std::clamp<std::int64_t>(signs[2], 1, 3))].goods();
         ++signs[0];
         signs[1] = 1;
@@ -287,20 +290,20 @@ M_Activity::OperateReply claimDay(Player& player, ActivityState& state) {
         require(meal.complete, ActivityError::notFinish);
         require(!meal.finish, ActivityError::hadFinish);
         meal.finish = true;
-        goods = rowsOf(kBanquet)->at(1)["rewards"].goods();
+        goods = rowsOfActivity(kActivityBanquet)->at(1)["rewards"].goods();
     }
     const std::vector<Goods> granted = grant(player, goods);
     player.push(M_Activity::synDailyData, state);
     return {.goodsList = granted};
 }
 
-M_Activity::OperateReply operate(Player& player, const M_Activity::OperateRequest& claim) {
+M_Activity::OperateReply operateActivity(Player& player, const M_Activity::OperateRequest& claim) {
     const int actId = static_cast<int>(claim.actId);
     requireRunning(player, actId);
     if (const auto own = claims().find(actId); own != claims().end()) {
         return own->second(player, *findState(player, actId), claim);
     }
-    if (actId == kSignIn || actId == kBanquet) return claimDay(player, *findState(player, actId));
+    if (actId == kActivitySignIn || actId == kActivityBanquet) return claimDay(player, *findState(player, actId));
     if (actId == kGroupBuy) {
         require(claim.subId.has(), ActivityError::cantJoin);
         const Amount count = claim.extraData.empty() ? 1 : claim.extraData[0];
@@ -310,7 +313,8 @@ M_Activity::OperateReply operate(Player& player, const M_Activity::OperateReques
     require(claim.subId.has(), ActivityError::cantJoin);
     const int subId = static_cast<int>(claim.subId);
     const ActivityConfRow* row = nullptr;
-    if (const auto found = rowsOf(actId)->find(subId); found != rowsOf(actId)->end()) row = &found->second;
+    if (const auto found = rowsOfActivity(actId)->find(subId); found != rowsOfActivity(actId)->end())
+        row = &found->second;
     const auto sub = state.subList.find(subId);
     require(row && sub != state.subList.end(), ActivityError::cantJoin);
     require(sub->second.complete, ActivityError::notFinish);
@@ -320,7 +324,7 @@ M_Activity::OperateReply operate(Player& player, const M_Activity::OperateReques
         refuse(ActivityError::hadFinish);
     }
     // A row of choices gives the one that the claim names, 1 to their count.
-    GoodsAmounts goods = rewardOf(*row);
+    GoodsAmounts goods = rewardOfActivity(*row);
     if (row->has("disciples")) {
         const GoodsAmounts choices = (*row)["disciples"].goods();
         require(claim.extraData.size() == 1 && claim.extraData[0] >= 1 && claim.extraData[0] <= std::ssize(choices),
@@ -347,7 +351,7 @@ M_Activity::OperateReply operate(Player& player, const M_Activity::OperateReques
 }
 
 M_ResourceRecover::RecoverLists recoverLists(Player& player) {
-    return stateOf(player).recover;
+    return stateOfActivity(player).recover;
 }
 
 // What buying back `times` of a row gives: its goods, the mall's, or the donations' that follow those made.
@@ -368,8 +372,9 @@ GoodsAmounts recovered(const M_ResourceRecover::RecoverRow& row, std::int64_t ti
 }
 
 void recover(Player& player, const M_ResourceRecover::RecoverRequest& claim) {
-    std::vector<M_ResourceRecover::RecoverRow>& rows = claim.rType == 1 ? stateOf(player).recover.lastRecoverList.edit()
-                                                                        : stateOf(player).recover.byRecoverList.edit();
+    std::vector<M_ResourceRecover::RecoverRow>& rows = claim.rType == 1
+                                                           ? stateOfActivity(player).recover.lastRecoverList.edit()
+                                                           : stateOfActivity(player).recover.byRecoverList.edit();
     const auto row = std::ranges::find_if(rows, [&claim](const auto& r) { return r.index == claim.index; });
     require(row != rows.end(), ActivityError::cantJoin);
     require(claim.times > 0 && claim.times <= row->times - row->costTimes, ActivityError::timesNotEnough);
@@ -386,7 +391,7 @@ void recover(Player& player, const M_ResourceRecover::RecoverRequest& claim) {
 }  // namespace
 
 void beginLimited(Player& player, int actId, int days) {
-    ActivityBook& state = stateOf(player);
+    ActivityBook& state = stateOfActivity(player);
     state.limit[actId] = rowsState(actId);
     if (isLoginDays(actId)) countLoginDays(state.limit[actId], 1);
     state.conf[actId] = {.actId = actId, .bTime = now(), .eTime = now() + days * kSecondsPerDay};
@@ -396,7 +401,7 @@ void beginLimited(Player& player, int actId, int days) {
 }
 
 void endLimited(Player& player, int actId) {
-    ActivityBook& state = stateOf(player);
+    ActivityBook& state = stateOfActivity(player);
     const auto found = state.limit.find(actId);
     if (found == state.limit.end()) return;
     const ActivityState ended = found->second;
@@ -407,22 +412,22 @@ void endLimited(Player& player, int actId) {
 
 void endAllLimited(Player& player) {
     std::vector<int> running;
-    for (const auto& [actId, state] : stateOf(player).limit) running.push_back(static_cast<int>(actId));
+    for (const auto& [actId, state] : stateOfActivity(player).limit) running.push_back(static_cast<int>(actId));
     for (const int actId : running) endLimited(player, actId);
 }
 
 void newLoginDay(Player& player) {
-    ActivityBook& book = stateOf(player);
+    ActivityBook& book = stateOfActivity(player);
     if (const auto login = book.daily.find(kLoginYuanbao); login != book.daily.end()) {
         countLoginDays(login->second, (login->second.extraData.empty() ? 0 : login->second.extraData[0]) + 1);
         player.push(M_Activity::synDailyData, login->second);
     }
-    if (const auto signIn = book.daily.find(kSignIn); signIn != book.daily.end()) {
+    if (const auto signIn = book.daily.find(kActivitySignIn); signIn != book.daily.end()) {
         signIn->second.extraData.edit().resize(3, 0);
         signIn->second.extraData.edit()[1] = 0;
         player.push(M_Activity::synDailyData, signIn->second);
     }
-    if (const auto banquet = book.daily.find(kBanquet); banquet != book.daily.end()) {
+    if (const auto banquet = book.daily.find(kActivityBanquet); banquet != book.daily.end()) {
         banquet->second.subList.edit()[1].finish = false;
         banquet->second.extraData = {0, 0, 0};
         player.push(M_Activity::synDailyData, banquet->second);
@@ -446,14 +451,14 @@ void onActivityBuyers(int actId, ActivityBuyers count) {
 
 void seedLimited(Player& player, ActivityState state, std::int64_t bTime, std::int64_t eTime) {
     const std::int64_t actId = state.actId;
-    stateOf(player).limit[actId] = std::move(state);
-    stateOf(player).conf[actId] = {.actId = actId, .bTime = bTime, .eTime = eTime};
+    stateOfActivity(player).limit[actId] = std::move(state);
+    stateOfActivity(player).conf[actId] = {.actId = actId, .bTime = bTime, .eTime = eTime};
     watchEnd(player, static_cast<int>(actId));
 }
 
 ActivityState* limitedStateOf(Player& player, int actId) {
-    const auto found = stateOf(player).limit.find(actId);
-    return found == stateOf(player).limit.end() ? nullptr : &found->second;
+    const auto found = stateOfActivity(player).limit.find(actId);
+    return found == stateOfActivity(player).limit.end() ? nullptr : &found->second;
 }
 
 SharedActRows actRowsOf(Player& player, int actId) {
@@ -465,39 +470,40 @@ SharedActRows actRowsOf(Player& player, int actId) {
 }
 
 const M_Activity::ConfRecord* limitedConfOf(Player& player, int actId) {
-    const auto found = stateOf(player).conf.find(actId);
-    return found == stateOf(player).conf.end() ? nullptr : &found->second;
+    const auto found = stateOfActivity(player).conf.find(actId);
+    return found == stateOfActivity(player).conf.end() ? nullptr : &found->second;
 }
 
 ActivityState& dailyStateOf(Player& player, int actId) {
-    ActivityState& state = stateOf(player).daily[actId];
+    ActivityState& state = stateOfActivity(player).daily[actId];
     state.actId = actId;
     return state;
 }
 
 void hideDaily(Player& player, int actId) {
-    stateOf(player).daily.erase(actId);
+    stateOfActivity(player).daily.erase(actId);
     player.push(M_Activity::onDailyActHide, actId);
 }
 
 void configure(Player& player, int actId, std::int64_t bTime, std::int64_t eTime, const std::string& data) {
     M_Activity::ConfRecord record{.actId = actId, .bTime = bTime, .eTime = eTime};
     if (!data.empty()) record.data = data;
-    stateOf(player).conf[actId] = record;
+    stateOfActivity(player).conf[actId] = record;
     player.push(M_Activity::onUpdateConf, {.list = {{actId, record}}});
     watchEnd(player, actId);
 }
 
 STANDIN_FEATURE(activity) {
-    onNewRole(seedDaily);
-    onVeteran(seedVeteran);
+    onNewRole(seedDailyActivity);
+    onVeteran(seedVeteranActivity);
     onLevelUp([](Player& player) { refreshLevelGifts(player, true); });
     on(M_Activity::reqActs, [](Player& player) {
         refreshLevelGifts(player, false);
-        return M_Activity::Acts{.dailyActs = stateOf(player).daily, .limitTimeActs = stateOf(player).limit};
+        return M_Activity::Acts{.dailyActs = stateOfActivity(player).daily,
+                                .limitTimeActs = stateOfActivity(player).limit};
     });
-    on(M_Activity::getConf, [](Player& player) { return M_Activity::ConfList{.list = stateOf(player).conf}; });
-    on(M_Activity::reqOperate, operate);
+    on(M_Activity::getConf, [](Player& player) { return M_Activity::ConfList{.list = stateOfActivity(player).conf}; });
+    on(M_Activity::reqOperate, operateActivity);
     on(M_Activity::getActBuyNum, [](Player& player, std::int64_t actId) {
         requireRunning(player, static_cast<int>(actId));
         if (const auto own = buyerCounts().find(static_cast<int>(actId)); own != buyerCounts().end()) {
@@ -509,7 +515,7 @@ STANDIN_FEATURE(activity) {
     });
     on(M_Activity::getExtraData, [](Player& player, const M_Activity::ExtraRequest& asked) {
         requireRunning(player, static_cast<int>(asked.actId));
-        return asked.actId == kGroupBuy ? groupBuyData(stateOf(player)) : M_Activity::ExtraData{};
+        return asked.actId == kGroupBuy ? groupBuyData(stateOfActivity(player)) : M_Activity::ExtraData{};
     });
     on(M_ResourceRecover::getData, recoverLists);
     on(M_ResourceRecover::reqRecoverAward, recover);

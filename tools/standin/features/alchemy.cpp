@@ -123,7 +123,7 @@ M_Homeland::Composed compose(Player& player, const M_Homeland::ComposeAsk& ask) 
     return {.goodsList = grant(player, {{row->param2, 1}})};
 }
 
-M_Homeland::SlagReward exchange(Player& player, std::int64_t bowl) {
+M_Homeland::SlagReward exchangeAlchemy(Player& player, std::int64_t bowl) {
     require(bowl >= 1 && bowl <= 3, SystemError::argument);
     Pavilion& pavilion = pavilionOf(player);
     require(pavilion.slag[bowl - 1] >= 100, HomelandError::AlchemySlogNotEnough);
@@ -134,7 +134,7 @@ M_Homeland::SlagReward exchange(Player& player, std::int64_t bowl) {
 }
 
 // Herbs of every kind, two recipes with the materials of one, and a full bowl.
-void seedVeteran(Player& player) {
+void seedVeteranAlchemy(Player& player) {
     grant(player, {{GoodsId(132001), 12},
                    {GoodsId(132002), 6},
                    {GoodsId(132003), 4},
@@ -149,14 +149,14 @@ void seedVeteran(Player& player) {
 }  // namespace
 
 STANDIN_FEATURE(alchemy) {
-    onVeteran(seedVeteran);
+    onVeteran(seedVeteranAlchemy);
     on(M_Homeland::getPlateInfo,
        [](Player& player) { return M_Homeland::PlateInfo{.plateInfo = pavilionOf(player).plate}; });
     on(M_Homeland::getSlogInfo,
        [](Player& player) { return M_Homeland::SlagInfo{.slagInfo = slagOf(pavilionOf(player))}; });
     on(M_Homeland::reqAlchemy, brew);
     on(M_Homeland::combineDrugs, compose);
-    on(M_Homeland::getSlogDrow, exchange);
+    on(M_Homeland::getSlogDrow, exchangeAlchemy);
 }
 
 }  // namespace cloudstep::standin

@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::int64_t kNewcomerRank = 1500;
 constexpr std::int64_t kVeteranRank = 36;
-constexpr std::int64_t kFirstRobot = 10000;
+constexpr std::int64_t kArenaFirstRobot = 10000;
 constexpr std::int64_t kListed = 23;
 constexpr std::int64_t kBelow = 5;
 constexpr std::int64_t kLeaders = 50;
@@ -32,25 +32,25 @@ constexpr std::int64_t kTopTen = 10;
 constexpr std::int64_t kTopTenReach = 20;
 constexpr Amount kFightEnergy = 2;
 constexpr int kSweeps = 5;
-constexpr int kScene = 3006;
+constexpr int kArenaScene = 3006;
 
-const std::vector<std::string> kRobotNames{"乘风客", "石敢当", "风不语", "柳三变", "楚怀瑾", "钟离秋",
-                                           "沈砚",   "叶孤鸿", "萧望之", "秦无衣", "陆青崖", "江晚照"};
+const std::vector<std::string> kArenaRobotNames{"乘风客", "石敢当", "风不语", "柳三变", "楚怀瑾", "钟离秋",
+                                                "沈砚",   "叶孤鸿", "萧望之", "秦无衣", "陆青崖", "江晚照"};
 const std::vector<std::vector<int>> kRobotSquads{
     {350025, 350026, 340002}, {350001, 350002, 340011}, {350007, 350008, 330001}, {350011, 340013, 330002}};
 
 // A robot keeps its id wherever it is moved to.
-struct Seat {
+struct ArenaSeat {
     std::int64_t roleId = 0;
     std::int64_t robotId = 0;
 };
 
 struct Ladder {
-    std::map<std::int64_t, Seat> byRank;  // Ranks not listed hold the robot of their own number.
+    std::map<std::int64_t, ArenaSeat> byRank;  // Ranks not listed hold the robot of their own number.
 
-    Seat at(std::int64_t rank) const {
+    ArenaSeat at(std::int64_t rank) const {
         const auto seat = byRank.find(rank);
-        return seat != byRank.end() ? seat->second : Seat{.robotId = kFirstRobot + rank};
+        return seat != byRank.end() ? seat->second : ArenaSeat{.robotId = kArenaFirstRobot + rank};
     }
     std::int64_t rankOfRole(std::int64_t roleId) const {
         for (const auto& [rank, seat] : byRank) {
@@ -59,7 +59,7 @@ struct Ladder {
         return 0;
     }
     void swap(std::int64_t first, std::int64_t second) {
-        const Seat a = at(first);
+        const ArenaSeat a = at(first);
         byRank[first] = at(second);
         byRank[second] = a;
     }
@@ -84,23 +84,23 @@ Ladder& ladder(std::int64_t serverId) {
 }
 
 std::int64_t robotPower(std::int64_t robotId) {
-    const std::int64_t origin = std::max<std::int64_t>(1, robotId - kFirstRobot);
+    const std::int64_t origin = std::max<std::int64_t>(1, robotId - kArenaFirstRobot);
     return 20000 + 3'000'000 / (origin + 20);
 }
 
-const std::vector<int>& squadOf(std::int64_t robotId) {
+const std::vector<int>& squadOfArena(std::int64_t robotId) {
     return kRobotSquads[static_cast<size_t>(robotId) % kRobotSquads.size()];
 }
 
-PlayerData robotData(std::int64_t robotId) {
+PlayerData robotDataArena(std::int64_t robotId) {
     const std::int64_t power = robotPower(robotId);
     const std::int64_t level = std::clamp<std::int64_t>(power / 3000, 12, 58);
-    return {.nickname = kRobotNames[static_cast<size_t>(robotId) % kRobotNames.size()],
+    return {.nickname = kArenaRobotNames[static_cast<size_t>(robotId) % kArenaRobotNames.size()],
             .level = level,
             .quality = std::clamp<std::int64_t>(2 + power / 40000, 2, 5),
             .fightPoint = power,
             .godNameLv = 0,
-            .discipleId = GoodsId(squadOf(robotId).front())};
+            .discipleId = GoodsId(squadOfArena(robotId).front())};
 }
 
 int modelOf(int goodsId) {
@@ -109,7 +109,7 @@ int modelOf(int goodsId) {
 }
 
 M_RankedGame::Opponent opponentAt(std::int64_t serverId, std::int64_t rank) {
-    const Seat seat = ladder(serverId).at(rank);
+    const ArenaSeat seat = ladder(serverId).at(rank);
     M_RankedGame::Opponent opponent{.rank = rank};
     if (seat.roleId) {
         const std::optional<PlayerData> data = anyoneById(seat.roleId);
@@ -119,13 +119,13 @@ M_RankedGame::Opponent opponentAt(std::int64_t serverId, std::int64_t rank) {
         return opponent;
     }
     opponent.robotId = seat.robotId;
-    opponent.playerData = robotData(seat.robotId);
-    opponent.modelId = modelOf(squadOf(seat.robotId).front());
+    opponent.playerData = robotDataArena(seat.robotId);
+    opponent.modelId = modelOf(squadOfArena(seat.robotId).front());
     return opponent;
 }
 
 // A role new to the arena takes the first free rank from the bottom of the newcomers' band.
-std::int64_t placeOf(Player& player) {
+std::int64_t placeOfArena(Player& player) {
     Ladder& shared = ladder(player.serverId());
     if (const std::int64_t rank = shared.rankOfRole(player.roleId())) return rank;
     std::int64_t rank = player.isVeteran() ? kVeteranRank : kNewcomerRank;
@@ -150,17 +150,17 @@ std::vector<std::int64_t> listedRanks(std::int64_t own) {
 }
 
 M_RankedGame::ChallengeList challengeList(Player& player) {
-    const std::int64_t own = placeOf(player);
+    const std::int64_t own = placeOfArena(player);
     M_RankedGame::ChallengeList list{.myRank = own};
     for (const std::int64_t rank : listedRanks(own)) list.list.push_back(opponentAt(player.serverId(), rank));
     return list;
 }
 
-reportmaker::Team teamOfSeat(Player& player, const Seat& seat) {
+reportmaker::Team teamOfSeat(Player& player, const ArenaSeat& seat) {
     if (seat.roleId) return teamOfAnyone(seat.roleId);
     // A robot fights with the squad that its lineup shows, weaker than the player's own disciples.
-    reportmaker::Team team =
-        robotTeamOf(player, *robotData(seat.robotId).nickname, UNIT_CONF_TYPE::DISCIPLE, squadOf(seat.robotId));
+    reportmaker::Team team = robotTeamOf(player, *robotDataArena(seat.robotId).nickname, UNIT_CONF_TYPE::DISCIPLE,
+                                         squadOfArena(seat.robotId));
     for (reportmaker::Fighter& fighter : team.members) {
         fighter.attack = fighter.attack * 6 / 10;
         fighter.hp = fighter.hp * 6 / 10;
@@ -169,8 +169,8 @@ reportmaker::Team teamOfSeat(Player& player, const Seat& seat) {
 }
 
 // The target must still hold the rank that the player saw it at.
-Seat requireTarget(Player& player, const M_RankedGame::Target& target) {
-    const Seat seat = ladder(player.serverId()).at(target.crank);
+ArenaSeat requireTarget(Player& player, const M_RankedGame::Target& target) {
+    const ArenaSeat seat = ladder(player.serverId()).at(target.crank);
     const bool same = target.roleId.has() ? seat.roleId == target.roleId->value() : seat.robotId == *target.robotId;
     require(target.crank > 0 && same, RankedGameError::rankChangeRefresh);
     require(seat.roleId != player.roleId(), SystemError::argument);
@@ -184,14 +184,14 @@ GoodsAmounts challengeRewards(bool won, int level) {
     return rewards;
 }
 
-M_RankedGame::ChallengeReply challenge(Player& player, const M_RankedGame::Target& target) {
-    const std::int64_t own = placeOf(player);
-    const Seat seat = requireTarget(player, target);
+M_RankedGame::ChallengeReply challengeArena(Player& player, const M_RankedGame::Target& target) {
+    const std::int64_t own = placeOfArena(player);
+    const ArenaSeat seat = requireTarget(player, target);
     require(!(target.crank <= kTopTen && own > kTopTenReach), SystemError::argument);
     spend(player, {{ResType::JINGLI, kFightEnergy}});
     const auto outcome = reportmaker::fight({.attacker = teamOf(player),
                                              .waves = {teamOfSeat(player, seat)},
-                                             .sceneId = kScene,
+                                             .sceneId = kArenaScene,
                                              .battleType = BATTLE_TYPE::RANKED_GAME});
     M_RankedGame::ChallengeReply reply{.report = recordOf(outcome), .newRank = own, .ret = retOf(outcome)};
     const int level = levelOf(player);
@@ -207,8 +207,8 @@ M_RankedGame::ChallengeReply challenge(Player& player, const M_RankedGame::Targe
     return reply;
 }
 
-M_RankedGame::SweepReply sweep(Player& player, const M_RankedGame::Target& target) {
-    const std::int64_t own = placeOf(player);
+M_RankedGame::SweepReply sweepArena(Player& player, const M_RankedGame::Target& target) {
+    const std::int64_t own = placeOfArena(player);
     requireTarget(player, target);
     require(target.crank > own, SystemError::argument);
     spend(player, {{ResType::JINGLI, kFightEnergy * kSweeps}});
@@ -226,9 +226,9 @@ M_RankedGame::SweepReply sweep(Player& player, const M_RankedGame::Target& targe
 constexpr GoodsId kSpiritPill{113002};
 
 // The assistant sweeps the opponent just below the player, as many times as its record asks and the spirit allows.
-std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& record) {
-    const std::int64_t below = placeOf(player) + 1;
-    const Seat seat = ladder(player.serverId()).at(below);
+std::vector<M_Role::XZSRow> aideSweepArena(Player& player, const M_Role::Scheme& record) {
+    const std::int64_t below = placeOfArena(player) + 1;
+    const ArenaSeat seat = ladder(player.serverId()).at(below);
     M_RankedGame::Target target{.crank = below};
     if (seat.roleId) {
         target.roleId = RoleId(seat.roleId);
@@ -245,7 +245,7 @@ std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& reco
             changeResources(player, {{ResType::JINGLI, pill.param2}});
         }
         if (resourceOf(player, ResType::JINGLI) < cost) break;
-        const M_RankedGame::SweepReply reply = sweep(player, target);
+        const M_RankedGame::SweepReply reply = sweepArena(player, target);
         for (const auto& fight : *reply.list) {
             for (const GoodsAmount& goods : toAmounts(*fight.chalRewars)) gained.push_back(goods);
             for (const GoodsAmount& goods : toAmounts(*fight.dropRewards)) gained.push_back(goods);
@@ -255,8 +255,8 @@ std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& reco
     return aideRows(AideType::Doufa, done, gained);
 }
 
-M_RankedGame::EnemyLineup lineupOf(Player& player, const M_RankedGame::Target& target) {
-    const Seat seat = requireTarget(player, target);
+M_RankedGame::EnemyLineup lineupOfArena(Player& player, const M_RankedGame::Target& target) {
+    const ArenaSeat seat = requireTarget(player, target);
     M_RankedGame::EnemyLineup lineup;
     if (seat.roleId) {
         const std::string nickname = *lineupShowOf(seat.roleId).nickname;
@@ -269,9 +269,9 @@ M_RankedGame::EnemyLineup lineupOf(Player& player, const M_RankedGame::Target& t
         }
         return lineup;
     }
-    const PlayerData robot = robotData(seat.robotId);
+    const PlayerData robot = robotDataArena(seat.robotId);
     std::int64_t index = 1;
-    for (const int goodsId : squadOf(seat.robotId)) {
+    for (const int goodsId : squadOfArena(seat.robotId)) {
         lineup.list.push_back({.index = index++,
                                .confId = GoodsId(goodsId),
                                .quality = robot.quality,
@@ -282,7 +282,7 @@ M_RankedGame::EnemyLineup lineupOf(Player& player, const M_RankedGame::Target& t
 }
 
 M_RankedGame::RankList leaders(Player& player) {
-    M_RankedGame::RankList list{.myRank = placeOf(player)};
+    M_RankedGame::RankList list{.myRank = placeOfArena(player)};
     for (std::int64_t rank = 1; rank <= kLeaders; ++rank) {
         list.list.push_back({.playerData = *opponentAt(player.serverId(), rank).playerData});
     }
@@ -292,11 +292,11 @@ M_RankedGame::RankList leaders(Player& player) {
 }  // namespace
 
 std::int64_t arenaRankOf(Player& player) {
-    return placeOf(player);
+    return placeOfArena(player);
 }
 
 void setArenaRank(Player& player, std::int64_t rank) {
-    ladder(player.serverId()).swap(placeOf(player), rank);
+    ladder(player.serverId()).swap(placeOfArena(player), rank);
 }
 
 void swapArenaRanks(std::int64_t serverId, std::int64_t first, std::int64_t second) {
@@ -305,10 +305,10 @@ void swapArenaRanks(std::int64_t serverId, std::int64_t first, std::int64_t seco
 
 STANDIN_FEATURE(arena) {
     on(M_RankedGame::reqChallengeList, challengeList);
-    on(M_RankedGame::challenge, challenge);
-    on(M_RankedGame::fastChallenge, sweep);
-    addAidePlay(AideType::Doufa, aideSweep);
-    on(M_RankedGame::getEmBattle, lineupOf);
+    on(M_RankedGame::challenge, challengeArena);
+    on(M_RankedGame::fastChallenge, sweepArena);
+    addAidePlay(AideType::Doufa, aideSweepArena);
+    on(M_RankedGame::getEmBattle, lineupOfArena);
     on(M_RankedGame::getRankList, leaders);
     onVeteran([](Player& player) {
         const GoodsAmounts reward{{ResType::LJSW, 420}, {GoodsId(101003), 40}, {ResType::SILBER, 220000}};

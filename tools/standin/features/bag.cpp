@@ -28,17 +28,17 @@ struct ItemRules {
     std::map<GoodsId, std::function<void(Player&, Amount)>> uses;
 };
 
-const GoodsRow& rowOf(GoodsId goodsId) {
+const GoodsRow& rowOfBag(GoodsId goodsId) {
     return config<GoodsRow>().at(goodsId);
 }
 
 bool isResource(GoodsId goodsId) {
-    return rowOf(goodsId).storePlace == BagType::ROLE;
+    return rowOfBag(goodsId).storePlace == BagType::ROLE;
 }
 
 // Runes lie in a bag that stacks, yet each has a level of its own.
 bool piles(GoodsId goodsId) {
-    const BagType bag = rowOf(goodsId).storePlace;
+    const BagType bag = rowOfBag(goodsId).storePlace;
     return BagConst::stacks(bag) && bag != BagType::RUNES;
 }
 
@@ -54,7 +54,7 @@ Item& newItem(Player& player, GoodsId goodsId, Amount count) {
     const ItemId itemId(++rules.lastItemId);
     Item& item = player.state<BagState>().items[itemId];
     item = {.itemId = itemId, .goodsId = goodsId, .count = count};
-    if (const auto fill = rules.fills.find(rowOf(goodsId).goodsType); fill != rules.fills.end()) {
+    if (const auto fill = rules.fills.find(rowOfBag(goodsId).goodsType); fill != rules.fills.end()) {
         fill->second(player, item);
     }
     for (const auto& hook : rules.gainHooks) hook(player, goodsId);
@@ -67,7 +67,7 @@ void markComposable(Player& player, BagType bag) {
                                                  {BagType::EQUIP_CHIP, EquipRedDotCfg[1]},
                                                  {BagType::EXCLUSIVE_EQUIP_CHIP, EquipExRedDotCfg[1]}};
     const auto isComplete = [](const Item* pile) {
-        const GoodsRow& row = rowOf(pile->goodsId);
+        const GoodsRow& row = rowOfBag(pile->goodsId);
         return row.compound && row.compdNeed > 0 && pile->count >= row.compdNeed;
     };
     for (const auto& [dotted, dot] : kDots) {
@@ -76,7 +76,7 @@ void markComposable(Player& player, BagType bag) {
 }
 
 void grantItems(Player& player, const GoodsAmount& goods) {
-    M_Bag::BagInfo push{.bagType = rowOf(goods.goodsId).storePlace};
+    M_Bag::BagInfo push{.bagType = rowOfBag(goods.goodsId).storePlace};
     if (!piles(goods.goodsId)) {
         for (Amount made = 0; made < goods.amount; ++made) push.itemList.push_back(newItem(player, goods.goodsId, 1));
     } else if (Item* pile = firstOf(player, goods.goodsId)) {
@@ -102,7 +102,7 @@ const GoodsRow& usedRow(Player& player, const M_Bag::UseRequest& use) {
     const Item& item = itemOf(player, use.itemId);
     require(use.useNum > 0, BagError::useItemInvalidparam);
     require(use.useNum <= item.count, GameError::goodsNotEnough);
-    return rowOf(item.goodsId);
+    return rowOfBag(item.goodsId);
 }
 
 GoodsAmounts contentsOf(const GoodsRow& row, const M_Bag::UseRequest& use) {
@@ -150,8 +150,8 @@ void sell(Player& player, const M_Bag::UseRequest& sale) {
     grant(player, timesGoods({price}, sale.useNum));
 }
 
-void compound(Player& player, const M_Bag::CompoundRequest& chips) {
-    const GoodsRow& chip = rowOf(itemOf(player, chips.itemId).goodsId);
+void compoundBag(Player& player, const M_Bag::CompoundRequest& chips) {
+    const GoodsRow& chip = rowOfBag(itemOf(player, chips.itemId).goodsId);
     require(chip.compound && chip.compdNeed > 0, BagError::cantCompound);
     takeItem(player, chips.itemId, chip.compdNeed);
     grant(player, {{chip.compound, chip.compdCount}});
@@ -263,13 +263,13 @@ std::vector<const Item*> allItems(Player& player) {
 std::vector<Item*> itemsIn(Player& player, BagType bag) {
     std::vector<Item*> found;
     for (auto& [id, item] : player.state<BagState>().items) {
-        if (rowOf(item.goodsId).storePlace == bag) found.push_back(&item);
+        if (rowOfBag(item.goodsId).storePlace == bag) found.push_back(&item);
     }
     return found;
 }
 
 void pushItem(Player& player, const Item& item) {
-    M_Bag::BagInfo push{.bagType = rowOf(item.goodsId).storePlace};
+    M_Bag::BagInfo push{.bagType = rowOfBag(item.goodsId).storePlace};
     push.itemList.push_back(item);
     player.push(M_Bag::onSynItems, push);
     markComposable(player, push.bagType);
@@ -305,13 +305,13 @@ STANDIN_FEATURE(bag) {
     on(M_Bag::getBagInfo, [](const Player& player, BagType bag) {
         M_Bag::BagInfo reply{.bagType = bag};
         for (const auto& [id, item] : player.state<BagState>().items) {
-            if (rowOf(item.goodsId).storePlace == bag) reply.itemList.push_back(item);
+            if (rowOfBag(item.goodsId).storePlace == bag) reply.itemList.push_back(item);
         }
         return reply;
     });
     on(M_Bag::useItems, useItems);
     on(M_Bag::sell, sell);
-    on(M_Bag::compound, compound);
+    on(M_Bag::compound, compoundBag);
     on(M_Bag::useUpLevelItem, useUpLevelItem);
 }
 

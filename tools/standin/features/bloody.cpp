@@ -29,15 +29,15 @@ constexpr std::int64_t kRunsPerDay = 2;
 constexpr std::int64_t kRevivesPerRun = 2;
 constexpr int kGroupSize = 5;
 constexpr int kBuffEvery = 3;
-constexpr int kWon = 2;
-constexpr int kLost = 3;
+constexpr int kBloodyWon = 2;
+constexpr int kBloodyLost = 3;
 constexpr int kRunning = 2;
 constexpr int kOver = 3;
 constexpr int kGroupOnOffer = 4;
 constexpr int kCleared = 5;
-constexpr int kFirstGroup = 57001;
-constexpr int kGroups = 12;
-constexpr std::int64_t kServerZone = 8 * 3600;
+constexpr int kBloodyFirstGroup = 57001;
+constexpr int kBloodyGroups = 12;
+constexpr std::int64_t kBloodyServerZone = 8 * 3600;
 constexpr int kRankedStrangers = 8;
 constexpr int kRankLength = 50;
 constexpr std::int64_t kPaidStars = 15;
@@ -45,8 +45,8 @@ constexpr int kDiscountFunction = 2;
 constexpr int kRuneStone = 101029;  // The tower shop's second currency.
 constexpr std::array<int, 3> kDiscountGoods{101009, 101016, 103001};
 
-std::int64_t dayOf(std::int64_t time) {
-    return (time + kServerZone) / 86400;
+std::int64_t dayOfBloody(std::int64_t time) {
+    return (time + kBloodyServerZone) / 86400;
 }
 
 struct BloodyState {
@@ -98,7 +98,7 @@ std::vector<M_ShiJueZhen::Enemy> enemiesOf(int levelId) {
     const int global = globalOf(levelId);
     std::vector<M_ShiJueZhen::Enemy> enemies;
     for (int k = 1; k <= 3; ++k) {
-        M_ShiJueZhen::Enemy enemy{.groupId = kFirstGroup + (global * 3 + k) % kGroups, .mode = k};
+        M_ShiJueZhen::Enemy enemy{.groupId = kBloodyFirstGroup + (global * 3 + k) % kBloodyGroups, .mode = k};
         // The strongest card now and then carries a little more.
         if (k == 3 && global % 2 == 0)
             enemy.reward = std::vector<Goods>{{.goodsId = ResType::JINGJIN, .count = 30 + global * 5}};
@@ -129,7 +129,7 @@ std::vector<std::int64_t> statusOf(const BloodyState& state, int levelId) {
     return status;
 }
 
-M_ShiJueZhen::StageData stageOf(int levelId, std::vector<std::int64_t> status) {
+M_ShiJueZhen::StageData stageOfBloody(int levelId, std::vector<std::int64_t> status) {
     return {
         .curLvId = levelId, .startLvId = groupStartOf(levelId), .rewardStatus = status, .monsters = enemiesOf(levelId)};
 }
@@ -181,7 +181,7 @@ std::vector<BoardEntry> rankingOf(std::int64_t serverId, std::int64_t day) {
     return runs;
 }
 
-std::optional<std::int64_t> placeOf(const std::vector<BoardEntry>& ranking, std::int64_t roleId) {
+std::optional<std::int64_t> placeOfBloody(const std::vector<BoardEntry>& ranking, std::int64_t roleId) {
     for (std::size_t k = 0; k < ranking.size(); ++k) {
         if (ranking[k].roleId == roleId) return static_cast<std::int64_t>(k + 1);
     }
@@ -203,7 +203,8 @@ std::optional<M_ShiJueZhen::LastChal> yesterdayOf(Player& player, std::int64_t d
     const auto found = board.find(day);
     if (found == board.end() || !found->second.contains(player.roleId())) return std::nullopt;
     const BoardEntry& run = found->second.at(player.roleId());
-    const std::int64_t rank = placeOf(rankingOf(player.serverId(), day), player.roleId()).value_or(kRankLength + 1);
+    const std::int64_t rank =
+        placeOfBloody(rankingOf(player.serverId(), day), player.roleId()).value_or(kRankLength + 1);
     const SjzLevelRow& level = levelOf(run.levelId);
     M_ShiJueZhen::LastChal last{
         .isYesterday = true, .got = false, .chapter = level.chapterId, .levelNum = level.stageIdx, .stars = run.stars};
@@ -235,7 +236,7 @@ void offerDiscount(BloodyState& state, std::int64_t day) {
                                                   .bought = false};
 }
 
-void newDay(Player& player, BloodyState& state, std::int64_t day) {
+void newDayBloody(Player& player, BloodyState& state, std::int64_t day) {
     state.yesterday = yesterdayOf(player, day - 1);
     const std::int64_t history = state.today.historyTopLvId.orElse(0);
     state.today = {.state = 1,
@@ -248,17 +249,17 @@ void newDay(Player& player, BloodyState& state, std::int64_t day) {
                    .historyTopLvId = history,
                    .leftReviveTimes = 0,
                    .localRank = 0};
-    state.today.stageData = stageOf(kFirstLevel, {});
+    state.today.stageData = stageOfBloody(kFirstLevel, {});
     state.groupStars.clear();
     state.justLost = false;
     offerDiscount(state, day);
 }
 
-BloodyState& stateOf(Player& player) {
+BloodyState& stateOfBloody(Player& player) {
     BloodyState& state = player.state<BloodyState>();
-    const std::int64_t today = dayOf(now());
+    const std::int64_t today = dayOfBloody(now());
     if (state.day != today) {
-        newDay(player, state, today);
+        newDayBloody(player, state, today);
         state.day = today;
     }
     return state;
@@ -271,7 +272,7 @@ int currentLevel(const BloodyState& state) {
 // Today's forecast: the role's place among today's runs as they stand.
 std::int64_t forecastRank(Player& player, const BloodyState& state) {
     recordRun(player, state);
-    return placeOf(rankingOf(player.serverId(), state.day), player.roleId()).value_or(kRankLength + 1);
+    return placeOfBloody(rankingOf(player.serverId(), state.day), player.roleId()).value_or(kRankLength + 1);
 }
 
 std::vector<M_ShiJueZhen::RankRow> rankList(std::int64_t serverId, std::int64_t day) {
@@ -296,8 +297,8 @@ std::vector<M_ShiJueZhen::RankRow> rankList(std::int64_t serverId, std::int64_t 
     return rows;
 }
 
-M_ShiJueZhen::Data dataOf(Player& player) {
-    BloodyState& state = stateOf(player);
+M_ShiJueZhen::Data dataOfBloody(Player& player) {
+    BloodyState& state = stateOfBloody(player);
     M_ShiJueZhen::Data data{.rankList = rankList(player.serverId(), state.day - 1), .todayData = state.today};
     if (state.yesterday) data.lastChalData = *state.yesterday;
     return data;
@@ -320,7 +321,7 @@ void offerChapterRewards(BloodyState& state) {
 }
 
 M_ShiJueZhen::ChapterRewards chapterRewards(Player& player) {
-    BloodyState& state = stateOf(player);
+    BloodyState& state = stateOfBloody(player);
     require(!state.chapterRewards.empty(), ShiJueZhenError::noChapterReward);
     GoodsAmounts goods;
     for (const M_ShiJueZhen::ChapterReward& entry : state.chapterRewards) {
@@ -337,7 +338,7 @@ M_ShiJueZhen::ChapterRewards chapterRewards(Player& player) {
 }
 
 void buyDiscount(Player& player) {
-    BloodyState& state = stateOf(player);
+    BloodyState& state = stateOfBloody(player);
     require(state.today.disGoods.has(), SystemError::illegalOperation);
     M_ShiJueZhen::Discount& offer = state.today.disGoods.edit();
     require(!offer.bought.orElse(false), ShiJueZhenError::discountSold);
@@ -348,8 +349,8 @@ void buyDiscount(Player& player) {
     offer.bought = true;
 }
 
-M_ShiJueZhen::Start start(Player& player) {
-    BloodyState& state = stateOf(player);
+M_ShiJueZhen::Start startBloody(Player& player) {
+    BloodyState& state = stateOfBloody(player);
     const std::int64_t now = state.today.state.orElse(1);
     require(now != kCleared, ShiJueZhenError::towerCleared);
     require(now == 1 || now == kOver, SystemError::illegalOperation);
@@ -363,7 +364,7 @@ M_ShiJueZhen::Start start(Player& player) {
     state.today.leftReviveTimes = kRevivesPerRun;
     state.groupStars.clear();
     state.justLost = false;
-    state.today.stageData = stageOf(kFirstLevel, statusOf(state, kFirstLevel));
+    state.today.stageData = stageOfBloody(kFirstLevel, statusOf(state, kFirstLevel));
     state.today.optionalAttrs = buffsAt(kFirstLevel);
     offerDiscount(state, state.day);
     offerChapterRewards(state);
@@ -390,12 +391,12 @@ void advance(BloodyState& state, int levelId, std::int64_t stars) {
         return;
     }
     const int next = *row.nextLevel;
-    state.today.stageData = stageOf(next, statusOf(state, next));
+    state.today.stageData = stageOfBloody(next, statusOf(state, next));
     if (global % kBuffEvery == 0) state.today.optionalAttrs = buffsAt(next);
 }
 
-M_ShiJueZhen::Fight fight(Player& player, std::int64_t index) {
-    BloodyState& state = stateOf(player);
+M_ShiJueZhen::Fight fightBloody(Player& player, std::int64_t index) {
+    BloodyState& state = stateOfBloody(player);
     const std::int64_t now = state.today.state.orElse(1);
     require(now != kGroupOnOffer, ShiJueZhenError::groupRewardWaiting);
     require(now == kRunning, ShiJueZhenError::notInRun);
@@ -415,7 +416,7 @@ M_ShiJueZhen::Fight fight(Player& player, std::int64_t index) {
     }
     const auto outcome = fightMonsters(player, fighters);
     M_ShiJueZhen::Fight reply{
-        .ret = outcome.won ? kWon : kLost,
+        .ret = outcome.won ? kBloodyWon : kBloodyLost,
         .dead = outcome.attackersLost,
         .leftHPRatio =
             outcome.won ? std::max<std::int64_t>(20, 95 - outcome.rounds * 6 - outcome.attackersLost * 15) : 0,
@@ -453,7 +454,7 @@ M_ShiJueZhen::Fight fight(Player& player, std::int64_t index) {
 }
 
 void revive(Player& player) {
-    BloodyState& state = stateOf(player);
+    BloodyState& state = stateOfBloody(player);
     require(state.justLost && state.today.state.orElse(1) == kOver, ShiJueZhenError::notInRun);
     require(state.today.leftReviveTimes.orElse(0) > 0, ShiJueZhenError::noReviveTimes);
     --state.today.leftReviveTimes;
@@ -462,7 +463,7 @@ void revive(Player& player) {
 }
 
 void choseBuff(Player& player, std::int64_t index) {
-    BloodyState& state = stateOf(player);
+    BloodyState& state = stateOfBloody(player);
     std::vector<M_ShiJueZhen::BuffOption>& options = state.today.optionalAttrs.edit();
     require(!options.empty(), ShiJueZhenError::buffNotOffered);
     require(index >= 1 && index <= std::ssize(options), SystemError::argument);
@@ -481,7 +482,7 @@ void choseBuff(Player& player, std::int64_t index) {
 }
 
 M_ShiJueZhen::StageReward stageReward(Player& player) {
-    BloodyState& state = stateOf(player);
+    BloodyState& state = stateOfBloody(player);
     std::vector<std::int64_t>& status = state.today.stageData.edit().rewardStatus.edit();
     require(std::ranges::find(status, 2) != status.end(), ShiJueZhenError::rewardNotReached);
     const int cur = currentLevel(state);
@@ -499,7 +500,7 @@ M_ShiJueZhen::StageReward stageReward(Player& player) {
         state.groupStars.clear();
         if (last.nextLevel) {
             state.today.state = kRunning;
-            state.today.stageData = stageOf(*last.nextLevel, statusOf(state, *last.nextLevel));
+            state.today.stageData = stageOfBloody(*last.nextLevel, statusOf(state, *last.nextLevel));
             if (globalOf(cur) % kBuffEvery == 0) state.today.optionalAttrs = buffsAt(*last.nextLevel);
         } else {
             state.today.state = kCleared;
@@ -510,7 +511,7 @@ M_ShiJueZhen::StageReward stageReward(Player& player) {
 }
 
 M_ShiJueZhen::LastChalReward lastChalReward(Player& player) {
-    BloodyState& state = stateOf(player);
+    BloodyState& state = stateOfBloody(player);
     require(state.yesterday && !state.yesterday->got.orElse(false), ShiJueZhenError::rewardNotReached);
     state.yesterday->got = true;
     M_ShiJueZhen::LastChalReward reply{.rankRewards = grant(player, toAmounts(state.yesterday->localRankRewards))};
@@ -521,30 +522,30 @@ M_ShiJueZhen::LastChalReward lastChalReward(Player& player) {
 }  // namespace
 
 void setBloodyRun(Player& player, BloodyRunSetup setup) {
-    BloodyState& state = stateOf(player);
+    BloodyState& state = stateOfBloody(player);
     state.today.state = kRunning;
     state.today.leftReviveTimes = setup.revives;
     state.today.leftStars = setup.stars;
     state.today.totalStars = setup.stars;
     state.today.optionalAttrs.unset();
     state.groupStars.assign(static_cast<std::size_t>((levelOf(setup.levelId).stageIdx - 1) % kGroupSize), 3);
-    state.today.stageData = stageOf(setup.levelId, statusOf(state, setup.levelId));
+    state.today.stageData = stageOfBloody(setup.levelId, statusOf(state, setup.levelId));
 }
 
 int bloodyStateOf(Player& player) {
-    return static_cast<int>(stateOf(player).today.state.orElse(1));
+    return static_cast<int>(stateOfBloody(player).today.state.orElse(1));
 }
 
 int bloodyLevelOf(Player& player) {
-    return currentLevel(stateOf(player));
+    return currentLevel(stateOfBloody(player));
 }
 
 void setBloodyBest(Player& player, int levelId) {
-    stateOf(player).today.historyTopLvId = levelId;
+    stateOfBloody(player).today.historyTopLvId = levelId;
 }
 
 bool bloodyPassed(Player& player, int levelId) {
-    const int best = static_cast<int>(stateOf(player).today.historyTopLvId.orElse(0));
+    const int best = static_cast<int>(stateOfBloody(player).today.historyTopLvId.orElse(0));
     return best != 0 && config<SjzLevelRow>().has(levelId) && globalOf(best) >= globalOf(levelId);
 }
 
@@ -562,13 +563,13 @@ bool bloodyPassedTwoDaysRunning(Player& player, int levelId) {
 }
 
 void setBloodyEnemyStrength(Player& player, double strength) {
-    stateOf(player).strength = strength;
+    stateOfBloody(player).strength = strength;
 }
 
 STANDIN_FEATURE(bloody) {
-    on(M_ShiJueZhen::getData, [](Player& player) { return dataOf(player); });
-    on(M_ShiJueZhen::start, [](Player& player) { return start(player); });
-    on(M_ShiJueZhen::startBattle, [](Player& player, std::int64_t index) { return fight(player, index); });
+    on(M_ShiJueZhen::getData, [](Player& player) { return dataOfBloody(player); });
+    on(M_ShiJueZhen::start, [](Player& player) { return startBloody(player); });
+    on(M_ShiJueZhen::startBattle, [](Player& player, std::int64_t index) { return fightBloody(player, index); });
     on(M_ShiJueZhen::choseBuff, [](Player& player, std::int64_t index) { choseBuff(player, index); });
     on(M_ShiJueZhen::getStageReward, [](Player& player) { return stageReward(player); });
     on(M_ShiJueZhen::revive, [](Player& player) { revive(player); });
@@ -576,7 +577,7 @@ STANDIN_FEATURE(bloody) {
     on(M_ShiJueZhen::getCHapterReward, [](Player& player) { return chapterRewards(player); });
     on(M_ShiJueZhen::buyDiscountGoods, [](Player& player) { buyDiscount(player); });
     onVeteran([](Player& player) {
-        BloodyState& state = stateOf(player);
+        BloodyState& state = stateOfBloody(player);
         state.today.historyTopLvId = 1012;
         state.today.topLvId = 1004;
         state.today.topStars = 14;

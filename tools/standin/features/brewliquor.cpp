@@ -34,7 +34,7 @@ std::vector<GoodsId> liquorsOf(int category, int quality) {
 }
 
 template <class List>
-int slotOf(const List& list, GoodsId goodsId) {
+int slotOfBrewliquor(const List& list, GoodsId goodsId) {
     const auto found = std::ranges::find(list, goodsId);
     require(found != list.end(), SystemError::argument);
     return static_cast<int>(found - list.begin());
@@ -52,7 +52,7 @@ GoodsId brewOnce(int material, int water) {
     return {};
 }
 
-std::vector<M_BrewLiquor::Liquor> listOf(const std::map<GoodsId, Amount>& counts) {
+std::vector<M_BrewLiquor::Liquor> listOfBrewliquor(const std::map<GoodsId, Amount>& counts) {
     std::vector<M_BrewLiquor::Liquor> list;
     for (const auto& [goodsId, count] : counts) list.push_back({.goodsId = goodsId, .count = count});
     return list;
@@ -64,8 +64,8 @@ STANDIN_FEATURE(brewliquor) {
     on(M_BrewLiquor::reqBrewLiquor, [](Player& player, const M_BrewLiquor::Brew& order) {
         const int times = static_cast<int>(order.times.orElse(0));
         require(times > 0 && times <= kMostBrews, SystemError::argument);
-        const int material = slotOf(kMaterials, order.mateialsId.orElse(GoodsId{}));
-        const int water = slotOf(kWaters, order.waterId.orElse(GoodsId{}));
+        const int material = slotOfBrewliquor(kMaterials, order.mateialsId.orElse(GoodsId{}));
+        const int water = slotOfBrewliquor(kWaters, order.waterId.orElse(GoodsId{}));
         GoodsAmounts cost{{kMaterials[static_cast<size_t>(material)], 2 * static_cast<Amount>(times)}};
         if (water > 0) cost.push_back({kWaters[static_cast<size_t>(water)], times});
         require(std::ranges::all_of(
@@ -83,7 +83,7 @@ STANDIN_FEATURE(brewliquor) {
         GoodsAmounts gain;
         for (const auto& [goodsId, count] : given) gain.push_back({goodsId, count});
         grant(player, gain);
-        return M_BrewLiquor::Brewed{.liquorList = listOf(brewed), .extraList = listOf(extra)};
+        return M_BrewLiquor::Brewed{.liquorList = listOfBrewliquor(brewed), .extraList = listOfBrewliquor(extra)};
     });
     on(M_BrewLiquor::combineLiquor, [](Player& player, const M_BrewLiquor::Combine& combine) {
         const VintageUpQualityRow* row = config<VintageUpQualityRow>().find(combine.liquorId.orElse(GoodsId{}));
@@ -93,7 +93,7 @@ STANDIN_FEATURE(brewliquor) {
         require(countOf(player, row->id) >= row->needNum * times, HomelandError::mateialsNot);
         spend(player, {{row->id, row->needNum * times}});
         grant(player, {{row->upGoodsId, times}});
-        return M_BrewLiquor::LiquorList{.liquorList = listOf({{row->upGoodsId, times}})};
+        return M_BrewLiquor::LiquorList{.liquorList = listOfBrewliquor({{row->upGoodsId, times}})};
     });
     // The veteran keeps a cellar: materials of every grade, the two bought waters and a few liquors.
     onVeteran([](Player& player) {

@@ -57,7 +57,7 @@ std::vector<M_BrewLiquor::Liquor> feastGifts(Player& player, bool host) {
     return gifts;
 }
 
-void invite(Player& guest, std::int64_t host) {
+void inviteBrewliquorFeast(Player& guest, std::int64_t host) {
     Feasts& feasts = guest.state<Feasts>();
     feasts.invitations.push_back(host);
     if (std::ranges::count(feasts.feastedMe, host) == 0) feasts.feastedMe.push_back(host);
@@ -83,7 +83,7 @@ STANDIN_FEATURE(brewliquor_feast) {
         if (!feasts.castInvited) {
             feasts.castInvited = true;
             if (const std::optional<std::int64_t> host = castFriend(player)) {
-                player.after(kCastInvitesAfter, [host = *host](Player& later) { invite(later, host); });
+                player.after(kCastInvitesAfter, [host = *host](Player& later) { inviteBrewliquorFeast(later, host); });
             }
         }
         M_BrewLiquor::EntertainRoles reply;
@@ -95,7 +95,7 @@ STANDIN_FEATURE(brewliquor_feast) {
         require(areFriends(player, roleId.value()), RelationError::noHasRelation);
         spend(player, banquetWine());
         std::erase(player.state<Feasts>().feastedMe, roleId.value());
-        if (Player* guest = findPlayer(roleId.value())) invite(*guest, player.roleId());
+        if (Player* guest = findPlayer(roleId.value())) inviteBrewliquorFeast(*guest, player.roleId());
         return M_BrewLiquor::LiquorList{.liquorList = feastGifts(player, true)};
     });
     on(M_BrewLiquor::partygoing, [](Player& player) {

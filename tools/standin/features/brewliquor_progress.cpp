@@ -28,7 +28,7 @@ bool owns(Player& player, GoodsId goodsId) {
     return std::ranges::any_of(disciples, [goodsId](const Item* item) { return item->goodsId == goodsId; });
 }
 
-std::vector<M_BrewLiquor::Liquor> listOf(const std::map<GoodsId, Amount>& counts) {
+std::vector<M_BrewLiquor::Liquor> listOfBrewliquorProgress(const std::map<GoodsId, Amount>& counts) {
     std::vector<M_BrewLiquor::Liquor> list;
     for (const auto& [goodsId, count] : counts) list.push_back({.goodsId = goodsId, .count = count});
     return list;
@@ -45,7 +45,7 @@ Amount resetPrice(int affinityLevel) {
     return row ? row->affinityNeed + row->vintageNeed : 0;
 }
 
-M_BrewLiquor::AffinityList levelsOf(Player& player) {
+M_BrewLiquor::AffinityList levelsOfBrewliquorProgress(Player& player) {
     M_BrewLiquor::AffinityList reply;
     for (const auto& [goodsId, drunk] : drinkingOf(player)) {
         if (!drunk.started()) continue;
@@ -57,7 +57,7 @@ M_BrewLiquor::AffinityList levelsOf(Player& player) {
 }
 
 // The veteran has let three of the lineup drink, one of them long and well.
-void seedVeteran(Player& player) {
+void seedVeteranBrewliquorProgress(Player& player) {
     std::map<GoodsId, DrinkingProgress>& progress = drinkingOf(player);
     progress[GoodsId{350025}] = {.affinityExp = 40,
                                  .affinityLevel = 3,
@@ -81,11 +81,11 @@ std::map<GoodsId, DrinkingProgress>& drinkingOf(Player& player) {
 }
 
 STANDIN_FEATURE(brewliquor_progress) {
-    on(M_BrewLiquor::getAffinityList, levelsOf);
+    on(M_BrewLiquor::getAffinityList, levelsOfBrewliquorProgress);
     on(M_BrewLiquor::getDrinksInfo, [](Player& player, GoodsId goodsId) {
         const auto found = drinkingOf(player).find(goodsId);
         if (found == drinkingOf(player).end()) return M_BrewLiquor::LiquorList{};
-        return M_BrewLiquor::LiquorList{.liquorList = listOf(found->second.drunk)};
+        return M_BrewLiquor::LiquorList{.liquorList = listOfBrewliquorProgress(found->second.drunk)};
     });
     on(M_BrewLiquor::drinkingLiquorSwop, [](Player& player, const M_BrewLiquor::Swop& swop) {
         const GoodsId one = swop.discipleId.orElse(GoodsId{});
@@ -106,12 +106,12 @@ STANDIN_FEATURE(brewliquor_progress) {
         GoodsAmounts back;
         for (const auto& [liquor, count] : drunk.drunk) back.push_back({liquor, count});
         grant(player, back);
-        M_BrewLiquor::LiquorList reply{.liquorList = listOf(drunk.drunk)};
+        M_BrewLiquor::LiquorList reply{.liquorList = listOfBrewliquorProgress(drunk.drunk)};
         drunk = {};
         refreshLineup(player);
         return reply;
     });
-    onVeteran(seedVeteran);
+    onVeteran(seedVeteranBrewliquorProgress);
     // What affinity has added goes to the disciple while it stands in the lineup.
     onGridGains([](Player& player, const LineupGrid& grid) {
         AttrSums gains;

@@ -42,17 +42,17 @@ struct CaishenBook {
     std::vector<LogRow> own;  // The latest first.
 };
 
-CaishenRows rowsOf(Player& player) {
+CaishenRows rowsOfCaishen(Player& player) {
     const M_Activity::ConfRecord* record = limitedConfOf(player, kCaishen);
     ActConfView view{.data = actRowsOf(player, kCaishen)};
     if (record && record->eTime.has()) view.eTime = *record->eTime;
     return readCaishenRows(view);
 }
 
-bool playing(Player& player) {
+bool playingCaishen(Player& player) {
     const M_Activity::ConfRecord* record = limitedConfOf(player, kCaishen);
     if (!record || !record->eTime.has()) return false;
-    return now() < record->eTime - rowsOf(player).advanceSend * kSecondsPerHour;
+    return now() < record->eTime - rowsOfCaishen(player).advanceSend * kSecondsPerHour;
 }
 
 bool precious(const Goods& goods) {
@@ -60,7 +60,7 @@ bool precious(const Goods& goods) {
     return row && row->quality > kPrecious;
 }
 
-void writeLog(Player& player, const std::vector<Goods>& found) {
+void writeLogCaishen(Player& player, const std::vector<Goods>& found) {
     const PlayerData me = playerDataOf(player);
     LogRow row{.cTime = now(), .nickname = me.nickname, .quality = me.quality};
     for (const Goods& goods : found) {
@@ -72,7 +72,7 @@ void writeLog(Player& player, const std::vector<Goods>& found) {
     own.insert(own.begin(), row);
 }
 
-std::vector<std::int64_t>& numbersOf(ActivityState& state) {
+std::vector<std::int64_t>& numbersOfCaishen(ActivityState& state) {
     std::vector<std::int64_t>& numbers = state.extraData.edit();
     numbers.resize(std::max<std::size_t>(numbers.size(), 3), 0);
     return numbers;
@@ -85,7 +85,7 @@ M_Activity::OperateReply dig(Player& player, ActivityState& state, const Activit
     require(rows.poolId.has_value(), ActivityError::cantJoin);
     const GoodsAmounts price = row["price"].goods();
     require(!price.empty(), ActivityError::cantJoin);
-    std::vector<std::int64_t>& numbers = numbersOf(state);
+    std::vector<std::int64_t>& numbers = numbersOfCaishen(state);
     const Amount digs = price.front().amount;
     const bool free = digs == 1 && numbers[1] < rows.freeTimes;
     if (free) {
@@ -98,14 +98,14 @@ M_Activity::OperateReply dig(Player& player, ActivityState& state, const Activit
     for (Amount i = 0; i < digs; ++i) drawn.push_back(rollDrop(*rows.poolId));
     numbers[2] += row.number("count1", digs);
     const std::vector<Goods> granted = grant(player, drawn);
-    writeLog(player, granted);
+    writeLogCaishen(player, granted);
     player.push(M_Activity::synSubData, {.actId = kCaishen, .extraData = numbers});
     return {.goodsList = granted};
 }
 
 M_Activity::OperateReply buyKeys(Player& player, ActivityState& state, const ActivityConfRow& row,
                                  const M_Activity::OperateRequest& claim) {
-    require(playing(player), ActivityError::invalidTime);
+    require(playingCaishen(player), ActivityError::invalidTime);
     require(claim.extraData.size() == 1 && claim.extraData[0] > 0 && claim.extraData[0] <= 999, SystemError::argument);
     SubState& sub = state.subList.edit()[row.id];
     sub.subId = row.id;
@@ -122,8 +122,8 @@ M_Activity::OperateReply buyKeys(Player& player, ActivityState& state, const Act
     return {.goodsList = granted};
 }
 
-M_Activity::OperateReply claimCharge(Player& player, ActivityState& state, const ActivityConfRow& row) {
-    require(playing(player), ActivityError::invalidTime);
+M_Activity::OperateReply claimChargeCaishen(Player& player, ActivityState& state, const ActivityConfRow& row) {
+    require(playingCaishen(player), ActivityError::invalidTime);
     SubState& sub = state.subList.edit()[row.id];
     sub.subId = row.id;
     const std::int64_t made = sub.extraData->empty() ? 0 : sub.extraData->front();
@@ -135,11 +135,11 @@ M_Activity::OperateReply claimCharge(Player& player, ActivityState& state, const
     return {.goodsList = granted};
 }
 
-M_Activity::OperateReply exchange(Player& player, ActivityState& state, const ActivityConfRow& row) {
+M_Activity::OperateReply exchangeCaishen(Player& player, ActivityState& state, const ActivityConfRow& row) {
     const auto shopId = row["params"].numbers();
     const ActShopRow* sold = shopId.empty() ? nullptr : config<ActShopRow>().find(static_cast<int>(shopId.front()));
     require(sold && sold->nowPrice, ActivityError::cantJoin);
-    require(numbersOf(state)[2] >= row.number("lvLimit"), ActivityError::notFinish);
+    require(numbersOfCaishen(state)[2] >= row.number("lvLimit"), ActivityError::notFinish);
     SubState& sub = state.subList.edit()[row.id];
     sub.subId = row.id;
     require(sub.joinTimes < sold->selfTimes.value_or(0), ActivityError::overBuyLimit);
@@ -151,7 +151,7 @@ M_Activity::OperateReply exchange(Player& player, ActivityState& state, const Ac
     return {.goodsList = granted};
 }
 
-M_Activity::OperateReply operate(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+M_Activity::OperateReply operateCaishen(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
     require(claim.subId.has(), ActivityError::cantJoin);
     const SharedActRows table = actRowsOf(player, kCaishen);
     const auto found = table->find(static_cast<int>(claim.subId));
@@ -163,8 +163,8 @@ M_Activity::OperateReply operate(Player& player, ActivityState& state, const M_A
     switch (*kind) {
         case CSBZ_SUB_TYPE::Drop: return dig(player, state, row, rows);
         case CSBZ_SUB_TYPE::Key: return buyKeys(player, state, row, claim);
-        case CSBZ_SUB_TYPE::Charge: return claimCharge(player, state, row);
-        case CSBZ_SUB_TYPE::Exchange: return exchange(player, state, row);
+        case CSBZ_SUB_TYPE::Charge: return claimChargeCaishen(player, state, row);
+        case CSBZ_SUB_TYPE::Exchange: return exchangeCaishen(player, state, row);
         case CSBZ_SUB_TYPE::Rank: break;
     }
     refuse(ActivityError::cantJoin);
@@ -206,7 +206,7 @@ void seedServerLog() {
     }
 }
 
-ActivityState freshState() {
+ActivityState freshStateCaishen() {
     ActivityState state{.actId = kCaishen, .extraData = {0, 0, 0}};
     for (const auto& [subId, row] : *localActRows(kCaishen)) {
         const std::optional<CSBZ_SUB_TYPE> kind = caishenKind(row);
@@ -219,9 +219,9 @@ ActivityState freshState() {
 
 // The veteran has dug a while: one free dig used, 86 treasure value, seven keys bought and two held, a 98-yuan
 // recharge not yet claimed, and the first exchange taken once.
-void seedVeteran(Player& player) {
+void seedVeteranCaishen(Player& player) {
     seedServerLog();
-    ActivityState state = freshState();
+    ActivityState state = freshStateCaishen();
     state.extraData = {0, 1, 86};
     state.subList.edit()[10].joinTimes = 7;
     state.subList.edit()[1] = {.subId = 1, .joinTimes = 1, .extraData = {1}};
@@ -236,12 +236,12 @@ void seedVeteran(Player& player) {
 }
 
 // A single recharge counts towards every charge row of that amount or less.
-void charged(Player& player, std::int64_t productId) {
+void chargedCaishen(Player& player, std::int64_t productId) {
     ActivityState* state = limitedStateOf(player, kCaishen);
     const ChargeProduct* product = config<ChargeProduct>("charge_products").find(static_cast<int>(productId));
-    if (!state || !product || !playing(player)) return;
+    if (!state || !product || !playingCaishen(player)) return;
     ActivityState changed{.actId = kCaishen};
-    for (const ActivityConfRow* row : rowsOf(player).charges) {
+    for (const ActivityConfRow* row : rowsOfCaishen(player).charges) {
         const auto amount = (*row)["params"].numbers();
         if (amount.empty() || product->money < static_cast<double>(amount.front())) continue;
         SubState& sub = state->subList.edit()[row->id];
@@ -255,15 +255,15 @@ void charged(Player& player, std::int64_t productId) {
 }  // namespace
 
 STANDIN_FEATURE(caishen) {
-    onVeteran(seedVeteran);
-    onActivityClaim(kCaishen, operate);
+    onVeteran(seedVeteranCaishen);
+    onActivityClaim(kCaishen, operateCaishen);
     on(M_Activity::getCSBZSeekingLog, logPage);
     onRankScore(RankType::CSBZ_TB, [](Player& player) -> std::int64_t {
         const ActivityState* state = limitedStateOf(player, kCaishen);
         return state && state->extraData.size() > 2 ? state->extraData[2] : 0;
     });
     onCharged("caishen", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
-        charged(player, productId);
+        chargedCaishen(player, productId);
     });
 }
 

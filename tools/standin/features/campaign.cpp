@@ -66,19 +66,19 @@ struct CampaignState {
     std::vector<std::int64_t> steps;
 };
 
-CampaignState& stateOf(Player& player) {
+CampaignState& stateOfCampaign(Player& player) {
     return player.state<CampaignState>();
 }
 
 M_LevelGame::Level& reach(Player& player, LevelId levelId) {
     const M_LevelGame::Level fresh{.levelId = levelId, .count = 0, .stars = 0, .gotTreasure = false};
-    return stateOf(player).levels.try_emplace(levelId, fresh).first->second;
+    return stateOfCampaign(player).levels.try_emplace(levelId, fresh).first->second;
 }
 
 M_LevelGame::Level& reachedLevel(Player& player, LevelId levelId) {
     require(config<LevelRow>().has(levelId), LevelGameError::levelNonentity);
-    require(stateOf(player).levels.contains(levelId), LevelGameError::needLevelNotPass);
-    return stateOf(player).levels.at(levelId);
+    require(stateOfCampaign(player).levels.contains(levelId), LevelGameError::needLevelNotPass);
+    return stateOfCampaign(player).levels.at(levelId);
 }
 
 M_LevelGame::Level& clearedLevel(Player& player, LevelId levelId) {
@@ -87,8 +87,8 @@ M_LevelGame::Level& clearedLevel(Player& player, LevelId levelId) {
     return level;
 }
 
-M_LevelGame::ChapterLevels levelsOf(Player& player, ChapterId chapterId) {
-    const CampaignState& state = stateOf(player);
+M_LevelGame::ChapterLevels levelsOfCampaign(Player& player, ChapterId chapterId) {
+    const CampaignState& state = stateOfCampaign(player);
     M_LevelGame::ChapterLevels reply;
     for (const LevelRow* level : getChapterLevelConf(chapterId)) {
         if (state.levels.contains(level->id)) reply.list.push_back(state.levels.at(level->id));
@@ -99,15 +99,16 @@ M_LevelGame::ChapterLevels levelsOf(Player& player, ChapterId chapterId) {
     return reply;
 }
 
-M_LevelGame::Chapter chapterOf(Player& player, ChapterId chapterId) {
+M_LevelGame::Chapter chapterOfCampaign(Player& player, ChapterId chapterId) {
     const auto size = std::ssize(getChapterLevelConf(chapterId));
-    const M_LevelGame::ChapterLevels levels = levelsOf(player, chapterId);
+    const M_LevelGame::ChapterLevels levels = levelsOfCampaign(player, chapterId);
     M_LevelGame::Chapter chapter{.chapterId = chapterId, .curStars = 0, .totalStars = size * kMostStars};
     for (const M_LevelGame::Level& level : levels.list) chapter.curStars += level.stars;
     chapter.isPass = std::ssize(levels.list) == size && levels.list.back().count > 0;
     const std::vector<int>& boxes = chapterConf(chapterId).chapterRewards;
     chapter.rewardFlag = std::any_of(boxes.begin(), boxes.end(), [&](int box) {
-        return config<StarBoxRow>().at(box).needStars <= chapter.curStars && !stateOf(player).starBoxes.contains(box);
+        return config<StarBoxRow>().at(box).needStars <= chapter.curStars &&
+               !stateOfCampaign(player).starBoxes.contains(box);
     });
     return chapter;
 }
@@ -115,12 +116,12 @@ M_LevelGame::Chapter chapterOf(Player& player, ChapterId chapterId) {
 std::vector<M_LevelGame::Chapter> chaptersOf(Player& player) {
     std::vector<M_LevelGame::Chapter> chapters;
     for (const ChapterRow& row : config<ChapterRow>()) {
-        if (!levelsOf(player, row.id).list.empty()) chapters.push_back(chapterOf(player, row.id));
+        if (!levelsOfCampaign(player, row.id).list.empty()) chapters.push_back(chapterOfCampaign(player, row.id));
     }
     return chapters;
 }
 
-void announce(Player& player, const std::vector<M_LevelGame::Level>& levels) {
+void announceCampaign(Player& player, const std::vector<M_LevelGame::Level>& levels) {
     player.push(M_LevelGame::synData, {.levels = levels, .chapters = chaptersOf(player)});
 }
 
@@ -129,12 +130,12 @@ void recordWins(Player& player, const LevelRow& row, Amount wins, std::int64_t s
     level.count += wins;
     level.stars = std::max(*level.stars, stars);
     std::vector changed{level};
-    if (row.nextLevel && !stateOf(player).levels.contains(row.nextLevel)) {
+    if (row.nextLevel && !stateOfCampaign(player).levels.contains(row.nextLevel)) {
         changed.push_back(reach(player, row.nextLevel));
     }
-    announce(player, changed);
+    announceCampaign(player, changed);
     std::int64_t allStars = 0;
-    for (const auto& [id, each] : stateOf(player).levels) allStars += each.stars;
+    for (const auto& [id, each] : stateOfCampaign(player).levels) allStars += each.stars;
     reachTask(player, "levelStars", allStars);
 }
 
@@ -211,7 +212,7 @@ M_LevelGame::BattleReply fightLevel(Player& player, LevelId levelId) {
     return reply;
 }
 
-M_LevelGame::SweepReply sweep(Player& player, const M_LevelGame::SweepRequest& order) {
+M_LevelGame::SweepReply sweepCampaign(Player& player, const M_LevelGame::SweepRequest& order) {
     requireOpen(player, "btnManyQuick", "pop_fuben_checkpoint");
     clearedLevel(player, order.levelId);
     const LevelRow& row = levelConf(order.levelId);
@@ -242,7 +243,7 @@ void refillStamina(Player& player, Amount needed) {
 
 // The assistant's sweep: the record's count of times in all, on the final level of the highest cleared chapter and
 // then of the chapters before it as each one's tries run out, while stamina lasts.
-std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& record) {
+std::vector<M_Role::XZSRow> aideSweepCampaign(Player& player, const M_Role::Scheme& record) {
     requireOpen(player, "btnManyQuick", "pop_fuben_checkpoint");
     const Amount wanted = std::max<Amount>(record.times, 1);
     Amount swept = 0;
@@ -255,8 +256,8 @@ std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& reco
         const std::vector<const LevelRow*> levels = getChapterLevelConf((*chapter)->id);
         if (levels.empty()) continue;
         const LevelRow& last = *levels.back();
-        const auto reached = stateOf(player).levels.find(last.id);
-        if (reached == stateOf(player).levels.end() || reached->second.count <= 0) continue;
+        const auto reached = stateOfCampaign(player).levels.find(last.id);
+        if (reached == stateOfCampaign(player).levels.end() || reached->second.count <= 0) continue;
         cleared = true;
         Amount times = std::min(wanted - swept, triesLeft(player, last.numberId));
         if (times <= 0) continue;
@@ -266,7 +267,7 @@ std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& reco
             tired = true;
             continue;
         }
-        const M_LevelGame::SweepReply reply = sweep(player, {.levelId = last.id, .times = times});
+        const M_LevelGame::SweepReply reply = sweepCampaign(player, {.levelId = last.id, .times = times});
         for (const GoodsAmount& goods : toAmounts(*reply.extraRewards)) gained.push_back(goods);
         for (const auto& run : *reply.rewardList) {
             for (const GoodsAmount& goods : toAmounts(*run.dropRewards)) gained.push_back(goods);
@@ -286,23 +287,23 @@ void takeStarBox(Player& player, const M_LevelGame::StarBoxRequest& claim) {
     require(chapter, LevelGameError::chapterNonentity);
     require(claim.idx >= 1 && claim.idx <= std::ssize(chapter->chapterRewards), SystemError::argument);
     const StarBoxRow& box = getStarBox(chapter->id, claim.idx);
-    require(chapterOf(player, chapter->id).curStars >= box.needStars, LevelGameError::levelnotPass);
-    require(stateOf(player).starBoxes.insert(box.id).second, LevelGameError::stageRewardGot);
+    require(chapterOfCampaign(player, chapter->id).curStars >= box.needStars, LevelGameError::levelnotPass);
+    require(stateOfCampaign(player).starBoxes.insert(box.id).second, LevelGameError::stageRewardGot);
     grant(player, getDropGoods(box.rewardId));
-    announce(player, {});
+    announceCampaign(player, {});
 }
 
-void takeTreasure(Player& player, LevelId levelId) {
+void takeTreasureCampaign(Player& player, LevelId levelId) {
     M_LevelGame::Level& level = clearedLevel(player, levelId);
     require(levelConf(levelId).rewardLevel && !level.gotTreasure, LevelGameError::levelRewardGot);
     level.gotTreasure = true;
     grant(player, getDropGoods(levelConf(levelId).levelReward));
-    announce(player, {level});
+    announceCampaign(player, {level});
 }
 
 M_LevelGame::LittleStageReply playStep(Player& player, std::int64_t stepId) {
     const StageStepRow* step = config<StageStepRow>().find(stepId);
-    std::vector<std::int64_t>& played = stateOf(player).steps;
+    std::vector<std::int64_t>& played = stateOfCampaign(player).steps;
     require(step && std::count(played.begin(), played.end(), stepId) == 0, LevelGameError::xwtNotOpen);
     clearedLevel(player, step->levelId);
     played.push_back(stepId);
@@ -318,12 +319,12 @@ M_LevelGame::LittleStageReply playStep(Player& player, std::int64_t stepId) {
 }
 
 // Deep in the last chapter, with boxes still to claim and its little stage still to play.
-void seedVeteran(Player& player) {
+void seedVeteranCampaign(Player& player) {
     for (const LevelRow& row : config<LevelRow>()) {
         const bool imperfect = row.id == LevelId(2007) || row.id == LevelId(3006);
         if (row.id <= LevelId(3007)) recordWins(player, row, 1, kMostStars - imperfect);
     }
-    CampaignState& state = stateOf(player);
+    CampaignState& state = stateOfCampaign(player);
     state.steps = {1, 2};
     state.starBoxes = {11, 12, 13, 21, 31};
     for (const int taken : {1002, 1005, 2002, 3003}) state.levels.at(LevelId(taken)).gotTreasure = true;
@@ -333,7 +334,7 @@ void seedVeteran(Player& player) {
 
 std::vector<LevelId> clearedLevels(Player& player) {
     std::vector<LevelId> cleared;
-    for (const auto& [id, level] : stateOf(player).levels) {
+    for (const auto& [id, level] : stateOfCampaign(player).levels) {
         if (level.count > 0) cleared.push_back(id);
     }
     return cleared;
@@ -358,21 +359,21 @@ reportmaker::Outcome fightGroup(Player& player, int groupId, int level, double s
 STANDIN_FEATURE(campaign) {
     for (const LevelRow& row : config<LevelRow>()) buysResets(row.numberId);
     onNewRole([](Player& player) { reach(player, config<LevelRow>().front().id); });
-    onVeteran(seedVeteran);
+    onVeteran(seedVeteranCampaign);
     on(M_LevelGame::reqChapters, [](Player& player) {
-        return M_LevelGame::ChapterList{.list = chaptersOf(player), .xwtList = stateOf(player).steps};
+        return M_LevelGame::ChapterList{.list = chaptersOf(player), .xwtList = stateOfCampaign(player).steps};
     });
     on(M_LevelGame::reqLevelsByChapters, [](Player& player, ChapterId chapterId) {
         require(config<ChapterRow>().has(chapterId), LevelGameError::chapterNonentity);
-        const M_LevelGame::ChapterLevels levels = levelsOf(player, chapterId);
+        const M_LevelGame::ChapterLevels levels = levelsOfCampaign(player, chapterId);
         require(!levels.list.empty(), LevelGameError::chapterNotOpen);
         return levels;
     });
     on(M_LevelGame::startBattle, fightLevel);
-    on(M_LevelGame::sweep, sweep);
-    addAidePlay(AideType::Zhengtu, aideSweep);
+    on(M_LevelGame::sweep, sweepCampaign);
+    addAidePlay(AideType::Zhengtu, aideSweepCampaign);
     on(M_LevelGame::takeChapterReward, takeStarBox);
-    on(M_LevelGame::takeLevelTreasure, takeTreasure);
+    on(M_LevelGame::takeLevelTreasure, takeTreasureCampaign);
     on(M_LevelGame::reqXiaoWuTai, playStep);
 }
 

@@ -26,13 +26,13 @@ constexpr Amount kSearchCost = 2;
 constexpr int kMostSearches = 10;
 constexpr int kFiveRobs = 5;
 constexpr int kRobbers = 4;
-constexpr std::int64_t kFirstRobot = 20000;
-constexpr int kScene = 3006;
+constexpr std::int64_t kCanzhangFirstRobot = 20000;
+constexpr int kCanzhangScene = 3006;
 constexpr GoodsId kTruceToken{101010};
 constexpr GoodsId kLongTruceToken{101017};
 
-const std::vector<std::string> kRobotNames{"夜行客", "穿云手", "独孤影", "顾三刀", "白眉翁", "黑风侠"};
-const std::vector<std::vector<int>> kSquads{
+const std::vector<std::string> kCanzhangRobotNames{"夜行客", "穿云手", "独孤影", "顾三刀", "白眉翁", "黑风侠"};
+const std::vector<std::vector<int>> kCanzhangSquads{
     {350025, 350026, 340002}, {350001, 350002, 340011}, {350007, 350008, 330001}};
 
 struct Victim {
@@ -51,7 +51,7 @@ struct RaidState {
     int robs = 0;
 };
 
-RaidState& stateOf(Player& player) {
+RaidState& stateOfCanzhang(Player& player) {
     return player.state<RaidState>();
 }
 
@@ -62,9 +62,10 @@ const GoodsRow& fragmentRow(GoodsId fragment) {
 }
 
 void pushHeld(Player& player, GoodsId fragment) {
-    player.push(M_LackChapter::onSynLackChapter, {.flag = false,
-                                                  .lackChapterList = std::vector<M_LackChapter::Held>{
-                                                      {.goodsId = fragment, .count = stateOf(player).held[fragment]}}});
+    player.push(M_LackChapter::onSynLackChapter,
+                {.flag = false,
+                 .lackChapterList = std::vector<M_LackChapter::Held>{
+                     {.goodsId = fragment, .count = stateOfCanzhang(player).held[fragment]}}});
 }
 
 // Energy for one try; a seek item is used when allowed and the energy falls short.
@@ -81,7 +82,7 @@ bool payTry(Player& player, bool mayUseSeekItem) {
 }
 
 M_LackChapter::SearchReply searchOnce(Player& player, GoodsId fragment) {
-    RaidState& state = stateOf(player);
+    RaidState& state = stateOfCanzhang(player);
     M_LackChapter::SearchReply reply;
     const int level = levelOf(player);
     reply.chalRewars = grant(player, {{ResType::SILBER, 300 + 10 * level}, {ResType::EXP, 20 + level}});
@@ -137,10 +138,10 @@ GoodsId anotherOfGroup(GoodsId daofa, std::int64_t turn) {
     return daofa;
 }
 
-M_LackChapter::Compound compound(Player& player, GoodsId daofa) {
+M_LackChapter::Compound compoundCanzhang(Player& player, GoodsId daofa) {
     const GoodsRow* row = config<GoodsRow>().find(daofa);
     require(row && !row->lackchapList.empty(), SystemError::argument);
-    RaidState& state = stateOf(player);
+    RaidState& state = stateOfCanzhang(player);
     for (const GoodsId fragment : row->lackchapList)
         require(state.held[fragment] > 0, LackChapterError::lackChapNotEnough);
     std::vector<M_LackChapter::Held> gone;
@@ -168,7 +169,7 @@ M_LackChapter::Compound compound(Player& player, GoodsId daofa) {
 }
 
 M_LackChapter::Pending rerandom(Player& player, const M_LackChapter::Rerandom& body) {
-    RaidState& state = stateOf(player);
+    RaidState& state = stateOfCanzhang(player);
     const auto found = std::find_if(state.pending.begin(), state.pending.end(),
                                     [&](const auto& each) { return each.flagId == body.flagId; });
     require(found != state.pending.end(), LackChapterError::notDaoFaRandom);
@@ -191,19 +192,19 @@ M_LackChapter::Pending rerandom(Player& player, const M_LackChapter::Rerandom& b
     return next;
 }
 
-PlayerData robotData(std::int64_t robotId, int level) {
-    return {.nickname = kRobotNames[static_cast<size_t>(robotId) % kRobotNames.size()],
+PlayerData robotDataCanzhang(std::int64_t robotId, int level) {
+    return {.nickname = kCanzhangRobotNames[static_cast<size_t>(robotId) % kCanzhangRobotNames.size()],
             .level = std::max(1, level - 2 + static_cast<int>(robotId % 4)),
             .godNameLv = 0};
 }
 
-const std::vector<int>& squadOf(std::int64_t robotId) {
-    return kSquads[static_cast<size_t>(robotId) % kSquads.size()];
+const std::vector<int>& squadOfCanzhang(std::int64_t robotId) {
+    return kCanzhangSquads[static_cast<size_t>(robotId) % kCanzhangSquads.size()];
 }
 
 M_LackChapter::LootList lootList(Player& player, GoodsId fragment) {
     fragmentRow(fragment);
-    RaidState& state = stateOf(player);
+    RaidState& state = stateOfCanzhang(player);
     state.sought = fragment;
     state.victims.clear();
     M_LackChapter::LootList list;
@@ -212,11 +213,12 @@ M_LackChapter::LootList lootList(Player& player, GoodsId fragment) {
     for (int place = 0; place < kRobbers; ++place) {
         M_LackChapter::Victim victim;
         if (place % 2 == 0) {
-            const std::int64_t robotId = kFirstRobot + static_cast<std::int64_t>(turn) + place;
+            const std::int64_t robotId = kCanzhangFirstRobot + static_cast<std::int64_t>(turn) + place;
             state.victims.push_back({.robotId = robotId});
-            victim.playerData = robotData(robotId, levelOf(player));
+            victim.playerData = robotDataCanzhang(robotId, levelOf(player));
             victim.isRobot = true;
-            for (const int goodsId : squadOf(robotId)) victim.lineupList.push_back({.confId = GoodsId(goodsId)});
+            for (const int goodsId : squadOfCanzhang(robotId))
+                victim.lineupList.push_back({.confId = GoodsId(goodsId)});
         } else {
             const Stranger& stranger = cast[(turn + static_cast<size_t>(place)) % cast.size()];
             state.victims.push_back({.roleId = stranger.player.roleId->value()});
@@ -230,7 +232,7 @@ M_LackChapter::LootList lootList(Player& player, GoodsId fragment) {
 }
 
 const Victim& victimAt(Player& player, std::int64_t position) {
-    const std::vector<Victim>& victims = stateOf(player).victims;
+    const std::vector<Victim>& victims = stateOfCanzhang(player).victims;
     require(position >= 1 && position <= std::ssize(victims), LackChapterError::notSeekItem);
     return victims[static_cast<size_t>(position - 1)];
 }
@@ -238,8 +240,8 @@ const Victim& victimAt(Player& player, std::int64_t position) {
 reportmaker::Team teamOfVictim(Player& player, const Victim& victim) {
     if (victim.roleId) return teamOfAnyone(victim.roleId);
     // A robot fights with the squad that the list shows, at half the player's strength.
-    reportmaker::Team team = robotTeamOf(player, *robotData(victim.robotId, levelOf(player)).nickname,
-                                         UNIT_CONF_TYPE::DISCIPLE, squadOf(victim.robotId));
+    reportmaker::Team team = robotTeamOf(player, *robotDataCanzhang(victim.robotId, levelOf(player)).nickname,
+                                         UNIT_CONF_TYPE::DISCIPLE, squadOfCanzhang(victim.robotId));
     for (reportmaker::Fighter& fighter : team.members) {
         fighter.attack = fighter.attack / 2;
         fighter.hp = fighter.hp / 2;
@@ -248,7 +250,7 @@ reportmaker::Team teamOfVictim(Player& player, const Victim& victim) {
 }
 
 void liftTruce(Player& player) {
-    RaidState& state = stateOf(player);
+    RaidState& state = stateOfCanzhang(player);
     if (state.truceEnd <= now()) return;
     state.truceEnd = 0;
     player.push(M_LackChapter::onSynProtectTime, 0);
@@ -256,7 +258,7 @@ void liftTruce(Player& player) {
 
 // A won rob takes the fragment every third time.
 M_LackChapter::SearchReply robOnce(Player& player, bool won) {
-    RaidState& state = stateOf(player);
+    RaidState& state = stateOfCanzhang(player);
     M_LackChapter::SearchReply entry;
     const int level = levelOf(player);
     entry.chalRewars = grant(player, {{ResType::SILBER, 500 + 10 * level}, {ResType::EXP, 30 + level}});
@@ -277,7 +279,7 @@ M_LackChapter::RobReply rob(Player& player, std::int64_t position) {
     if (victim.roleId) liftTruce(player);
     const auto outcome = reportmaker::fight({.attacker = teamOf(player),
                                              .waves = {teamOfVictim(player, victim)},
-                                             .sceneId = kScene,
+                                             .sceneId = kCanzhangScene,
                                              .battleType = BATTLE_TYPE::LACK_CHAPTER});
     const M_LackChapter::SearchReply entry = robOnce(player, outcome.won);
     M_LackChapter::RobReply reply{.report = recordOf(outcome),
@@ -305,13 +307,13 @@ M_LackChapter::FiveRob robFive(Player& player, std::int64_t position) {
 }
 
 void useTruce(Player& player, Amount count, std::int64_t hours) {
-    RaidState& state = stateOf(player);
+    RaidState& state = stateOfCanzhang(player);
     state.truceEnd = std::max(state.truceEnd, now()) + hours * kSecondsPerHour * count;
     player.push(M_LackChapter::onSynProtectTime, state.truceEnd);
 }
 
-M_LackChapter::Info infoOf(Player& player) {
-    RaidState& state = stateOf(player);
+M_LackChapter::Info infoOfCanzhang(Player& player) {
+    RaidState& state = stateOfCanzhang(player);
     M_LackChapter::Info info{.RandomList = state.pending};
     for (const auto& [fragment, count] : state.held)
         info.lackChapterList.push_back({.goodsId = fragment, .count = count});
@@ -322,25 +324,25 @@ M_LackChapter::Info infoOf(Player& player) {
 }  // namespace
 
 void giveFragment(Player& player, GoodsId fragment, Amount count) {
-    stateOf(player).held[fragment] += count;
+    stateOfCanzhang(player).held[fragment] += count;
     pushHeld(player, fragment);
 }
 
 Amount fragmentsOf(Player& player, GoodsId fragment) {
-    const auto& held = stateOf(player).held;
+    const auto& held = stateOfCanzhang(player).held;
     const auto found = held.find(fragment);
     return found == held.end() ? 0 : found->second;
 }
 
 std::int64_t truceEndOf(Player& player) {
-    return stateOf(player).truceEnd;
+    return stateOfCanzhang(player).truceEnd;
 }
 
 STANDIN_FEATURE(canzhang) {
-    on(M_LackChapter::getLackChapterInfo, infoOf);
+    on(M_LackChapter::getLackChapterInfo, infoOfCanzhang);
     on(M_LackChapter::reqSeekLackChapter, seek);
     on(M_LackChapter::multipleSearch, seekMany);
-    on(M_LackChapter::reqDaoFaCompound, compound);
+    on(M_LackChapter::reqDaoFaCompound, compoundCanzhang);
     on(M_LackChapter::daofaRandom, rerandom);
     on(M_LackChapter::challenge, rob);
     on(M_LackChapter::fastChallenge, robFive);
@@ -348,7 +350,7 @@ STANDIN_FEATURE(canzhang) {
     onUseGoods(kTruceToken, [](Player& player, Amount count) { useTruce(player, count, 2); });
     onUseGoods(kLongTruceToken, [](Player& player, Amount count) { useTruce(player, count, 8); });
     onVeteran([](Player& player) {
-        RaidState& state = stateOf(player);
+        RaidState& state = stateOfCanzhang(player);
         // Two of the three slots of the first daofa, a whole set of the second but one, and all of a random group's.
         for (const GoodsId fragment :
              {GoodsId(5103011), GoodsId(5103012), GoodsId(5104011), GoodsId(5104012), GoodsId(5104013),

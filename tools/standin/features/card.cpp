@@ -45,14 +45,14 @@ Forge& forgeOf(Player& player) {
     return forge;
 }
 
-M_Card::ForgeData dataOf(Forge& forge) {
+M_Card::ForgeData dataOfCard(Forge& forge) {
     M_Card::ForgeData data{.stoveLv = forge.stoveLv};
     if (forge.job) data.compoundList = std::vector<M_Card::Job>{*forge.job};
     return data;
 }
 
 // The better cards come more rarely.
-GoodsId drawOne() {
+GoodsId drawOneCard() {
     std::vector<GoodsId> pool;
     for (const GoodsCardRow& row : config<GoodsCardRow>()) {
         const int weight = std::max(1, 7 - row.quality);
@@ -110,7 +110,7 @@ M_Card::RefineResult melt(Player& player, const std::vector<M_Card::MeltEntry>& 
 }  // namespace
 
 STANDIN_FEATURE(card) {
-    on(M_Card::getCompoundData, [](Player& player) { return dataOf(forgeOf(player)); });
+    on(M_Card::getCompoundData, [](Player& player) { return dataOfCard(forgeOf(player)); });
     on(M_Card::searchCard, [](Player& player, std::int64_t count) {
         require(count == 1 || count == 5, SystemError::argument);
         const SearchCardRow& costs = config<SearchCardRow>().at(1);
@@ -118,7 +118,7 @@ STANDIN_FEATURE(card) {
         M_Card::DrawResult result;
         std::vector<Goods> drawn;
         for (std::int64_t i = 0; i < count; ++i) {
-            const GoodsId card = drawOne();
+            const GoodsId card = drawOneCard();
             grant(player, {{card, 1}});
             drawn.push_back({.goodsId = card, .count = 1});
         }

@@ -120,7 +120,7 @@ struct Rooms {
 
 // A made-up player's card: the head, frame and the rest as the server tells them everywhere else, beside the badges
 // that only chat shows. The older views draw the chat's badge as the head, so it is the head.
-M_Chat::SenderCard cardOf(std::int64_t talker) {
+M_Chat::SenderCard cardOfChat(std::int64_t talker) {
     const PlayerData& player = findStranger(talker)->player;
     M_Chat::SenderCard card{.nickname = player.nickname,
                             .level = player.level,
@@ -139,7 +139,7 @@ M_Chat::SenderCard cardOf(std::int64_t talker) {
 }
 
 // A role as its lines show it to everyone: by the name it bears, with its worn title and its post, where it has them.
-M_Chat::SenderCard cardOf(Player& player) {
+M_Chat::SenderCard cardOfChat(Player& player) {
     const M_Role::roleDetailInfo& role = roleOf(player);
     M_Chat::SenderCard card{.nickname = shownNameOf(player),
                             .level = role.level,
@@ -158,7 +158,7 @@ M_Chat::SenderCard cardOf(Player& player) {
 }
 
 M_Chat::Line said(std::int64_t talker, int channel, const char* content, std::int64_t ago) {
-    M_Chat::SenderCard card = cardOf(talker);
+    M_Chat::SenderCard card = cardOfChat(talker);
     // The first of them keeps the chat in order for three more days.
     if (talker == kTalkers[0]) card.adminEndTime = now() + 3 * 86400 + 3725;
     return {.messageType = channel,
@@ -181,7 +181,7 @@ Rooms& rooms() {
     return service<Rooms>();
 }
 
-bool inAlliance(Player& player) {
+bool inAllianceChat(Player& player) {
     return roleOf(player).guildId != 0;
 }
 
@@ -223,8 +223,8 @@ void forget(const Pair& pair, std::deque<PrivateLine>::iterator line) {
 }
 
 // The lines of the conversation that the role has not deleted.
-std::ranges::subrange<std::deque<PrivateLine>::iterator> recordOf(std::int64_t roleId, const Pair& pair,
-                                                                  Conversation& conversation) {
+std::ranges::subrange<std::deque<PrivateLine>::iterator> recordOfChat(std::int64_t roleId, const Pair& pair,
+                                                                      Conversation& conversation) {
     const std::uint64_t deleted = roleId == pair.first ? conversation.deletedByFirst : conversation.deletedBySecond;
     const auto first =
         std::ranges::find_if(conversation.lines, [deleted](const PrivateLine& line) { return line.serial > deleted; });
@@ -410,13 +410,13 @@ void speak(Player& player, const M_Chat::Line& sent) {
     if (channel == Channel::P2P && line.receiverName.has()) {
         requireText(*line.receiverName, 0, kLongestName, ChatError::targetnotExist);
     }
-    require(channel != Channel::UNION || inAlliance(player), ChatError::channelNotExist);
+    require(channel != Channel::UNION || inAllianceChat(player), ChatError::channelNotExist);
     keepPace(player, channel);
     if (channel == Channel::HORN) payHorn(player);
 
     line.senderRoleId = RoleId(player.roleId());
     line.sendTime = now();
-    line.sendRoleInfo = cardOf(player);
+    line.sendRoleInfo = cardOfChat(player);
     if (channel == Channel::P2P) {
         Player* receiver = receiverOf(player, line);
         const bool talker = line.receiverId.has() && std::ranges::count(kTalkers, line.receiverId->value()) > 0;
@@ -438,7 +438,7 @@ void postLink(Player& player, M_Chat::Line line) {
     const int channel = static_cast<int>(line.messageType);
     line.senderRoleId = RoleId(player.roleId());
     line.sendTime = now();
-    line.sendRoleInfo = cardOf(player);
+    line.sendRoleInfo = cardOfChat(player);
     keep(historyOf(player, channel), line);
     relay(player, line);
 }
@@ -475,7 +475,7 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
         const bool first = pair.first == player.roleId();
         const std::int64_t peer = first ? pair.second : pair.first;
         Record record{.peer = peer, .own = isOwnConversation(player, peer)};
-        for (const PrivateLine& line : recordOf(player.roleId(), pair, conversation) | std::views::reverse) {
+        for (const PrivateLine& line : recordOfChat(player.roleId(), pair, conversation) | std::views::reverse) {
             const std::int64_t sender = line.line.senderRoleId->value();
             if (sender == player.roleId() || (line.reachesReceiver && !blacklists(player, sender)))
                 record.lines.push_back(&line);
@@ -535,7 +535,7 @@ STANDIN_FEATURE(chat) {
                 ChatError::channelNotExist);
         M_Chat::RecentMsg reply{.lastChatTime = player.state<ChatState>().lastSaidMs[static_cast<int>(channel)] / 1000};
         reply.messageList.edit();
-        if (channel != Channel::UNION || inAlliance(player)) {
+        if (channel != Channel::UNION || inAllianceChat(player)) {
             for (const M_Chat::Line& line : historyOf(player, static_cast<int>(channel))) {
                 if (!blacklists(player, line.senderRoleId->value())) reply.messageList.push_back(line);
             }

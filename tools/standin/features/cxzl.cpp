@@ -29,7 +29,7 @@ int sexOf(Player& player) {
     return player.gender() == 2 ? 2 : 1;
 }
 
-M_Task::TaskRecord recordOf(Player& player, int taskId) {
+M_Task::TaskRecord recordOfCxzl(Player& player, int taskId) {
     const TaskRow& task = config<TaskRow>().at(taskId);
     const TaskConditionRow& condition = config<TaskConditionRow>().at(task.condId);
     const std::int64_t target = condition.param1.value_or(1);
@@ -51,7 +51,7 @@ bool isClaimed(Player& player, const RoadStageRow& stage) {
 }
 
 // Layers are learnt in their order: every earlier stage of the kind must have been claimed.
-bool isReached(Player& player, const RoadStageRow& stage) {
+bool isReachedCxzl(Player& player, const RoadStageRow& stage) {
     return std::ranges::all_of(config<RoadStageRow>(), [&](const RoadStageRow& other) {
         return other.type != stage.type || other.sort >= stage.sort || isClaimed(player, other);
     });
@@ -68,19 +68,19 @@ M_CXZL::RoadData roadOf(Player& player) {
     const RoadState& state = player.state<RoadState>();
     M_CXZL::RoadData road{.ultimateNum = state.ultimateNum, .activeWGId = state.activeWGId};
     for (const RoadStageRow& stage : config<RoadStageRow>()) {
-        for (const int taskId : stage.tasks) road.dataList.push_back(recordOf(player, taskId));
+        for (const int taskId : stage.tasks) road.dataList.push_back(recordOfCxzl(player, taskId));
     }
     return road;
 }
 
-M_CXZL::RewardReply claim(Player& player, std::int64_t stageId) {
+M_CXZL::RewardReply claimCxzl(Player& player, std::int64_t stageId) {
     const RoadStageRow* stage = config<RoadStageRow>().find(static_cast<int>(stageId));
     require(stage, SystemError::argument);
     require(!isClaimed(player, *stage), TaskError::rewardHasGot);
     const auto complete =
-        std::ranges::find_if(stage->tasks, [&](int taskId) { return *recordOf(player, taskId).complete; });
+        std::ranges::find_if(stage->tasks, [&](int taskId) { return *recordOfCxzl(player, taskId).complete; });
     require(complete != stage->tasks.end(), TaskError::notComplete);
-    require(stage->type != static_cast<int>(RoadType::uniqueSkill) || isReached(player, *stage),
+    require(stage->type != static_cast<int>(RoadType::uniqueSkill) || isReachedCxzl(player, *stage),
             SystemError::illegalOperation);
 
     RoadState& state = player.state<RoadState>();
@@ -115,7 +115,7 @@ void replace(Player& player, std::int64_t skillId) {
 }
 
 // A long-time player has walked the first stages of each kind and learnt the first unique skill.
-void seedVeteran(Player& player) {
+void seedVeteranCxzl(Player& player) {
     RoadState& state = player.state<RoadState>();
     for (const int stageId : {1, 2, 7, 8, 16}) {
         const RoadStageRow& stage = config<RoadStageRow>().at(stageId);
@@ -132,9 +132,9 @@ int activeUniqueSkillOf(Player& player) {
 }
 
 STANDIN_FEATURE(cxzl) {
-    onVeteran(seedVeteran);
+    onVeteran(seedVeteranCxzl);
     on(M_CXZL::getData, roadOf);
-    on(M_CXZL::reqReward, claim);
+    on(M_CXZL::reqReward, claimCxzl);
     on(M_CXZL::replaceXF, replace);
 }
 

@@ -17,7 +17,7 @@
 namespace cloudstep::standin {
 namespace {
 
-const GoodsRow& rowOf(const Item& item) {
+const GoodsRow& rowOfDaofa(const Item& item) {
     return config<GoodsRow>().at(item.goodsId);
 }
 
@@ -27,13 +27,14 @@ Item& daofaOf(Player& player, ItemId itemId) {
 
 bool isFood(Player& player, const Item& item, const Item& eater) {
     if (&item == &eater || isInLineup(player, item.itemId)) return false;
-    return rowOf(item).goodsType == GoodsType::DAOFAEXP || (item.daofaData.refineLv == 1 && rowOf(item).canEat);
+    return rowOfDaofa(item).goodsType == GoodsType::DAOFAEXP ||
+           (item.daofaData.refineLv == 1 && rowOfDaofa(item).canEat);
 }
 
 Amount expForLevels(const Item& daofa, std::int64_t levels) {
     Amount exp = -daofa.daofaData.streExp;
     for (std::int64_t step = 0; step < levels; ++step) {
-        exp += DaofaModel::getDaofaStreExp(rowOf(daofa).quality, daofa.daofaData.level + step);
+        exp += DaofaModel::getDaofaStreExp(rowOfDaofa(daofa).quality, daofa.daofaData.level + step);
     }
     return std::max<Amount>(exp, 0);
 }
@@ -54,7 +55,7 @@ DaofaData eat(Player& player, Item& daofa, const std::vector<ItemId>& food, Amou
     }
     const std::int64_t levelBefore = data.level;
     while (!isDunwuComplete(daofa) && expForLevels(daofa, 1) == 0) {
-        data.streExp -= DaofaModel::getDaofaStreExp(rowOf(daofa).quality, data.level);
+        data.streExp -= DaofaModel::getDaofaStreExp(rowOfDaofa(daofa).quality, data.level);
         ++data.level;
     }
     daofaChanged(player, daofa);
@@ -98,7 +99,7 @@ DaofaData daoFaRefine(Player& player, ItemId itemId) {
     Item& daofa = daofaOf(player, itemId);
     DaofaData& data = daofa.daofaData;
     require(data.refineLv < DaofaModel::getMaxRefineLv(), DaoFaError::maxLevel);
-    const JingyanCost cost = DaofaModel::getDaofaRfnCostCfg(rowOf(daofa).quality, data.refineLv);
+    const JingyanCost cost = DaofaModel::getDaofaRfnCostCfg(rowOfDaofa(daofa).quality, data.refineLv);
     spend(player, {cost.material, cost.silver});
     ++data.refineLv;
     daofaChanged(player, daofa);

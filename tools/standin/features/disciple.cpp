@@ -38,7 +38,7 @@ void applyGrowth(Player& player, Item& disciple, DiscipleData patch) {
     discipleChanged(player, disciple);
 }
 
-void levelUp(Player& player, const M_Disciple::LevelUpRequest& feeding) {
+void levelUpDisciple(Player& player, const M_Disciple::LevelUpRequest& feeding) {
     Item& disciple = discipleOf(player, feeding.itemId);
     const DiscipleData& data = disciple.discipleData;
     const GoodsAmounts fed = feeding.goods.has() ? toAmounts({*feeding.goods}) : toAmounts(feeding.goodsList);
@@ -240,7 +240,7 @@ STANDIN_FEATURE(disciple) {
                                          .notMet = YJZSError::notTrainingTask,
                                          .canAct = [](Player& player) { return toTrain(player) != nullptr; },
                                          .act = aideTrain});
-    on(M_Disciple::levelUp, levelUp);
+    on(M_Disciple::levelUp, levelUpDisciple);
     on(M_Disciple::trainning, trainOnce);
     on(M_Disciple::replyTrain, answerTraining);
     on(M_Disciple::fastTrainning, trainRound);

@@ -23,7 +23,7 @@ std::set<GoodsId> heldDisciples(Player& player) {
     return held;
 }
 
-M_SJJY::Reward recordOf(Player& player, const SjjyRewardRow& row) {
+M_SJJY::Reward recordOfElites(Player& player, const SjjyRewardRow& row) {
     const std::set<GoodsId> held = heldDisciples(player);
     int asked = 0;
     int found = 0;
@@ -43,7 +43,7 @@ M_SJJY::CombineInfo combineInfo(Player& player) {
     const std::set<GoodsId> held = heldDisciples(player);
     std::set<GoodsId> elites;
     for (const SjjyRewardRow& row : config<SjjyRewardRow>()) {
-        info.rewardsInfo.push_back(recordOf(player, row));
+        info.rewardsInfo.push_back(recordOfElites(player, row));
         for (const auto& group : row.combine) elites.insert(group.begin(), group.end());
     }
     for (const GoodsId goodsId : player.state<ElitesState>().collected) {
@@ -55,7 +55,7 @@ M_SJJY::CombineInfo combineInfo(Player& player) {
 M_SJJY::Reward getRewards(Player& player, std::int64_t rewardId) {
     const SjjyRewardRow* row = config<SjjyRewardRow>().find(static_cast<int>(rewardId));
     require(row != nullptr, SystemError::argument);
-    M_SJJY::Reward record = recordOf(player, *row);
+    M_SJJY::Reward record = recordOfElites(player, *row);
     require(!record.finish, SJJYError::hadFinish);
     require(record.progress >= 100, SJJYError::notFinish);
     player.state<ElitesState>().claimed.insert(row->id);
@@ -71,7 +71,7 @@ bool asksFor(const SjjyRewardRow& row, GoodsId goodsId) {
 
 // An elite disciple that comes into the bag for the first time counts from then on, even once it is given up, and the
 // client hears it with the rows it moves on.
-void collect(Player& player, GoodsId goodsId) {
+void collectElites(Player& player, GoodsId goodsId) {
     std::set<GoodsId>& collected = player.state<ElitesState>().collected;
     if (collected.contains(goodsId)) return;
     std::vector<const SjjyRewardRow*> moved;
@@ -82,14 +82,14 @@ void collect(Player& player, GoodsId goodsId) {
     collected.insert(goodsId);
     M_SJJY::CombineInfo push;
     push.discipleInfo.push_back(goodsId);
-    for (const SjjyRewardRow* row : moved) push.rewardsInfo.push_back(recordOf(player, *row));
+    for (const SjjyRewardRow* row : moved) push.rewardsInfo.push_back(recordOfElites(player, *row));
     player.push(M_SJJY::onSynData, push);
 }
 
 }  // namespace
 
 STANDIN_FEATURE(elites) {
-    onItemGained(collect);
+    onItemGained(collectElites);
     on(M_SJJY::getCombineInfo, combineInfo);
     on(M_SJJY::getRewards, getRewards);
     // What the veteran once held and gave up still counts.

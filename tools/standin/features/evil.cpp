@@ -17,7 +17,7 @@ namespace {
 constexpr SystemId kInvasion{2042};
 constexpr std::int64_t kStay = 50 * kSecondsPerMinute;
 constexpr int kGroupsBase = 9000;
-constexpr int kScene = 3004;
+constexpr int kEvilScene = 3004;
 // A wave's spirits, one of each type, sit this many levels apart behind the role.
 constexpr size_t kSpacing = 4;
 
@@ -60,7 +60,8 @@ M_Devil::BattleReply fightDevil(Player& player, LevelId levelId) {
         useTries(player, getEvilNumberId());
     }
     const double strength = 0.5 + 0.1 * static_cast<double>(devil.type);
-    const auto outcome = fightGroup(player, static_cast<int>(devil.monsterGroup), levelOf(player), strength, kScene);
+    const auto outcome =
+        fightGroup(player, static_cast<int>(devil.monsterGroup), levelOf(player), strength, kEvilScene);
     M_Devil::BattleReply reply{.report = recordOf(outcome), .ret = static_cast<int>(BATTLE_RESULT::LOSE)};
     if (!outcome.won || !meetsMode(devil, outcome)) return reply;
     devils.erase(found);

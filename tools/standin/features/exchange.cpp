@@ -23,12 +23,12 @@ namespace {
 
 constexpr std::int64_t kListingSeconds = 24 * 3600;
 
-using Slot = M_HomelandTrade::Slot;
+using ExchangeSlot = M_HomelandTrade::Slot;
 using TradeLog = M_HomelandTrade::TradeLog;
 
 struct Stall {
-    std::vector<Slot> sell;
-    std::vector<Slot> buy;
+    std::vector<ExchangeSlot> sell;
+    std::vector<ExchangeSlot> buy;
     std::vector<TradeLog> log;
     bool rewardFlag = false;
     std::vector<Goods> soldAway;
@@ -41,13 +41,13 @@ struct Stalls {
     std::map<std::pair<std::int64_t, std::int64_t>, Stall> byServerAndRole;
 };
 
-std::vector<Slot> emptyShelf() {
-    std::vector<Slot> shelf;
+std::vector<ExchangeSlot> emptyShelf() {
+    std::vector<ExchangeSlot> shelf;
     for (int index = 1; index <= ExchangeConst::kSlots; ++index) shelf.push_back({.index = index});
     return shelf;
 }
 
-Slot listed(int index, std::int64_t goodsId, Amount count, std::int64_t hoursLeft) {
+ExchangeSlot listed(int index, std::int64_t goodsId, Amount count, std::int64_t hoursLeft) {
     return {.index = index, .goodsId = GoodsId(goodsId), .count = count, .expireTime = now() + hoursLeft * 3600};
 }
 
@@ -69,7 +69,7 @@ void endListings(std::int64_t owner, Stall& stall) {
     Player* role = findPlayer(owner);
     if (!role) return;
     for (const bool sellShelf : {true, false}) {
-        for (Slot& slot : sellShelf ? stall.sell : stall.buy) {
+        for (ExchangeSlot& slot : sellShelf ? stall.sell : stall.buy) {
             if (!slot.goodsId.has() || slot.expireTime.orElse(0) > now()) continue;
             const Amount left = slot.count.orElse(0);
             if (left > 0 && sellShelf) {
@@ -100,13 +100,13 @@ Stall& stallOf(Player& player) {
     return *stallOf(player.serverId(), player.roleId());
 }
 
-const TradePriceRow& rowOf(GoodsId goodsId) {
+const TradePriceRow& rowOfExchange(GoodsId goodsId) {
     const TradePriceRow* row = config<TradePriceRow>().find(goodsId);
     require(row != nullptr, HomelandTradeError::cantTrade);
     return *row;
 }
 
-Slot& slotOn(std::vector<Slot>& shelf, std::int64_t index) {
+ExchangeSlot& slotOn(std::vector<ExchangeSlot>& shelf, std::int64_t index) {
     require(index >= 1 && index <= ExchangeConst::kSlots, SystemError::argument);
     return shelf[static_cast<size_t>(index - 1)];
 }
@@ -130,7 +130,7 @@ TradeLog entryBy(std::int64_t doer, int type, GoodsId goodsId, Amount count, con
 }
 
 // The owner hears of a trade at once when online, or else in the report of the next visit to the stall.
-void tellOwner(std::int64_t owner, Stall& stall, const TradeLog& entry) {
+void tellOwnerExchange(std::int64_t owner, Stall& stall, const TradeLog& entry) {
     stall.log.push_back(entry);
     stall.rewardFlag = true;
     if (Player* player = findPlayer(owner); player && isOnline(owner)) {
@@ -140,7 +140,7 @@ void tellOwner(std::int64_t owner, Stall& stall, const TradeLog& entry) {
     (entry.type == 2 ? stall.soldAway : stall.boughtAway).push_back({.goodsId = *entry.goodsId, .count = *entry.count});
 }
 
-M_HomelandTrade::TradeInfo infoOf(Player& player, std::int64_t owner) {
+M_HomelandTrade::TradeInfo infoOfExchange(Player& player, std::int64_t owner) {
     Stall* stall = stallOf(player.serverId(), owner);
     require(stall != nullptr, RelationError::notFindRole);
     M_HomelandTrade::TradeInfo info{.sellList = stall->sell, .wantBuyList = stall->buy, .tradeLog = stall->log};
@@ -149,16 +149,16 @@ M_HomelandTrade::TradeInfo infoOf(Player& player, std::int64_t owner) {
     return info;
 }
 
-bool slotFree(const Slot& slot) {
+bool slotFree(const ExchangeSlot& slot) {
     return !slot.goodsId.has() || slot.count.orElse(0) <= 0 || slot.expireTime.orElse(0) <= now();
 }
 
-Slot postOwn(Player& player, const M_HomelandTrade::TradeOrder& order, bool sellShelf) {
-    const TradePriceRow& row = rowOf(*order.goodsId);
+ExchangeSlot postOwn(Player& player, const M_HomelandTrade::TradeOrder& order, bool sellShelf) {
+    const TradePriceRow& row = rowOfExchange(*order.goodsId);
     const auto& systems = sellShelf ? ExchangeConst::kSellSystems : ExchangeConst::kBuySystems;
     const std::int64_t index = order.index.orElse(0);
     Stall& stall = stallOf(player);
-    Slot& slot = slotOn(sellShelf ? stall.sell : stall.buy, index);
+    ExchangeSlot& slot = slotOn(sellShelf ? stall.sell : stall.buy, index);
     require(isOpen(player, systems[static_cast<size_t>(index - 1)]), SystemOpenError::sysNotOpen);
     require(slotFree(slot), HomelandTradeError::gridBeUsed);
     const Amount count = order.count.orElse(0);
@@ -170,13 +170,13 @@ Slot postOwn(Player& player, const M_HomelandTrade::TradeOrder& order, bool sell
     return slot;
 }
 
-Slot& friendSlot(Player& player, const M_HomelandTrade::TradeOrder& order, bool sellShelf) {
+ExchangeSlot& friendSlot(Player& player, const M_HomelandTrade::TradeOrder& order, bool sellShelf) {
     const std::int64_t owner = order.friendId->value();
     require(owner != player.roleId(), SystemError::illegalOperation);
     require(areFriends(player, owner), RelationError::noHasRelation);
     Stall* stall = stallOf(player.serverId(), owner);
     require(stall != nullptr, RelationError::notFindRole);
-    Slot& slot = slotOn(sellShelf ? stall->sell : stall->buy, order.index.orElse(0));
+    ExchangeSlot& slot = slotOn(sellShelf ? stall->sell : stall->buy, order.index.orElse(0));
     require(slot.goodsId.has() && *slot.goodsId == *order.goodsId, HomelandTradeError::sellOut);
     require(slot.count.orElse(0) > 0 && slot.expireTime.orElse(0) > now(), HomelandTradeError::sellOut);
     const Amount count = order.count.orElse(0);
@@ -185,9 +185,9 @@ Slot& friendSlot(Player& player, const M_HomelandTrade::TradeOrder& order, bool 
     return slot;
 }
 
-Slot buyGoods(Player& player, const M_HomelandTrade::TradeOrder& order) {
-    Slot& slot = friendSlot(player, order, true);
-    const TradePriceRow& row = rowOf(*order.goodsId);
+ExchangeSlot buyGoods(Player& player, const M_HomelandTrade::TradeOrder& order) {
+    ExchangeSlot& slot = friendSlot(player, order, true);
+    const TradePriceRow& row = rowOfExchange(*order.goodsId);
     const Amount count = *order.count;
     const Amount total = row.price * count;
     spend(player, {{row.resourceId, total}});
@@ -195,14 +195,14 @@ Slot buyGoods(Player& player, const M_HomelandTrade::TradeOrder& order) {
     slot.count = *slot.count - count;
     const std::int64_t owner = order.friendId->value();
     if (Player* seller = findPlayer(owner)) grant(*seller, {{row.resourceId, total - taxOn(total)}});
-    tellOwner(owner, *stallOf(player.serverId(), owner),
-              entryBy(player.roleId(), 2, row.id, count, {row.resourceId, total - taxOn(total)}));
+    tellOwnerExchange(owner, *stallOf(player.serverId(), owner),
+                      entryBy(player.roleId(), 2, row.id, count, {row.resourceId, total - taxOn(total)}));
     return slot;
 }
 
-Slot sellGoods(Player& player, const M_HomelandTrade::TradeOrder& order) {
-    Slot& slot = friendSlot(player, order, false);
-    const TradePriceRow& row = rowOf(*order.goodsId);
+ExchangeSlot sellGoods(Player& player, const M_HomelandTrade::TradeOrder& order) {
+    ExchangeSlot& slot = friendSlot(player, order, false);
+    const TradePriceRow& row = rowOfExchange(*order.goodsId);
     const Amount count = *order.count;
     const Amount total = row.price * count;
     spend(player, {{row.id, count}});
@@ -210,8 +210,8 @@ Slot sellGoods(Player& player, const M_HomelandTrade::TradeOrder& order) {
     slot.count = *slot.count - count;
     const std::int64_t owner = order.friendId->value();
     if (Player* buyer = findPlayer(owner)) grant(*buyer, {{row.id, count}});
-    tellOwner(owner, *stallOf(player.serverId(), owner),
-              entryBy(player.roleId(), 1, row.id, count, {row.resourceId, total}));
+    tellOwnerExchange(owner, *stallOf(player.serverId(), owner),
+                      entryBy(player.roleId(), 1, row.id, count, {row.resourceId, total}));
     return slot;
 }
 
@@ -224,7 +224,7 @@ M_HomelandTrade::TradeReport report(Player& player) {
     return reply;
 }
 
-void seedVeteran(Player& player) {
+void seedVeteranExchange(Player& player) {
     Stall& stall = stallOf(player);
     stall.sell[0] = listed(1, 132001, 8, 20);
     stall.buy[0] = listed(1, 134002, 2, 26);
@@ -254,7 +254,7 @@ M_HomelandTrade::Slot* stallSlotOf(std::int64_t serverId, std::int64_t owner, bo
 }
 
 bool strangerTrades(Player& owner, bool sellShelf, int index, Amount count) {
-    Slot* slot = stallSlotOf(owner.serverId(), owner.roleId(), sellShelf, index);
+    ExchangeSlot* slot = stallSlotOf(owner.serverId(), owner.roleId(), sellShelf, index);
     if (!slot || !slot->goodsId.has() || slot->count.orElse(0) < count || strangers().empty()) return false;
     const TradePriceRow* row = config<TradePriceRow>().find(*slot->goodsId);
     if (!row) return false;
@@ -263,18 +263,19 @@ bool strangerTrades(Player& owner, bool sellShelf, int index, Amount count) {
     const std::int64_t doer = strangers()[static_cast<size_t>(index) % strangers().size()].player.roleId->value();
     if (sellShelf) {
         grant(owner, {{row->resourceId, total - taxOn(total)}});
-        tellOwner(owner.roleId(), stallOf(owner),
-                  entryBy(doer, 2, row->id, count, {row->resourceId, total - taxOn(total)}));
+        tellOwnerExchange(owner.roleId(), stallOf(owner),
+                          entryBy(doer, 2, row->id, count, {row->resourceId, total - taxOn(total)}));
     } else {
         grant(owner, {{row->id, count}});
-        tellOwner(owner.roleId(), stallOf(owner), entryBy(doer, 1, row->id, count, {row->resourceId, total}));
+        tellOwnerExchange(owner.roleId(), stallOf(owner), entryBy(doer, 1, row->id, count, {row->resourceId, total}));
     }
     return true;
 }
 
 STANDIN_FEATURE(exchange) {
-    onVeteran(seedVeteran);
-    on(M_HomelandTrade::getTradeInfo, [](Player& player, RoleId owner) { return infoOf(player, owner.value()); });
+    onVeteran(seedVeteranExchange);
+    on(M_HomelandTrade::getTradeInfo,
+       [](Player& player, RoleId owner) { return infoOfExchange(player, owner.value()); });
     on(M_HomelandTrade::putaway,
        [](Player& player, const M_HomelandTrade::TradeOrder& order) { return postOwn(player, order, true); });
     on(M_HomelandTrade::wantBuy,

@@ -98,7 +98,7 @@ Quench planLevels(Player& player, const Item& disciple, std::int64_t levels) {
     return best;
 }
 
-M_Disciple::OneKeyQuenchReply replyOf(const Quench& quench) {
+M_Disciple::OneKeyQuenchReply replyOfExclusive(const Quench& quench) {
     return {.goodsList = toGoods(quench.cost), .quenchLv = quench.quenchLv};
 }
 
@@ -154,14 +154,14 @@ STANDIN_FEATURE(exclusive) {
     on(M_Disciple::exclusiveQuench, feed);
     on(M_Disciple::exclusiveRecast, recast);
     on(M_Disciple::getOneKeyQuenchInfo, [](Player& player, const auto& asked) {
-        return replyOf(planLevels(player, quenchable(player, asked.itemId), asked.times));
+        return replyOfExclusive(planLevels(player, quenchable(player, asked.itemId), asked.times));
     });
     on(M_Disciple::oneKeyQuench, [](Player& player, const auto& asked) {
         Item& disciple = quenchable(player, asked.itemId);
         const Quench quench = planLevels(player, disciple, asked.times);
         require(!quench.cost.empty(), DiscipleError::quenchItemNotEnough);
         carryOut(player, disciple, quench);
-        return replyOf(quench);
+        return replyOfExclusive(quench);
     });
 }
 

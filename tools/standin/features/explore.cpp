@@ -26,7 +26,7 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr GoodsId kToken{101016};
-constexpr std::int64_t kLasts = 7200;
+constexpr std::int64_t kExploreLasts = 7200;
 constexpr int kNormalLog = 1;
 constexpr int kEventLog = 3;
 
@@ -56,7 +56,7 @@ void addGain(Exploration& state, const GoodsAmount& pair) {
 
 M_Explore::Event makeEvent(Exploration& state, int kind) {
     M_Explore::Event event{
-        .eventId = state.nextId++, .eventType = kind, .expireTime = now() + kLasts, .count = 0, .confId = 0};
+        .eventId = state.nextId++, .eventType = kind, .expireTime = now() + kExploreLasts, .count = 0, .confId = 0};
     if (kind == 1) event.count = 1 + state.nextId % 3;
     if (kind == 3) event.confId = 340012;
     if (kind == 8) event.count = 3;
@@ -76,7 +76,7 @@ M_Explore::Event makeEvent(Exploration& state, int kind) {
 }
 
 // One throw's find: the throws cycle through an event, ordinary goods that a thief follows, and a rare find.
-M_Explore::Outcome throwOnce(Player& player, Exploration& state, bool& thief) {
+M_Explore::Outcome throwOnceExplore(Player& player, Exploration& state, bool& thief) {
     const int turn = state.throws++ % 3;
     M_Explore::Outcome outcome;
     outcome.normalReward.edit();
@@ -114,7 +114,7 @@ M_Explore::Explored explore(Player& player, const M_Explore::Start& start) {
     reply.list.edit();
     reply.thiefs.edit();
     bool thief = false;
-    for (Amount k = 0; k < throws; ++k) reply.list.edit().push_back(throwOnce(player, state, thief));
+    for (Amount k = 0; k < throws; ++k) reply.list.edit().push_back(throwOnceExplore(player, state, thief));
     if (thief) reply.thiefs.edit().push_back(addThief(player));
     return reply;
 }
@@ -142,7 +142,7 @@ std::vector<M_Role::XZSRow> aideExplore(Player& player, const M_Role::Scheme&) {
     return rows;
 }
 
-M_Explore::Info infoOf(Player& player) {
+M_Explore::Info infoOfExplore(Player& player) {
     Exploration& state = explorationOf(player);
     std::erase_if(state.events, [](const M_Explore::Event& event) { return *event.expireTime <= now(); });
     M_Explore::Info info{.meetEvents = state.events, .presentGains = toGoods(state.gains)};
@@ -183,7 +183,7 @@ M_Explore::Operated buyFromMerchant(Player& player, Exploration& state, M_Explor
     return reply;
 }
 
-M_Explore::Operated harvest(Player& player, Exploration& state, M_Explore::Event& event) {
+M_Explore::Operated harvestExplore(Player& player, Exploration& state, M_Explore::Event& event) {
     const auto all = static_cast<std::int64_t>(config<ExploreEvent6Row>().size());
     require(event.count.orElse(0) < all, SystemError::illegalOperation);
     event.count = event.count.orElse(0) + 1;
@@ -316,12 +316,12 @@ M_Explore::Operated forge(Player& player, Exploration& state, M_Explore::Event& 
     return reply;
 }
 
-M_Explore::Operated operate(Player& player, const M_Explore::Operate& request) {
+M_Explore::Operated operateExplore(Player& player, const M_Explore::Operate& request) {
     Exploration& state = explorationOf(player);
     M_Explore::Event& event = eventOf(state, *request.eventId);
     switch (*event.eventType) {
         case 2: return buyFromMerchant(player, state, event, request);
-        case 6: return harvest(player, state, event);
+        case 6: return harvestExplore(player, state, event);
         case 1: return fightRobber(player, state, event);
         case 7: return drawWater(player, state, event);
         case 3: return takeInDisciple(player, state, event);
@@ -352,8 +352,8 @@ STANDIN_FEATURE(explore) {
     });
     on(M_Explore::startExplore, explore);
     addAidePlay(AideType::XJTansuo, aideExplore);
-    on(M_Explore::reqExploreInfo, infoOf);
-    on(M_Explore::reqOperate, operate);
+    on(M_Explore::reqExploreInfo, infoOfExplore);
+    on(M_Explore::reqOperate, operateExplore);
     on(M_Explore::reqLogs, [](Player& player) { return M_Explore::Logs{.list = explorationOf(player).logs}; });
     on(M_Explore::buyExploreGoods, [](Player& player, std::int64_t times) {
         require(times >= 1 && times <= 99, SystemError::argument);

@@ -25,7 +25,7 @@ namespace {
 using M_Homeland::Plot;
 using XuanJingConst::RecordType;
 
-constexpr GoodsId kFriendship{100022};
+constexpr GoodsId kFarmlandFriendship{100022};
 constexpr int kGodFarm = 9;
 constexpr std::int64_t kHelpSeconds = 1800;
 
@@ -110,7 +110,7 @@ Plot& friendsPlot(Player& player, const M_Homeland::FarmAct& deed) {
 }
 
 // The owner sees the plot change while the friend is there.
-void tellOwner(std::int64_t owner, const Plot& plot) {
+void tellOwnerFarmland(std::int64_t owner, const Plot& plot) {
     if (Player* player = findPlayer(owner)) player->push(M_Homeland::onSynFarm, plot);
 }
 
@@ -151,11 +151,11 @@ Plot godFarming(Player& player, const M_Homeland::FarmAct& ask) {
     own.seededGodFarm = RoleId(friendId);
     service<GodFarmPlanters>().byOwner[{player.serverId(), friendId}] = player.roleId();
     recordFriendDeed(player, friendId, RecordType::GOD_FARM, *ask.seedId);
-    tellOwner(friendId, godFarm);
+    tellOwnerFarmland(friendId, godFarm);
     return godFarm;
 }
 
-M_Homeland::Harvest harvest(Player& player, const M_Homeland::FarmAct& ask) {
+M_Homeland::Harvest harvestFarmland(Player& player, const M_Homeland::FarmAct& ask) {
     require(*ask.idx >= 1 && *ask.idx <= 8, HomelandError::farmNotOpen);
     Plot& farm = plotIn(landsOf(player.serverId(), player.roleId()), *ask.idx);
     require(*farm.seedId != GoodsId(0), HomelandError::farmEmpty);
@@ -189,10 +189,10 @@ Plot helpFriendFarm(Player& player, const M_Homeland::FarmAct& ask) {
         plot.nextEventTime.unset();
         plot.nextEvent.unset();
     }
-    const std::vector<Goods> gained = grant(player, {{kFriendship, 10}});
+    const std::vector<Goods> gained = grant(player, {{kFarmlandFriendship, 10}});
     recordFriendDeed(player, ask.friendId->value(), RecordType::HELP_FARM, {}, gained);
     countTask(player, "helpFarm");
-    tellOwner(ask.friendId->value(), plot);
+    tellOwnerFarmland(ask.friendId->value(), plot);
     return plot;
 }
 
@@ -208,7 +208,7 @@ std::vector<std::vector<Goods>> helpEveryFarm(Player& player, std::int64_t frien
         const Plot helped =
             helpFriendFarm(player, {.seedId = farm.seedId, .idx = farm.idx, .friendId = RoleId(friendId)});
         (void)helped;
-        helps.push_back({Goods{.goodsId = kFriendship, .count = 10}});
+        helps.push_back({Goods{.goodsId = kFarmlandFriendship, .count = 10}});
     }
     return helps;
 }
@@ -225,7 +225,7 @@ Plot pickFriendFarm(Player& player, const M_Homeland::FarmAct& ask) {
     useTries(player, NumberType::NUM_XJ_ZHQ);
     grant(player, {seed.thiefReward});
     farm.pickedRoles.push_back(RoleId(player.roleId()));
-    tellOwner(ask.friendId->value(), farm);
+    tellOwnerFarmland(ask.friendId->value(), farm);
     return farm;
 }
 
@@ -257,7 +257,7 @@ M_Homeland::GodHarvest harvestGodFarm(Player& player, const M_Homeland::FarmAct&
     planters.erase(place);
     clear(godFarm);
     reply.godFarm = godFarm;
-    if (away) tellOwner(owner, godFarm);
+    if (away) tellOwnerFarmland(owner, godFarm);
     return reply;
 }
 
@@ -330,7 +330,7 @@ M_Homeland::SeededGodFarm friendGodFarm(Player& player, RoleId friendId) {
 }
 
 // A long-time player's fields: two ripe crops, one due for care, a sprout, an empty farm and the next to reclaim.
-void seedVeteran(Player& player) {
+void seedVeteranFarmland(Player& player) {
     countTask(player, "helpFarm", 3);
     countTask(player, "harvestFarm", 2);
     openPlots(player);
@@ -362,11 +362,11 @@ void seedVeteran(Player& player) {
 STANDIN_FEATURE(farmland) {
     service<StewardFarmHelp>().helpAll = helpEveryFarm;
     onLogin(openPlots);
-    onVeteran(seedVeteran, kUsualOrder + 1);
+    onVeteran(seedVeteranFarmland, kUsualOrder + 1);
     on(M_Homeland::reclaim, reclaim);
     on(M_Homeland::farming, farming);
     on(M_Homeland::godFarming, godFarming);
-    on(M_Homeland::harvest, harvest);
+    on(M_Homeland::harvest, harvestFarmland);
     on(M_Homeland::helpFriendFarm, helpFriendFarm);
     on(M_Homeland::pickFriendFarm, pickFriendFarm);
     on(M_Homeland::harvestGodFarm, harvestGodFarm);

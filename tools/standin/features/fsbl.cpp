@@ -44,7 +44,7 @@ void realize(Player& player, std::int64_t node) {
 }
 
 // A long-time player has gone through four chapters and is halfway through the fifth.
-void seedVeteran(Player& player) {
+void seedVeteranFsbl(Player& player) {
     std::vector<int>& realized = player.state<MartialState>().realized;
     for (const MartialChapterRow& chapter : config<MartialChapterRow>()) {
         if (chapter.id > 4) break;
@@ -57,7 +57,7 @@ void seedVeteran(Player& player) {
 }  // namespace
 
 STANDIN_FEATURE(fsbl) {
-    onVeteran(seedVeteran);
+    onVeteran(seedVeteranFsbl);
     onGridGains([](Player& player, const LineupGrid&) {
         AttrSums gains;
         for (const int node : player.state<MartialState>().realized)

@@ -43,7 +43,7 @@ std::int64_t risenSince(Player& player, const std::string& counter) {
     return book.since[counter];
 }
 
-ActConfView viewOf(Player& player) {
+ActConfView viewOfFuman(Player& player) {
     const M_Activity::ConfRecord* record = limitedConfOf(player, kFuman);
     ActConfView view{.data = actRowsOf(player, kFuman)};
     if (record && record->bTime.has()) view.bTime = *record->bTime;
@@ -51,8 +51,8 @@ ActConfView viewOf(Player& player) {
     return view;
 }
 
-bool playing(Player& player) {
-    const std::optional<std::int64_t> end = fumanPlayEnd(viewOf(player));
+bool playingFuman(Player& player) {
+    const std::optional<std::int64_t> end = fumanPlayEnd(viewOfFuman(player));
     return limitedStateOf(player, kFuman) && end && now() <= *end;
 }
 
@@ -66,7 +66,7 @@ void pushRow(Player& player, const SubState& sub) {
     player.push(M_Activity::synSubData, {.actId = kFuman, .subList = {{*sub.subId, sub}}});
 }
 
-M_Activity::OperateReply claimSingle(Player& player, ActivityState& state, const ActivityConfRow& row) {
+M_Activity::OperateReply claimSingleFuman(Player& player, ActivityState& state, const ActivityConfRow& row) {
     SubState& sub = subOf(state, row.id);
     const std::int64_t made = sub.extraData->empty() ? 0 : sub.extraData->front();
     require(sub.joinTimes < row.number("times"), ActivityError::youGotAll);
@@ -81,11 +81,11 @@ M_Activity::OperateReply claimSingle(Player& player, ActivityState& state, const
 M_Activity::OperateReply claimDated(Player& player, ActivityState& state, const ActivityConfRow& row) {
     SubState& sub = subOf(state, row.id);
     require(!sub.finish, ActivityError::hadFinish);
-    const DatedDay day = fumanDatedDay(viewOf(player).bTime.value_or(0), row.number("params"), now());
+    const DatedDay day = fumanDatedDay(viewOfFuman(player).bTime.value_or(0), row.number("params"), now());
     require(day != DatedDay::before, ActivityError::notOpen);
     require(day != DatedDay::expired, ActivityError::invalidTime);
     if (day == DatedDay::after) {
-        require(playing(player), ActivityError::invalidTime);
+        require(playingFuman(player), ActivityError::invalidTime);
         const GoodsAmounts price = row["price"].goods();
         require(!price.empty() || !row.has("price"), ActivityError::cantJoin);
         requireGoods(player, price);
@@ -108,14 +108,14 @@ M_Activity::OperateReply claimGoal(Player& player, ActivityState& state, const A
     return {.goodsList = granted};
 }
 
-M_Activity::OperateReply operate(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+M_Activity::OperateReply operateFuman(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
     require(claim.subId.has(), ActivityError::cantJoin);
     const SharedActRows table = actRowsOf(player, kFuman);
     const auto found = table->find(static_cast<int>(claim.subId));
     require(found != table->end(), ActivityError::cantJoin);
     const ActivityConfRow& row = found->second;
     switch (fumanKind(row).value_or(FumanKind::exchange)) {
-        case FumanKind::single: return claimSingle(player, state, row);
+        case FumanKind::single: return claimSingleFuman(player, state, row);
         case FumanKind::dated: return claimDated(player, state, row);
         case FumanKind::condition: return claimGoal(player, state, row);
         case FumanKind::exchange:
@@ -125,11 +125,11 @@ M_Activity::OperateReply operate(Player& player, ActivityState& state, const M_A
 }
 
 // A goal's progress is its counter's rise since the celebration began.
-void countGoals(Player& player, bool push) {
+void countGoalsFuman(Player& player, bool push) {
     ActivityState* state = limitedStateOf(player, kFuman);
     if (!state) return;
     ActivityState changed{.actId = kFuman};
-    const ActConfView view = viewOf(player);
+    const ActConfView view = viewOfFuman(player);
     const FumanTabs tabs = groupFumanRows(view);
     for (const ActivityConfRow* row : tabs[2]) {
         const TaskConditionRow* goal = config<TaskConditionRow>().find(static_cast<int>(row->number("params")));
@@ -147,12 +147,12 @@ void countGoals(Player& player, bool push) {
 }
 
 // A single recharge counts for the largest amount that it reaches.
-void charged(Player& player, std::int64_t productId) {
+void chargedFuman(Player& player, std::int64_t productId) {
     ActivityState* state = limitedStateOf(player, kFuman);
     const ChargeProduct* product = config<ChargeProduct>("charge_products").find(static_cast<int>(productId));
-    if (!state || !product || !playing(player)) return;
+    if (!state || !product || !playingFuman(player)) return;
     const ActivityConfRow* best = nullptr;
-    const ActConfView view = viewOf(player);
+    const ActConfView view = viewOfFuman(player);
     const FumanTabs tabs = groupFumanRows(view);
     for (const ActivityConfRow* row : tabs[0]) {
         if (fumanKind(*row) != FumanKind::single || product->money < static_cast<double>(row->number("params")))
@@ -169,7 +169,7 @@ void charged(Player& player, std::int64_t productId) {
 
 // Discounts close with the play; exchanges stay open until the end.
 bool isDiscount(Player& player, int shopId) {
-    const ActConfView view = viewOf(player);
+    const ActConfView view = viewOfFuman(player);
     const FumanTabs tabs = groupFumanRows(view);
     for (const ActivityConfRow* row : tabs[3]) {
         if (row->number("params") == shopId) return true;
@@ -177,7 +177,7 @@ bool isDiscount(Player& player, int shopId) {
     return false;
 }
 
-ActivityState freshState() {
+ActivityState freshStateFuman() {
     ActivityState state{.actId = kFuman};
     for (const auto& [subId, row] : *localActRows(kFuman)) {
         const std::optional<FumanKind> kind = fumanKind(row);
@@ -192,8 +192,8 @@ ActivityState freshState() {
 // The veteran came in the celebration's second day: yesterday's gift waits to be bought back and today's to be taken;
 // the 30-yuan gift is taken, the 98-yuan one earned, the 198-yuan one earned twice and taken once; 25 stages cleared
 // since the start, the first goal taken; some exchanges made and the first discount sold out.
-void seedVeteran(Player& player) {
-    ActivityState state = freshState();
+void seedVeteranFuman(Player& player) {
+    ActivityState state = freshStateFuman();
     auto& rows = state.subList.edit();
     rows[1] = {.subId = 1, .joinTimes = 1, .extraData = {1}};
     rows[2] = {.subId = 2, .joinTimes = 0, .extraData = {1}};
@@ -211,20 +211,20 @@ void seedVeteran(Player& player) {
 }  // namespace
 
 STANDIN_FEATURE(fuman) {
-    onVeteran(seedVeteran);
-    onActivityClaim(kFuman, operate);
+    onVeteran(seedVeteranFuman);
+    onActivityClaim(kFuman, operateFuman);
     // What the counters did before this login is not the celebration's.
     onLogin([](Player& player) {
         player.state<FumanBook>().lastSeen.clear();
-        countGoals(player, false);
+        countGoalsFuman(player, false);
     });
-    onCounted([](Player& player) { countGoals(player, true); });
+    onCounted([](Player& player) { countGoalsFuman(player, true); });
     onCharged("fuman", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
-        charged(player, productId);
+        chargedFuman(player, productId);
     });
     setShopRules(kFumanShop, {.forEver = true, .rowOpen = [](Player& player, int rowId) {
                                   if (!limitedStateOf(player, kFuman)) return false;
-                                  return !isDiscount(player, rowId) || playing(player);
+                                  return !isDiscount(player, rowId) || playingFuman(player);
                               }});
 }
 

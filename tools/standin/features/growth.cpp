@@ -17,7 +17,7 @@ constexpr int kFirstPotential = 20;
 
 using AttrMap = std::map<std::int64_t, Attr>;
 
-const GoodsRow& rowOf(const Item& item) {
+const GoodsRow& rowOfGrowth(const Item& item) {
     return config<GoodsRow>().at(item.goodsId);
 }
 
@@ -65,7 +65,7 @@ void addPills(AttrSums& sums, const DiscipleData& data) {
 
 AttrSums ownAttrs(const Item& disciple) {
     const DiscipleData& data = disciple.discipleData;
-    const DiscipleAttrRow& row = config<DiscipleAttrRow>().at(rowOf(disciple).attrIds.at(data.quality - 1));
+    const DiscipleAttrRow& row = config<DiscipleAttrRow>().at(rowOfGrowth(disciple).attrIds.at(data.quality - 1));
     AttrSums sums;
     addAttrMap(sums, grown(row.initAttrs, row.lvAddAttribute, 2, data.level + 1));
     addBreakthroughs(sums, row, data);
@@ -135,7 +135,7 @@ AttrSums attrsOf(const Item& item) {
         sums = ownAttrs(item);
         if (data.quenchLv == 0) return sums;
         for (const auto& [attrType, value] :
-             DiscipleModel::getExclusiveAllAttr(data.quenchLv, data.recastLv, rowOf(item).equipId)) {
+             DiscipleModel::getExclusiveAllAttr(data.quenchLv, data.recastLv, rowOfGrowth(item).equipId)) {
             sums[attrType] += std::llround(value);
         }
     }
@@ -148,7 +148,7 @@ AttrSums attrsOf(const Item& item) {
 }
 
 void updateAttrs(Item& item) {
-    const GoodsRow& row = rowOf(item);
+    const GoodsRow& row = rowOfGrowth(item);
     if (item.discipleData.has()) item.discipleData.baseAttrList = toAttrList(withTotals(ownAttrs(item)));
     if (item.equipData.has()) updateEquip(item.equipData, row);
     if (item.daofaData.has()) {
@@ -158,7 +158,7 @@ void updateAttrs(Item& item) {
 }
 
 void resetGrowth(Item& item) {
-    const GoodsRow& row = rowOf(item);
+    const GoodsRow& row = rowOfGrowth(item);
     if (row.goodsType == GoodsType::DISCIPLE) item.discipleData = newDisciple(row, item.discipleData.isLeading);
     if (row.goodsType == GoodsType::DAOFA) item.daofaData = DaofaData{.level = 1, .streExp = 0, .refineLv = 1};
     if (row.goodsType == GoodsType::RUNES) item.runeData = RuneData{.level = 1, .normalExp = row.initialExp};

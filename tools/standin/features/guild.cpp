@@ -48,7 +48,7 @@ constexpr double kStrangersApply = 60;
 // client offers to invite a member to a treasure again.
 constexpr std::int64_t kInvitationWaits = 60;
 
-struct Seat {
+struct GuildSeat {
     std::int64_t roleId = 0;
     int branch = 1;
     bool leader = false;
@@ -58,10 +58,10 @@ struct Seat {
     std::int64_t joined = 0;
 };
 
-struct Alliance {
+struct GuildAlliance {
     std::int64_t serverId = 0;
     M_Guild::GuildDetails details;
-    std::vector<Seat> seats;
+    std::vector<GuildSeat> seats;
     std::vector<std::int64_t> applicants;
     std::vector<std::string> log;
     std::map<int, std::int64_t> technology;  // by kind; a kind not there stands at level 1
@@ -94,15 +94,15 @@ struct LinkPace {
 
 // Those of every server, by their ids, which no two servers share.
 struct Alliances {
-    std::map<std::int64_t, Alliance> all;
+    std::map<std::int64_t, GuildAlliance> all;
     std::int64_t nextId = kFirstGuild;
     std::set<std::int64_t> seededServers;
 };
 
-Alliance& add(Alliances& alliances, std::int64_t serverId, const std::string& name, int icon, std::int64_t level,
-              bool fastJoin, const std::string& declaration) {
-    const std::int64_t id = alliances.nextId++;
-    Alliance& alliance = alliances.all[id];
+GuildAlliance& add(Alliances& alliancesGuild, std::int64_t serverId, const std::string& name, int icon,
+                   std::int64_t level, bool fastJoin, const std::string& declaration) {
+    const std::int64_t id = alliancesGuild.nextId++;
+    GuildAlliance& alliance = alliancesGuild.all[id];
     alliance.serverId = serverId;
     alliance.details = {.guildId = id,
                         .guildName = name,
@@ -121,27 +121,27 @@ Alliance& add(Alliances& alliances, std::int64_t serverId, const std::string& na
 
 // The alliance's log keeps its newest lines, as many as a channel shows, the oldest going first: what its members
 // do every day, and what a chief pays to do as often as he likes, never grows it without end.
-void note(Alliance& alliance, std::string line) {
+void note(GuildAlliance& alliance, std::string line) {
     alliance.log.push_back(std::move(line));
     if (alliance.log.size() > ChatConst::MAX_MSG_NUM) alliance.log.erase(alliance.log.begin());
 }
 
-bool holds(const Field<RoleId>& post, std::int64_t roleId) {
+bool holdsGuild(const Field<RoleId>& post, std::int64_t roleId) {
     return post.has() && post->value() == roleId;
 }
 
-Alliances& alliances() {
+Alliances& alliancesGuild() {
     return service<Alliances>();
 }
 
 // The made-up players sit in alliances of the same names on every server.
-void seedServer(Alliances& alliances, std::int64_t serverId) {
+void seedServer(Alliances& alliancesGuild, std::int64_t serverId) {
     const std::vector<std::tuple<std::string, int, std::int64_t, bool, std::string>> seeds{
         {"太虚观", 1, 3, false, "<font color='#C4452F'>太虚</font>门下，同修大道。"},
         {"听雪楼", 2, 2, true, "听雪煮茶，共论长生。"},
         {"青云盟", 3, 1, true, "青云直上，不问来路。"}};
     for (const auto& [name, icon, level, fastJoin, declaration] : seeds) {
-        Alliance& alliance = add(alliances, serverId, name, icon, level, fastJoin, declaration);
+        GuildAlliance& alliance = add(alliancesGuild, serverId, name, icon, level, fastJoin, declaration);
         alliance.details.createTime = now() - 86400 * 30;
         int branch = 0;
         for (const Stranger& stranger : strangers()) {
@@ -152,7 +152,7 @@ void seedServer(Alliances& alliances, std::int64_t serverId) {
                                       .weekActive = 300 - 20 * branch,
                                       .joined = now() - 86400 * 20});
         }
-        Seat& head = alliance.seats.front();
+        GuildSeat& head = alliance.seats.front();
         head.leader = true;
         alliance.details.chief = RoleId(head.roleId);
         alliance.details.chiefName = *anyoneById(head.roleId)->nickname;
@@ -167,18 +167,18 @@ void seedServer(Alliances& alliances, std::int64_t serverId) {
     }
 }
 
-std::vector<Alliance*> alliancesOn(std::int64_t serverId) {
-    Alliances& all = alliances();
+std::vector<GuildAlliance*> alliancesOn(std::int64_t serverId) {
+    Alliances& all = alliancesGuild();
     if (all.seededServers.insert(serverId).second) seedServer(all, serverId);
-    std::vector<Alliance*> found;
-    for (Alliance& alliance : all.all | std::views::values) {
+    std::vector<GuildAlliance*> found;
+    for (GuildAlliance& alliance : all.all | std::views::values) {
         if (alliance.serverId == serverId) found.push_back(&alliance);
     }
     return found;
 }
 
 // What one hall holds at most: its own limit, else the alliance level's.
-std::int64_t hallCap(const Alliance& alliance, std::int64_t branch) {
+std::int64_t hallCap(const GuildAlliance& alliance, std::int64_t branch) {
     for (const GuildJobRow& row : config<GuildJobRow>()) {
         if (row.isHall() && row.branch == branch && row.limit) return *row.limit;
     }
@@ -187,37 +187,37 @@ std::int64_t hallCap(const Alliance& alliance, std::int64_t branch) {
 }
 
 // A member moves only into a hall that holds fewer than its cap.
-void requireRoomIn(const Alliance& alliance, std::int64_t branch) {
-    require(std::ranges::count(alliance.seats, branch, &Seat::branch) < hallCap(alliance, branch),
+void requireRoomIn(const GuildAlliance& alliance, std::int64_t branch) {
+    require(std::ranges::count(alliance.seats, branch, &GuildSeat::branch) < hallCap(alliance, branch),
             GuildError::branchMemberFull);
 }
 
-std::int64_t memberCap(const Alliance& alliance) {
+std::int64_t memberCap(const GuildAlliance& alliance) {
     const GuildLevelRow* row = config<GuildLevelRow>().find(static_cast<int>(alliance.details.level));
     return row ? row->memberMax * GuildConst::kBranches : 0;
 }
 
-Alliance* findAlliance(std::int64_t id) {
-    auto& all = alliances().all;
+GuildAlliance* findAlliance(std::int64_t id) {
+    auto& all = alliancesGuild().all;
     const auto found = all.find(id);
     return found == all.end() ? nullptr : &found->second;
 }
 
 // The alliance of that id that a request of the player names, which must be one of the player's server.
-Alliance* allianceFor(Player& player, std::int64_t id) {
+GuildAlliance* allianceFor(Player& player, std::int64_t id) {
     alliancesOn(player.serverId());
-    Alliance* alliance = findAlliance(id);
+    GuildAlliance* alliance = findAlliance(id);
     return alliance && alliance->serverId == player.serverId() ? alliance : nullptr;
 }
 
-Alliance& ownAlliance(Player& player) {
-    Alliance* alliance = findAlliance(roleOf(player).guildId);
+GuildAlliance& ownAllianceGuild(Player& player) {
+    GuildAlliance* alliance = findAlliance(roleOf(player).guildId);
     require(alliance != nullptr, GuildError::notJoinedGuild);
     return *alliance;
 }
 
-Seat* seatOf(Alliance& alliance, std::int64_t roleId) {
-    const auto found = std::ranges::find(alliance.seats, roleId, &Seat::roleId);
+GuildSeat* seatOf(GuildAlliance& alliance, std::int64_t roleId) {
+    const auto found = std::ranges::find(alliance.seats, roleId, &GuildSeat::roleId);
     return found == alliance.seats.end() ? nullptr : &*found;
 }
 
@@ -226,23 +226,23 @@ std::vector<std::function<void(Player&, M_Guild::GuildDetails&)>>& detailFillers
 }
 
 // What the members make of the details at the moment: their number in all and by hall, activity and power.
-void addCounts(const Alliance& alliance, M_Guild::GuildDetails& details) {
+void addCounts(const GuildAlliance& alliance, M_Guild::GuildDetails& details) {
     details.memberCount = static_cast<std::int64_t>(alliance.seats.size());
     details.weekActive = 0;
     details.fightPoint = 0;
-    for (const Seat& seat : alliance.seats) {
+    for (const GuildSeat& seat : alliance.seats) {
         details.weekActive = details.weekActive + seat.weekActive;
         if (const auto who = anyoneById(seat.roleId)) details.fightPoint = details.fightPoint + who->fightPoint;
     }
     details.branches.edit();
     for (int branch = 1; branch <= GuildConst::kBranches; ++branch) {
-        const auto count = std::ranges::count(alliance.seats, branch, &Seat::branch);
+        const auto count = std::ranges::count(alliance.seats, branch, &GuildSeat::branch);
         details.branches.push_back({.branch = branch, .memberCount = count});
     }
 }
 
 // The details as this role sees them: the counts of the moment and the role's own donations of the day.
-M_Guild::GuildDetails detailsOf(Alliance& alliance, Player* viewer = nullptr) {
+M_Guild::GuildDetails detailsOf(GuildAlliance& alliance, Player* viewer = nullptr) {
     M_Guild::GuildDetails details = alliance.details;
     if (viewer) {
         const Donations& done = viewer->state<Donations>();
@@ -253,7 +253,7 @@ M_Guild::GuildDetails detailsOf(Alliance& alliance, Player* viewer = nullptr) {
     return details;
 }
 
-M_Guild::Entry entryOf(Alliance& alliance) {
+M_Guild::Entry entryOfGuild(GuildAlliance& alliance) {
     const M_Guild::GuildDetails& details = alliance.details;
     return {.guildId = details.guildId,
             .guildName = details.guildName,
@@ -268,19 +268,19 @@ M_Guild::Entry entryOf(Alliance& alliance) {
 }
 
 // A player as member and applicant lists show one: with presence.
-PlayerData cardOf(std::int64_t roleId) {
+PlayerData cardOfGuild(std::int64_t roleId) {
     PlayerData player = anyoneById(roleId).value_or(PlayerData{.roleId = RoleId(roleId)});
     player.online = isOnline(roleId);
     if (!player.online) player.lastLogoutTime = lastLogoutOf(roleId);
     return player;
 }
 
-M_Guild::Member memberOf(Alliance& alliance, const Seat& seat) {
-    const PlayerData player = cardOf(seat.roleId);
+M_Guild::Member memberOf(GuildAlliance& alliance, const GuildSeat& seat) {
+    const PlayerData player = cardOfGuild(seat.roleId);
     return {.roleId = RoleId(seat.roleId),
             .leader = seat.leader,
-            .chief = holds(alliance.details.chief, seat.roleId),
-            .viceChief = holds(alliance.details.viceChief, seat.roleId),
+            .chief = holdsGuild(alliance.details.chief, seat.roleId),
+            .viceChief = holdsGuild(alliance.details.viceChief, seat.roleId),
             .captain = seat.captain,
             .branch = seat.branch,
             .weekActive = seat.weekActive,
@@ -291,10 +291,10 @@ M_Guild::Member memberOf(Alliance& alliance, const Seat& seat) {
 // The members online, but the one whom the change concerns and who hears of it in his own reply, are told a change of
 // the alliance's details. Each change gives the whole of its fields, which a later change of them makes old: a member
 // away is left only the newest waiting, however often they change.
-void tellMembers(const Alliance& alliance, std::int64_t except, const M_Guild::GuildDetails& changes,
+void tellMembers(const GuildAlliance& alliance, std::int64_t except, const M_Guild::GuildDetails& changes,
                  std::string_view fields) {
     const std::string about = fmt::format("alliance {} {}", *alliance.details.guildId, fields);
-    for (const Seat& each : alliance.seats) {
+    for (const GuildSeat& each : alliance.seats) {
         Player* member = each.roleId == except ? nullptr : findPlayer(each.roleId);
         if (member) member->pushLatest(M_Guild::onSynGuildData, about, changes);
     }
@@ -302,7 +302,7 @@ void tellMembers(const Alliance& alliance, std::int64_t except, const M_Guild::G
 
 // Who holds the posts of the alliance, for its members to be told. A vacant vice chief's post is given as no one's,
 // as a merge of the details keeps the holder it had of a field left out.
-void tellPosts(const Alliance& alliance, std::int64_t actor) {
+void tellPosts(const GuildAlliance& alliance, std::int64_t actor) {
     const M_Guild::GuildDetails& details = alliance.details;
     tellMembers(alliance, actor,
                 {.chief = details.chief,
@@ -316,17 +316,17 @@ std::vector<std::int64_t>& appliedBy(Player& player) {
     return player.state<std::vector<std::int64_t>>();
 }
 
-void seat(Alliance& alliance, std::int64_t roleId) {
+void seat(GuildAlliance& alliance, std::int64_t roleId) {
     // The emptiest hall takes the newcomer.
     int emptiest = 1;
     for (int branch = 2; branch <= GuildConst::kBranches; ++branch) {
-        if (std::ranges::count(alliance.seats, branch, &Seat::branch) <
-            std::ranges::count(alliance.seats, emptiest, &Seat::branch)) {
+        if (std::ranges::count(alliance.seats, branch, &GuildSeat::branch) <
+            std::ranges::count(alliance.seats, emptiest, &GuildSeat::branch)) {
             emptiest = branch;
         }
     }
     alliance.seats.push_back({.roleId = roleId, .branch = emptiest, .joined = now()});
-    for (Alliance* each : alliancesOn(alliance.serverId)) std::erase(each->applicants, roleId);
+    for (GuildAlliance* each : alliancesOn(alliance.serverId)) std::erase(each->applicants, roleId);
     // The members already in are told the new counts.
     M_Guild::GuildDetails counts;
     addCounts(alliance, counts);
@@ -352,14 +352,14 @@ void requireNoRejoinWait(Player& player) {
     require(!wait, GuildError::inJoinGuildCD);
 }
 
-void requireMayJoin(Player& player, Alliance& alliance) {
+void requireMayJoin(Player& player, GuildAlliance& alliance) {
     require(roleOf(player).guildId == 0, GuildError::hasJoinedGuild);
     requireNoRejoinWait(player);
     require(static_cast<std::int64_t>(alliance.seats.size()) < memberCap(alliance), GuildError::fullSelectOther);
     require(roleOf(player).fightPoint >= alliance.details.needFightPt, GuildError::fptCondNotEnough);
 }
 
-void enter(Player& player, Alliance& alliance) {
+void enterGuild(Player& player, GuildAlliance& alliance) {
     seat(alliance, player.roleId());
     appliedBy(player).clear();
     changeRole(player, {.guildId = *alliance.details.guildId, .guildName = alliance.details.guildName});
@@ -367,8 +367,8 @@ void enter(Player& player, Alliance& alliance) {
     refreshLineup(player);
 }
 
-void enterById(std::int64_t roleId, Alliance& alliance) {
-    if (Player* other = findPlayer(roleId)) return enter(*other, alliance);
+void enterById(std::int64_t roleId, GuildAlliance& alliance) {
+    if (Player* other = findPlayer(roleId)) return enterGuild(*other, alliance);
     seat(alliance, roleId);
 }
 
@@ -377,7 +377,7 @@ void requireNameFree(std::int64_t serverId, const std::string& name) {
     require(utf8::length(name) >= 2, GuildError::guildNameTooShort);
     require(utf8::length(name) <= kGuildNameCharacters, GuildError::invalidGuildName);
     require(name.find_first_of("<>&'\"") == std::string::npos, GuildError::invalidGuildName);
-    for (const Alliance* each : alliancesOn(serverId)) {
+    for (const GuildAlliance* each : alliancesOn(serverId)) {
         require(*each->details.guildName != name, GuildError::duplicateName);
     }
 }
@@ -397,8 +397,8 @@ M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) 
     const GuildCreateRow& rule = *config<GuildCreateRow>().begin();
     require(levelOf(player) >= rule.needLv || vipLevelOf(player) >= rule.needVipLv, GameError::vipLevelNotEnough);
     spend(player, rule.needConsume);
-    Alliance& alliance = add(alliances(), player.serverId(), name, static_cast<int>(creation.icon), 1,
-                             creation.fastJoin, creation.declaration);
+    GuildAlliance& alliance = add(alliancesGuild(), player.serverId(), name, static_cast<int>(creation.icon), 1,
+                                  creation.fastJoin, creation.declaration);
     alliance.details.needFightPt = creation.needFightPt;
     alliance.details.notice.unset();
     alliance.details.funds = 0;
@@ -411,16 +411,16 @@ M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) 
     alliance.details.chiefName = shownNameOf(player);
     alliance.details.leaderName = shownNameOf(player);
     alliance.log = {shownNameOf(player) + "创建了道盟"};
-    enter(player, alliance);
+    enterGuild(player, alliance);
     seatOf(alliance, player.roleId())->leader = true;
     // A minute later the made-up players who belong nowhere ask to join.
     player.after(kStrangersApply, [guildId = *alliance.details.guildId](Player&) {
-        Alliance* founded = findAlliance(guildId);
+        GuildAlliance* founded = findAlliance(guildId);
         if (!founded) return;
         for (const Stranger& stranger : strangers()) {
             const std::int64_t id = stranger.player.roleId->value();
             const bool seated = std::ranges::any_of(alliancesOn(founded->serverId),
-                                                    [id](Alliance* a) { return seatOf(*a, id) != nullptr; });
+                                                    [id](GuildAlliance* a) { return seatOf(*a, id) != nullptr; });
             if (!stranger.player.guildName.has() && !seated && std::ranges::count(founded->applicants, id) == 0) {
                 founded->applicants.push_back(id);
             }
@@ -430,24 +430,26 @@ M_Guild::GuildDetails create(Player& player, const M_Guild::Creation& creation) 
 }
 
 // A post other than the leadership, which may come with one of them.
-bool holdsPost(Alliance& alliance, const Seat& seat) {
-    return seat.captain || holds(alliance.details.chief, seat.roleId) || holds(alliance.details.viceChief, seat.roleId);
+bool holdsPost(GuildAlliance& alliance, const GuildSeat& seat) {
+    return seat.captain || holdsGuild(alliance.details.chief, seat.roleId) ||
+           holdsGuild(alliance.details.viceChief, seat.roleId);
 }
 
-void leave(Player& player) {
-    Alliance& alliance = ownAlliance(player);
-    require(!holds(alliance.details.chief, player.roleId()) || alliance.seats.size() == 1, GuildError::chiefCantLeave);
-    const Seat* own = seatOf(alliance, player.roleId());
+void leaveGuild(Player& player) {
+    GuildAlliance& alliance = ownAllianceGuild(player);
+    require(!holdsGuild(alliance.details.chief, player.roleId()) || alliance.seats.size() == 1,
+            GuildError::chiefCantLeave);
+    const GuildSeat* own = seatOf(alliance, player.roleId());
     const bool led = own && own->leader;
     const bool heldPost = led || (own && holdsPost(alliance, *own));
-    std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == player.roleId(); });
+    std::erase_if(alliance.seats, [&](const GuildSeat& s) { return s.roleId == player.roleId(); });
     note(alliance, shownNameOf(player) + "离开了道盟");
     if (alliance.seats.empty()) {
-        alliances().all.erase(*alliance.details.guildId);
+        alliancesGuild().all.erase(*alliance.details.guildId);
     } else if (heldPost) {
         // His posts are the alliance's, not his to take along or to find again should he come back, and the members
         // online hear who holds them now.
-        if (holds(alliance.details.viceChief, player.roleId())) alliance.details.viceChief.unset();
+        if (holdsGuild(alliance.details.viceChief, player.roleId())) alliance.details.viceChief.unset();
         if (led) alliance.details.leaderName = "";
         tellPosts(alliance, player.roleId());
     }
@@ -458,29 +460,29 @@ void leave(Player& player) {
     refreshLineup(player);
 }
 
-bool isLeader(Alliance& alliance, std::int64_t roleId) {
-    const Seat* seat = seatOf(alliance, roleId);
+bool isLeader(GuildAlliance& alliance, std::int64_t roleId) {
+    const GuildSeat* seat = seatOf(alliance, roleId);
     return seat && seat->leader;
 }
 
-void requireChief(Player& player, Alliance& alliance) {
+void requireChief(Player& player, GuildAlliance& alliance) {
     const bool chief =
-        holds(alliance.details.chief, player.roleId()) || holds(alliance.details.viceChief, player.roleId());
+        holdsGuild(alliance.details.chief, player.roleId()) || holdsGuild(alliance.details.viceChief, player.roleId());
     require(chief || isLeader(alliance, player.roleId()), GuildError::permissionDenied);
 }
 
 // A member's highest post, by its number: the leader ranks above the chief, who ranks above the vice chief.
-int rankOf(Alliance& alliance, const Seat& seat) {
+int rankOf(GuildAlliance& alliance, const GuildSeat& seat) {
     if (seat.leader) return GuildConst::LEADER;
-    if (holds(alliance.details.chief, seat.roleId)) return GuildConst::CHIEF;
-    if (holds(alliance.details.viceChief, seat.roleId)) return GuildConst::VICE_CHIEF;
+    if (holdsGuild(alliance.details.chief, seat.roleId)) return GuildConst::CHIEF;
+    if (holdsGuild(alliance.details.viceChief, seat.roleId)) return GuildConst::VICE_CHIEF;
     return seat.captain ? GuildConst::CAPTION : GuildConst::MEMBER;
 }
 
 // A post acts on another member only when that member's post is below it.
-void requireBelow(Player& player, Alliance& alliance, const Seat& target) {
+void requireBelow(Player& player, GuildAlliance& alliance, const GuildSeat& target) {
     if (target.roleId == player.roleId()) return;
-    const Seat* own = seatOf(alliance, player.roleId());
+    const GuildSeat* own = seatOf(alliance, player.roleId());
     require(own && rankOf(alliance, target) > rankOf(alliance, *own), GuildError::permissionDenied);
 }
 
@@ -489,19 +491,19 @@ void requireHall(std::int64_t branch) {
 }
 
 // The officers expel; a captain, the members of his own hall who hold no post.
-void expel(Player& player, Alliance& alliance, std::int64_t roleId) {
-    const Seat* own = seatOf(alliance, player.roleId());
-    const Seat* target = roleId == player.roleId() ? nullptr : seatOf(alliance, roleId);
+void expel(Player& player, GuildAlliance& alliance, std::int64_t roleId) {
+    const GuildSeat* own = seatOf(alliance, player.roleId());
+    const GuildSeat* target = roleId == player.roleId() ? nullptr : seatOf(alliance, roleId);
     const bool captainsOwn = own && own->captain && target && target->branch == own->branch && !target->leader &&
                              !holdsPost(alliance, *target);
     if (!captainsOwn) requireChief(player, alliance);
     require(target != nullptr, GuildError::memberNotExists);
-    require(!holds(alliance.details.chief, roleId), GuildError::permissionDenied);
+    require(!holdsGuild(alliance.details.chief, roleId), GuildError::permissionDenied);
     requireBelow(player, alliance, *target);
     // His post goes with him, and the members online hear who holds the posts now.
     const bool heldPost = holdsPost(alliance, *target);
-    std::erase_if(alliance.seats, [&](const Seat& s) { return s.roleId == roleId; });
-    if (holds(alliance.details.viceChief, roleId)) alliance.details.viceChief.unset();
+    std::erase_if(alliance.seats, [&](const GuildSeat& s) { return s.roleId == roleId; });
+    if (holdsGuild(alliance.details.viceChief, roleId)) alliance.details.viceChief.unset();
     if (heldPost) tellPosts(alliance, player.roleId());
     if (Player* other = findPlayer(roleId)) {
         changeRole(*other, {.guildId = 0,
@@ -513,23 +515,23 @@ void expel(Player& player, Alliance& alliance, std::int64_t roleId) {
 }
 
 // Whether the post is the member's own: the leadership of the leader, the chief's post of the chief.
-bool ownsPost(Alliance& alliance, std::int64_t roleId, int post) {
+bool ownsPost(GuildAlliance& alliance, std::int64_t roleId, int post) {
     return (post == GuildConst::LEADER && isLeader(alliance, roleId)) ||
-           (post == GuildConst::CHIEF && holds(alliance.details.chief, roleId));
+           (post == GuildConst::CHIEF && holdsGuild(alliance.details.chief, roleId));
 }
 
 // A post that the member holds is his to give to any other; any other post he gives acts on two members, the one who
 // takes it and the one it displaces, and both must be below him.
-void changePost(Player& player, Alliance& alliance, const M_Guild::Appointment& appointment) {
+void changePost(Player& player, GuildAlliance& alliance, const M_Guild::Appointment& appointment) {
     requireChief(player, alliance);
     const std::int64_t target = appointment.memberId->value();
-    Seat* seat = seatOf(alliance, target);
+    GuildSeat* seat = seatOf(alliance, target);
     require(seat != nullptr, GuildError::memberNotExists);
     const int post = static_cast<int>(appointment.posType);
     if (!ownsPost(alliance, player.roleId(), post)) requireBelow(player, alliance, *seat);
     const auto requireDisplacedBelow = [&](const Field<RoleId>& holder) {
         if (!holder.has()) return;
-        if (const Seat* held = seatOf(alliance, holder->value())) requireBelow(player, alliance, *held);
+        if (const GuildSeat* held = seatOf(alliance, holder->value())) requireBelow(player, alliance, *held);
     };
     switch (post) {
         // Only the leader hands the leadership on, to another member.
@@ -542,14 +544,14 @@ void changePost(Player& player, Alliance& alliance, const M_Guild::Appointment& 
             return;
         // The chief hands the post on; the leader, who ranks above, gives it, to himself too.
         case GuildConst::CHIEF:
-            require(holds(alliance.details.chief, player.roleId()) || isLeader(alliance, player.roleId()),
+            require(holdsGuild(alliance.details.chief, player.roleId()) || isLeader(alliance, player.roleId()),
                     GuildError::permissionDenied);
             requireDisplacedBelow(alliance.details.chief);
             // The post takes the place of a captaincy that its taker holds, which is only a higher post's to take.
             if (seat->captain) requireBelow(player, alliance, *seat);
             alliance.details.chief = RoleId(target);
             alliance.details.chiefName = anyoneById(target)->nickname;
-            if (holds(alliance.details.viceChief, target)) alliance.details.viceChief.unset();
+            if (holdsGuild(alliance.details.viceChief, target)) alliance.details.viceChief.unset();
             seat->captain = false;
             return;
         case GuildConst::VICE_CHIEF:
@@ -563,10 +565,10 @@ void changePost(Player& player, Alliance& alliance, const M_Guild::Appointment& 
             requireHall(branch);
             // Made captain of another hall, he moves into it.
             if (branch != seat->branch) requireRoomIn(alliance, branch);
-            for (const Seat& other : alliance.seats) {
+            for (const GuildSeat& other : alliance.seats) {
                 if (other.branch == branch && other.captain) requireBelow(player, alliance, other);
             }
-            for (Seat& other : alliance.seats) {
+            for (GuildSeat& other : alliance.seats) {
                 if (other.branch == branch) other.captain = false;
             }
             seat->branch = branch;
@@ -579,7 +581,7 @@ void changePost(Player& player, Alliance& alliance, const M_Guild::Appointment& 
 
 // The members online hear who holds the posts now, as the one who changed them hears it in his reply.
 void appoint(Player& player, const M_Guild::Appointment& appointment) {
-    Alliance& alliance = ownAlliance(player);
+    GuildAlliance& alliance = ownAllianceGuild(player);
     changePost(player, alliance, appointment);
     tellPosts(alliance, player.roleId());
 }
@@ -589,7 +591,7 @@ const GuildTechnologyRow* technologyRow(int kind, std::int64_t level) {
         [kind, level](const GuildTechnologyRow& row) { return row.type == kind && row.level == level; });
 }
 
-M_Guild::TechnologyList technologyOf(Alliance& alliance) {
+M_Guild::TechnologyList technologyOf(GuildAlliance& alliance) {
     M_Guild::TechnologyList reply;
     reply.list.edit();
     for (int kind = GuildConst::SHOPLV; kind <= GuildConst::HUIWENXIAOHAO; ++kind) {
@@ -603,9 +605,9 @@ M_Guild::TechnologyList technologyOf(Alliance& alliance) {
 
 // The chief or the vice chief pays a technology's next level from the alliance's funds.
 void raiseTechnology(Player& player, std::int64_t kind) {
-    Alliance& alliance = ownAlliance(player);
+    GuildAlliance& alliance = ownAllianceGuild(player);
     const bool officer =
-        holds(alliance.details.chief, player.roleId()) || holds(alliance.details.viceChief, player.roleId());
+        holdsGuild(alliance.details.chief, player.roleId()) || holdsGuild(alliance.details.viceChief, player.roleId());
     require(officer, GuildError::permissionDenied);
     std::int64_t& level = alliance.technology.try_emplace(static_cast<int>(kind), 1).first->second;
     const GuildTechnologyRow* row = technologyRow(static_cast<int>(kind), level);
@@ -620,8 +622,8 @@ void raiseTechnology(Player& player, std::int64_t kind) {
 
 // The chief renames: free while free renames are left, then for the price of row 1.
 void rename(Player& player, const std::string& name) {
-    Alliance& alliance = ownAlliance(player);
-    require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+    GuildAlliance& alliance = ownAllianceGuild(player);
+    require(holdsGuild(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
     requireNameFree(alliance.serverId, name);
     if (alliance.details.freeNameCount > 0) {
         alliance.details.freeNameCount = alliance.details.freeNameCount - 1;
@@ -629,7 +631,7 @@ void rename(Player& player, const std::string& name) {
         spend(player, {*row->consume2});
     }
     alliance.details.guildName = name;
-    for (const Seat& seat : alliance.seats) {
+    for (const GuildSeat& seat : alliance.seats) {
         // However often the chief renames it, a member away is left the newest name waiting.
         if (Player* member = findPlayer(seat.roleId)) changeRole(*member, {.guildName = name}, "alliance name");
     }
@@ -638,14 +640,14 @@ void rename(Player& player, const std::string& name) {
 
 // The chief writes to every member for the price in the alliance's funds, which must exceed it.
 void mailAll(Player& player, const std::string& text) {
-    Alliance& alliance = ownAlliance(player);
-    require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+    GuildAlliance& alliance = ownAllianceGuild(player);
+    require(holdsGuild(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
     requireAllianceText(text, kGuildMailCharacters);
     const GoodsAmount price = commonConfig<GoodsAmount>("guildSendConsum", GoodsAmount{});
     require(alliance.details.funds > price.amount, GuildError::guildMoneyNotEnough);
     alliance.details.funds = alliance.details.funds - price.amount;
     // The chief's words are a letter's plain text, never its markup.
-    for (const Seat& seat : alliance.seats) {
+    for (const GuildSeat& seat : alliance.seats) {
         if (Player* member = findPlayer(seat.roleId)) {
             sendLetterFrom(player, *member,
                            {.subType = LetterType::LEAGUE, .title = "道盟传信", .content = escapeText(text)});
@@ -655,7 +657,7 @@ void mailAll(Player& player, const std::string& text) {
 
 // The recruit line is the server's: it takes only the chief's own words from the popup's markup, the text between
 // the chief's name and the link, and writes the alliance's name, the chief's, the counts and the requirement itself.
-std::string recruitLine(Player& player, const Alliance& alliance, const M_Guild::InviteLink& link) {
+std::string recruitLine(Player& player, const GuildAlliance& alliance, const M_Guild::InviteLink& link) {
     const std::string& sent = link.content;
     constexpr std::string_view kRunEnd = "</font>";
     const size_t nameEnd = sent.find(kRunEnd);
@@ -676,9 +678,9 @@ std::string recruitLine(Player& player, const Alliance& alliance, const M_Guild:
 
 // A long-time player is an ordinary member of the alliance that the stand-in gave them, with two players waiting
 // for its chief's answer.
-void seedVeteran(Player& player) {
-    for (Alliance* seated : alliancesOn(player.serverId())) {
-        Alliance& alliance = *seated;
+void seedVeteranGuild(Player& player) {
+    for (GuildAlliance* seated : alliancesOn(player.serverId())) {
+        GuildAlliance& alliance = *seated;
         if (alliance.details.guildName != roleOf(player).guildName) continue;
         alliance.seats.push_back({.roleId = player.roleId(),
                                   .branch = 2,
@@ -698,7 +700,7 @@ void seedVeteran(Player& player) {
 
 // Each donation of the day costs and gives its own row; the alliance gains the contribution as experience and funds.
 M_Guild::Donation donate(Player& player, std::int64_t count) {
-    Alliance& alliance = ownAlliance(player);
+    GuildAlliance& alliance = ownAllianceGuild(player);
     Donations& done = player.state<Donations>();
     if (done.day != today()) done = {.day = today()};
     const VipRow* vip = config<VipRow>().find(vipLevelOf(player));
@@ -730,7 +732,7 @@ M_Guild::Donation donate(Player& player, std::int64_t count) {
         alliance.details.level = alliance.details.level + 1;
         note(alliance, "道盟升到了" + std::to_string(*alliance.details.level) + "级");
     }
-    if (Seat* own = seatOf(alliance, player.roleId())) own->contribution += contribution;
+    if (GuildSeat* own = seatOf(alliance, player.roleId())) own->contribution += contribution;
     note(alliance, shownNameOf(player) + "为道盟捐献了" + std::to_string(count) + "次");
     return reply;
 }
@@ -738,13 +740,13 @@ M_Guild::Donation donate(Player& player, std::int64_t count) {
 }  // namespace
 
 void addAllianceFunds(Player& player, std::int64_t funds) {
-    Alliance& alliance = ownAlliance(player);
+    GuildAlliance& alliance = ownAllianceGuild(player);
     alliance.details.funds = alliance.details.funds + funds;
 }
 
 void takeOverAlliance(Player& player) {
-    Alliance& alliance = ownAlliance(player);
-    for (Seat& each : alliance.seats) {
+    GuildAlliance& alliance = ownAllianceGuild(player);
+    for (GuildSeat& each : alliance.seats) {
         const bool own = each.roleId == player.roleId();
         if (each.leader && !own) alliance.details.viceChief = RoleId(each.roleId);
         each.leader = own;
@@ -757,31 +759,31 @@ void takeOverAlliance(Player& player) {
 }
 
 void joinAlliance(Player& player, std::int64_t guildId) {
-    Alliance* alliance = allianceFor(player, guildId);
+    GuildAlliance* alliance = allianceFor(player, guildId);
     require(alliance != nullptr, GuildError::guildNotExists);
     requireMayJoin(player, *alliance);
-    enter(player, *alliance);
+    enterGuild(player, *alliance);
 }
 
 std::int64_t allianceIdOf(Player& player) {
-    return *ownAlliance(player).details.guildId;
+    return *ownAllianceGuild(player).details.guildId;
 }
 
 AllianceSeat seatIn(Player& player) {
-    Alliance& alliance = ownAlliance(player);
-    Seat* own = seatOf(alliance, player.roleId());
+    GuildAlliance& alliance = ownAllianceGuild(player);
+    GuildSeat* own = seatOf(alliance, player.roleId());
     require(own != nullptr, GuildError::notJoinedGuild);
     return {.roleId = own->roleId,
             .branch = own->branch,
             .joined = own->joined,
             .leader = own->leader,
-            .chief = holds(alliance.details.chief, own->roleId),
-            .viceChief = holds(alliance.details.viceChief, own->roleId),
+            .chief = holdsGuild(alliance.details.chief, own->roleId),
+            .viceChief = holdsGuild(alliance.details.viceChief, own->roleId),
             .captain = own->captain};
 }
 
 std::int64_t allianceLevelOf(std::int64_t guildId) {
-    const Alliance* alliance = findAlliance(guildId);
+    const GuildAlliance* alliance = findAlliance(guildId);
     return alliance ? *alliance->details.level : 0;
 }
 
@@ -791,7 +793,7 @@ void addAllianceDetails(std::function<void(Player& viewer, M_Guild::GuildDetails
 
 std::vector<AllianceStanding> allianceStandings(std::int64_t serverId) {
     std::vector<AllianceStanding> standings;
-    for (Alliance* alliance : alliancesOn(serverId)) {
+    for (GuildAlliance* alliance : alliancesOn(serverId)) {
         const M_Guild::GuildDetails details = detailsOf(*alliance);
         const std::int64_t chief = details.chief.has() ? details.chief->value() : 0;
         const std::optional<PlayerData> head = anyoneById(chief);
@@ -809,42 +811,42 @@ std::vector<AllianceStanding> allianceStandings(std::int64_t serverId) {
 }
 
 std::string allianceNameOf(std::int64_t guildId) {
-    const Alliance* alliance = findAlliance(guildId);
+    const GuildAlliance* alliance = findAlliance(guildId);
     return alliance ? *alliance->details.guildName : std::string();
 }
 
 std::int64_t allianceOfRole(std::int64_t roleId) {
-    for (Alliance& alliance : alliances().all | std::views::values) {
+    for (GuildAlliance& alliance : alliancesGuild().all | std::views::values) {
         if (seatOf(alliance, roleId)) return alliance.details.guildId;
     }
     return 0;
 }
 
 std::int64_t allianceOfRole(std::int64_t roleId, std::int64_t serverId) {
-    for (Alliance* alliance : alliancesOn(serverId)) {
+    for (GuildAlliance* alliance : alliancesOn(serverId)) {
         if (seatOf(*alliance, roleId)) return alliance->details.guildId;
     }
     return 0;
 }
 
 void nameChangedInAlliance(Player& player) {
-    Alliance* alliance = findAlliance(roleOf(player).guildId);
-    const Seat* seat = alliance ? seatOf(*alliance, player.roleId()) : nullptr;
+    GuildAlliance* alliance = findAlliance(roleOf(player).guildId);
+    const GuildSeat* seat = alliance ? seatOf(*alliance, player.roleId()) : nullptr;
     if (!seat) return;
-    const bool chief = holds(alliance->details.chief, player.roleId());
+    const bool chief = holdsGuild(alliance->details.chief, player.roleId());
     if (chief) alliance->details.chiefName = shownNameOf(player);
     if (seat->leader) alliance->details.leaderName = shownNameOf(player);
     if (chief || seat->leader) tellPosts(*alliance, player.roleId());
 }
 
 int postOf(Player& player) {
-    Alliance* alliance = findAlliance(roleOf(player).guildId);
-    const Seat* seat = alliance ? seatOf(*alliance, player.roleId()) : nullptr;
+    GuildAlliance* alliance = findAlliance(roleOf(player).guildId);
+    const GuildSeat* seat = alliance ? seatOf(*alliance, player.roleId()) : nullptr;
     return seat ? rankOf(*alliance, *seat) : 0;
 }
 
 std::int64_t allianceShopTenths(Player& player) {
-    Alliance& alliance = ownAlliance(player);
+    GuildAlliance& alliance = ownAllianceGuild(player);
     const auto found = alliance.technology.find(GuildConst::SHOPSET);
     const GuildTechnologyRow* row =
         technologyRow(GuildConst::SHOPSET, found == alliance.technology.end() ? 1 : found->second);
@@ -853,14 +855,14 @@ std::int64_t allianceShopTenths(Player& player) {
 
 std::vector<AllianceSeat> seatsOf(std::int64_t guildId) {
     std::vector<AllianceSeat> seats;
-    if (Alliance* alliance = findAlliance(guildId)) {
-        for (const Seat& seat : alliance->seats) {
+    if (GuildAlliance* alliance = findAlliance(guildId)) {
+        for (const GuildSeat& seat : alliance->seats) {
             seats.push_back({.roleId = seat.roleId,
                              .branch = seat.branch,
                              .joined = seat.joined,
                              .leader = seat.leader,
-                             .chief = holds(alliance->details.chief, seat.roleId),
-                             .viceChief = holds(alliance->details.viceChief, seat.roleId),
+                             .chief = holdsGuild(alliance->details.chief, seat.roleId),
+                             .viceChief = holdsGuild(alliance->details.viceChief, seat.roleId),
                              .captain = seat.captain});
         }
     }
@@ -869,8 +871,8 @@ std::vector<AllianceSeat> seatsOf(std::int64_t guildId) {
 
 std::vector<M_Guild::Member> membersOf(std::int64_t guildId) {
     std::vector<M_Guild::Member> members;
-    if (Alliance* alliance = findAlliance(guildId)) {
-        for (const Seat& seat : alliance->seats) members.push_back(memberOf(*alliance, seat));
+    if (GuildAlliance* alliance = findAlliance(guildId)) {
+        for (const GuildSeat& seat : alliance->seats) members.push_back(memberOf(*alliance, seat));
     }
     return members;
 }
@@ -879,7 +881,7 @@ STANDIN_FEATURE(guild) {
     on(M_Guild::guildContri, donate);
     // The assistant donates as many times as its record asks, as far as the day allows.
     addAidePlay(AideType::DMJuanxian, [](Player& player, const M_Role::Scheme& record) {
-        ownAlliance(player);
+        ownAllianceGuild(player);
         Donations& done = player.state<Donations>();
         if (done.day != today()) done = {.day = today()};
         const VipRow* vip = config<VipRow>().find(vipLevelOf(player));
@@ -890,16 +892,16 @@ STANDIN_FEATURE(guild) {
     });
     on(M_Guild::changeGuildName, rename);
     on(M_Guild::changeGuildIcon, [](Player& player, std::int64_t iconId) {
-        Alliance& alliance = ownAlliance(player);
-        require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+        GuildAlliance& alliance = ownAllianceGuild(player);
+        require(holdsGuild(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
         require(config<GuildIconRow>().find(static_cast<int>(iconId)) != nullptr, SystemError::argument);
         alliance.details.icon = iconId;
     });
     on(M_Guild::sendMessage, mailAll);
-    on(M_Guild::getTechnologrData, [](Player& player) { return technologyOf(ownAlliance(player)); });
+    on(M_Guild::getTechnologrData, [](Player& player) { return technologyOf(ownAllianceGuild(player)); });
     on(M_Guild::reqTechnologyUpLv, raiseTechnology);
     // After the seed that names the veteran's alliance.
-    onVeteran(seedVeteran, kUsualOrder + 1);
+    onVeteran(seedVeteranGuild, kUsualOrder + 1);
     // A new login's client holds none of the invitations sent before it.
     onLogin([](Player& player) {
         player.state<Invitations>().to.clear();
@@ -909,9 +911,9 @@ STANDIN_FEATURE(guild) {
     on(M_Guild::reqRecommendGuild, [](Player& player) {
         M_Guild::EntryList reply;
         reply.list.edit();
-        for (Alliance* alliance : alliancesOn(player.serverId())) {
+        for (GuildAlliance* alliance : alliancesOn(player.serverId())) {
             if (std::ranges::count(appliedBy(player), *alliance->details.guildId) == 0) {
-                reply.list.push_back(entryOf(*alliance));
+                reply.list.push_back(entryOfGuild(*alliance));
             }
         }
         return reply;
@@ -920,22 +922,22 @@ STANDIN_FEATURE(guild) {
         M_Guild::EntryList reply;
         reply.list.edit();
         for (const std::int64_t id : appliedBy(player)) {
-            if (Alliance* alliance = allianceFor(player, id)) reply.list.push_back(entryOf(*alliance));
+            if (GuildAlliance* alliance = allianceFor(player, id)) reply.list.push_back(entryOfGuild(*alliance));
         }
         return reply;
     });
     on(M_Guild::searchGuild, [](Player& player, const std::string& name) {
         M_Guild::EntryList reply;
         reply.list.edit();
-        for (Alliance* alliance : alliancesOn(player.serverId())) {
+        for (GuildAlliance* alliance : alliancesOn(player.serverId())) {
             if (!name.empty() && alliance->details.guildName->find(name) != std::string::npos) {
-                reply.list.push_back(entryOf(*alliance));
+                reply.list.push_back(entryOfGuild(*alliance));
             }
         }
         return reply;
     });
     on(M_Guild::applyJoin, [](Player& player, std::int64_t guildId) {
-        Alliance* alliance = allianceFor(player, guildId);
+        GuildAlliance* alliance = allianceFor(player, guildId);
         require(alliance != nullptr, GuildError::guildNotExists);
         requireMayJoin(player, *alliance);
         std::vector<std::int64_t>& applied = appliedBy(player);
@@ -947,45 +949,45 @@ STANDIN_FEATURE(guild) {
     on(M_Guild::repealApply, [](Player& player, std::int64_t guildId) {
         require(std::ranges::count(appliedBy(player), guildId) > 0, GuildError::guildNotExists);
         std::erase(appliedBy(player), guildId);
-        if (Alliance* alliance = allianceFor(player, guildId)) std::erase(alliance->applicants, player.roleId());
+        if (GuildAlliance* alliance = allianceFor(player, guildId)) std::erase(alliance->applicants, player.roleId());
     });
     on(M_Guild::fastJoin, [](Player& player, std::int64_t guildId) {
-        Alliance* alliance = allianceFor(player, guildId);
+        GuildAlliance* alliance = allianceFor(player, guildId);
         require(alliance != nullptr, GuildError::guildNotExists);
         // A friend's invitation lets the player in where the alliance would ask for approval.
         std::map<std::int64_t, std::int64_t>& invited = player.state<Invitations>().to;
         require(alliance->details.fastJoin || invited.contains(guildId), GuildError::cantFastJoin);
         invited.erase(guildId);
         requireMayJoin(player, *alliance);
-        enter(player, *alliance);
+        enterGuild(player, *alliance);
         return detailsOf(*alliance);
     });
-    on(M_Guild::leaveGuild, leave);
+    on(M_Guild::leaveGuild, leaveGuild);
     on(M_Guild::reqGuildDetail, [](Player& player, std::int64_t guildId) {
-        Alliance* alliance = allianceFor(player, guildId);
+        GuildAlliance* alliance = allianceFor(player, guildId);
         require(alliance != nullptr, GuildError::guildNotExists);
         return detailsOf(*alliance, &player);
     });
     on(M_Guild::reqGuildMembers, [](Player& player, const M_Guild::MemberQuery& query) {
-        Alliance& alliance = ownAlliance(player);
+        GuildAlliance& alliance = ownAllianceGuild(player);
         M_Guild::MemberList reply;
         reply.list.edit();
-        for (const Seat& seat : alliance.seats) {
+        for (const GuildSeat& seat : alliance.seats) {
             if (!query.branch.has() || query.branch == seat.branch) reply.list.push_back(memberOf(alliance, seat));
         }
         return reply;
     });
     on(M_Guild::reqAuditList, [](Player& player) {
-        Alliance& alliance = ownAlliance(player);
+        GuildAlliance& alliance = ownAllianceGuild(player);
         M_Guild::ApplicantList reply;
         reply.list.edit();
         for (const std::int64_t id : alliance.applicants) {
-            if (anyoneById(id)) reply.list.push_back({.roleId = RoleId(id), .playerData = cardOf(id)});
+            if (anyoneById(id)) reply.list.push_back({.roleId = RoleId(id), .playerData = cardOfGuild(id)});
         }
         return reply;
     });
     on(M_Guild::agreeApplication, [](Player& player, RoleId roleId) {
-        Alliance& alliance = ownAlliance(player);
+        GuildAlliance& alliance = ownAllianceGuild(player);
         requireChief(player, alliance);
         require(std::ranges::count(alliance.applicants, roleId.value()) > 0, GuildError::hadCancelApply);
         require(static_cast<std::int64_t>(alliance.seats.size()) < memberCap(alliance), GuildError::guildMemberLimit);
@@ -995,14 +997,14 @@ STANDIN_FEATURE(guild) {
         if (applicant) applicant->push(M_Guild::onAgreeApply, *alliance.details.guildName);
     });
     on(M_Guild::refuseApplication, [](Player& player, RoleId roleId) {
-        Alliance& alliance = ownAlliance(player);
+        GuildAlliance& alliance = ownAllianceGuild(player);
         requireChief(player, alliance);
         std::erase(alliance.applicants, roleId.value());
         if (Player* applicant = findPlayer(roleId.value()))
             std::erase(appliedBy(*applicant), *alliance.details.guildId);
     });
     on(M_Guild::inviteInGuild, [](Player& player, RoleId roleId) {
-        Alliance& alliance = ownAlliance(player);
+        GuildAlliance& alliance = ownAllianceGuild(player);
         // Only a player of the alliance's own server is invited; a made-up one, who sits on every server, hears of it
         // nowhere.
         Player* friendPlayer = findPlayer(roleId.value());
@@ -1032,8 +1034,8 @@ STANDIN_FEATURE(guild) {
     });
     // What the alliance shows of itself and asks of those who join is the chief's to say.
     on(M_Guild::modProperties, [](Player& player, const M_Guild::Properties& changes) {
-        Alliance& alliance = ownAlliance(player);
-        require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+        GuildAlliance& alliance = ownAllianceGuild(player);
+        require(holdsGuild(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
         if (changes.notice.has()) requireAllianceText(*changes.notice, kGuildNoticeCharacters);
         if (changes.declaration.has()) requireAllianceText(*changes.declaration, kGuildDeclarationCharacters);
         if (changes.notice.has()) alliance.details.notice = changes.notice;
@@ -1042,15 +1044,15 @@ STANDIN_FEATURE(guild) {
         if (changes.fastJoin.has()) alliance.details.fastJoin = changes.fastJoin;
     });
     on(M_Guild::reqGuildDTS, [](Player& player) {
-        M_Guild::LogLines reply{.list = ownAlliance(player).log};
+        M_Guild::LogLines reply{.list = ownAllianceGuild(player).log};
         return reply;
     });
     on(M_Guild::appoint, appoint);
     on(M_Guild::transferPos, appoint);
     on(M_Guild::changeBranch, [](Player& player, const M_Guild::BranchMove& move) {
-        Alliance& alliance = ownAlliance(player);
+        GuildAlliance& alliance = ownAllianceGuild(player);
         requireChief(player, alliance);
-        Seat* seat = seatOf(alliance, move.memberId->value());
+        GuildSeat* seat = seatOf(alliance, move.memberId->value());
         require(seat != nullptr, GuildError::memberNotExists);
         requireBelow(player, alliance, *seat);
         requireHall(move.branch);
@@ -1061,21 +1063,22 @@ STANDIN_FEATURE(guild) {
         seat->branch = static_cast<int>(move.branch);
     });
     on(M_Guild::removePosition, [](Player& player, const M_Guild::PositionOf& of) {
-        Alliance& alliance = ownAlliance(player);
+        GuildAlliance& alliance = ownAllianceGuild(player);
         requireChief(player, alliance);
-        Seat* seat = seatOf(alliance, of.memberId->value());
+        GuildSeat* seat = seatOf(alliance, of.memberId->value());
         require(seat != nullptr, GuildError::memberNotExists);
         requireBelow(player, alliance, *seat);
-        require(seat->captain || holds(alliance.details.viceChief, seat->roleId), GuildError::memberNoPos);
+        require(seat->captain || holdsGuild(alliance.details.viceChief, seat->roleId), GuildError::memberNoPos);
         seat->captain = false;
-        if (holds(alliance.details.viceChief, seat->roleId)) alliance.details.viceChief.unset();
+        if (holdsGuild(alliance.details.viceChief, seat->roleId)) alliance.details.viceChief.unset();
         tellPosts(alliance, player.roleId());
     });
-    on(M_Guild::expelMember, [](Player& player, RoleId roleId) { expel(player, ownAlliance(player), roleId.value()); });
+    on(M_Guild::expelMember,
+       [](Player& player, RoleId roleId) { expel(player, ownAllianceGuild(player), roleId.value()); });
     on(M_Guild::reqInviteList, [](Player&) {});
     on(M_Guild::sendInviteLink, [](Player& player, const M_Guild::InviteLink& link) {
-        Alliance& alliance = ownAlliance(player);
-        require(holds(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
+        GuildAlliance& alliance = ownAllianceGuild(player);
+        require(holdsGuild(alliance.details.chief, player.roleId()), GuildError::permissionDenied);
         // The next link comes once the cooldown that the client counts from the last one has run; a refused one starts
         // none.
         std::int64_t& ownLast = player.state<LinkPace>().lastSent;
@@ -1103,11 +1106,11 @@ STANDIN_FEATURE(guild) {
         const auto& links = service<Links>().guildOf;
         const auto found = links.find(token);
         require(found != links.end(), GuildError::linkNotExist);
-        Alliance* alliance = allianceFor(player, found->second);
+        GuildAlliance* alliance = allianceFor(player, found->second);
         require(alliance != nullptr, GuildError::linkNotExist);
         require(!seatOf(*alliance, player.roleId()), GuildError::inCurGuild);
         requireMayJoin(player, *alliance);
-        enter(player, *alliance);
+        enterGuild(player, *alliance);
         return detailsOf(*alliance, &player);
     });
 }

@@ -76,7 +76,7 @@ House& house() {
 }
 
 // The made-up members of the alliance, its head first.
-std::vector<std::int64_t> madeUpMembers(std::int64_t guildId) {
+std::vector<std::int64_t> madeUpMembersGuildAuction(std::int64_t guildId) {
     std::vector<std::int64_t> members;
     for (const AllianceSeat& seat : seatsOf(guildId)) {
         if (!findPlayer(seat.roleId)) members.push_back(seat.roleId);
@@ -92,7 +92,7 @@ void addLot(House& all, const Lot& lot, std::int64_t number) {
 
 // The spoils of an alliance of made-up players, some led by its head.
 void seedAlliance(House& all, std::int64_t guildId, std::int64_t serverId) {
-    const std::vector<std::int64_t> members = madeUpMembers(guildId);
+    const std::vector<std::int64_t> members = madeUpMembersGuildAuction(guildId);
     if (members.empty()) return;
     const std::int64_t t = now();
     const std::int64_t rival = members.front();
@@ -146,7 +146,7 @@ House& houseOf(std::int64_t serverId) {
     return all;
 }
 
-const AuctionItemRow& rowOf(const Lot& lot) {
+const AuctionItemRow& rowOfGuildAuction(const Lot& lot) {
     return config<AuctionItemRow>().at(static_cast<int>(lot.item.confId));
 }
 
@@ -156,9 +156,11 @@ bool isBidding(const Lot& lot) {
 
 void recordSale(const Lot& lot, int buyType) {
     std::vector<M_AuctionHouse::Sale>& sales = house().sales[auctionOf(lot)];
-    sales.insert(
-        sales.begin(),
-        {.time = now(), .goodsId = rowOf(lot).item, .buyType = buyType, .actType = lot.kind, .price = lot.item.price});
+    sales.insert(sales.begin(), {.time = now(),
+                                 .goodsId = rowOfGuildAuction(lot).item,
+                                 .buyType = buyType,
+                                 .actType = lot.kind,
+                                 .price = lot.item.price});
 }
 
 void end(Lot& lot) {
@@ -168,7 +170,7 @@ void end(Lot& lot) {
 
 // The goods of a lot go to the role that bought or won it.
 GoodsAmount goodsOf(const Lot& lot) {
-    const AuctionItemRow& row = rowOf(lot);
+    const AuctionItemRow& row = rowOfGuildAuction(lot);
     return {row.item, lot.item.count * row.num};
 }
 
@@ -220,7 +222,7 @@ Lot& lotFor(Player& player, std::int64_t flagId) {
 
 // A tenth above the bid, held at the largest price.
 std::int64_t nextPrice(const Lot& lot) {
-    if (lot.item.roleId == 0) return std::max<std::int64_t>(rowOf(lot).starPrice, lot.item.price);
+    if (lot.item.roleId == 0) return std::max<std::int64_t>(rowOfGuildAuction(lot).starPrice, lot.item.price);
     constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
     const std::int64_t price = lot.item.price;
     const std::int64_t step = std::max<std::int64_t>(1, price / 10 + (price % 10 > 0 ? 1 : 0));
@@ -250,7 +252,7 @@ void giveBack(const Lot& lot) {
 // 0 when the alliance has none.
 std::int64_t rivalOf(const Lot& lot) {
     if (lot.kind == kServerWide) return strangers()[4].player.roleId->value();
-    for (const std::int64_t member : madeUpMembers(lot.guildId)) {
+    for (const std::int64_t member : madeUpMembersGuildAuction(lot.guildId)) {
         if (member != lot.item.roleId) return member;
     }
     return 0;
@@ -274,7 +276,7 @@ M_AuctionHouse::Won bid(Player& player, const M_AuctionHouse::Bid& offer) {
     Lot& lot = lotFor(player, offer.flagId);
     require(lot.item.state != ended, AuctionError::hasBuy);
     require(isBidding(lot), AuctionError::endAuction);
-    const AuctionItemRow& row = rowOf(lot);
+    const AuctionItemRow& row = rowOfGuildAuction(lot);
     const std::int64_t whole = row.fixedPrice * lot.item.count;
     M_AuctionHouse::Won won;
     if (lot.item.form == 1 && offer.price >= whole) {

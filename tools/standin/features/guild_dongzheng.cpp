@@ -26,13 +26,13 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr int kUnits = 3;
-constexpr std::int64_t kUnitHp = 30000;
+constexpr std::int64_t kGuildDongzhengUnitHp = 30000;
 constexpr std::int64_t kHurtFactor = 12;
 constexpr std::int64_t kActivity = 1200;
 constexpr int kMostKinds = 2;
 constexpr int kMostLayers = 3;
-constexpr GoodsId kContribution{100020};
-constexpr GoodsId kSilver{100001};
+constexpr GoodsId kGuildDongzhengContribution{100020};
+constexpr GoodsId kGuildDongzhengSilver{100001};
 
 struct Monster {
     std::int64_t mid = 0;
@@ -77,7 +77,7 @@ void enterChapter(Campaign& campaign, std::int64_t chapterId) {
         Stage stage{.levelId = level.id};
         for (const DzzgMonsterRow& row : config<DzzgMonsterRow>()) {
             if (row.monsterID != level.id) continue;
-            const std::int64_t unit = kUnitHp * row.quality;
+            const std::int64_t unit = kGuildDongzhengUnitHp * row.quality;
             stage.monsters.push_back(
                 {.mid = row.monsterGroup, .hp = std::vector(kUnits, unit), .totalHp = unit * kUnits});
             stage.totalHp += unit * kUnits;
@@ -99,7 +99,7 @@ void wearDown(Campaign& campaign) {
     campaign.chapterBuffIds = {4, 4, 1};
 }
 
-void newDay(Campaign& campaign, std::int64_t guildId) {
+void newDayGuildDongzheng(Campaign& campaign, std::int64_t guildId) {
     if (campaign.day == today()) return;
     const bool first = campaign.day < 0;
     campaign.day = today();
@@ -112,9 +112,12 @@ void newDay(Campaign& campaign, std::int64_t guildId) {
         if (place >= 5) break;
     }
     if (first) {
-        campaign.todayDrop = {{kSilver, 80000}, {kContribution, 120}, {GoodsId(102001), 2}};
-        campaign.weekDrop = {
-            {kSilver, 320000}, {kContribution, 460}, {GoodsId(102001), 6}, {GoodsId(100012), 3}, {GoodsId(100015), 2}};
+        campaign.todayDrop = {{kGuildDongzhengSilver, 80000}, {kGuildDongzhengContribution, 120}, {GoodsId(102001), 2}};
+        campaign.weekDrop = {{kGuildDongzhengSilver, 320000},
+                             {kGuildDongzhengContribution, 460},
+                             {GoodsId(102001), 6},
+                             {GoodsId(100012), 3},
+                             {GoodsId(100015), 2}};
     }
 }
 
@@ -125,11 +128,11 @@ Campaign& campaignOf(std::int64_t guildId) {
         enterChapter(campaign, 1);
         wearDown(campaign);
     }
-    newDay(campaign, guildId);
+    newDayGuildDongzheng(campaign, guildId);
     return campaign;
 }
 
-std::int64_t progressOf(const Campaign& campaign) {
+std::int64_t progressOfGuildDongzheng(const Campaign& campaign) {
     std::int64_t full = 0;
     std::int64_t left = 0;
     for (const Stage& stage : campaign.stages) {
@@ -141,7 +144,7 @@ std::int64_t progressOf(const Campaign& campaign) {
 
 M_GuildDzzg::Campaign campaignRecord(Campaign& campaign) {
     M_GuildDzzg::Campaign record{.chapterId = campaign.chapterId,
-                                 .progress = progressOf(campaign),
+                                 .progress = progressOfGuildDongzheng(campaign),
                                  .active = kActivity,
                                  .hateValue = campaign.hateValue,
                                  .todayDrop = toGoods(campaign.todayDrop),
@@ -197,7 +200,7 @@ void tellOthers(std::int64_t guildId, std::int64_t except) {
 }
 
 // Takes the damage off the units in order; a chapter without a standing monster gives way to the next.
-M_GuildDzzg::Fight challenge(Player& player, const M_GuildDzzg::Challenge& asked) {
+M_GuildDzzg::Fight challengeGuildDongzheng(Player& player, const M_GuildDzzg::Challenge& asked) {
     const std::int64_t guildId = allianceIdOf(player);
     require(inHours(), DzzgError::notOpen);
     Campaign& campaign = campaignOf(guildId);
@@ -225,8 +228,9 @@ M_GuildDzzg::Fight challenge(Player& player, const M_GuildDzzg::Challenge& asked
     campaign.hurt[player.roleId()] += hurt;
     const bool beaten = sum(target->hp) == 0;
     const DzzgLevelRow& level = config<DzzgLevelRow>().at(static_cast<int>(stage->levelId));
-    GoodsAmounts rewards{{kSilver, 10000 + hurt / 20}};
-    if (level.playerContribution.size() > 1) rewards.push_back({kContribution, level.playerContribution[1]});
+    GoodsAmounts rewards{{kGuildDongzhengSilver, 10000 + hurt / 20}};
+    if (level.playerContribution.size() > 1)
+        rewards.push_back({kGuildDongzhengContribution, level.playerContribution[1]});
     for (GoodsAmounts* drops : {&campaign.todayDrop, &campaign.weekDrop}) {
         drops->insert(drops->end(), rewards.begin(), rewards.end());
         *drops = mergeGoods(*drops);
@@ -247,7 +251,7 @@ M_GuildDzzg::Fight challenge(Player& player, const M_GuildDzzg::Challenge& asked
     return reply;
 }
 
-void buy(Player& player, const M_GuildDzzg::Purchase& purchase) {
+void buyGuildDongzheng(Player& player, const M_GuildDzzg::Purchase& purchase) {
     const std::int64_t guildId = allianceIdOf(player);
     const AllianceSeat seat = seatIn(player);
     require(seat.chief || seat.viceChief, DzzgError::noAccess);
@@ -286,8 +290,8 @@ void buy(Player& player, const M_GuildDzzg::Purchase& purchase) {
 
 STANDIN_FEATURE(guild_dongzheng) {
     on(M_GuildDzzg::reqDzzgData, [](Player& player) { return campaignRecord(campaignOf(allianceIdOf(player))); });
-    on(M_GuildDzzg::chalDzzg, challenge);
-    on(M_GuildDzzg::buyShopBuff, buy);
+    on(M_GuildDzzg::chalDzzg, challengeGuildDongzheng);
+    on(M_GuildDzzg::buyShopBuff, buyGuildDongzheng);
 }
 
 }  // namespace cloudstep::standin

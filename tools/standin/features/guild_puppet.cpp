@@ -29,8 +29,8 @@ constexpr std::int64_t kPlayerCooldown = 20;
 constexpr std::int64_t kProtection = 180;
 constexpr size_t kRanked = 10;
 constexpr GoodsId kYuanbao{100002};
-constexpr GoodsId kSilver{100001};
-constexpr GoodsId kContribution{100020};
+constexpr GoodsId kGuildPuppetSilver{100001};
+constexpr GoodsId kGuildPuppetContribution{100020};
 
 struct Day {
     std::int64_t day = -1;
@@ -64,7 +64,7 @@ bool running() {
     return now() >= openAt() && now() < endAt();
 }
 
-std::string nameOf(std::int64_t roleId) {
+std::string nameOfGuildPuppet(std::int64_t roleId) {
     const std::optional<PlayerData> who = anyoneById(roleId);
     return who ? *who->nickname : std::string();
 }
@@ -99,7 +99,7 @@ Day& today_(std::int64_t serverId) {
         const std::int64_t who = cast[static_cast<size_t>(day.madeUpHits) % cast.size()];
         const std::int64_t gained = 180 + day.madeUpHits * 37 % 240;
         day.points[who] += gained;
-        day.records.push_back({nameOf(who), qualityOf(who), "邪灵", "6", std::to_string(gained)});
+        day.records.push_back({nameOfGuildPuppet(who), qualityOf(who), "邪灵", "6", std::to_string(gained)});
     }
     return day;
 }
@@ -142,10 +142,12 @@ std::map<std::int64_t, std::int64_t> alliancePoints(const std::map<std::int64_t,
 
 GoodsAmounts rewardsOf(std::int64_t rank) {
     const std::int64_t step = std::min<std::int64_t>(rank, 10);
-    return {{kYuanbao, 130 - 10 * step}, {kSilver, 160000 - 10000 * step}, {kContribution, 220 - 15 * step}};
+    return {{kYuanbao, 130 - 10 * step},
+            {kGuildPuppetSilver, 160000 - 10000 * step},
+            {kGuildPuppetContribution, 220 - 15 * step}};
 }
 
-M_KLSZ::ClientData dataOf(Player& player) {
+M_KLSZ::ClientData dataOfGuildPuppet(Player& player) {
     Day& day = today_(player.serverId());
     Mine& mine = mineOf(player);
     M_KLSZ::ClientData data{.level = 1, .chalCDTime = mine.bossCooldown, .chalPlayerCDTime = mine.playerCooldown};
@@ -186,12 +188,12 @@ M_KLSZ::ClientData dataOf(Player& player) {
     return data;
 }
 
-M_KLSZ::Challenge replyOf(const reportmaker::Outcome& outcome, std::int64_t gained, std::int64_t damage) {
+M_KLSZ::Challenge replyOfGuildPuppet(const reportmaker::Outcome& outcome, std::int64_t gained, std::int64_t damage) {
     return {.ret = outcome.won ? 2 : 3, .damage = damage, .point = gained, .report = recordOf(outcome)};
 }
 
 // Anyone may follow the event; only an alliance's members fight in it.
-M_KLSZ::Challenge fightBoss(Player& player) {
+M_KLSZ::Challenge fightBossGuildPuppet(Player& player) {
     allianceIdOf(player);
     require(running(), SystemOpenError::sysNotOpen);
     Mine& mine = mineOf(player);
@@ -209,7 +211,7 @@ M_KLSZ::Challenge fightBoss(Player& player) {
     day.points[player.roleId()] += gained;
     day.records.push_back({shownNameOf(player), qualityOf(player.roleId()), "邪灵", "6", std::to_string(gained)});
     mine.bossCooldown = now() + kBossCooldown;
-    return replyOf(outcome, gained, damage);
+    return replyOfGuildPuppet(outcome, gained, damage);
 }
 
 M_KLSZ::Challenge fightPlayer(Player& player, std::int64_t target) {
@@ -226,12 +228,12 @@ M_KLSZ::Challenge fightPlayer(Player& player, std::int64_t target) {
         {.attacker = teamOf(player), .waves = {teamOfAnyone(target)}, .battleType = BATTLE_TYPE::PUPPETGAMER});
     const std::int64_t gained = outcome.won ? 120 + pointsOf(day, target) / 10 : 0;
     day.points[player.roleId()] += gained;
-    day.records.push_back(
-        {shownNameOf(player), qualityOf(player.roleId()), nameOf(target), qualityOf(target), std::to_string(gained)});
+    day.records.push_back({shownNameOf(player), qualityOf(player.roleId()), nameOfGuildPuppet(target),
+                           qualityOf(target), std::to_string(gained)});
     day.protects[target] = now() + kProtection;
     mine.playerCooldown = now() + kPlayerCooldown;
     std::erase(mine.enemies, target);
-    return replyOf(outcome, gained, outcome.damageDealt);
+    return replyOfGuildPuppet(outcome, gained, outcome.damageDealt);
 }
 
 M_KLSZ::Gamers gamersOf(Player& player) {
@@ -277,8 +279,8 @@ M_KLSZ::Gamers gamersOf(Player& player) {
     return gamers;
 }
 
-void claim(Player& player) {
-    const M_KLSZ::ClientData data = dataOf(player);
+void claimGuildPuppet(Player& player) {
+    const M_KLSZ::ClientData data = dataOfGuildPuppet(player);
     require(data.rewards.has() && !data.getFlag, SystemError::illegalOperation);
     today_(player.serverId()).claimed[player.roleId()] = now();
     grant(player, toAmounts(*data.rewards));
@@ -303,11 +305,11 @@ void callToOpening(Player& player) {
 
 STANDIN_FEATURE(guild_puppet) {
     onLogin(callToOpening);
-    on(M_KLSZ::reqClientData, dataOf);
-    on(M_KLSZ::challenge, fightBoss);
+    on(M_KLSZ::reqClientData, dataOfGuildPuppet);
+    on(M_KLSZ::challenge, fightBossGuildPuppet);
     on(M_KLSZ::chalPlayer, fightPlayer);
     on(M_KLSZ::reqChallengePlayers, gamersOf);
-    on(M_KLSZ::reqRoleRewards, claim);
+    on(M_KLSZ::reqRoleRewards, claimGuildPuppet);
     on(M_KLSZ::reqGuildMembers, takingPart);
 }
 

@@ -77,19 +77,19 @@ std::vector<std::int64_t> cut(std::int64_t id, const RedPacketRow& row) {
     return shares;
 }
 
-Packet& make(int confId, std::int64_t owner) {
+Packet& makeGuildRedpacket(int confId, std::int64_t owner) {
     Packets& all = packets();
     Packet packet{.id = all.nextId++, .confId = confId, .owner = owner};
     packet.shares = cut(packet.id, config<RedPacketRow>().at(confId));
     return all.byId[packet.id] = std::move(packet);
 }
 
-std::string nameOf(std::int64_t roleId) {
+std::string nameOfGuildRedpacket(std::int64_t roleId) {
     const std::optional<PlayerData> who = anyoneById(roleId);
     return who ? std::string(*who->nickname) : std::string("无名");
 }
 
-void take(Packet& packet, std::int64_t roleId) {
+void takeGuildRedpacket(Packet& packet, std::int64_t roleId) {
     packet.receipts.push_back({.roleId = roleId, .money = packet.shares.back()});
     packet.shares.pop_back();
     if (packet.shares.empty()) packet.status = 2;
@@ -99,19 +99,19 @@ bool got(const Packet& packet, std::int64_t roleId) {
     return std::ranges::any_of(packet.receipts, [roleId](const Receipt& r) { return r.roleId == roleId; });
 }
 
-M_RedPacket::Packet entryOf(const Packet& packet, std::int64_t viewer, bool named) {
+M_RedPacket::Packet entryOfGuildRedpacket(const Packet& packet, std::int64_t viewer, bool named) {
     M_RedPacket::Packet entry{.packetId = std::to_string(packet.id),
                               .confId = packet.confId,
                               .status = packet.status,
                               .got = got(packet, viewer)};
     if (named) {
-        entry.nickname = nameOf(packet.owner);
+        entry.nickname = nameOfGuildRedpacket(packet.owner);
         entry.senderRoleId = RoleId(packet.owner);
     }
     return entry;
 }
 
-std::vector<std::int64_t> madeUpMembers(std::int64_t guildId, std::int64_t except = 0) {
+std::vector<std::int64_t> madeUpMembersGuildRedpacket(std::int64_t guildId, std::int64_t except = 0) {
     std::vector<std::int64_t> members;
     for (const AllianceSeat& seat : seatsOf(guildId)) {
         if (!findPlayer(seat.roleId) && seat.roleId != except) members.push_back(seat.roleId);
@@ -124,33 +124,34 @@ void send(Packet& packet, std::int64_t guildId) {
     packet.guildId = guildId;
     for (Player* member : players()) {
         if (allianceOfRole(member->roleId()) == guildId) {
-            member->pushLine(M_RedPacket::onSendRedPacket, entryOf(packet, member->roleId(), true));
+            member->pushLine(M_RedPacket::onSendRedPacket, entryOfGuildRedpacket(packet, member->roleId(), true));
         }
     }
 }
 
 // Three packets of made-up members: one half taken, one with a share left, one closed.
-void seed(std::int64_t guildId) {
+void seedGuildRedpacket(std::int64_t guildId) {
     if (!packets().seeded.insert(guildId).second) return;
-    const std::vector<std::int64_t> members = madeUpMembers(guildId);
+    const std::vector<std::int64_t> members = madeUpMembersGuildRedpacket(guildId);
     if (members.size() < 2) return;
     const auto sent = [&](int confId, std::int64_t owner, size_t taken) {
-        Packet& packet = make(confId, owner);
+        Packet& packet = makeGuildRedpacket(confId, owner);
         packet.status = 1;
         packet.guildId = guildId;
-        for (size_t i = 0; i < taken && !packet.shares.empty(); ++i) take(packet, members[i % members.size()]);
+        for (size_t i = 0; i < taken && !packet.shares.empty(); ++i)
+            takeGuildRedpacket(packet, members[i % members.size()]);
     };
     sent(1, members[0], 3);
     sent(3, members[1], 4);
     sent(2, members[members.size() > 2 ? 2 : 0], 5);
 }
 
-const TaskConditionRow* conditionOf(const RedPacketRow& row) {
+const TaskConditionRow* conditionOfGuildRedpacket(const RedPacketRow& row) {
     return config<TaskConditionRow>().find(row.condId);
 }
 
 bool complete(Player& player, const RedPacketRow& row) {
-    const TaskConditionRow* condition = conditionOf(row);
+    const TaskConditionRow* condition = conditionOfGuildRedpacket(row);
     return condition && counterOf(player, condition->counter) >= condition->param1.value_or(1);
 }
 
@@ -161,7 +162,7 @@ void grantDone(Player& player) {
         if (!complete(player, row)) continue;
         const auto last = grants.last.find(row.id);
         if (last != grants.last.end() && (!row.isRepeat || last->second >= today())) continue;
-        make(row.id, player.roleId());
+        makeGuildRedpacket(row.id, player.roleId());
         grants.last[row.id] = now();
     }
 }
@@ -181,7 +182,7 @@ M_RedPacket::Receipts receiptsOf(const Packet& packet) {
     reply.receiveList.edit();
     for (const Receipt& receipt : packet.receipts) {
         reply.receiveList.push_back(
-            {.roleId = receipt.roleId, .nickname = nameOf(receipt.roleId), .money = receipt.money});
+            {.roleId = receipt.roleId, .nickname = nameOfGuildRedpacket(receipt.roleId), .money = receipt.money});
     }
     return reply;
 }
@@ -189,9 +190,9 @@ M_RedPacket::Receipts receiptsOf(const Packet& packet) {
 }  // namespace
 
 std::int64_t memberSendsRedPacket(std::int64_t guildId, int confId) {
-    const std::vector<std::int64_t> members = madeUpMembers(guildId);
+    const std::vector<std::int64_t> members = madeUpMembersGuildRedpacket(guildId);
     if (members.empty()) return 0;
-    Packet& packet = make(confId, members[static_cast<size_t>(packets().nextId) % members.size()]);
+    Packet& packet = makeGuildRedpacket(confId, members[static_cast<size_t>(packets().nextId) % members.size()]);
     send(packet, guildId);
     return packet.id;
 }
@@ -200,7 +201,7 @@ STANDIN_FEATURE(guild_redpacket) {
     readsOthersLines(M_RedPacket::reqGuildRedPackets);
     on(M_RedPacket::reqGuildRedPackets, [](Player& player) {
         const std::int64_t guildId = allianceIdOf(player);
-        seed(guildId);
+        seedGuildRedpacket(guildId);
         Grants& grants = player.state<Grants>();
         if (!std::exchange(grants.heardOfMember, true)) {
             player.after(kMemberSendsAfter, [guildId](Player& later) {
@@ -210,7 +211,7 @@ STANDIN_FEATURE(guild_redpacket) {
         M_RedPacket::PacketList reply;
         reply.list.edit();
         for (const Packet& packet : packets().byId | std::views::values) {
-            if (packet.guildId == guildId) reply.list.push_back(entryOf(packet, player.roleId(), true));
+            if (packet.guildId == guildId) reply.list.push_back(entryOfGuildRedpacket(packet, player.roleId(), true));
         }
         return reply;
     });
@@ -220,7 +221,8 @@ STANDIN_FEATURE(guild_redpacket) {
         M_RedPacket::PacketList reply;
         reply.list.edit();
         for (const Packet& packet : packets().byId | std::views::values) {
-            if (packet.owner == player.roleId()) reply.list.push_back(entryOf(packet, player.roleId(), false));
+            if (packet.owner == player.roleId())
+                reply.list.push_back(entryOfGuildRedpacket(packet, player.roleId(), false));
         }
         return reply;
     });
@@ -251,7 +253,7 @@ STANDIN_FEATURE(guild_redpacket) {
         require(!got(packet, player.roleId()), RedPacketError::hadGotRedPacket);
         require(packet.status == 1 && !packet.shares.empty(), RedPacketError::noRemainMoney);
         const std::int64_t money = packet.shares.back();
-        take(packet, player.roleId());
+        takeGuildRedpacket(packet, player.roleId());
         grant(player, {{ResType::YUANBAO, money}});
         return receiptsOf(packet);
     });

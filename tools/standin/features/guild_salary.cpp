@@ -56,7 +56,7 @@ std::int64_t pointsToday(Player& player) {
     return std::min(points, commonConfig<std::int64_t>("maxSalaryPoint", points));
 }
 
-bool inAlliance(Player& player) {
+bool inAllianceGuildSalary(Player& player) {
     return roleOf(player).guildId != 0;
 }
 
@@ -64,7 +64,7 @@ bool inAlliance(Player& player) {
 M_Task::SalaryData salaryOf(Player& player) {
     Salary& salary = player.state<Salary>();
     if (salary.day != today()) {
-        if (salary.day != 0 && salary.points > 0 && inAlliance(player)) {
+        if (salary.day != 0 && salary.points > 0 && inAllianceGuildSalary(player)) {
             const int position = positionOf(player);
             salary.last = {.canGet = true,
                            .salary = salaryFor(salary.points, position),
@@ -91,7 +91,7 @@ M_Task::SalaryData pay(Player& player) {
 }
 
 // A member of long standing has yesterday's salary waiting.
-void seedVeteran(Player& player) {
+void seedVeteranGuildSalary(Player& player) {
     Salary& salary = player.state<Salary>();
     salary.day = today() - 86400;
     salary.points = 420;
@@ -100,10 +100,10 @@ void seedVeteran(Player& player) {
 }  // namespace
 
 STANDIN_FEATURE(guild_salary) {
-    onVeteran(seedVeteran, kUsualOrder + 2);
+    onVeteran(seedVeteranGuildSalary, kUsualOrder + 2);
     onTaskList(TaskType::DMFL, [](Player& player, M_Task::TaskList& tasks) { tasks.salaryData = salaryOf(player); });
     onCounted([](Player& player) {
-        if (inAlliance(player)) player.push(M_Task::onSynSalaryData, salaryOf(player));
+        if (inAllianceGuildSalary(player)) player.push(M_Task::onSynSalaryData, salaryOf(player));
     });
     on(M_Task::reqGetSalary, pay);
 }

@@ -16,7 +16,7 @@ constexpr int kAllianceShop = 6400;
 constexpr int kGodNameShop = 6500;
 constexpr int kWeeklyShop = 6600;
 
-M_Guild::ShopGoods shopGoods(Player& player) {
+M_Guild::ShopGoods shopGoodsGuildShop(Player& player) {
     allianceIdOf(player);
     M_Guild::ShopGoods reply;
     reply.list.edit();
@@ -38,7 +38,7 @@ STANDIN_FEATURE(guild_shop) {
                                  .weekly = true});
     setShopRules(kGodNameShop, {.requireMayBuy = member});
     setShopRules(kWeeklyShop, {.requireMayBuy = member, .weekly = true});
-    on(M_Guild::reqShopGoods, shopGoods);
+    on(M_Guild::reqShopGoods, shopGoodsGuildShop);
 }
 
 }  // namespace cloudstep::standin

@@ -34,21 +34,21 @@ struct Claims {
     std::map<std::int64_t, std::set<int>> boxes;
 };
 
-const TaskConditionRow& conditionOf(int hall) {
+const TaskConditionRow& conditionOfGuildTask(int hall) {
     return config<TaskConditionRow>().at(kFirstCondition + hall);
 }
 
 std::int64_t doneBy(std::int64_t guildId, const AllianceSeat& seat) {
     Player* role = findPlayer(seat.roleId);
     if (!role) return 10 + seat.roleId % 7;
-    const std::int64_t counted = counterOf(*role, conditionOf(seat.branch).counter);
+    const std::int64_t counted = counterOf(*role, conditionOfGuildTask(seat.branch).counter);
     auto& baseline = service<TaskLedger>().baseline;
     const auto [at, fresh] = baseline.try_emplace({guildId, seat.roleId}, counted);
     return counted - at->second;
 }
 
-M_Guild::TaskProgress progressOf(std::int64_t guildId, int hall) {
-    const std::int64_t target = conditionOf(hall).param1.value_or(1);
+M_Guild::TaskProgress progressOfGuildTask(std::int64_t guildId, int hall) {
+    const std::int64_t target = conditionOfGuildTask(hall).param1.value_or(1);
     std::int64_t done = 0;
     for (const AllianceSeat& seat : seatsOf(guildId)) {
         if (seat.branch == hall) done += doneBy(guildId, seat);
@@ -56,14 +56,14 @@ M_Guild::TaskProgress progressOf(std::int64_t guildId, int hall) {
     return {.num = std::min(done, target), .targetNum = target};
 }
 
-M_Guild::GuildTasks tasksOf(Player& player) {
+M_Guild::GuildTasks tasksOfGuildTask(Player& player) {
     const std::int64_t guildId = allianceIdOf(player);
     M_Guild::GuildTasks reply{.taskTotalProg = 0.0, .myBranch = seatIn(player).branch};
     reply.taskList.edit();
     std::int64_t done = 0;
     std::int64_t needed = 0;
     for (int hall = 1; hall <= kHalls; ++hall) {
-        const M_Guild::TaskProgress progress = progressOf(guildId, hall);
+        const M_Guild::TaskProgress progress = progressOfGuildTask(guildId, hall);
         done += progress.num;
         needed += progress.targetNum;
         reply.taskList.push_back({.taskId = hall, .condId = kFirstCondition + hall, .progress = progress});
@@ -85,7 +85,7 @@ const GoodsAmounts& boxReward(Player& player, std::int64_t box) {
     std::set<int>& claimed = player.state<Claims>().boxes[guildId];
     require(!claimed.contains(static_cast<int>(box)), GuildError::hasAppliedThisReward);
     require(own.joined < today(), GuildError::todayCantGetTaskReward);
-    const M_Guild::TaskProgress progress = progressOf(guildId, own.branch);
+    const M_Guild::TaskProgress progress = progressOfGuildTask(guildId, own.branch);
     require(progress.targetNum > 0 && *threshold * progress.targetNum <= progress.num * 10000,
             YJZSError::notGuildTaskReward);
     const GuildTaskRewardRow* rewards = config<GuildTaskRewardRow>().find(static_cast<int>(allianceLevelOf(guildId)));
@@ -93,7 +93,7 @@ const GoodsAmounts& boxReward(Player& player, std::int64_t box) {
     return rewards->taskReward[static_cast<size_t>(box - 1)];
 }
 
-void claim(Player& player, std::int64_t box) {
+void claimGuildTask(Player& player, std::int64_t box) {
     const GoodsAmounts& reward = boxReward(player, box);
     player.state<Claims>().boxes[allianceIdOf(player)].insert(static_cast<int>(box));
     grant(player, reward);
@@ -116,7 +116,7 @@ std::vector<M_Role::XZSRow> aideClaimBoxes(Player& player, const M_Role::Scheme&
     require(!waiting.empty(), YJZSError::notGuildTaskReward);
     GoodsAmounts gained;
     for (const auto& [box, reward] : waiting) {
-        claim(player, box);
+        claimGuildTask(player, box);
         gained.insert(gained.end(), reward.begin(), reward.end());
     }
     return aideRows(AideType::DMRenwu, std::ssize(waiting), gained);
@@ -125,7 +125,7 @@ std::vector<M_Role::XZSRow> aideClaimBoxes(Player& player, const M_Role::Scheme&
 }  // namespace
 
 STANDIN_FEATURE(guild_task) {
-    on(M_Guild::reqGuildTasks, tasksOf);
+    on(M_Guild::reqGuildTasks, tasksOfGuildTask);
     on(M_Guild::reqMemberTaskProg, [](Player& player, std::int64_t hall) {
         const std::int64_t guildId = allianceIdOf(player);
         require(hall >= 1 && hall <= kHalls, SystemError::argument);
@@ -138,7 +138,7 @@ STANDIN_FEATURE(guild_task) {
         }
         return reply;
     });
-    on(M_Guild::reqTaskReward, claim);
+    on(M_Guild::reqTaskReward, claimGuildTask);
     addAidePlay(AideType::DMRenwu, aideClaimBoxes);
     addAidePending(AideType::DMRenwu, [](Player& player) {
         GoodsAmounts waiting;

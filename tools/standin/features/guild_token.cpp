@@ -48,15 +48,15 @@ struct Token {
     std::int64_t expireTime = 0;  // 0: it does not expire
 };
 
-struct Slot {
+struct GuildTokenSlot {
     int branch = 1;
     int idx = 1;
     int lingfuId = 0;
     std::int64_t defender = 0;
 };
 
-struct Alliance {
-    std::vector<Slot> slots;
+struct GuildTokenAlliance {
+    std::vector<GuildTokenSlot> slots;
     std::vector<M_Lingfu::Record> records;  // the newest first
 };
 
@@ -68,7 +68,7 @@ struct ServerTokens {
 
 struct Tokens {
     std::map<std::int64_t, ServerTokens> servers;
-    std::map<std::int64_t, Alliance> alliances;  // by their ids, which no two servers share
+    std::map<std::int64_t, GuildTokenAlliance> alliances;  // by their ids, which no two servers share
 };
 
 struct Loots {
@@ -100,8 +100,8 @@ std::string nicknameOf(std::int64_t roleId) {
     return who ? *who->nickname : std::string();
 }
 
-Alliance& allianceOf(std::int64_t guildId) {
-    Alliance& alliance = tokens().alliances[guildId];
+GuildTokenAlliance& allianceOf(std::int64_t guildId) {
+    GuildTokenAlliance& alliance = tokens().alliances[guildId];
     if (alliance.slots.empty()) {
         for (size_t hall = 0; hall < kSlotsOfHall.size(); ++hall) {
             for (int idx = 1; idx <= kSlotsOfHall[hall]; ++idx) {
@@ -112,21 +112,21 @@ Alliance& allianceOf(std::int64_t guildId) {
     return alliance;
 }
 
-Slot* slotOf(std::int64_t guildId, int branch, int idx) {
-    for (Slot& slot : allianceOf(guildId).slots) {
+GuildTokenSlot* slotOfGuildToken(std::int64_t guildId, int branch, int idx) {
+    for (GuildTokenSlot& slot : allianceOf(guildId).slots) {
         if (slot.branch == branch && slot.idx == idx) return &slot;
     }
     return nullptr;
 }
 
-Slot* slotHolding(std::int64_t guildId, int lingfuId) {
-    for (Slot& slot : allianceOf(guildId).slots) {
+GuildTokenSlot* slotHolding(std::int64_t guildId, int lingfuId) {
+    for (GuildTokenSlot& slot : allianceOf(guildId).slots) {
         if (slot.lingfuId == lingfuId) return &slot;
     }
     return nullptr;
 }
 
-std::vector<std::int64_t> madeUpMembers(std::int64_t guildId) {
+std::vector<std::int64_t> madeUpMembersGuildToken(std::int64_t guildId) {
     std::vector<std::int64_t> members;
     for (const AllianceSeat& seat : seatsOf(guildId)) {
         if (!findPlayer(seat.roleId)) members.push_back(seat.roleId);
@@ -144,7 +144,7 @@ AttrSums tokenGains(Player& player) {
     const std::int64_t guildId = allianceOfRole(player.roleId());
     const auto alliance = tokens().alliances.find(guildId);
     if (guildId == 0 || alliance == tokens().alliances.end()) return gains;
-    for (const Slot& slot : alliance->second.slots) {
+    for (const GuildTokenSlot& slot : alliance->second.slots) {
         const std::map<int, Token>& held = tokensOn(player.serverId());
         const auto token = held.find(slot.lingfuId);
         if (token == held.end() || !isHeld(token->second, guildId)) continue;
@@ -185,7 +185,7 @@ void hold(std::int64_t serverId, int id, std::int64_t guildId, std::int64_t prot
 }
 
 void place(std::int64_t guildId, int id, int branch, int idx, std::int64_t defender) {
-    if (Slot* slot = slotOf(guildId, branch, idx))
+    if (GuildTokenSlot* slot = slotOfGuildToken(guildId, branch, idx))
         *slot = {.branch = branch, .idx = idx, .lingfuId = id, .defender = defender};
 }
 
@@ -197,7 +197,7 @@ void record(std::int64_t guildId, M_Lingfu::Record entry) {
 // Dealt relative to the first role that asks: its alliance and the others of its server in the order they were founded.
 void deal(std::int64_t own, std::int64_t serverId);
 
-void seed(std::int64_t own, std::int64_t serverId) {
+void seedGuildToken(std::int64_t own, std::int64_t serverId) {
     if (std::exchange(tokens().servers[serverId].seeded, true)) return;
     deal(own, serverId);
     std::set<std::int64_t> holders;
@@ -209,14 +209,15 @@ void deal(std::int64_t own, std::int64_t serverId) {
     std::map<int, Token>& byId = tokensOn(serverId);
     std::vector<std::int64_t> others;
     for (const AllianceStanding& standing : allianceStandings(serverId)) {
-        if (standing.guildId != own && !madeUpMembers(standing.guildId).empty()) others.push_back(standing.guildId);
+        if (standing.guildId != own && !madeUpMembersGuildToken(standing.guildId).empty())
+            others.push_back(standing.guildId);
     }
     std::ranges::sort(others);
     for (const LingfuRow& row : config<LingfuRow>()) byId[row.id] = {.id = row.id};
     if (others.size() < 2) return;
     const std::int64_t t = now();
-    const std::vector<std::int64_t> first = madeUpMembers(others[0]);
-    const std::vector<std::int64_t> second = madeUpMembers(others[1]);
+    const std::vector<std::int64_t> first = madeUpMembersGuildToken(others[0]);
+    const std::vector<std::int64_t> second = madeUpMembersGuildToken(others[1]);
     hold(serverId, 1, others[0], t + 65 * 60);
     place(others[0], 1, 1, 1, first[0]);
     hold(serverId, 2, others[0], 0, t + 26 * 3600 + 5 * 60);
@@ -229,13 +230,13 @@ void deal(std::int64_t own, std::int64_t serverId) {
     if (own == 0) return;
     hold(serverId, 5, own);
     hold(serverId, 6, own, 0, t + 50 * 3600);
-    const std::vector<std::int64_t> mates = madeUpMembers(own);
+    const std::vector<std::int64_t> mates = madeUpMembersGuildToken(own);
     std::int64_t guard = mates.empty() ? 0 : mates[0];
     for (const AllianceSeat& seat : seatsOf(own)) {
         if (seat.branch == 2 && findPlayer(seat.roleId)) guard = seat.roleId;
     }
     place(own, 5, 2, 1, guard);
-    if (Slot* slot = slotOf(own, 1, 1)) slot->defender = mates.empty() ? 0 : mates[0];
+    if (GuildTokenSlot* slot = slotOfGuildToken(own, 1, 1)) slot->defender = mates.empty() ? 0 : mates[0];
     record(own, {.recordType = 2,
                  .roleName = nicknameOf(second[0]),
                  .guildName = allianceNameOf(others[1]),
@@ -255,7 +256,7 @@ void expire() {
     std::set<std::int64_t> losers;
     for (Token* token : everyToken()) {
         if (token->holder == 0 || token->expireTime == 0 || token->expireTime > now()) continue;
-        if (Slot* slot = slotHolding(token->holder, token->id)) slot->lingfuId = 0;
+        if (GuildTokenSlot* slot = slotHolding(token->holder, token->id)) slot->lingfuId = 0;
         losers.insert(token->holder);
         token->holder = 0;
         token->expireTime = 0;
@@ -263,9 +264,9 @@ void expire() {
     for (const std::int64_t loser : losers) refreshMembers(loser);
 }
 
-std::int64_t ownAlliance(Player& player) {
+std::int64_t ownAllianceGuildToken(Player& player) {
     const std::int64_t guildId = allianceIdOf(player);
-    seed(guildId, player.serverId());
+    seedGuildToken(guildId, player.serverId());
     expire();
     return guildId;
 }
@@ -293,24 +294,24 @@ void requireArranges(Player& player, int branch) {
 
 std::int64_t guardPower(const Token& token) {
     if (token.holder == 0) return 0;
-    const Slot* slot = slotHolding(token.holder, token.id);
+    const GuildTokenSlot* slot = slotHolding(token.holder, token.id);
     if (!slot || slot->defender == 0) return 0;
     const std::optional<PlayerData> who = anyoneById(slot->defender);
     return who ? *who->fightPoint : 0;
 }
 
-M_Lingfu::Token entryOf(const Token& token) {
+M_Lingfu::Token entryOfGuildToken(const Token& token) {
     M_Lingfu::Token entry{.lingfuId = token.id, .protectTime = token.protectTime, .fightPoint = guardPower(token)};
     if (token.first != 0) entry.firstGuildName = allianceNameOf(token.first);
     if (token.holder == 0) return entry;
     entry.guildName = allianceNameOf(token.holder);
-    const Slot* slot = slotHolding(token.holder, token.id);
+    const GuildTokenSlot* slot = slotHolding(token.holder, token.id);
     entry.branch = slot ? slot->branch : 0;
     if (token.expireTime != 0) entry.expireTime = token.expireTime;
     return entry;
 }
 
-M_Lingfu::Info infoOf(std::int64_t guildId) {
+M_Lingfu::Info infoOfGuildToken(std::int64_t guildId) {
     M_Lingfu::Info info;
     info.lingfuList.edit();
     info.loadList.edit();
@@ -318,7 +319,7 @@ M_Lingfu::Info infoOf(std::int64_t guildId) {
     for (const Token* token : everyToken()) {
         if (token->holder == guildId) info.lingfuList.push_back(token->id);
     }
-    for (const Slot& slot : allianceOf(guildId).slots) {
+    for (const GuildTokenSlot& slot : allianceOf(guildId).slots) {
         M_Lingfu::Slot entry{.branch = slot.branch, .idx = slot.idx};
         if (slot.lingfuId != 0) entry.lingfuId = slot.lingfuId;
         if (slot.defender != 0) {
@@ -342,7 +343,7 @@ Token& tokenInPlay(Player& player, std::int64_t id) {
 }
 
 std::int64_t defenderOf(const Token& token) {
-    const Slot* slot = token.holder ? slotHolding(token.holder, token.id) : nullptr;
+    const GuildTokenSlot* slot = token.holder ? slotHolding(token.holder, token.id) : nullptr;
     return slot ? slot->defender : 0;
 }
 
@@ -371,7 +372,7 @@ M_Lingfu::Guards guardsOf(const Token& token) {
 void takeToken(Token& token, std::int64_t taker, const std::string& takerName) {
     const std::int64_t loser = token.holder;
     if (loser != 0) {
-        if (Slot* slot = slotHolding(loser, token.id)) slot->lingfuId = 0;
+        if (GuildTokenSlot* slot = slotHolding(loser, token.id)) slot->lingfuId = 0;
         record(loser, {.recordType = 2,
                        .roleName = takerName,
                        .guildName = allianceNameOf(taker),
@@ -398,7 +399,7 @@ void tellAlliance(std::int64_t guildId, int lingfuId, std::int64_t except) {
 }
 
 M_Lingfu::Loot loot(Player& player, std::int64_t id) {
-    const std::int64_t own = ownAlliance(player);
+    const std::int64_t own = ownAllianceGuildToken(player);
     Token& token = tokenInPlay(player, id);
     require(token.holder != own, LingfuError::canLootSameGuild);
     require(token.protectTime <= now(), LingfuError::inProtectTime);
@@ -428,7 +429,7 @@ M_Lingfu::Loot loot(Player& player, std::int64_t id) {
 }  // namespace
 
 void memberLoots(std::int64_t serverId, std::int64_t guildId) {
-    const std::vector<std::int64_t> mates = madeUpMembers(guildId);
+    const std::vector<std::int64_t> mates = madeUpMembersGuildToken(guildId);
     if (mates.empty()) return;
     for (Token& token : tokensOn(serverId) | std::views::values) {
         if (token.holder == 0 || token.holder == guildId || defenderOf(token) != 0 || token.protectTime > now())
@@ -445,7 +446,7 @@ STANDIN_FEATURE(guild_token) {
         [](Player& viewer, M_Guild::GuildDetails& details) { details.lootTimes = lootsOf(viewer).spent; });
     readsOthersLines(M_Lingfu::reqGuildLingfuInfo);
     on(M_Lingfu::reqGuildLingfuInfo, [](Player& player) {
-        const std::int64_t guildId = ownAlliance(player);
+        const std::int64_t guildId = ownAllianceGuildToken(player);
         Loots& loots = lootsOf(player);
         // A member loots a while after the player first opens the hall, not after the load that every game makes.
         if (++loots.looks == 2) {
@@ -453,50 +454,50 @@ STANDIN_FEATURE(guild_token) {
                 if (allianceOfRole(later.roleId()) == guildId) memberLoots(later.serverId(), guildId);
             });
         }
-        return infoOf(guildId);
+        return infoOfGuildToken(guildId);
     });
     on(M_Lingfu::reqAllLingfu, [](Player& player) {
-        ownAlliance(player);
+        ownAllianceGuildToken(player);
         M_Lingfu::TokenList reply;
         reply.list.edit();
         for (const Token& token : tokensOn(player.serverId()) | std::views::values) {
-            if (token.first != 0) reply.list.push_back(entryOf(token));
+            if (token.first != 0) reply.list.push_back(entryOfGuildToken(token));
         }
         return reply;
     });
     on(M_Lingfu::reqLingfuRecords, [](Player& player) {
         M_Lingfu::RecordList reply;
-        reply.list = allianceOf(ownAlliance(player)).records;
+        reply.list = allianceOf(ownAllianceGuildToken(player)).records;
         return reply;
     });
     on(M_Lingfu::setLingfu, [](Player& player, const M_Lingfu::Placing& placing) {
-        const std::int64_t own = ownAlliance(player);
+        const std::int64_t own = ownAllianceGuildToken(player);
         requireArranges(player, static_cast<int>(placing.branch));
-        Slot* slot = slotOf(own, static_cast<int>(placing.branch), static_cast<int>(placing.idx));
+        GuildTokenSlot* slot = slotOfGuildToken(own, static_cast<int>(placing.branch), static_cast<int>(placing.idx));
         require(slot != nullptr, SystemError::argument);
         const Token& token = tokenInPlay(player, placing.lingfuId);
         require(token.holder == own, LingfuError::notHasLingfu);
-        if (Slot* old = slotHolding(own, token.id)) old->lingfuId = 0;
+        if (GuildTokenSlot* old = slotHolding(own, token.id)) old->lingfuId = 0;
         slot->lingfuId = token.id;
         refreshMembers(own);
     });
     on(M_Lingfu::setLingfuDefender, [](Player& player, const M_Lingfu::Defender& defender) {
-        const std::int64_t own = ownAlliance(player);
+        const std::int64_t own = ownAllianceGuildToken(player);
         const int branch = static_cast<int>(defender.branch);
         requireArranges(player, branch);
-        Slot* slot = slotOf(own, branch, static_cast<int>(defender.idx));
+        GuildTokenSlot* slot = slotOfGuildToken(own, branch, static_cast<int>(defender.idx));
         require(slot != nullptr, SystemError::argument);
         const std::vector<AllianceSeat> seats = seatsOf(own);
         const auto seat = std::ranges::find(seats, *defender.memberId, &AllianceSeat::roleId);
         require(seat != seats.end(), GuildError::memberNotExists);
         require(seat->branch == branch, LingfuError::mustSameBranch);
-        for (const Slot& other : allianceOf(own).slots) {
+        for (const GuildTokenSlot& other : allianceOf(own).slots) {
             require(&other == slot || other.defender != *defender.memberId, LingfuError::defenderOtherLingfu);
         }
         slot->defender = defender.memberId;
     });
     on(M_Lingfu::reqLootEmBattle, [](Player& player, std::int64_t id) {
-        ownAlliance(player);
+        ownAllianceGuildToken(player);
         return guardsOf(tokenInPlay(player, id));
     });
     on(M_Lingfu::lootLingFu, loot);

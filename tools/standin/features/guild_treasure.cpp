@@ -30,8 +30,8 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr std::int64_t kLasts = kSecondsPerDay;
-constexpr int kSlots = 8;
+constexpr std::int64_t kGuildTreasureLasts = kSecondsPerDay;
+constexpr int kGuildTreasureSlots = 8;
 
 struct Opened {
     std::int64_t roleId = 0;
@@ -87,19 +87,19 @@ int freeSlot(std::int64_t guildId) {
     for (const Treasure& t : treasures().byId | std::views::values) {
         if (t.guildId == guildId && t.expireTime > now()) taken.insert(t.pos);
     }
-    for (int pos = 1; pos <= kSlots; ++pos) {
+    for (int pos = 1; pos <= kGuildTreasureSlots; ++pos) {
         if (!taken.contains(pos)) return pos;
     }
     return 0;
 }
 
-Treasure& make(std::int64_t guildId, int tId, std::int64_t finder) {
+Treasure& makeGuildTreasure(std::int64_t guildId, int tId, std::int64_t finder) {
     Treasures& all = treasures();
     Treasure treasure{.id = all.nextId++, .tId = tId, .guildId = guildId, .pos = freeSlot(guildId), .finder = finder};
     const int holes = config<GodTreasureRow>().at(tId).holeNum;
     treasure.holders.assign(static_cast<size_t>(holes), 0);
     treasure.opened.assign(static_cast<size_t>(holes), {});
-    treasure.expireTime = now() + kLasts;
+    treasure.expireTime = now() + kGuildTreasureLasts;
     return all.byId[treasure.id] = std::move(treasure);
 }
 
@@ -107,7 +107,7 @@ bool isMadeUp(std::int64_t roleId) {
     return findPlayer(roleId) == nullptr;
 }
 
-std::vector<std::int64_t> madeUpMembers(std::int64_t guildId) {
+std::vector<std::int64_t> madeUpMembersGuildTreasure(std::int64_t guildId) {
     std::vector<std::int64_t> members;
     for (const AllianceSeat& seat : seatsOf(guildId)) {
         if (isMadeUp(seat.roleId)) members.push_back(seat.roleId);
@@ -116,18 +116,18 @@ std::vector<std::int64_t> madeUpMembers(std::int64_t guildId) {
 }
 
 // The members away hold holes already; those in the game are left free to be invited.
-void seed(std::int64_t guildId) {
+void seedGuildTreasure(std::int64_t guildId) {
     if (!treasures().seeded.insert(guildId).second) return;
-    std::vector<std::int64_t> members = madeUpMembers(guildId);
+    std::vector<std::int64_t> members = madeUpMembersGuildTreasure(guildId);
     if (members.size() < 2) return;
     std::ranges::stable_partition(members, [](std::int64_t roleId) { return !isOnline(roleId); });
-    Treasure& four = make(guildId, 2, members[0]);
+    Treasure& four = makeGuildTreasure(guildId, 2, members[0]);
     four.holders[0] = members[0];
     if (!isOnline(members[1])) four.holders[1] = members[1];
-    make(guildId, 1, members[1]);
+    makeGuildTreasure(guildId, 1, members[1]);
 }
 
-bool holds(const Treasure& t, std::int64_t roleId) {
+bool holdsGuildTreasure(const Treasure& t, std::int64_t roleId) {
     return std::ranges::count(t.holders, roleId) > 0;
 }
 
@@ -171,7 +171,7 @@ Treasure* live(std::int64_t id, std::int64_t guildId) {
     return &t;
 }
 
-Treasure& treasureOf(Player& player, std::int64_t id) {
+Treasure& treasureOfGuildTreasure(Player& player, std::int64_t id) {
     Treasure* t = live(id, allianceIdOf(player));
     require(t != nullptr, GodTreasureError::treasureNotExist);
     return *t;
@@ -180,23 +180,25 @@ Treasure& treasureOf(Player& player, std::int64_t id) {
 // The unbroken treasure the role holds a hole in, other than `except`.
 Treasure* heldElsewhere(std::int64_t guildId, std::int64_t roleId, std::int64_t except) {
     for (Treasure& t : treasures().byId | std::views::values) {
-        if (t.id != except && t.guildId == guildId && !t.broken && t.expireTime > now() && holds(t, roleId)) return &t;
+        if (t.id != except && t.guildId == guildId && !t.broken && t.expireTime > now() &&
+            holdsGuildTreasure(t, roleId))
+            return &t;
     }
     return nullptr;
 }
 
-void take(Treasure& t, std::int64_t roleId, int hole) {
+void takeGuildTreasure(Treasure& t, std::int64_t roleId, int hole) {
     if (Treasure* old = heldElsewhere(t.guildId, roleId, t.id)) std::ranges::replace(old->holders, roleId, 0);
     t.holders[static_cast<size_t>(hole - 1)] = roleId;
     tellHolders(t, roleId, true);
 }
 
-M_GodTreasure::Treasure entryOf(const Treasure& t, std::int64_t viewer) {
+M_GodTreasure::Treasure entryOfGuildTreasure(const Treasure& t, std::int64_t viewer) {
     return {.id = t.id,
             .tId = t.tId,
             .pos = t.pos,
             .enterCount = std::ssize(t.holders) - std::ranges::count(t.holders, 0),
-            .isEnter = holds(t, viewer),
+            .isEnter = holdsGuildTreasure(t, viewer),
             .got = picked(t, viewer),
             .findRoleId = t.finder,
             .isBreak = t.broken,
@@ -230,7 +232,7 @@ void open(Treasure& t, std::int64_t roleId, int hole) {
     t.opened[static_cast<size_t>(hole - 1)] = {.roleId = roleId, .goodsId = prize.goodsId, .count = prize.amount};
 }
 
-void maybeFind(Player& player) {
+void maybeFindGuildTreasure(Player& player) {
     const std::int64_t guildId = allianceOfRole(player.roleId());
     const std::int64_t wins = counterOf(player, "clearStage");
     Finds& finds = player.state<Finds>();
@@ -238,7 +240,7 @@ void maybeFind(Player& player) {
     finds.winsSeen = wins;
     if (!won || !finds.looked || guildId == 0 || freeSlot(guildId) == 0) return;
     finds.looked = false;
-    Treasure& found = make(guildId, finds.found++ % 3 + 1, player.roleId());
+    Treasure& found = makeGuildTreasure(guildId, finds.found++ % 3 + 1, player.roleId());
     player.push(M_GodTreasure::onFindTreasure, {.id = found.id});
 }
 
@@ -246,16 +248,16 @@ void maybeFind(Player& player) {
 
 STANDIN_FEATURE(guild_treasure) {
     onLogin([](Player& player) { player.state<Finds>().winsSeen = counterOf(player, "clearStage"); });
-    afterAccepted(M_LevelGame::startBattle, maybeFind);
+    afterAccepted(M_LevelGame::startBattle, maybeFindGuildTreasure);
     readsOthersLines(M_GodTreasure::reqGodTreasure);
     on(M_GodTreasure::reqGodTreasure, [](Player& player) {
         const std::int64_t guildId = allianceIdOf(player);
-        seed(guildId);
+        seedGuildTreasure(guildId);
         player.state<Finds>().looked = true;
         M_GodTreasure::TreasureList reply;
         reply.list.edit();
         for (const Treasure& t : treasures().byId | std::views::values) {
-            if (live(t.id, guildId)) reply.list.push_back(entryOf(t, player.roleId()));
+            if (live(t.id, guildId)) reply.list.push_back(entryOfGuildTreasure(t, player.roleId()));
         }
         return reply;
     });
@@ -264,8 +266,8 @@ STANDIN_FEATURE(guild_treasure) {
         return t ? detailOf(*t) : M_GodTreasure::Detail{};
     });
     on(M_GodTreasure::enterTreasure, [](Player& player, const M_GodTreasure::Place& place) {
-        Treasure& t = treasureOf(player, place.id);
-        require(!t.broken && !holds(t, player.roleId()), GodTreasureError::overLimit);
+        Treasure& t = treasureOfGuildTreasure(player, place.id);
+        require(!t.broken && !holdsGuildTreasure(t, player.roleId()), GodTreasureError::overLimit);
         int hole = place.idx.has() ? static_cast<int>(place.idx) : 0;
         if (hole == 0) {
             const auto free = std::ranges::find(t.holders, 0);
@@ -274,20 +276,20 @@ STANDIN_FEATURE(guild_treasure) {
         }
         require(hole >= 1 && hole <= std::ssize(t.holders), SystemError::argument);
         require(t.holders[static_cast<size_t>(hole - 1)] == 0, GodTreasureError::placeHadRole);
-        take(t, player.roleId(), hole);
+        takeGuildTreasure(t, player.roleId(), hole);
     });
     on(M_GodTreasure::leaveTreasure, [](Player& player, std::int64_t id) {
-        Treasure& t = treasureOf(player, id);
-        require(holds(t, player.roleId()), GodTreasureError::notInTreasurePlace);
+        Treasure& t = treasureOfGuildTreasure(player, id);
+        require(holdsGuildTreasure(t, player.roleId()), GodTreasureError::notInTreasurePlace);
         require(!t.broken, GodTreasureError::cantLeave);
         std::ranges::replace(t.holders, player.roleId(), 0);
         tellHolders(t, player.roleId(), false);
     });
     on(M_GodTreasure::inviteFriend, [](Player& player, const M_GodTreasure::Invite& invite) {
-        Treasure& t = treasureOf(player, invite.id);
+        Treasure& t = treasureOfGuildTreasure(player, invite.id);
         require(allianceOfRole(invite.friendId, player.serverId()) == t.guildId && invite.friendId != player.roleId(),
                 GuildError::memberNotExists);
-        require(!holds(t, invite.friendId) && !heldElsewhere(t.guildId, invite.friendId, 0),
+        require(!holdsGuildTreasure(t, invite.friendId) && !heldElsewhere(t.guildId, invite.friendId, 0),
                 GodTreasureError::friendHadInTreasure);
         if (Player* friendly = findPlayer(invite.friendId)) {
             // One who keeps the inviter on his blacklist hears of it nowhere, as of his lines.
@@ -300,12 +302,12 @@ STANDIN_FEATURE(guild_treasure) {
         }
         const auto free = std::ranges::find(t.holders, 0);
         if (isOnline(invite.friendId) && free != t.holders.end()) {
-            take(t, invite.friendId, static_cast<int>(free - t.holders.begin()) + 1);
+            takeGuildTreasure(t, invite.friendId, static_cast<int>(free - t.holders.begin()) + 1);
         }
     });
     on(M_GodTreasure::reqBreak, [](Player& player, std::int64_t id) {
-        Treasure& t = treasureOf(player, id);
-        require(holds(t, player.roleId()), GodTreasureError::notInTreasurePlace);
+        Treasure& t = treasureOfGuildTreasure(player, id);
+        require(holdsGuildTreasure(t, player.roleId()), GodTreasureError::notInTreasurePlace);
         require(full(t), GodTreasureError::notEnoughNum);
         require(!t.broken, GodTreasureError::cantLeave);
         require(triesLeft(player, NumberType::XWMB) > 0, NumberError::noFreeNumber);
@@ -314,14 +316,14 @@ STANDIN_FEATURE(guild_treasure) {
             if (isMadeUp(t.holders[hole])) open(t, t.holders[hole], static_cast<int>(hole) + 1);
         }
         for (Player* member : players()) {
-            if (member->roleId() != player.roleId() && holds(t, member->roleId())) {
+            if (member->roleId() != player.roleId() && holdsGuildTreasure(t, member->roleId())) {
                 member->pushLine(M_GodTreasure::synCompBubble, t.id);
             }
         }
     });
     on(M_GodTreasure::breakTreasure, [](Player& player, const M_GodTreasure::Place& place) {
-        Treasure& t = treasureOf(player, place.id);
-        require(holds(t, player.roleId()) && t.broken, GodTreasureError::notInTreasurePlace);
+        Treasure& t = treasureOfGuildTreasure(player, place.id);
+        require(holdsGuildTreasure(t, player.roleId()) && t.broken, GodTreasureError::notInTreasurePlace);
         const int hole = static_cast<int>(place.idx);
         require(hole >= 1 && hole <= std::ssize(t.opened), SystemError::argument);
         require(!picked(t, player.roleId()) && t.opened[static_cast<size_t>(hole - 1)].roleId == 0,

@@ -33,7 +33,7 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr std::int64_t kUnitHp = 400000;
+constexpr std::int64_t kGuildXiqiUnitHp = 400000;
 constexpr std::int64_t kFullTries = 3;
 constexpr std::int64_t kMoralOfChallenge = 150;
 
@@ -82,7 +82,7 @@ std::int64_t lastTimeOf(std::int64_t quality) {
 
 CityMonster& addMonster(City& city, std::int64_t mgId, int branch, std::int64_t level, const PlayerData& finder,
                         std::int64_t foundAgo) {
-    const std::int64_t hp = kUnitHp * (1 + mgId % 10);
+    const std::int64_t hp = kGuildXiqiUnitHp * (1 + mgId % 10);
     city.monsters.push_back({.id = cities().nextId++,
                              .mgId = mgId,
                              .branch = branch,
@@ -95,7 +95,7 @@ CityMonster& addMonster(City& city, std::int64_t mgId, int branch, std::int64_t 
     return city.monsters.back();
 }
 
-int hallOf(std::int64_t guildId, std::int64_t roleId) {
+int hallOfGuildXiqi(std::int64_t guildId, std::int64_t roleId) {
     for (const AllianceSeat& seat : seatsOf(guildId)) {
         if (seat.roleId == roleId) return seat.branch;
     }
@@ -116,7 +116,7 @@ bool cityOpen(std::int64_t guildId) {
 
 // The made-up members' finds and fights before the player came: five monsters, the first, third and fifth worn, and
 // moral values that differ from one alliance to the next.
-void seed(std::int64_t guildId, City& city) {
+void seedGuildXiqi(std::int64_t guildId, City& city) {
     const std::int64_t level = allianceLevelOf(guildId);
     const std::int64_t seniority = std::max<std::int64_t>(0, level - 2);
     const std::int64_t youth = std::max<std::int64_t>(0, 2 - level);
@@ -140,14 +140,14 @@ void seed(std::int64_t guildId, City& city) {
 
 City& cityOf(std::int64_t guildId) {
     auto [found, made] = cities().byAlliance.try_emplace(guildId);
-    if (made) seed(guildId, found->second);
+    if (made) seedGuildXiqi(guildId, found->second);
     City& city = found->second;
     std::erase_if(city.monsters,
                   [](const CityMonster& m) { return m.findTime + lastTimeOf(m.finderQuality) <= now(); });
     return city;
 }
 
-M_GuardCity::Monster recordOf(const CityMonster& m) {
+M_GuardCity::Monster recordOfGuildXiqi(const CityMonster& m) {
     return {.id = m.id,
             .mgId = m.mgId,
             .branch = m.branch,
@@ -162,7 +162,7 @@ M_GuardCity::Monster recordOf(const CityMonster& m) {
 std::array<std::int64_t, 4> hallMorals(std::int64_t guildId, const City& city) {
     std::array<std::int64_t, 4> halls{};
     for (const auto& [roleId, moral] : city.morals) {
-        const int hall = hallOf(guildId, roleId);
+        const int hall = hallOfGuildXiqi(guildId, roleId);
         if (hall >= 1 && hall <= 4) halls[static_cast<size_t>(hall - 1)] += moral.value;
     }
     return halls;
@@ -174,7 +174,7 @@ std::int64_t totalOf(const std::array<std::int64_t, 4>& halls) {
     return total;
 }
 
-bool reached(const GuardCityRewardRow& row, const std::array<std::int64_t, 4>& halls) {
+bool reachedGuildXiqi(const GuardCityRewardRow& row, const std::array<std::int64_t, 4>& halls) {
     return (row.type == 1 ? totalOf(halls) : *std::ranges::min_element(halls)) >= row.moralVal;
 }
 
@@ -191,7 +191,7 @@ std::int64_t moralOfAlliance(std::int64_t guildId) {
     return totalOf(hallMorals(guildId, cityOf(guildId)));
 }
 
-M_GuardCity::Fight challenge(Player& player, const M_GuardCity::Challenge& asked) {
+M_GuardCity::Fight challengeGuildXiqi(Player& player, const M_GuardCity::Challenge& asked) {
     const std::int64_t guildId = allianceIdOf(player);
     City& city = cityOf(guildId);
     const auto target = std::ranges::find(city.monsters, asked.mId.orElse(0), &CityMonster::id);
@@ -215,7 +215,7 @@ M_GuardCity::Fight challenge(Player& player, const M_GuardCity::Challenge& asked
         for (const GoodsAmounts* part : {&row->defeatRewardPrestige, &row->defeatRewardEXP}) {
             paid.insert(paid.end(), part->begin(), part->end());
         }
-        if (hallOf(guildId, player.roleId()) == target->branch) {
+        if (hallOfGuildXiqi(guildId, player.roleId()) == target->branch) {
             paid.insert(paid.end(), row->sameAsFindReward.begin(), row->sameAsFindReward.end());
         }
     }
@@ -241,14 +241,14 @@ bool offered(Player& player, const GuardCityRewardRow& row) {
            now() < record->eTime - kSecondsPerDay;
 }
 
-void claim(Player& player, int id) {
+void claimGuildXiqi(Player& player, int id) {
     const std::int64_t guildId = allianceIdOf(player);
     City& city = cityOf(guildId);
     const GuardCityRewardRow* row = config<GuardCityRewardRow>().find(id);
     require(row != nullptr, SystemError::argument);
     require(offered(player, *row), GuardCityError::ActNotOpen);
     std::set<int>& claimed = city.claimed[player.roleId()];
-    require(!claimed.contains(id) && reached(*row, hallMorals(guildId, city)), GuardCityError::condNotEnough);
+    require(!claimed.contains(id) && reachedGuildXiqi(*row, hallMorals(guildId, city)), GuardCityError::condNotEnough);
     claimed.insert(id);
     grant(player, {{row->goodsId, row->count}});
 }
@@ -261,7 +261,7 @@ std::vector<const GuardCityRewardRow*> waitingRewards(Player& player) {
     const std::set<int>& claimed = city.claimed[player.roleId()];
     std::vector<const GuardCityRewardRow*> waiting;
     for (const GuardCityRewardRow& row : config<GuardCityRewardRow>()) {
-        if (offered(player, row) && !claimed.contains(row.id) && reached(row, halls)) waiting.push_back(&row);
+        if (offered(player, row) && !claimed.contains(row.id) && reachedGuildXiqi(row, halls)) waiting.push_back(&row);
     }
     return waiting;
 }
@@ -272,7 +272,7 @@ GoodsAmounts paidBy(const std::vector<const GuardCityRewardRow*>& rewards) {
     return mergeGoods(paid);
 }
 
-M_GuardCity::Claimed claimAll(Player& player) {
+M_GuardCity::Claimed claimAllGuildXiqi(Player& player) {
     const std::vector<const GuardCityRewardRow*> waiting = waitingRewards(player);
     require(!waiting.empty(), GuardCityError::condNotEnough);
     City& city = cityOf(allianceIdOf(player));
@@ -289,7 +289,7 @@ bool defenceOpenTo(Player& player, std::int64_t guildId) {
 
 // A role that has looked at the city finds a monster on its next campaign win; it hears of it while the fight plays.
 // No monster comes to a city whose defence is not open to the role yet.
-void maybeFind(Player& player) {
+void maybeFindGuildXiqi(Player& player) {
     const std::int64_t guildId = allianceOfRole(player.roleId());
     const std::int64_t wins = counterOf(player, "clearStage");
     CityFinds& finds = player.state<CityFinds>();
@@ -301,8 +301,8 @@ void maybeFind(Player& player) {
         if (allianceOfRole(finder.roleId()) != guildId) return;
         City& city = cityOf(guildId);
         const CityMonster& found =
-            addMonster(city, 21006, hallOf(guildId, finder.roleId()), 55, playerDataOf(finder), 0);
-        finder.push(M_GuardCity::onFindMonster, recordOf(found));
+            addMonster(city, 21006, hallOfGuildXiqi(guildId, finder.roleId()), 55, playerDataOf(finder), 0);
+        finder.push(M_GuardCity::onFindMonster, recordOfGuildXiqi(found));
     });
 }
 
@@ -310,7 +310,7 @@ void maybeFind(Player& player) {
 
 STANDIN_FEATURE(guild_xiqi) {
     onLogin([](Player& player) { player.state<CityFinds>().winsSeen = counterOf(player, "clearStage"); });
-    afterAccepted(M_LevelGame::startBattle, maybeFind);
+    afterAccepted(M_LevelGame::startBattle, maybeFindGuildXiqi);
     onUseGoods(GoodsId(101057), [](Player& player, Amount count) { addTries(player, NumberType::NUM_SHXQ, count); });
     onRoleRankScore(RankType::GUARD_CITY_ROLE, moralOfRole);
     onAllianceRankScore(RankType::GUARD_CITY_GUILD, moralOfAlliance);
@@ -320,7 +320,7 @@ STANDIN_FEATURE(guild_xiqi) {
         player.state<CityFinds>().looked = true;
         M_GuardCity::MonsterList reply{.moralVal = city.morals[player.roleId()].value};
         reply.list.edit();
-        for (const CityMonster& monster : city.monsters) reply.list.push_back(recordOf(monster));
+        for (const CityMonster& monster : city.monsters) reply.list.push_back(recordOfGuildXiqi(monster));
         return reply;
     });
     on(M_GuardCity::reqMonsterInfo, [](Player& player, std::int64_t id) {
@@ -329,12 +329,13 @@ STANDIN_FEATURE(guild_xiqi) {
         return found == city.monsters.end() ? M_GuardCity::Monster{}
                                             : M_GuardCity::Monster{.curHp = std::to_string(found->curHp)};
     });
-    on(M_GuardCity::chalGuardMonster, challenge);
-    on(M_GuardCity::reqMoralReward, [](Player& player, std::int64_t id) { claim(player, static_cast<int>(id)); });
-    on(M_GuardCity::oneKeyMoralReward, claimAll);
+    on(M_GuardCity::chalGuardMonster, challengeGuildXiqi);
+    on(M_GuardCity::reqMoralReward,
+       [](Player& player, std::int64_t id) { claimGuildXiqi(player, static_cast<int>(id)); });
+    on(M_GuardCity::oneKeyMoralReward, claimAllGuildXiqi);
     addAidePlay(AideType::Shouhu, [](Player& player, const M_Role::Scheme&) {
         const Amount claims = std::ssize(waitingRewards(player));
-        return aideRows(AideType::Shouhu, claims, toAmounts(*claimAll(player).list));
+        return aideRows(AideType::Shouhu, claims, toAmounts(*claimAllGuildXiqi(player).list));
     });
     addAidePending(AideType::Shouhu, [](Player& player) { return paidBy(waitingRewards(player)); });
     on(M_GuardCity::reqMoralRewardInfo, [](Player& player) {
@@ -362,7 +363,7 @@ STANDIN_FEATURE(guild_xiqi) {
             if (!who) continue;
             reply.list.push_back({.nickname = *who->nickname,
                                   .quality = who->quality,
-                                  .branch = hallOf(guildId, roleId),
+                                  .branch = hallOfGuildXiqi(guildId, roleId),
                                   .moralVal = moral.value,
                                   .moralTime = moral.times});
         }

@@ -23,7 +23,7 @@ Field<std::vector<GoodsId>>* listFor(M_HandBook::Record& record, GoodsId goodsId
     }
 }
 
-void collect(Player& player, GoodsId goodsId) {
+void collectHandbook(Player& player, GoodsId goodsId) {
     auto* known = listFor(player.state<Handbook>().record, goodsId);
     if (!known || std::count(known->begin(), known->end(), goodsId) > 0) return;
     known->push_back(goodsId);
@@ -35,7 +35,7 @@ void collect(Player& player, GoodsId goodsId) {
 }  // namespace
 
 STANDIN_FEATURE(handbook) {
-    onItemGained(collect);
+    onItemGained(collectHandbook);
     on(M_HandBook::getData, [](const Player& player) { return player.state<Handbook>().record; });
 }
 

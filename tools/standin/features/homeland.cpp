@@ -44,9 +44,9 @@ using M_Homeland::FriendEvent;
 using M_Homeland::HomelandData;
 using XuanJingDeed = XuanJingConst::RecordType;
 
-constexpr GoodsId kSilver{100001};
+constexpr GoodsId kHomelandSilver{100001};
 constexpr GoodsId kHomelandRes{100045};
-constexpr GoodsId kFriendship{100022};
+constexpr GoodsId kHomelandFriendship{100022};
 
 constexpr int kTrainSlots = 3;
 constexpr std::int64_t kDirectFriendship = 10;
@@ -173,7 +173,7 @@ bool didToday(const std::map<std::int64_t, std::int64_t>& byRole, std::int64_t r
     return found != byRole.end() && found->second == today();
 }
 
-HomelandData dataOf(const Homeland& home) {
+HomelandData dataOfHomeland(const Homeland& home) {
     HomelandData data{.basicData = home.basic,
                       .farmlands = home.farmlands,
                       .wishingPool = home.pool,
@@ -245,7 +245,7 @@ M_Homeland::ThiefFight fightThief(Player& player, const M_Homeland::ThiefAttack&
     M_Homeland::ThiefFight reply{.ret = retOf(outcome), .report = recordOf(outcome)};
     if (reply.ret == static_cast<int>(BATTLE_RESULT::WIN)) {
         const bool doubled = quality >= 4;
-        const GoodsAmounts rewards{{kSilver, 2000 * quality * (doubled ? 2 : 1)}, {kHomelandRes, 20 * quality}};
+        const GoodsAmounts rewards{{kHomelandSilver, 2000 * quality * (doubled ? 2 : 1)}, {kHomelandRes, 20 * quality}};
         reply.rewardList = grant(player, rewards);
         reply.double_ = doubled;
         home.thieves.erase(thief);
@@ -264,7 +264,7 @@ M_Homeland::GoodsList pickRelic(Player& player, const M_Homeland::RelicPick& pic
     Homeland& home = placeOfDeed(player, pick.friendId);
     const auto relic = std::ranges::find_if(home.relics, [&](const auto& one) { return one.relicId == pick.relicId; });
     require(relic != home.relics.end(), HomelandError::relicNotExist);
-    const GoodsAmounts found{{kSilver, 5000}, {kHomelandRes, 30 + 10 * *relic->confId}};
+    const GoodsAmounts found{{kHomelandSilver, 5000}, {kHomelandRes, 30 + 10 * *relic->confId}};
     home.relics.erase(relic);
     const std::vector<Goods> gained = grant(player, found);
     if (away) recordDeed(home, player.roleId(), XuanJingDeed::PICK_RELIC, 0, gained);
@@ -296,7 +296,7 @@ bool addParts(Player& viewer, std::int64_t owner, HomelandData& data) {
 }
 
 HomelandData ownData(Player& player) {
-    HomelandData data = dataOf(ownHomeland(player));
+    HomelandData data = dataOfHomeland(ownHomeland(player));
     addParts(player, player.roleId(), data);
     return data;
 }
@@ -306,14 +306,14 @@ HomelandData visit(Player& player, RoleId roleId) {
     const bool eventThere = addParts(player, roleId.value(), parts);
     Homeland* found = eventThere ? homelandOf(player.serverId(), roleId.value()) : nullptr;
     Homeland& home = found ? *found : friendsHomeland(player, roleId.value());
-    HomelandData data = dataOf(home);
+    HomelandData data = dataOfHomeland(home);
     addParts(player, roleId.value(), data);
     data.canBless = !didToday(home.blessedBy, player.roleId());
     data.canVisit = !didToday(home.visitedBy, player.roleId());
     return data;
 }
 
-M_Homeland::HallLineup hallOf(Player& player, RoleId roleId) {
+M_Homeland::HallLineup hallOfHomeland(Player& player, RoleId roleId) {
     Homeland& home = friendsHomeland(player, roleId.value());
     M_Homeland::HallLineup hall;
     int idx = 1;
@@ -348,13 +348,13 @@ M_Homeland::DiscVisitResult visitDisciple(Player& player, const M_Homeland::Disc
     home.visitedBy[player.roleId()] = today();
     // The first answer is always the right one.
     const bool right = ask.answer == 1;
-    const std::vector<Goods> gained = grant(player, {{kFriendship, right ? 30 : 10}});
+    const std::vector<Goods> gained = grant(player, {{kHomelandFriendship, right ? 30 : 10}});
     countTask(player, "visitDisciple");
     recordDeed(home, player.roleId(), XuanJingDeed::VISIT, 0, gained);
     return {.right = right, .list = gained};
 }
 
-M_Homeland::TrainSlot& slotOf(Homeland& home, std::int64_t idx) {
+M_Homeland::TrainSlot& slotOfHomeland(Homeland& home, std::int64_t idx) {
     auto& slots = home.train.trainList.edit();
     const auto slot = std::ranges::find_if(slots, [idx](const auto& one) { return one.idx == idx; });
     require(slot != slots.end(), HomelandError::trainNotOpen);
@@ -371,7 +371,7 @@ void trainFairy(Player& player, const M_Homeland::FairyTrain& train) {
     const auto& slots = *home.train.trainList;
     require(std::ranges::none_of(slots, [&](const auto& one) { return one.discItemId == train.discItemId; }),
             HomelandError::trainning);
-    M_Homeland::TrainSlot& slot = slotOf(home, *train.idx);
+    M_Homeland::TrainSlot& slot = slotOfHomeland(home, *train.idx);
     require(!occupied(slot), HomelandError::isTrainning);
     slot = {.idx = slot.idx,
             .discItemId = train.discItemId,
@@ -384,7 +384,7 @@ void trainFairy(Player& player, const M_Homeland::FairyTrain& train) {
 }
 
 // Experience raises the disciple's level as far as the role's own, as feeding it would.
-void gainExp(Player& player, Item& disciple, Amount gained) {
+void gainExpHomeland(Player& player, Item& disciple, Amount gained) {
     DiscipleData& data = disciple.discipleData.edit();
     Amount exp = data.exp.orElse(0) + gained;
     std::int64_t level = data.level.orElse(1);
@@ -402,7 +402,7 @@ void gainExp(Player& player, Item& disciple, Amount gained) {
 }
 
 void endTraining(Player& player, std::int64_t idx) {
-    M_Homeland::TrainSlot& slot = slotOf(ownHomeland(player), idx);
+    M_Homeland::TrainSlot& slot = slotOfHomeland(ownHomeland(player), idx);
     require(occupied(slot), HomelandError::notInTrain);
     if (Item* disciple = findItem(player, *slot.discItemId); disciple && disciple->discipleData.has()) {
         const TrainExpRow* row = config<TrainExpRow>().find(levelOf(player));
@@ -411,7 +411,7 @@ void endTraining(Player& player, std::int64_t idx) {
         const std::int64_t spans = row && row->expInterval > 0 ? trained / row->expInterval : 0;
         // The bonus rate raises what the day earned; guidance comes on top.
         const Amount earned = row ? spans * row->getExp * (10000 + slot.ratio.orElse(0)) / 10000 : 0;
-        gainExp(player, *disciple, earned + slot.directExp.orElse(0));
+        gainExpHomeland(player, *disciple, earned + slot.directExp.orElse(0));
     }
     slot = {.idx = slot.idx, .discItemId = ItemId(0), .goodsId = GoodsId(0), .level = 0, .trainTime = 0};
 }
@@ -442,13 +442,13 @@ std::vector<Goods> guideSlot(Player& player, std::int64_t owner, Homeland& home,
     home.directs.push_back(record);
     keepNewest(home.directs);
     if (Player* guided = findPlayer(owner)) guided->push(M_Homeland::onDirect, record);
-    return grant(player, {{kFriendship, kDirectFriendship}});
+    return grant(player, {{kHomelandFriendship, kDirectFriendship}});
 }
 
 M_Homeland::DirectResult guide(Player& player, const M_Homeland::FairyDirect& direct) {
     const std::int64_t owner = direct.friendId->value();
     Homeland& home = friendsHomeland(player, owner);
-    M_Homeland::TrainSlot& slot = slotOf(home, *direct.idx);
+    M_Homeland::TrainSlot& slot = slotOfHomeland(home, *direct.idx);
     require(occupied(slot) && slot.canDirect.orElse(false), HomelandError::canNotDirect);
     require(home.train.leftTimes.orElse(0) > 0 && triesLeft(player, kGuidanceTries) > 0, HomelandError::notDirctNumber);
     return {.goodsList = guideSlot(player, owner, home, slot), .extraExp = 0};
@@ -476,13 +476,13 @@ M_Homeland::OneKeyResult runSteward(Player& player, const M_Homeland::OneKey& ru
                 home->blessedBy[player.roleId()] = today();
                 home->pool.bless = std::min<std::int64_t>(10, *home->pool.bless + 1);
                 recordDeed(*home, player.roleId(), XuanJingDeed::BLESS, 1 + friendId % 6);
-                give({{kFriendship, 10}});
+                give({{kHomelandFriendship, 10}});
                 break;
             case 3:
                 while (!home->relics.empty() && spendOne(NumberType{104})) {
                     home->relics.erase(home->relics.begin());
                     recordDeed(*home, player.roleId(), XuanJingDeed::PICK_RELIC);
-                    give({{kSilver, 5000}, {kHomelandRes, 30}});
+                    give({{kHomelandSilver, 5000}, {kHomelandRes, 30}});
                 }
                 break;
             case 4:
@@ -492,7 +492,7 @@ M_Homeland::OneKeyResult runSteward(Player& player, const M_Homeland::OneKey& ru
                         ++thief;
                         continue;
                     }
-                    give({{kSilver, 2000 * *thief->quality}, {kHomelandRes, 20 * *thief->quality}});
+                    give({{kHomelandSilver, 2000 * *thief->quality}, {kHomelandRes, 20 * *thief->quality}});
                     recordDeed(*home, player.roleId(), XuanJingDeed::KILL_THIEF);
                     thief = home->thieves.erase(thief);
                 }
@@ -564,7 +564,7 @@ void feedLotuses(Player& player, const M_Nelumbo::LotusFeed& feed) {
         gained += *lotus->exp;
     }
     std::erase_if(home.lotuses, [&fed](const auto& one) { return fed.contains(*one.idx); });
-    gainExp(player, disciple, gained);
+    gainExpHomeland(player, disciple, gained);
 }
 
 // A campaign win or sweep finds a lotus while none of the role's lotuses is still ripening, so one ripens at a time;
@@ -682,7 +682,7 @@ void raiseFate(Player& player, const M_Disciple::DiscipleRequest& request) {
     pushItem(player, disciple);
 }
 
-void seedVeteran(Player& player) {
+void seedVeteranHomeland(Player& player) {
     // A long-time player has seen what the levels passed opened, and left the homeland at this level before.
     setUserVar(player, "firstOpenLv", levelOf(player));
     setUserVar(player, "enterXjLvLog", levelOf(player));
@@ -703,7 +703,7 @@ void seedVeteran(Player& player) {
                    {GoodsId(134001), 2},
                    {GoodsId(134002), 1},
                    {GoodsId(135001), 1}});
-    grant(player, {{kFriendship, 800}});
+    grant(player, {{kHomelandFriendship, 800}});
     const auto stranger = [](size_t place) { return strangers().at(place).player.roleId->value(); };
     const auto goods = [](std::int64_t goodsId, Amount count) {
         return Goods{.goodsId = GoodsId(goodsId), .count = count};
@@ -792,7 +792,7 @@ void recordFriendDeed(Player& doer, std::int64_t owner, XuanJingDeed type, Goods
 }
 
 STANDIN_FEATURE(homeland) {
-    onVeteran(seedVeteran);
+    onVeteran(seedVeteranHomeland);
     // A homeland task is worth its reward's count in the homeland's experience, as its level popup says.
     onClaimed(TaskType::XUANJING, [](Player& player, const TaskConditionRow& condition) {
         if (!condition.reward.empty()) gainExperience(player, condition.reward.front().amount);
@@ -803,7 +803,7 @@ STANDIN_FEATURE(homeland) {
     on(M_Homeland::pickupRelic, pickRelic);
     on(M_Homeland::reqFriendList, friendHomelands);
     on(M_Homeland::reqFriendHomeland, visit);
-    on(M_Homeland::reqFriendLineup, hallOf);
+    on(M_Homeland::reqFriendLineup, hallOfHomeland);
     on(M_Homeland::visitFriendDisc, visitDisciple);
     on(M_Homeland::oneKeyOperate, runSteward);
     on(M_Homeland::reqVisitorRecord, [](Player& player) {
@@ -860,7 +860,7 @@ HomelandData homelandDataOf(Player& viewer, std::int64_t owner) {
     if (owner == viewer.roleId()) return ownData(viewer);
     Homeland* home = homelandOf(viewer.serverId(), owner);
     require(home != nullptr, RelationError::notFindRole);
-    HomelandData data = dataOf(*home);
+    HomelandData data = dataOfHomeland(*home);
     addParts(viewer, owner, data);
     return data;
 }

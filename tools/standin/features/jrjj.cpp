@@ -29,25 +29,25 @@ struct JrjjBook {
     std::map<int, std::pair<std::int64_t, std::int64_t>> charges;
 };
 
-JrjjRows rowsOf(Player& player, SharedActRows& keep) {
+JrjjRows rowsOfJrjj(Player& player, SharedActRows& keep) {
     keep = actRowsOf(player, kJrjj);
     return readJrjjRows({.data = keep});
 }
 
-bool playing(Player& player) {
+bool playingJrjj(Player& player) {
     const M_Activity::ConfRecord* record = limitedConfOf(player, kJrjj);
     return record && record->eTime.has() && now() < record->eTime - kSecondsPerDay;
 }
 
-std::vector<std::int64_t>& numbersOf(ActivityState& state) {
+std::vector<std::int64_t>& numbersOfJrjj(ActivityState& state) {
     std::vector<std::int64_t>& numbers = state.extraData.edit();
     numbers.resize(std::max<std::size_t>(numbers.size(), 3), 0);
     return numbers;
 }
 
 // The chests that the count reaches are complete; a claimed one stays claimed.
-void countChests(ActivityState& state, const JrjjRows& rows, ActivityState& changed) {
-    const std::int64_t retreats = numbersOf(state)[1];
+void countChestsJrjj(ActivityState& state, const JrjjRows& rows, ActivityState& changed) {
+    const std::int64_t retreats = numbersOfJrjj(state)[1];
     for (const ActivityConfRow* row : rows.chests) {
         SubState& sub = state.subList.edit()[row->id];
         const bool reached = retreats >= row->number("params");
@@ -70,9 +70,9 @@ SubState chargeState(Player& player, const ActivityConfRow& row) {
 }
 
 M_Activity::OperateReply retreat(Player& player, ActivityState& state, const JrjjRows& rows) {
-    require(playing(player), ActivityError::invalidTime);
+    require(playingJrjj(player), ActivityError::invalidTime);
     const ActivityConfRow& row = *rows.retreat;
-    std::vector<std::int64_t>& numbers = numbersOf(state);
+    std::vector<std::int64_t>& numbers = numbersOfJrjj(state);
     if (numbers[0] < rows.freeRetreats()) {
         ++numbers[0];
     } else {
@@ -86,16 +86,16 @@ M_Activity::OperateReply retreat(Player& player, ActivityState& state, const Jrj
     const int drop = static_cast<int>(row.number(sure ? "tenDrop" : "normalDrop"));
     const std::vector<Goods> granted = grant(player, {rollDrop(drop)});
     ActivityState changed{.actId = kJrjj, .extraData = numbers};
-    countChests(state, rows, changed);
+    countChestsJrjj(state, rows, changed);
     player.push(M_Activity::synSubData, changed);
     return {.goodsList = granted};
 }
 
-M_Activity::OperateReply exchange(Player& player, ActivityState& state, const JrjjRows& rows,
-                                  const M_Activity::OperateRequest& claim) {
-    require(playing(player), ActivityError::invalidTime);
+M_Activity::OperateReply exchangeJrjj(Player& player, ActivityState& state, const JrjjRows& rows,
+                                      const M_Activity::OperateRequest& claim) {
+    require(playingJrjj(player), ActivityError::invalidTime);
     require(claim.extraData.size() == 1 && claim.extraData[0] > 0, SystemError::argument);
-    std::vector<std::int64_t>& numbers = numbersOf(state);
+    std::vector<std::int64_t>& numbers = numbersOfJrjj(state);
     const Amount count = claim.extraData[0];
     require(numbers[2] + count <= rows.exchangeTimes(), ActivityError::overBuyLimit);
     const std::vector<Amount> prices = jrjjPriceList(*rows.exchange);
@@ -121,8 +121,8 @@ M_Activity::OperateReply claimChest(Player& player, ActivityState& state, const 
     return {.goodsList = granted};
 }
 
-M_Activity::OperateReply claimCharge(Player& player, ActivityState& state, const ActivityConfRow& row) {
-    require(playing(player), ActivityError::invalidTime);
+M_Activity::OperateReply claimChargeJrjj(Player& player, ActivityState& state, const ActivityConfRow& row) {
+    require(playingJrjj(player), ActivityError::invalidTime);
     const SubState now = chargeState(player, row);
     require(!now.finish, ActivityError::youGotAll);
     require(now.complete, ActivityError::notFinish);
@@ -134,18 +134,18 @@ M_Activity::OperateReply claimCharge(Player& player, ActivityState& state, const
     return {.goodsList = granted};
 }
 
-M_Activity::OperateReply operate(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+M_Activity::OperateReply operateJrjj(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
     require(claim.subId.has(), ActivityError::cantJoin);
     SharedActRows keep;
-    const JrjjRows rows = rowsOf(player, keep);
+    const JrjjRows rows = rowsOfJrjj(player, keep);
     const int subId = static_cast<int>(claim.subId);
     if (rows.retreat && subId == rows.retreat->id) return retreat(player, state, rows);
-    if (rows.exchange && subId == rows.exchange->id) return exchange(player, state, rows, claim);
+    if (rows.exchange && subId == rows.exchange->id) return exchangeJrjj(player, state, rows, claim);
     for (const ActivityConfRow* row : rows.chests) {
         if (row->id == subId) return claimChest(player, state, *row);
     }
     for (const ActivityConfRow* row : rows.charges) {
-        if (row->id == subId) return claimCharge(player, state, *row);
+        if (row->id == subId) return claimChargeJrjj(player, state, *row);
     }
     refuse(ActivityError::cantJoin);
 }
@@ -164,24 +164,24 @@ std::vector<Goods> poolOf(const JrjjRows& rows) {
 
 // The veteran has retreated 75 times, the first chest waiting; one free retreat used, three items bought; the
 // 30-yuan reward taken and a 98-yuan recharge made.
-void seedVeteran(Player& player) {
+void seedVeteranJrjj(Player& player) {
     const SharedActRows table = localActRows(kJrjj);
     const JrjjRows rows = readJrjjRows({.data = table});
     ActivityState state{.actId = kJrjj, .extraData = {1, 75, 3}, .goodsList = poolOf(rows)};
     player.state<JrjjBook>().charges = {{1, {1, 1}}, {2, {1, 0}}};
     for (const ActivityConfRow* row : rows.charges) state.subList.edit()[row->id] = chargeState(player, *row);
     ActivityState unused{.actId = kJrjj};
-    countChests(state, rows, unused);
+    countChestsJrjj(state, rows, unused);
     seedLimited(player, state, now() - kSecondsPerDay, now() + 3 * kSecondsPerDay + 6 * 3600 + 40);
 }
 
-void charged(Player& player, std::int64_t productId) {
+void chargedJrjj(Player& player, std::int64_t productId) {
     ActivityState* state = limitedStateOf(player, kJrjj);
     const ChargeProduct* product = config<ChargeProduct>("charge_products").find(static_cast<int>(productId));
-    if (!state || !product || !playing(player)) return;
+    if (!state || !product || !playingJrjj(player)) return;
     SharedActRows keep;
     ActivityState changed{.actId = kJrjj};
-    for (const ActivityConfRow* row : rowsOf(player, keep).charges) {
+    for (const ActivityConfRow* row : rowsOfJrjj(player, keep).charges) {
         if (product->money < static_cast<double>(row->number("params"))) continue;
         ++player.state<JrjjBook>().charges[row->id].first;
         state->subList.edit()[row->id] = chargeState(player, *row);
@@ -193,10 +193,10 @@ void charged(Player& player, std::int64_t productId) {
 }  // namespace
 
 STANDIN_FEATURE(jrjj) {
-    onVeteran(seedVeteran);
-    onActivityClaim(kJrjj, operate);
+    onVeteran(seedVeteranJrjj);
+    onActivityClaim(kJrjj, operateJrjj);
     onCharged("jrjj", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
-        charged(player, productId);
+        chargedJrjj(player, productId);
     });
 }
 

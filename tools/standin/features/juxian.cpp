@@ -79,7 +79,7 @@ void rest(Hall& hall) {
     hall.tired.clear();
 }
 
-Hall& hallOf(Player& player) {
+Hall& hallOfJuxian(Player& player) {
     Hall& hall = player.state<Hall>();
     if (!hall.seeded) {
         hall.seeded = true;
@@ -89,7 +89,7 @@ Hall& hallOf(Player& player) {
     return hall;
 }
 
-M_Mercenary::MercenaryData dataOf(Hall& hall) {
+M_Mercenary::MercenaryData dataOfJuxian(Hall& hall) {
     M_Mercenary::MercenaryData data{.lastResetTime = hall.lastReset};
     data.building.edit();
     for (int speciality = 1; speciality <= JuXianConst::kSpecialities; ++speciality) {
@@ -114,7 +114,7 @@ M_Mercenary::MercenaryData dataOf(Hall& hall) {
 
 // Every accepted task that counts this deed moves a step, and is done at its target.
 void count(Player& player, std::string_view deed) {
-    for (M_Mercenary::Task& task : hallOf(player).tasks) {
+    for (M_Mercenary::Task& task : hallOfJuxian(player).tasks) {
         if (task.status != 2 || task.awardStatus != 1) continue;
         const TaskConditionRow* row = config<TaskConditionRow>().find(static_cast<int>(*task.taskId));
         if (!row || row->counter != deed) continue;
@@ -124,7 +124,7 @@ void count(Player& player, std::string_view deed) {
     }
 }
 
-M_Mercenary::Task& taskOf(Hall& hall, std::int64_t taskId) {
+M_Mercenary::Task& taskOfJuxian(Hall& hall, std::int64_t taskId) {
     const auto found = std::ranges::find_if(hall.tasks, [taskId](const auto& task) { return *task.taskId == taskId; });
     require(found != hall.tasks.end(), SystemError::argument);
     return *found;
@@ -162,14 +162,14 @@ std::int64_t refineOnce(const MercenaryConfRow& row, std::int64_t current) {
     return rng().pick(offers);
 }
 
-GoodsAmount costOf(std::string_view key) {
+GoodsAmount costOfJuxian(std::string_view key) {
     return commonConfig<GoodsAmount>(key, GoodsAmount{});
 }
 
 constexpr SystemId kHallSystem{2710};
 
 void welcomeOnOpening(Player& player) {
-    Hall& hall = hallOf(player);
+    Hall& hall = hallOfJuxian(player);
     if (hall.welcomed || !isOpen(player, kHallSystem)) return;
     hall.welcomed = true;
     grant(player, {{GoodsId(340013), 1}, {GoodsId(340002), 1}});
@@ -182,7 +182,7 @@ void offerNextRefine(Player& player, std::int64_t skillId) {
 }
 
 bool isAtWork(Player& player, int speciality) {
-    Hall& hall = hallOf(player);
+    Hall& hall = hallOfJuxian(player);
     return hall.stationed.contains(speciality) && !hall.tired[speciality];
 }
 
@@ -192,7 +192,7 @@ bool isStationed(Player& player, ItemId copy) {
 }
 
 bool stationCopy(Player& player, int speciality, GoodsId discipleId) {
-    Hall& hall = hallOf(player);
+    Hall& hall = hallOfJuxian(player);
     const ItemId copy = freeCopyOf(player, hall, discipleId);
     if (!copy) return false;
     station(player, hall, speciality, copy);
@@ -202,10 +202,10 @@ bool stationCopy(Player& player, int speciality, GoodsId discipleId) {
 STANDIN_FEATURE(juxian) {
     on(M_Mercenary::getMercenaryData, [](Player& player) {
         welcomeOnOpening(player);
-        return dataOf(hallOf(player));
+        return dataOfJuxian(hallOfJuxian(player));
     });
     on(M_Mercenary::dispath, [](Player& player, const M_Mercenary::DispatchList& sent) {
-        Hall& hall = hallOf(player);
+        Hall& hall = hallOfJuxian(player);
         require(sent.dispathList.has() && !sent.dispathList->empty(), SystemError::argument);
         for (const M_Mercenary::Dispatch& entry : *sent.dispathList) {
             const int speciality = static_cast<int>(entry.speciality.orElse(0));
@@ -218,7 +218,7 @@ STANDIN_FEATURE(juxian) {
         }
     });
     on(M_Mercenary::changeDisc, [](Player& player, const M_Mercenary::Change& change) {
-        Hall& hall = hallOf(player);
+        Hall& hall = hallOfJuxian(player);
         const int speciality = static_cast<int>(change.speciality.orElse(0));
         require(JuXianConst::isSpeciality(speciality), SystemError::argument);
         const ItemId copy = change.discItemId.orElse(ItemId{});
@@ -231,10 +231,10 @@ STANDIN_FEATURE(juxian) {
         count(player, "juxianChange");
     });
     on(M_Mercenary::succinct, [](Player& player, const ItemId& copy) {
-        Hall& hall = hallOf(player);
+        Hall& hall = hallOfJuxian(player);
         const MercenaryConfRow* row = confOf(itemOf(player, copy).goodsId);
         require(row != nullptr, HomelandError::specialtyNotMatch);
-        spend(player, {costOf("succinctCost")});
+        spend(player, {costOfJuxian("succinctCost")});
         Skill& skill = hall.skills[copy];
         skill.newSkillId = std::exchange(hall.nextRefine, 0);
         if (!skill.newSkillId) skill.newSkillId = refineOnce(*row, skill.skillId ? skill.skillId : row->manorSkill);
@@ -243,55 +243,55 @@ STANDIN_FEATURE(juxian) {
         return skill.newSkillId;
     });
     on(M_Mercenary::changeSkillId, [](Player& player, const ItemId& copy) {
-        Hall& hall = hallOf(player);
+        Hall& hall = hallOfJuxian(player);
         const auto found = hall.skills.find(copy);
         require(found != hall.skills.end() && found->second.newSkillId, SystemError::illegalOperation);
         found->second.skillId = std::exchange(found->second.newSkillId, 0);
     });
     on(M_Mercenary::clearTired, [](Player& player, const M_Mercenary::Clear& clear) {
-        Hall& hall = hallOf(player);
+        Hall& hall = hallOfJuxian(player);
         std::vector<int> cleared;
         for (int speciality = 1; speciality <= JuXianConst::kSpecialities; ++speciality) {
             if (clear.speciality.has() && *clear.speciality != speciality) continue;
             if (hall.tired[speciality]) cleared.push_back(speciality);
         }
         require(!cleared.empty(), SystemError::illegalOperation);
-        GoodsAmount cost = costOf("tiredCost");
+        GoodsAmount cost = costOfJuxian("tiredCost");
         cost.amount *= static_cast<Amount>(cleared.size());
         spend(player, {cost});
         for (const int speciality : cleared) hall.tired[speciality] = false;
         count(player, "juxianClearTired");
     });
     on(M_Mercenary::refreshTask, [](Player& player) {
-        Hall& hall = hallOf(player);
+        Hall& hall = hallOfJuxian(player);
         const auto price = commonConfig<std::vector<std::int64_t>>("taskRefresh", {});
         if (price.size() > 1 && price[1] > 0) spend(player, {{ResType::YUANBAO, price[1]}});
         hall.tasks = offerTasks();
         return M_Mercenary::TaskList{.taskList = hall.tasks};
     });
     on(M_Mercenary::acceptTask, [](Player& player, std::int64_t taskId) {
-        M_Mercenary::Task& task = taskOf(hallOf(player), taskId);
+        M_Mercenary::Task& task = taskOfJuxian(hallOfJuxian(player), taskId);
         require(task.status == 1, SystemError::illegalOperation);
         useTries(player, kAccepts);
         task.status = 2;
     });
     on(M_Mercenary::giveupTask, [](Player& player, std::int64_t taskId) {
-        M_Mercenary::Task& task = taskOf(hallOf(player), taskId);
+        M_Mercenary::Task& task = taskOfJuxian(hallOfJuxian(player), taskId);
         require(task.status == 2 && task.awardStatus == 1, SystemError::illegalOperation);
         task.status = 3;
     });
     on(M_Mercenary::reqReward, [](Player& player, std::int64_t taskId) {
-        M_Mercenary::Task& task = taskOf(hallOf(player), taskId);
+        M_Mercenary::Task& task = taskOfJuxian(hallOfJuxian(player), taskId);
         require(task.status == 2 && task.awardStatus == 2, SystemError::illegalOperation);
         task.awardStatus = 3;
         if (const TaskConditionRow* row = config<TaskConditionRow>().find(static_cast<int>(taskId)))
             grant(player, row->reward);
     });
     on(M_Mercenary::saveDispath, [](Player& player, const M_Mercenary::DispatchList& plan) {
-        hallOf(player).plan = plan.dispathList.has() ? *plan.dispathList : std::vector<M_Mercenary::Dispatch>();
+        hallOfJuxian(player).plan = plan.dispathList.has() ? *plan.dispathList : std::vector<M_Mercenary::Dispatch>();
     });
     onRecycleCheck([](Player& player, ItemId disciple) {
-        Hall& hall = hallOf(player);
+        Hall& hall = hallOfJuxian(player);
         require(!isStationed(player, disciple), RecycleError::isMercenary);
         const auto skill = hall.skills.find(disciple);
         require(skill == hall.skills.end() || skill->second.succinctTimes == 0, RecycleError::isSuccinct);
@@ -299,7 +299,7 @@ STANDIN_FEATURE(juxian) {
     // The veteran keeps a farmer and a brewer at work, tired from the morning, and has refined the farmer once.
     onVeteran(
         [](Player& player) {
-            Hall& hall = hallOf(player);
+            Hall& hall = hallOfJuxian(player);
             hall.welcomed = true;
             for (const auto& [speciality, goodsId] : {std::pair{1, GoodsId(350014)}, std::pair{6, GoodsId(340002)}}) {
                 if (const ItemId copy = freeCopyOf(player, hall, goodsId)) station(player, hall, speciality, copy);

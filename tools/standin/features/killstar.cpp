@@ -24,9 +24,9 @@ namespace {
 
 constexpr std::int64_t kStays = 1800;
 constexpr std::int64_t kNightDelay = 1800;  // After the night window opens, an event sets a boss off.
-constexpr std::int64_t kCooldown = 30;
+constexpr std::int64_t kKillstarCooldown = 30;
 constexpr std::int64_t kHurtRatio = 150;
-constexpr GoodsId kSilver{100001};
+constexpr GoodsId kKillstarSilver{100001};
 
 struct Boss {
     int levelId = 1;
@@ -166,7 +166,7 @@ M_Homeland::HomelandData bossHomeland(Player& player) {
     return data;
 }
 
-M_KillStar::Challenge challenge(Player& player) {
+M_KillStar::Challenge challengeKillstar(Player& player) {
     Boss* boss = standing(player.serverId());
     // A boss that came today and has gone was beaten by time; before any came, the event is not open.
     if (!boss) refuse(lastCome(player.serverId()) ? KillStarError::KillBoos : KillStarError::notOpen);
@@ -200,7 +200,7 @@ M_KillStar::Challenge challenge(Player& player) {
     const Amount hurt = std::max<Amount>(1, outcome.damageDealt) * kHurtRatio / 100;
     boss->damage[player.roleId()] += hurt;
     ++mine.times;
-    mine.cooldownEnd = now() + kCooldown;
+    mine.cooldownEnd = now() + kKillstarCooldown;
     const std::int64_t hpLeft = (boss->end - now()) * 10000 / (boss->end - boss->begin);
     // The line names its role as well as the name it bears, which many nameless roles share.
     boss->records.push_back(
@@ -210,7 +210,7 @@ M_KillStar::Challenge challenge(Player& player) {
     M_KillStar::Challenge reply{.report = recordOf(outcome),
                                 .damage = hurt,
                                 .hpRatio = hpLeft,
-                                .normalRewards = grant(player, {{kSilver, 20000 + hurt / 10}})};
+                                .normalRewards = grant(player, {{kKillstarSilver, 20000 + hurt / 10}})};
     if (record.myRank.has()) reply.myRank = *record.myRank;
     return reply;
 }
@@ -237,7 +237,7 @@ STANDIN_FEATURE(killstar) {
     });
     on(M_KillStar::getData, bossHomeland);
     on(M_KillStar::reqOpenSysData, currentRecord);
-    on(M_KillStar::chanenge, challenge);
+    on(M_KillStar::chanenge, challengeKillstar);
 }
 
 }  // namespace cloudstep::standin

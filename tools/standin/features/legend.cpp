@@ -36,7 +36,7 @@ bool isPassed(Player& player, const GodBiographyRow& chapter) {
     return player.state<LegendState>().won.contains(chapter.endLevel);
 }
 
-M_UprightGod::Chapter chapterOf(Player& player, const GodBiographyRow& chapter) {
+M_UprightGod::Chapter chapterOfLegend(Player& player, const GodBiographyRow& chapter) {
     LegendState& state = player.state<LegendState>();
     M_UprightGod::Chapter record{
         .chapterId = chapter.id, .isPass = isPassed(player, chapter), .rewardFlag = state.boxes.contains(chapter.id)};
@@ -54,7 +54,7 @@ M_UprightGod::Chapters chapters(Player& player) {
         const bool reached = std::any_of(state.won.begin(), state.won.end(), [&](int levelId) {
             return levelId >= chapter.firstLevel && levelId <= chapter.endLevel;
         });
-        if (reached) reply.list.push_back(chapterOf(player, chapter));
+        if (reached) reply.list.push_back(chapterOfLegend(player, chapter));
     }
     return reply;
 }
@@ -70,7 +70,7 @@ M_UprightGod::Levels levels(Player& player, std::int64_t chapterId) {
     return reply;
 }
 
-void takeTreasure(Player& player, std::int64_t chapterId) {
+void takeTreasureLegend(Player& player, std::int64_t chapterId) {
     const GodBiographyRow* chapter = config<GodBiographyRow>().find(static_cast<int>(chapterId));
     require(chapter && !chapter->isBoss() && isPassed(player, *chapter), SystemError::argument);
     require(player.state<LegendState>().boxes.insert(chapter->id).second, SystemError::argument);
@@ -134,7 +134,7 @@ M_UprightGod::BattleReply startBattle(Player& player, std::int64_t index) {
     const GodBiographyRow& chapter = config<GodBiographyRow>().at(level.chapterId);
     if (first && level.id == chapter.endLevel) state.passedAt[chapter.id] = now();
     if (first) {
-        player.push(M_UprightGod::onSynData, {.chapters = chapterOf(player, chapter),
+        player.push(M_UprightGod::onSynData, {.chapters = chapterOfLegend(player, chapter),
                                               .levels = M_UprightGod::Level{.levelId = level.id, .isPass = true}});
     }
     return reply;
@@ -142,7 +142,7 @@ M_UprightGod::BattleReply startBattle(Player& player, std::int64_t index) {
 
 // The assistant sweeps every level already won, in order, while the tries and the stamina last; a sweep pays what a win
 // pays but the first win's drop.
-std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme&) {
+std::vector<M_Role::XZSRow> aideSweepLegend(Player& player, const M_Role::Scheme&) {
     const std::set<int> won = player.state<LegendState>().won;
     require(triesLeft(player, kTries) > 0, NumberError::noFreeNumber);
     Amount swept = 0;
@@ -169,9 +169,9 @@ std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme&) {
 STANDIN_FEATURE(legend) {
     on(M_UprightGod::reqChapters, chapters);
     on(M_UprightGod::reqLevelByChapter, levels);
-    on(M_UprightGod::takeLevelTreasure, takeTreasure);
+    on(M_UprightGod::takeLevelTreasure, takeTreasureLegend);
     on(M_UprightGod::startBattle, startBattle);
-    addAidePlay(AideType::Liezhuan, aideSweep);
+    addAidePlay(AideType::Liezhuan, aideSweepLegend);
     // The veteran has passed the first chapter and stands before the second.
     onVeteran([](Player& player) {
         LegendState& state = player.state<LegendState>();

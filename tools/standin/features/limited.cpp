@@ -81,7 +81,7 @@ M_Activity::OperateReply claimPower(Player& player, ActivityState& state, const 
 // refreshes and divinations. Each row's progress is its condition's counter.
 constexpr std::array kCountedEvents{kStarRace, 20006, 20007, 20008};
 
-void countGoals(Player& player, ActivityState& state, bool push) {
+void countGoalsLimited(Player& player, ActivityState& state, bool push) {
     const int actId = static_cast<int>(state.actId);
     ActivityState changed{.actId = actId};
     for (const auto& [subId, row] : *localActRows(actId)) {
@@ -107,12 +107,12 @@ void seedCounts(Player& player) {
     countTask(player, "divine", 20);
     for (const int actId : {20007, 20008}) {
         ActivityState state{.actId = actId};
-        countGoals(player, state, false);
+        countGoalsLimited(player, state, false);
         state.subList.edit()[1].finish = true;
         seedLimited(player, state, now() - kSecondsPerDay, now() + 6 * kSecondsPerDay);
     }
     // The campaign's event is running already.
-    if (ActivityState* journey = limitedStateOf(player, 20006)) countGoals(player, *journey, false);
+    if (ActivityState* journey = limitedStateOf(player, 20006)) countGoalsLimited(player, *journey, false);
 }
 
 void seedRaces(Player& player) {
@@ -122,7 +122,7 @@ void seedRaces(Player& player) {
     seedLimited(player, power, now() - 4 * kSecondsPerDay, ends);
     countTask(player, "towerStars", 36);
     ActivityState stars{.actId = kStarRace};
-    countGoals(player, stars, false);
+    countGoalsLimited(player, stars, false);
     stars.subList.edit()[1].finish = true;
     seedLimited(player, stars, now() - 4 * kSecondsPerDay, ends);
 }
@@ -145,7 +145,8 @@ void countSingle(Player& player, const ChargeProduct& product) {
     if (changed.subList.has()) player.push(M_Activity::synSubData, changed);
 }
 
-M_Activity::OperateReply claimSingle(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+M_Activity::OperateReply claimSingleLimited(Player& player, ActivityState& state,
+                                            const M_Activity::OperateRequest& claim) {
     const int subId = static_cast<int>(claim.subId);
     const SharedActRows rows = localActRows(kSingleRecharge);
     const auto row = rows->find(subId);
@@ -247,7 +248,7 @@ M_Activity::OperateReply claimDaily(Player& player, ActivityState& state, const 
     return {.goodsList = granted};
 }
 
-void seedDaily(Player& player) {
+void seedDailyLimited(Player& player) {
     // Day 3: the first two days reached and the first taken, nothing paid today yet.
     ActivityState cac{.actId = 20002, .extraData = std::vector<std::int64_t>{3, 2, 0}};
     cac.subList.edit()[1] = {.subId = 1, .finish = true, .complete = true, .joinTimes = 1};
@@ -749,10 +750,10 @@ void seedDiscount(Player& player) {
     dailyStateOf(player, kDiscount).extraData = std::vector<std::int64_t>{80, 0, 0};
 }
 
-void seedVeteran(Player& player) {
+void seedVeteranLimited(Player& player) {
     seedDiscount(player);
     seedSeven(player);
-    seedDaily(player);
+    seedDailyLimited(player);
     seedSingle(player);
     seedRaces(player);
     seedCounts(player);
@@ -769,7 +770,7 @@ void seedVeteran(Player& player) {
     }
 }
 
-void charged(Player& player, std::int64_t productId) {
+void chargedLimited(Player& player, std::int64_t productId) {
     const ChargeProduct* product = config<ChargeProduct>("charge_products").find(static_cast<int>(productId));
     if (!product) return;
     player.state<RechargeTotal>().yuanbao += product->diamon;
@@ -800,10 +801,10 @@ void sevenNewDayCome(Player& player, int day) {
 
 STANDIN_FEATURE(limited) {
     // After the activities have opened theirs, as the campaign's count is among them.
-    onVeteran(seedVeteran, kUsualOrder + 1);
+    onVeteran(seedVeteranLimited, kUsualOrder + 1);
     setShopRules(kDiscountShop, {.onBought = [](Player& player, int, Amount count) { discountBought(player, count); }});
     onActivityClaim(kPowerRace, claimPower);
-    onActivityClaim(kSingleRecharge, claimSingle);
+    onActivityClaim(kSingleRecharge, claimSingleLimited);
     onActivityClaim(kNewGodRoad, claimGodRoad);
     onActivityClaim(kSevenDayNew, claimSevenNew);
     onActivityClaim(kDailyGodRoad, claimDailyGodRoad);
@@ -814,7 +815,7 @@ STANDIN_FEATURE(limited) {
     for (const int actId : kDailyRecharges) onActivityClaim(actId, claimDaily);
     onCounted([](Player& player) {
         for (const int actId : kCountedEvents) {
-            if (ActivityState* state = limitedStateOf(player, actId)) countGoals(player, *state, true);
+            if (ActivityState* state = limitedStateOf(player, actId)) countGoalsLimited(player, *state, true);
         }
         for (const int actId : kCelebrations) {
             if (ActivityState* state = limitedStateOf(player, actId)) countSeven(player, *state, true);
@@ -824,7 +825,7 @@ STANDIN_FEATURE(limited) {
         if (player.state<GodRoadBook>().running) countGodRoad(player, dailyStateOf(player, kNewGodRoad), true);
     });
     onCharged("limited", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
-        charged(player, productId);
+        chargedLimited(player, productId);
     });
 }
 

@@ -19,7 +19,7 @@ namespace cloudstep::standin {
 namespace {
 
 // After the role, and before whatever counts on a leader.
-constexpr int kSeedOrder = 20;
+constexpr int kLineupSeedOrder = 20;
 
 using Slots = Field<std::vector<ItemId>> LineupGrid::*;
 // Whether two pieces may not be worn by one grid.
@@ -255,7 +255,7 @@ bool isInLineup(Player& player, ItemId itemId) {
 }
 
 STANDIN_FEATURE(lineup) {
-    onNewRole(createLineup, kSeedOrder);
+    onNewRole(createLineup, kLineupSeedOrder);
     onLevelUp(followRoleLevel);
     on(M_Lineup::reqLineupGrids, [](Player& player) { return lineupOf(player); });
     on(M_Lineup::repDisciple, repDisciple);

@@ -23,12 +23,12 @@ using M_Activity::SubState;
 
 constexpr std::array<std::int64_t, 4> kChestNeeds{8, 16, 32, 48};
 
-LiurenRows rowsOf(Player& player, SharedActRows& keep) {
+LiurenRows rowsOfLiurenshenke(Player& player, SharedActRows& keep) {
     keep = actRowsOf(player, kLiuren);
     return readLiurenRows({.data = keep});
 }
 
-std::vector<std::int64_t>& numbersOf(ActivityState& state) {
+std::vector<std::int64_t>& numbersOfLiurenshenke(ActivityState& state) {
     std::vector<std::int64_t>& numbers = state.extraData.edit();
     numbers.resize(std::max<std::size_t>(numbers.size(), 2), 0);
     return numbers;
@@ -44,9 +44,9 @@ int faceUp(const ActivityState& state) {
 }
 
 // The chests' progress follows the count of turns; pushed apart from the board, as the server does.
-void countChests(Player& player, ActivityState& state, bool push) {
+void countChestsLiurenshenke(Player& player, ActivityState& state, bool push) {
     ActivityState changed{.actId = kLiuren};
-    const std::int64_t turns = numbersOf(state)[0];
+    const std::int64_t turns = numbersOfLiurenshenke(state)[0];
     for (std::size_t i = 0; i < kChestNeeds.size(); ++i) {
         const int subId = 101 + static_cast<int>(i);
         SubState& row = state.subList.edit()[subId];
@@ -77,7 +77,7 @@ M_Activity::OperateReply turn(Player& player, ActivityState& state, const Liuren
     }
     require(!left.empty(), ActivityError::cantJoin);
     spend(player, {{rows.token(), cost}});
-    std::vector<std::int64_t>& numbers = numbersOf(state);
+    std::vector<std::int64_t>& numbers = numbersOfLiurenshenke(state);
     const ActivityConfRow& drawn = *left[static_cast<std::size_t>((numbers[0] * 5 + position) % std::ssize(left))];
     ++numbers[0];
     card.subId = position;
@@ -85,12 +85,12 @@ M_Activity::OperateReply turn(Player& player, ActivityState& state, const Liuren
     card.extraData = {drawn.id};
     const std::vector<Goods> granted = grant(player, {{GoodsId(drawn.number("reward1")), drawn.number("count1", 1)}});
     player.push(M_Activity::synSubData, {.actId = kLiuren, .subList = {{position, card}}, .extraData = numbers});
-    countChests(player, state, true);
+    countChestsLiurenshenke(player, state, true);
     return {.goodsList = granted};
 }
 
 M_Activity::OperateReply reset(Player& player, ActivityState& state, const LiurenRows& rows, bool automatic) {
-    std::vector<std::int64_t>& numbers = numbersOf(state);
+    std::vector<std::int64_t>& numbers = numbersOfLiurenshenke(state);
     require(numbers[1] < rows.resetCap(), ActivityError::overLimit);
     if (automatic) {
         require(faceUp(state) == kBoardCards, ActivityError::notFinish);
@@ -109,7 +109,7 @@ M_Activity::OperateReply reset(Player& player, ActivityState& state, const Liure
     return {};
 }
 
-M_Activity::OperateReply claim(Player& player, ActivityState& state, const ActivityConfRow& row) {
+M_Activity::OperateReply claimLiurenshenke(Player& player, ActivityState& state, const ActivityConfRow& row) {
     SubState& sub = state.subList.edit()[row.id];
     require(sub.complete, ActivityError::notFinish);
     require(!sub.finish, ActivityError::hadFinish);
@@ -139,30 +139,31 @@ M_Activity::OperateReply buyTokens(Player& player, ActivityState& state, const L
     return {.goodsList = granted};
 }
 
-M_Activity::OperateReply operate(Player& player, ActivityState& state, const M_Activity::OperateRequest& request) {
+M_Activity::OperateReply operateLiurenshenke(Player& player, ActivityState& state,
+                                             const M_Activity::OperateRequest& request) {
     require(request.subId.has(), ActivityError::cantJoin);
     SharedActRows keep;
-    const LiurenRows rows = rowsOf(player, keep);
+    const LiurenRows rows = rowsOfLiurenshenke(player, keep);
     const int subId = static_cast<int>(request.subId);
     if (subId >= 1 && subId <= kBoardCards) return turn(player, state, rows, subId);
     if (subId == kResetRow) return reset(player, state, rows, !request.extraData.empty() && request.extraData[0] == 1);
     if (subId == kTokenRow) return buyTokens(player, state, rows, request);
     for (const auto* group : {&rows.chests, &rows.tasks}) {
         for (const ActivityConfRow* row : *group) {
-            if (row->id == subId) return claim(player, state, *row);
+            if (row->id == subId) return claimLiurenshenke(player, state, *row);
         }
     }
     refuse(ActivityError::cantJoin);
 }
 
 // The veteran has three cards up on this board, 13 turns and a reset behind, one task to claim and one taken.
-void seedVeteran(Player& player) {
+void seedVeteranLiurenshenke(Player& player) {
     ActivityState state{.actId = kLiuren, .extraData = {13, 1}};
     for (int i = 1; i <= kBoardCards; ++i) state.subList.edit()[i] = {.subId = i, .finish = false};
     for (const auto& [position, entry] : std::vector<std::pair<int, int>>{{1, 3}, {4, 5}, {6, 2}}) {
         state.subList.edit()[position] = {.subId = position, .finish = true, .extraData = {entry}};
     }
-    countChests(player, state, false);
+    countChestsLiurenshenke(player, state, false);
     const SharedActRows table = localActRows(kLiuren);
     // The counts that the tasks' texts name, and how far the veteran has come.
     const std::map<int, std::pair<std::int64_t, std::int64_t>> goals{
@@ -183,8 +184,8 @@ void seedVeteran(Player& player) {
 }  // namespace
 
 STANDIN_FEATURE(liurenshenke) {
-    onVeteran(seedVeteran);
-    onActivityClaim(kLiuren, operate);
+    onVeteran(seedVeteranLiurenshenke);
+    onActivityClaim(kLiuren, operateLiurenshenke);
 }
 
 }  // namespace cloudstep::standin

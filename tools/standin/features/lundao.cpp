@@ -43,7 +43,7 @@ const std::vector<std::int64_t>& campTasks(int camp) {
     return camp == 1 ? kLeftTasks : kRightTasks;
 }
 
-const TaskConditionRow& conditionOf(std::int64_t taskId) {
+const TaskConditionRow& conditionOfLundao(std::int64_t taskId) {
     return config<TaskConditionRow>().at(config<LdTaskRow>().at(static_cast<int>(taskId)).condId);
 }
 
@@ -57,14 +57,15 @@ std::int64_t countedOf(Player& player, const TaskConditionRow& condition) {
 }
 
 // A camp's main task counts the others that are done.
-M_TXLD::Task taskOf(Player& player, std::int64_t taskId) {
+M_TXLD::Task taskOfLundao(Player& player, std::int64_t taskId) {
     Debate& debate = debateOf(player);
-    const TaskConditionRow& condition = conditionOf(taskId);
+    const TaskConditionRow& condition = conditionOfLundao(taskId);
     const std::int64_t target = condition.param1.value_or(1);
     std::int64_t done = 0;
     if (isMain(taskId)) {
         for (const std::int64_t other : campTasks(*debate.camp)) {
-            if (other != taskId && countedOf(player, conditionOf(other)) >= conditionOf(other).param1.value_or(1)) {
+            if (other != taskId &&
+                countedOf(player, conditionOfLundao(other)) >= conditionOfLundao(other).param1.value_or(1)) {
                 ++done;
             }
         }
@@ -79,21 +80,21 @@ M_TXLD::Task taskOf(Player& player, std::int64_t taskId) {
             .progress = M_TXLD::Progress{.num = num, .targetNum = target}};
 }
 
-std::vector<M_TXLD::Task> tasksOf(Player& player) {
+std::vector<M_TXLD::Task> tasksOfLundao(Player& player) {
     Debate& debate = debateOf(player);
     std::vector<M_TXLD::Task> tasks;
     if (!debate.camp) return tasks;
     for (const std::int64_t id : campTasks(*debate.camp)) {
-        tasks.push_back(taskOf(player, id));
+        tasks.push_back(taskOfLundao(player, id));
         debate.sent[id] = tasks.back();
     }
     return tasks;
 }
 
-M_TXLD::DayData dayOf(Player& player) {
+M_TXLD::DayData dayOfLundao(Player& player) {
     Debate& debate = debateOf(player);
     M_TXLD::DayData day{.leftRatio = debate.leftRatio,
-                        .TaskList = tasksOf(player),
+                        .TaskList = tasksOfLundao(player),
                         .leftTaskIds = kLeftTasks,
                         .rightTaskIds = kRightTasks,
                         .imageId = kImage,
@@ -109,7 +110,7 @@ void announceProgress(Player& player) {
     if (!debate.camp) return;
     M_TXLD::Tasks moved;
     for (const std::int64_t id : campTasks(*debate.camp)) {
-        const M_TXLD::Task now = taskOf(player, id);
+        const M_TXLD::Task now = taskOfLundao(player, id);
         if (debate.sent[id] == now) continue;
         debate.sent[id] = now;
         moved.list.edit().push_back(now);
@@ -117,13 +118,14 @@ void announceProgress(Player& player) {
     if (moved.list.has()) player.push(M_TXLD::onSynTasks, moved);
 }
 
-M_TXLD::JoinReply join(Player& player, std::int64_t camp) {
+M_TXLD::JoinReply joinLundao(Player& player, std::int64_t camp) {
     Debate& debate = debateOf(player);
     require(!debate.camp, TXLDError::hasJoinCamps);
     require(camp == 1 || camp == 2, SystemError::argument);
     debate.camp = static_cast<int>(camp);
     debate.leftRatio = std::clamp<std::int64_t>(debate.leftRatio + (camp == 1 ? kJoinNudge : -kJoinNudge), 0, 10000);
-    return {.leftRatio = debate.leftRatio, .TaskList = tasksOf(player), .taskReward = toGoods({kTomorrow}).front()};
+    return {
+        .leftRatio = debate.leftRatio, .TaskList = tasksOfLundao(player), .taskReward = toGoods({kTomorrow}).front()};
 }
 
 void claimTask(Player& player, std::int64_t taskId) {
@@ -131,11 +133,11 @@ void claimTask(Player& player, std::int64_t taskId) {
     require(debate.camp.has_value(), TXLDError::differentCamps);
     const std::vector<std::int64_t>& own = campTasks(*debate.camp);
     require(std::ranges::find(own, taskId) != own.end(), TXLDError::differentCamps);
-    require(taskOf(player, taskId).complete.orElse(false), TaskError::notComplete);
+    require(taskOfLundao(player, taskId).complete.orElse(false), TaskError::notComplete);
     require(!debate.finished[taskId], TaskError::hasCompleted);
     debate.finished[taskId] = true;
-    debate.sent[taskId] = taskOf(player, taskId);
-    grant(player, conditionOf(taskId).reward);
+    debate.sent[taskId] = taskOfLundao(player, taskId);
+    grant(player, conditionOfLundao(taskId).reward);
 }
 
 M_TXLD::Rewards claimLastDay(Player& player) {
@@ -151,7 +153,7 @@ M_TXLD::Rewards claimLastDay(Player& player) {
     return {.list = grant(player, paid)};
 }
 
-void seedVeteran(Player& player) {
+void seedVeteranLundao(Player& player) {
     Debate& debate = debateOf(player);
     // Three stages cleared and one disciple levelled earlier today.
     debate.baselines["clearStage"] = counterOf(player, "clearStage") - 3;
@@ -173,9 +175,9 @@ STANDIN_FEATURE(lundao) {
             debate.baselines[counter] = counterOf(player, counter);
         }
     });
-    onVeteran(seedVeteran, kUsualOrder + 5);
-    on(M_TXLD::getData, dayOf);
-    on(M_TXLD::joinCamps, join);
+    onVeteran(seedVeteranLundao, kUsualOrder + 5);
+    on(M_TXLD::getData, dayOfLundao);
+    on(M_TXLD::joinCamps, joinLundao);
     on(M_TXLD::reqTaskReward, claimTask);
     on(M_TXLD::reqLastDayReward, claimLastDay);
     onCounted(announceProgress);

@@ -27,7 +27,7 @@ struct MailState {
     std::map<MailId, std::int64_t> letterOrder;
 };
 
-M_Mail::Mail take(Player& player, const MailId& mailId, MailType type) {
+M_Mail::Mail takeMail(Player& player, const MailId& mailId, MailType type) {
     MailState& state = player.state<MailState>();
     const auto found = state.mails.find(mailId);
     require(found != state.mails.end() && found->second.mailType == type, MailError::invalidMail);
@@ -48,7 +48,7 @@ void deliver(Player& player, M_Mail::Mail mail, const Player* writer = nullptr) 
     while (state.letterOrder.size() > kLettersKept) {
         const auto oldest =
             std::ranges::min_element(state.letterOrder, {}, [](const auto& each) { return each.second; });
-        take(player, oldest->first, MailType::LETTER);
+        takeMail(player, oldest->first, MailType::LETTER);
     }
     if (writer) return player.pushAddressedLine(M_Mail::onRecvMail, mail, writer->roleId());
     player.push(M_Mail::onRecvMail, mail);
@@ -62,13 +62,13 @@ M_Mail::MailList mailsOf(Player& player, MailType type) {
     return reply;
 }
 
-M_Mail::Attachments claimAll(Player& player) {
+M_Mail::Attachments claimAllMail(Player& player) {
     const M_Mail::MailList waiting = mailsOf(player, MailType::ATTACH);
     require(!waiting.list.empty(), MailError::invalidAttach);
     M_Mail::Attachments reply;
     GoodsAmounts goods;
     for (const M_Mail::Mail& mail : waiting.list) {
-        take(player, mail.mailId, MailType::ATTACH);
+        takeMail(player, mail.mailId, MailType::ATTACH);
         for (const Goods& attached : mail.attachList) goods.push_back({attached.goodsId, attached.count});
         reply.idList.push_back(wire::numberOf(mail.mailId.value()));
     }
@@ -90,7 +90,7 @@ void sendSparring(Player& player, const std::string& challenger, std::int64_t se
                         .battleId = keepBattle(player, outcome)});
 }
 
-void seedVeteran(Player& player) {
+void seedVeteranMail(Player& player) {
     deliver(player, {.mailType = MailType::ATTACH,
                      .title = "维护补偿",
                      .content = "三界例行修缮已毕，些许薄礼，聊表歉意。",
@@ -139,16 +139,16 @@ STANDIN_FEATURE(mail) {
                             .content = "仙途漫漫，始于足下。先去征途中历练一番吧。",
                             .sysId = 1});
     });
-    onVeteran(seedVeteran);
+    onVeteran(seedVeteranMail);
     on(M_Mail::getMails, mailsOf);
     readsOthersLines(M_Mail::getMails);
     costsToReadAgain([](Player& player) { return answerBytes(mailsOf(player, MailType::LETTER)); });
-    on(M_Mail::deleteMail, [](Player& player, const MailId& mailId) { take(player, mailId, MailType::LETTER); });
+    on(M_Mail::deleteMail, [](Player& player, const MailId& mailId) { takeMail(player, mailId, MailType::LETTER); });
     on(M_Mail::recvAttachment, [](Player& player, const MailId& mailId) {
-        const M_Mail::Mail mail = take(player, mailId, MailType::ATTACH);
+        const M_Mail::Mail mail = takeMail(player, mailId, MailType::ATTACH);
         return M_Mail::Attachments{.list = grant(player, toAmounts(mail.attachList))};
     });
-    on(M_Mail::recvAllAttach, claimAll);
+    on(M_Mail::recvAllAttach, claimAllMail);
 }
 
 }  // namespace cloudstep::standin

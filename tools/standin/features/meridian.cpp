@@ -21,7 +21,7 @@ struct MeridianState {
     std::map<ItemId, MeridianRecord> records;
 };
 
-MeridianRecord& recordOf(Player& player, ItemId disciple) {
+MeridianRecord& recordOfMeridian(Player& player, ItemId disciple) {
     const Item& item = itemOf(player, disciple);
     require(config<GoodsRow>().at(item.goodsId).goodsType == GoodsType::DISCIPLE, SystemError::argument);
     auto& records = player.state<MeridianState>().records;
@@ -57,35 +57,35 @@ void openThrough(Player& player, MeridianRecord& record, int target) {
 }
 
 void chongMai(Player& player, ItemId disciple) {
-    MeridianRecord& record = recordOf(player, disciple);
+    MeridianRecord& record = recordOfMeridian(player, disciple);
     const MeridianNodeRow* next = MeridianModel::getNextNode(static_cast<int>(record.node));
     require(next, MeridianError::isFull);
     openThrough(player, record, next->id);
 }
 
-M_Meridian::Reached reached(const MeridianRecord& record) {
+M_Meridian::Reached reachedMeridian(const MeridianRecord& record) {
     return {.node = record.node, .meridian = record.meridian, .level = record.level};
 }
 
 M_Meridian::Reached upMeridian(Player& player, const M_Meridian::UpMeridianRequest& request) {
-    MeridianRecord& record = recordOf(player, request.discItemId);
+    MeridianRecord& record = recordOfMeridian(player, request.discItemId);
     const MeridianRow* meridian = config<MeridianRow>().find(static_cast<int>(request.meridian));
     require(meridian && !meridian->nodes.empty(), SystemError::argument);
     openThrough(player, record, meridian->nodes.back());
-    return reached(record);
+    return reachedMeridian(record);
 }
 
 M_Meridian::Reached upLevel(Player& player, const M_Meridian::UpLevelRequest& request) {
-    MeridianRecord& record = recordOf(player, request.discItemId);
+    MeridianRecord& record = recordOfMeridian(player, request.discItemId);
     const MeridianLevelRow* level = config<MeridianLevelRow>().find(static_cast<int>(request.level));
     require(level && !level->nodes.empty(), SystemError::argument);
     openThrough(player, record, config<MeridianRow>().at(level->nodes.back()).nodes.back());
-    return reached(record);
+    return reachedMeridian(record);
 }
 
 // Skills come in position order, each once the meridian that names it is open to its end.
-void activate(Player& player, const M_Meridian::SkillRequest& request) {
-    MeridianRecord& record = recordOf(player, request.discItemId);
+void activateMeridian(Player& player, const M_Meridian::SkillRequest& request) {
+    MeridianRecord& record = recordOfMeridian(player, request.discItemId);
     const auto position = static_cast<std::size_t>(request.level);
     require(position >= 1 && position <= kSkills && position == record.skillList.size() + 1,
             MeridianError::canNotActive);
@@ -97,7 +97,7 @@ void activate(Player& player, const M_Meridian::SkillRequest& request) {
 }
 
 void upgrade(Player& player, const M_Meridian::SkillRequest& request) {
-    MeridianRecord& record = recordOf(player, request.discItemId);
+    MeridianRecord& record = recordOfMeridian(player, request.discItemId);
     const auto position = static_cast<std::size_t>(request.level);
     require(position >= 1 && position <= record.skillList.size(), MeridianError::notSKill);
     M_Meridian::Skill& skill = record.skillList[position - 1];
@@ -111,7 +111,7 @@ void upgrade(Player& player, const M_Meridian::SkillRequest& request) {
 
 // A long-time player's leader is three acupoints short of finishing the first level; the second fighter has
 // learnt the skills of three levels and stops where the role's level does; the third has not begun.
-void seedVeteran(Player& player) {
+void seedVeteranMeridian(Player& player) {
     changeResources(player, {{XIU_WEI, 80000}});
     // As the lineup screen lists them: the leader, then the others in battle order.
     std::vector<ItemId> fighters{leaderOf(player).itemId};
@@ -143,7 +143,7 @@ int meridianLevelOf(Player& player, ItemId disciple) {
 }
 
 STANDIN_FEATURE(meridian) {
-    onVeteran(seedVeteran);
+    onVeteran(seedVeteranMeridian);
     onGridGains([](Player& player, const LineupGrid& grid) {
         const auto& records = player.state<MeridianState>().records;
         const auto found = records.find(grid.discItemId);
@@ -158,11 +158,11 @@ STANDIN_FEATURE(meridian) {
     on(M_Meridian::chongMai, chongMai);
     on(M_Meridian::multipleUpMeridian, upMeridian);
     on(M_Meridian::multipleUpLevel, upLevel);
-    on(M_Meridian::activateSkill, activate);
+    on(M_Meridian::activateSkill, activateMeridian);
     on(M_Meridian::upgradeSkill, upgrade);
     // A level-up goods opens the next acupoint for nothing.
     onUpLevelItem(FastUseType::meridian, [](Player& player, Item& target) {
-        MeridianRecord& record = recordOf(player, target.itemId);
+        MeridianRecord& record = recordOfMeridian(player, target.itemId);
         const MeridianNodeRow* next = MeridianModel::getNextNode(static_cast<int>(record.node));
         require(next, MeridianError::isFull);
         standOn(record, *next);

@@ -31,7 +31,7 @@ struct ResetCounters {
     std::set<NumberType> types;
 };
 
-void announce(Player& player, NumberType type);
+void announceNumber(Player& player, NumberType type);
 
 // The client reads the counters only as it enters the game, so those of a new period are pushed as the day begins:
 // at its first millisecond, not a whole second late.
@@ -46,7 +46,7 @@ void awaitNewDay(Player& player) {
         state.day = today();
         std::vector<NumberType> types;
         for (const auto& [type, counter] : state.counters) types.push_back(type);
-        for (const NumberType type : types) announce(player, type);
+        for (const NumberType type : types) announceNumber(player, type);
     });
 }
 
@@ -85,7 +85,7 @@ void awaitGrant(Player& player, NumberType type) {
     });
 }
 
-void announce(Player& player, NumberType type) {
+void announceNumber(Player& player, NumberType type) {
     awaitGrant(player, type);
     player.push(M_Number::notifyNumber, counterOf(player, type).info);
 }
@@ -108,7 +108,7 @@ void useTries(Player& player, NumberType type, Amount count) {
     const Amount free = std::min(*info.freeNumber, count);
     info.freeNumber -= free;
     info.buyNumber -= count - free;
-    announce(player, type);
+    announceNumber(player, type);
 }
 
 void buysResets(NumberType type) {
@@ -117,7 +117,7 @@ void buysResets(NumberType type) {
 
 void addTries(Player& player, NumberType type, Amount count) {
     counterOf(player, type).info.freeNumber += count;
-    announce(player, type);
+    announceNumber(player, type);
 }
 
 STANDIN_FEATURE(number) {
@@ -141,7 +141,7 @@ STANDIN_FEATURE(number) {
         } else {
             info.buyNumber += purchase.amount;
         }
-        announce(player, row.id);
+        announceNumber(player, row.id);
     });
 }
 

@@ -38,7 +38,7 @@ SubState taskRow(Player& player, int actId, int subId, std::int64_t num) {
         .subId = subId, .complete = num >= target, .progress = M_Activity::Progress{.num = num, .targetNum = target}};
 }
 
-M_Activity::OperateReply operate(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
+M_Activity::OperateReply operateNwjs(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
     require(claim.subId.has() && claim.extraData.size() == 1, SystemError::argument);
     const int actId = static_cast<int>(state.actId);
     const int subId = static_cast<int>(claim.subId);
@@ -70,7 +70,7 @@ M_Activity::OperateReply operate(Player& player, ActivityState& state, const M_A
 }
 
 // "act_20035|3": the discount of card row 3 has been bought.
-void bought(Player& player, const std::string& extension) {
+void boughtNwjs(Player& player, const std::string& extension) {
     const std::vector<std::string> parts = splitText(extension, "|");
     if (parts.size() != 2 || !parts[0].starts_with("act_")) return;
     const auto actId = parseInteger(parts[0].substr(4));
@@ -87,7 +87,7 @@ void bought(Player& player, const std::string& extension) {
 }
 
 // The veteran has turned card 1 and not bought it yet, finished the task of card 2, and is on its way with 3 and 4.
-void seedVeteran(Player& player) {
+void seedVeteranNwjs(Player& player) {
     ActivityState state{.actId = kNvwa, .extraData = {1}};
     SubState first = taskRow(player, kNvwa, 1, 620);
     first.extraData = {2};
@@ -101,10 +101,10 @@ void seedVeteran(Player& player) {
 }  // namespace
 
 STANDIN_FEATURE(nwjs) {
-    onVeteran(seedVeteran);
-    onActivityClaim(kNvwa, operate);
-    onActivityClaim(kNvwaSeven, operate);
-    onChargeExtension(bought);
+    onVeteran(seedVeteranNwjs);
+    onActivityClaim(kNvwa, operateNwjs);
+    onActivityClaim(kNvwaSeven, operateNwjs);
+    onChargeExtension(boughtNwjs);
 }
 
 }  // namespace cloudstep::standin

@@ -41,7 +41,7 @@ const std::array<std::vector<int>, kPoints + 1> kIslandLinks{{
 }};
 // Robots of robot_conf hold some points; their lead disciples are rows of robot_discple_conf.
 constexpr std::array<std::int64_t, 3> kRobots{9101, 9102, 9103};
-constexpr std::array<std::string_view, 3> kRobotNames{"云游散修", "东海剑客", "截教门人"};
+constexpr std::array<std::string_view, 3> kPenglaiRobotNames{"云游散修", "东海剑客", "截教门人"};
 
 struct IslandState {
     M_Ebi::ChapterData chapter;
@@ -66,7 +66,7 @@ M_Ebi::Point islandPoint(int gate, int number) {
         const std::size_t which = static_cast<std::size_t>(number + gate) % kRobots.size();
         point.isRobot = true;
         point.playerData = PlayerData{.roleId = RoleId(kRobots[which]),
-                                      .nickname = std::string(kRobotNames[which]),
+                                      .nickname = std::string(kPenglaiRobotNames[which]),
                                       .level = 40 + gate * 5,
                                       .quality = 2 + (number + gate) % 4,
                                       .icon = 1001 + number % 4,
@@ -111,13 +111,13 @@ M_Ebi::Point& pointOf(IslandState& island, std::int64_t chapter, std::int64_t nu
 }
 
 // The grade of the day: by the gates passed and how few tries were lost.
-std::int64_t gradeOf(const IslandState& island) {
+std::int64_t gradeOfPenglai(const IslandState& island) {
     const std::int64_t gate = island.chapter.chapter.orElse(1);
     const bool cleared = island.chapter.isAccess.orElse(false);
     return std::clamp<std::int64_t>(gate + (cleared ? 1 : 0) - (island.wins == 0 ? 1 : 0), 1, 5);
 }
 
-reportmaker::Team holderTeam(Player& player, const M_Ebi::Point& point, double strength) {
+reportmaker::Team holderTeamPenglai(Player& player, const M_Ebi::Point& point, double strength) {
     const PlayerData& holder = point.playerData.orElse({});
     reportmaker::Team team;
     if (point.isRobot.orElse(false)) {
@@ -157,7 +157,7 @@ M_Ebi::Challenge fightPoint(Player& player, IslandState& island, M_Ebi::Point& p
     require(island.chapter.surplusCount.orElse(0) > 0, NumberError::noFreeNumber);
     require(!island.chapter.isAccess.orElse(false), SystemError::illegalOperation);
     require(point.canChanenge.orElse(false) && !point.isDefeat.orElse(false), SystemError::illegalOperation);
-    const reportmaker::Team enemy = holderTeam(player, point, island.strength);
+    const reportmaker::Team enemy = holderTeamPenglai(player, point, island.strength);
     const auto outcome = reportmaker::fight(
         {.attacker = teamOf(player), .waves = {enemy}, .sceneId = 3018, .battleType = BATTLE_TYPE::RANKED_GAME});
     island.chapter.surplusCount = island.chapter.surplusCount.orElse(0) - 1;
@@ -175,7 +175,7 @@ M_Ebi::Challenge fightPoint(Player& player, IslandState& island, M_Ebi::Point& p
     const bool over = island.chapter.surplusCount.orElse(0) <= 0 ||
                       (island.chapter.chapter.orElse(0) == kGates && island.chapter.isAccess.orElse(false));
     if (over) {
-        const std::int64_t grade = gradeOf(island);
+        const std::int64_t grade = gradeOfPenglai(island);
         island.chapter.evaluateLevel = grade;
         const GoodsAmounts rewards{{ResType::YUELI, 200 * grade}, {ResType::SILBER, 30000 * grade}};
         reply.evaluateLevel = grade;
@@ -184,9 +184,9 @@ M_Ebi::Challenge fightPoint(Player& player, IslandState& island, M_Ebi::Point& p
     return reply;
 }
 
-M_Ebi::Lineup lineupOf(Player& player, const M_Ebi::Point& point) {
+M_Ebi::Lineup lineupOfPenglai(Player& player, const M_Ebi::Point& point) {
     M_Ebi::Lineup lineup;
-    const reportmaker::Team team = holderTeam(player, point, 1);
+    const reportmaker::Team team = holderTeamPenglai(player, point, 1);
     const std::int64_t hp = point.hpRatio.orElse(100);
     const std::int64_t power = point.playerData->fightPoint.orElse(0);
     const std::int64_t each = team.members.empty() ? 0 : power / std::ssize(team.members);
@@ -206,7 +206,7 @@ void islandHandlers() {
     on(M_Ebi::getChapterData, [](Player& player) { return islandOf(player).chapter; });
     on(M_Ebi::getLineupData, [](Player& player, const M_Ebi::Place& place) {
         IslandState& island = islandOf(player);
-        return lineupOf(player, pointOf(island, place.chapter.orElse(0), place.pointId.orElse(0)));
+        return lineupOfPenglai(player, pointOf(island, place.chapter.orElse(0), place.pointId.orElse(0)));
     });
     on(M_Ebi::chanenge, [](Player& player, const M_Ebi::Place& place) {
         IslandState& island = islandOf(player);

@@ -31,21 +31,21 @@ constexpr int kColumns = 4;
 constexpr int kRows = 6;
 constexpr int kRobotEvery = 4;
 constexpr std::array<std::int64_t, 4> kRobotDisciples{920001, 920002, 920003, 920004};
-constexpr std::array<std::string_view, 4> kRobotNames{"洞中傀儡", "机关守卫", "白骨将军", "石室童子"};
+constexpr std::array<std::string_view, 4> kPenglaiGridRobotNames{"洞中傀儡", "机关守卫", "白骨将军", "石室童子"};
 constexpr std::array<std::int64_t, 4> kScoreOfType{0, 10, 20, 40};
 constexpr std::int64_t kStoneScore = 5;
 
 enum Kind { EMPTY = 0, BRONZE = 1, SILVER = 2, GOLD = 3, STONE = 4, CHEST = 5, BIG_CHEST = 6 };
 
 // A cell as the server keeps it: the cube the client sees, and who holds it.
-struct Cell {
+struct PenglaiGridCell {
     Cube cube;
     std::int64_t holder = 0;  // A stranger's role id, or a robot's name by its place.
     std::int64_t hp = 100;    // Percent kept from lost fights.
 };
 
 struct GridState {
-    std::array<std::vector<Cell>, kColumns> columns;  // Bottom first.
+    std::array<std::vector<PenglaiGridCell>, kColumns> columns;  // Bottom first.
     std::int64_t sumScore = 0;
     std::int64_t evaluat = 0;
     std::int64_t boxCount = 0;
@@ -73,8 +73,8 @@ bool isChest(std::int64_t type) {
     return type == CHEST || type == BIG_CHEST;
 }
 
-Cell enemyCell(std::int64_t seed, int type) {
-    Cell cell{.cube = {.type = type}};
+PenglaiGridCell enemyCell(std::int64_t seed, int type) {
+    PenglaiGridCell cell{.cube = {.type = type}};
     const auto& cast = strangers();
     if (seed % kRobotEvery == 0 || cast.empty()) {
         const std::size_t which = static_cast<std::size_t>(seed / kRobotEvery) % kRobotDisciples.size();
@@ -96,7 +96,7 @@ Cell enemyCell(std::int64_t seed, int type) {
 void layOut(GridState& grid, std::int64_t roleId) {
     const std::int64_t turn = grid.layouts++;
     for (int column = 1; column <= kColumns; ++column) {
-        std::vector<Cell>& cells = grid.columns[static_cast<std::size_t>(column - 1)];
+        std::vector<PenglaiGridCell>& cells = grid.columns[static_cast<std::size_t>(column - 1)];
         cells.clear();
         for (int row = 1; row <= kRows; ++row) {
             const std::int64_t seed = roleId + column * 7 + row * 13 + turn * 5;
@@ -110,7 +110,7 @@ void layOut(GridState& grid, std::int64_t roleId) {
             } else if (seed % 4 == 0) {
                 type = SILVER;
             }
-            cells.push_back(isEnemy(type) ? enemyCell(seed, type) : Cell{.cube = {.type = type}});
+            cells.push_back(isEnemy(type) ? enemyCell(seed, type) : PenglaiGridCell{.cube = {.type = type}});
         }
     }
     grid.evaluat = 0;
@@ -118,7 +118,7 @@ void layOut(GridState& grid, std::int64_t roleId) {
     grid.fights = 0;
 }
 
-GridState& gridOf(Player& player) {
+GridState& gridOfPenglaiGrid(Player& player) {
     GridState& grid = player.state<GridState>();
     if (!grid.made) {
         grid.made = true;
@@ -127,9 +127,9 @@ GridState& gridOf(Player& player) {
     return grid;
 }
 
-M_BaiGuDong::GridData dataOf(const GridState& grid) {
+M_BaiGuDong::GridData dataOfPenglaiGrid(const GridState& grid) {
     M_BaiGuDong::GridData data{.evaluat = grid.evaluat, .sumScore = grid.sumScore};
-    for (const std::vector<Cell>& cells : grid.columns) {
+    for (const std::vector<PenglaiGridCell>& cells : grid.columns) {
         M_BaiGuDong::Column column;
         for (std::size_t row = 0; row < cells.size(); ++row) {
             Cube cube = cells[row].cube;
@@ -141,19 +141,21 @@ M_BaiGuDong::GridData dataOf(const GridState& grid) {
     return data;
 }
 
-Cell& cellAt(GridState& grid, std::int64_t column, std::int64_t row) {
+PenglaiGridCell& cellAt(GridState& grid, std::int64_t column, std::int64_t row) {
     require(column >= 1 && column <= kColumns, SystemError::argument);
-    std::vector<Cell>& cells = grid.columns[static_cast<std::size_t>(column - 1)];
+    std::vector<PenglaiGridCell>& cells = grid.columns[static_cast<std::size_t>(column - 1)];
     require(row >= 1 && row <= std::ssize(cells), SystemError::argument);
     return cells[static_cast<std::size_t>(row - 1)];
 }
 
 // A robot fields as many disciples as the player does, and fights with those that its cell shows.
-reportmaker::Team holderTeam(Player& player, const Cell& cell, double strength) {
+reportmaker::Team holderTeamPenglaiGrid(Player& player, const PenglaiGridCell& cell, double strength) {
     reportmaker::Team team;
     if (cell.cube.robot.orElse(0) != 0) {
         team = robotTeamOf(
-            player, std::string(kRobotNames[static_cast<std::size_t>(-cell.holder - 1) % kRobotNames.size()]),
+            player,
+            std::string(
+                kPenglaiGridRobotNames[static_cast<std::size_t>(-cell.holder - 1) % kPenglaiGridRobotNames.size()]),
             UNIT_CONF_TYPE::ROBOT, penglaiRobotRows(cell.cube.leadingId.orElse(0), teamOf(player).members.size()));
     } else {
         team = teamOfAnyone(cell.holder);
@@ -167,11 +169,11 @@ reportmaker::Team holderTeam(Player& player, const Cell& cell, double strength) 
     return team;
 }
 
-M_BaiGuDong::RoleInfo infoOf(Player& player, const Cell& cell) {
+M_BaiGuDong::RoleInfo infoOfPenglaiGrid(Player& player, const PenglaiGridCell& cell) {
     const std::int64_t type = cell.cube.type.orElse(0);
     M_BaiGuDong::RoleInfo info{.score = type == STONE ? kStoneScore : kScoreOfType[static_cast<std::size_t>(type)]};
     if (type == STONE) return info;
-    const reportmaker::Team team = holderTeam(player, cell, 1);
+    const reportmaker::Team team = holderTeamPenglaiGrid(player, cell, 1);
     const bool robot = cell.cube.robot.orElse(0) != 0;
     std::int64_t power = 0;
     for (std::size_t seat = 0; seat < team.members.size(); ++seat) {
@@ -188,8 +190,8 @@ M_BaiGuDong::RoleInfo infoOf(Player& player, const Cell& cell) {
     }
     info.fightPoint = power;
     if (robot) {
-        const std::size_t which = static_cast<std::size_t>(-cell.holder - 1) % kRobotNames.size();
-        info.nickname = std::string(kRobotNames[which]);
+        const std::size_t which = static_cast<std::size_t>(-cell.holder - 1) % kPenglaiGridRobotNames.size();
+        info.nickname = std::string(kPenglaiGridRobotNames[which]);
         info.quality = config<RobotDiscipleRow>().at(static_cast<int>(kRobotDisciples[which])).quality;
         info.level = levelOf(player);
     } else if (const std::optional<PlayerData> holder = anyoneById(cell.holder)) {
@@ -224,7 +226,7 @@ std::vector<M_BaiGuDong::Bout> removalsOf(GridState& grid, std::int64_t column, 
                 const std::int64_t nc = c + dc;
                 const std::int64_t nr = r + dr;
                 if (nc < 1 || nc > kColumns || nr < 1) continue;
-                const std::vector<Cell>& cells = grid.columns[static_cast<std::size_t>(nc - 1)];
+                const std::vector<PenglaiGridCell>& cells = grid.columns[static_cast<std::size_t>(nc - 1)];
                 if (nr > std::ssize(cells) || taken.contains({nc, nr})) continue;
                 const std::int64_t around = cells[static_cast<std::size_t>(nr - 1)].cube.type.orElse(0);
                 if (around == BRONZE || around == STONE || around == SILVER) {
@@ -246,7 +248,7 @@ void fall(Player& player, GridState& grid, std::array<std::vector<bool>, kColumn
     while (opened) {
         opened = false;
         for (std::size_t c = 0; c < kColumns; ++c) {
-            std::vector<Cell> kept;
+            std::vector<PenglaiGridCell> kept;
             std::vector<bool> moved;
             for (std::size_t r = 0; r < grid.columns[c].size(); ++r) {
                 if (removed[c][r]) continue;
@@ -271,7 +273,7 @@ void fall(Player& player, GridState& grid, std::array<std::vector<bool>, kColumn
 }
 
 // The grade of a cleared grid, 1 the best: every four fights cost a step.
-std::int64_t gradeOf(const GridState& grid) {
+std::int64_t gradeOfPenglaiGrid(const GridState& grid) {
     return std::clamp<std::int64_t>((grid.fights + 3) / 4, 1, 5);
 }
 
@@ -279,10 +281,10 @@ M_BaiGuDong::Challenge fightCell(Player& player, GridState& grid, const M_BaiGuD
     const std::int64_t column = fight.colum.orElse(0);
     const std::int64_t row = fight.rowId.orElse(0);
     require(grid.evaluat == 0, SystemError::illegalOperation);
-    Cell& cell = cellAt(grid, column, row);
+    PenglaiGridCell& cell = cellAt(grid, column, row);
     require(isEnemy(cell.cube.type.orElse(0)), SystemError::illegalOperation);
     useTries(player, fightsCounter());
-    const reportmaker::Team enemy = holderTeam(player, cell, grid.strength);
+    const reportmaker::Team enemy = holderTeamPenglaiGrid(player, cell, grid.strength);
     const auto outcome = reportmaker::fight(
         {.attacker = teamOf(player), .waves = {enemy}, .sceneId = 3018, .battleType = BATTLE_TYPE::RANKED_GAME});
     ++grid.fights;
@@ -314,7 +316,9 @@ M_BaiGuDong::Challenge fightCell(Player& player, GridState& grid, const M_BaiGuD
     if (gold) {
         // The big chest drops into the lowest column.
         const auto lowest = std::ranges::min_element(
-            grid.columns, [](const std::vector<Cell>& a, const std::vector<Cell>& b) { return a.size() < b.size(); });
+            grid.columns, [](const std::vector<PenglaiGridCell>& a, const std::vector<PenglaiGridCell>& b) {
+                return a.size() < b.size();
+            });
         const std::size_t c = static_cast<std::size_t>(lowest - grid.columns.begin());
         grid.columns[c].push_back({.cube = {.type = BIG_CHEST}});
         removed[c].push_back(false);
@@ -322,11 +326,12 @@ M_BaiGuDong::Challenge fightCell(Player& player, GridState& grid, const M_BaiGuD
         reply.addBox.push_back({.colum = static_cast<std::int64_t>(c) + 1, .rowId = std::ssize(grid.columns[c])});
         fall(player, grid, removed, moving, reply);
     }
-    const bool cleared = std::ranges::none_of(grid.columns, [](const std::vector<Cell>& cells) {
-        return std::ranges::any_of(cells, [](const Cell& cell) { return isEnemy(cell.cube.type.orElse(0)); });
+    const bool cleared = std::ranges::none_of(grid.columns, [](const std::vector<PenglaiGridCell>& cells) {
+        return std::ranges::any_of(cells,
+                                   [](const PenglaiGridCell& cell) { return isEnemy(cell.cube.type.orElse(0)); });
     });
     if (cleared) {
-        grid.evaluat = gradeOf(grid);
+        grid.evaluat = gradeOfPenglaiGrid(grid);
         reply.evaluat = grid.evaluat;
         reply.evaluatRewars =
             grant(player, {{ResType::YUELI, 150 * grid.evaluat}, {ResType::YUANBAO, 10 * grid.evaluat}});
@@ -360,19 +365,20 @@ PenglaiChest penglaiChestOf(Player& player, int cellType) {
 
 std::vector<std::vector<M_BaiGuDong::Cube>> penglaiGridOf(Player& player) {
     std::vector<std::vector<M_BaiGuDong::Cube>> columns;
-    for (const M_BaiGuDong::Column& column : dataOf(gridOf(player)).placeInfo) columns.push_back(column.dataList);
+    for (const M_BaiGuDong::Column& column : dataOfPenglaiGrid(gridOfPenglaiGrid(player)).placeInfo)
+        columns.push_back(column.dataList);
     return columns;
 }
 
 void setPenglaiGrid(Player& player, const std::vector<std::vector<int>>& types) {
-    GridState& grid = gridOf(player);
+    GridState& grid = gridOfPenglaiGrid(player);
     for (std::size_t c = 0; c < kColumns; ++c) {
         grid.columns[c].clear();
         if (c >= types.size()) continue;
         for (std::size_t r = 0; r < types[c].size(); ++r) {
             const int type = types[c][r];
             const std::int64_t seed = player.roleId() + static_cast<std::int64_t>(c * 7 + r * 13) + 1;
-            grid.columns[c].push_back(isEnemy(type) ? enemyCell(seed, type) : Cell{.cube = {.type = type}});
+            grid.columns[c].push_back(isEnemy(type) ? enemyCell(seed, type) : PenglaiGridCell{.cube = {.type = type}});
         }
     }
     grid.evaluat = 0;
@@ -381,7 +387,7 @@ void setPenglaiGrid(Player& player, const std::vector<std::vector<int>>& types) 
 }
 
 void setPenglaiGridRobot(Player& player, int column, int row, std::int64_t robotDisciple) {
-    Cell& cell = cellAt(gridOf(player), column, row);
+    PenglaiGridCell& cell = cellAt(gridOfPenglaiGrid(player), column, row);
     const auto which = std::ranges::find(kRobotDisciples, robotDisciple);
     cell.cube.robot = 1;
     cell.cube.leadingId = robotDisciple;
@@ -390,29 +396,29 @@ void setPenglaiGridRobot(Player& player, int column, int row, std::int64_t robot
 }
 
 void setPenglaiGridStrength(Player& player, double strength) {
-    gridOf(player).strength = strength;
+    gridOfPenglaiGrid(player).strength = strength;
 }
 
 M_BaiGuDong::RoleInfo penglaiGridCell(Player& player, const M_BaiGuDong::Position& position) {
-    GridState& grid = gridOf(player);
-    const Cell& cell = cellAt(grid, position.colum.orElse(0), position.rowId.orElse(0));
+    GridState& grid = gridOfPenglaiGrid(player);
+    const PenglaiGridCell& cell = cellAt(grid, position.colum.orElse(0), position.rowId.orElse(0));
     const std::int64_t type = cell.cube.type.orElse(0);
     require(isEnemy(type) || type == STONE, SystemError::illegalOperation);
-    return infoOf(player, cell);
+    return infoOfPenglaiGrid(player, cell);
 }
 
 M_BaiGuDong::Challenge penglaiGridFight(Player& player, const M_BaiGuDong::Fight& fight) {
-    return fightCell(player, gridOf(player), fight);
+    return fightCell(player, gridOfPenglaiGrid(player), fight);
 }
 
 STANDIN_FEATURE(penglai_grid) {
-    on(M_BaiGuDong::getData, [](Player& player) { return dataOf(gridOf(player)); });
+    on(M_BaiGuDong::getData, [](Player& player) { return dataOfPenglaiGrid(gridOfPenglaiGrid(player)); });
     on(M_BaiGuDong::getRoleInfo, penglaiGridCell);
     on(M_BaiGuDong::refresh, [](Player& player) {
-        GridState& grid = gridOf(player);
+        GridState& grid = gridOfPenglaiGrid(player);
         useTries(player, refreshCounter());
         layOut(grid, player.roleId());
-        return dataOf(grid);
+        return dataOfPenglaiGrid(grid);
     });
     on(M_BaiGuDong::challenge, penglaiGridFight);
 }

@@ -22,11 +22,11 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr int kLines = 5;
+constexpr int kPenglaiPalaceLines = 5;
 constexpr std::int64_t kFullHealth = 10000;
 constexpr int kBeaten = 3;
 // The lines in which the player of each column has a disciple.
-const std::array<std::vector<std::int64_t>, kLines> kLinesOfColumn{{
+const std::array<std::vector<std::int64_t>, kPenglaiPalaceLines> kLinesOfColumn{{
     {1, 2, 3, 4, 5},
     {1, 2, 3, 4, 5},
     {1, 2, 3, 4},
@@ -56,7 +56,7 @@ M_QingLongGuan::PalaceData firstOpponent() {
     return palace;
 }
 
-PalaceState& stateOf(Player& player) {
+PalaceState& stateOfPenglaiPalace(Player& player) {
     PalaceState& state = player.state<PalaceState>();
     if (state.day != today()) {
         state = {.palace = firstOpponent(),
@@ -71,7 +71,7 @@ PalaceState& stateOf(Player& player) {
 std::vector<M_QingLongGuan::EnemyPlayer> linePlayers() {
     const auto& cast = strangers();
     std::vector<M_QingLongGuan::EnemyPlayer> players;
-    for (std::size_t column = 1; column <= kLines && column < cast.size(); ++column) {
+    for (std::size_t column = 1; column <= kPenglaiPalaceLines && column < cast.size(); ++column) {
         M_QingLongGuan::EnemyPlayer player{.roleId = *cast[column].player.roleId,
                                            .colum = static_cast<std::int64_t>(column)};
         for (const std::int64_t row : kLinesOfColumn[column - 1]) player.lineup.push_back({.row = row});
@@ -116,14 +116,14 @@ int bossOf(Player& player) {
 }
 
 // The grade of a cleared palace: the fewer fights at the boss, the better.
-std::int64_t gradeOf(std::int64_t bossFights) {
+std::int64_t gradeOfPenglaiPalace(std::int64_t bossFights) {
     return std::clamp<std::int64_t>(8 - bossFights, 1, 5);
 }
 
 // How each line's disciple fares along its line: now and then one is beaten on the way.
 std::vector<M_QingLongGuan::Bout> boutsOf(const PalaceState& state) {
     std::vector<M_QingLongGuan::Bout> bouts;
-    for (std::int64_t line = 1; line <= kLines; ++line) {
+    for (std::int64_t line = 1; line <= kPenglaiPalaceLines; ++line) {
         const std::int64_t turn = state.bossFights + line;
         if (turn % 3 == 0) {
             bouts.push_back({.ret = kBeaten, .bout = 1 + turn % 2});
@@ -154,7 +154,7 @@ M_QingLongGuan::Challenge fightOpponent(Player& player, PalaceState& state) {
     return reply;
 }
 
-M_QingLongGuan::Challenge fightBoss(Player& player, PalaceState& state) {
+M_QingLongGuan::Challenge fightBossPenglaiPalace(Player& player, PalaceState& state) {
     reportmaker::Fighter boss = monster(bossOf(player), levelOf(player) + 5, 2);
     boss.hp *= 40;
     const std::int64_t health = boss.hp;
@@ -183,7 +183,7 @@ M_QingLongGuan::Challenge fightBoss(Player& player, PalaceState& state) {
     GoodsAmounts rewards{{ResType::YUELI, 100 + ratio / 20}, {ResType::SILBER, 20000}};
     if (left - ratio <= 0) {
         state.palace.state = 3;
-        state.palace.evaluat = gradeOf(state.bossFights);
+        state.palace.evaluat = gradeOfPenglaiPalace(state.bossFights);
         state.palace.playerInfo.unset();
         rewards.push_back({ResType::YUANBAO, 50 * *state.palace.evaluat});
         player.push(M_QingLongGuan::synData, state.palace);
@@ -200,11 +200,11 @@ M_QingLongGuan::RewardInfo rewardInfoOf(const PalaceState& state) {
     return info;
 }
 
-bool isReached(const PalaceState& state, const QinglongHurtRewardRow& row) {
+bool isReachedPenglaiPalace(const PalaceState& state, const QinglongHurtRewardRow& row) {
     return state.palace.enemyHPRatio.orElse(kFullHealth) <= kFullHealth - row.hurtProportion;
 }
 
-GoodsAmounts rewardOf(Player& player, const QinglongHurtRewardRow& row) {
+GoodsAmounts rewardOfPenglaiPalace(Player& player, const QinglongHurtRewardRow& row) {
     require(!row.hurtReward.empty(), SystemError::db);
     const auto step = std::ranges::find_if(row.hurtReward, [&](const std::vector<std::int64_t>& each) {
         return each.size() >= 3 && each[0] >= levelOf(player);
@@ -214,26 +214,26 @@ GoodsAmounts rewardOf(Player& player, const QinglongHurtRewardRow& row) {
     return {{GoodsId(chosen[1]), chosen[2]}};
 }
 
-M_QingLongGuan::Claimed claim(Player& player, const M_QingLongGuan::Claim& request) {
-    PalaceState& state = stateOf(player);
+M_QingLongGuan::Claimed claimPenglaiPalace(Player& player, const M_QingLongGuan::Claim& request) {
+    PalaceState& state = stateOfPenglaiPalace(player);
     GoodsAmounts goods;
     if (request.type.orElse(0) == 1) {
         for (const QinglongHurtRewardRow& row : config<QinglongHurtRewardRow>()) {
-            if (!isReached(state, row) || state.claimed.contains(row.id)) continue;
-            const GoodsAmounts paid = rewardOf(player, row);
+            if (!isReachedPenglaiPalace(state, row) || state.claimed.contains(row.id)) continue;
+            const GoodsAmounts paid = rewardOfPenglaiPalace(player, row);
             goods.insert(goods.end(), paid.begin(), paid.end());
         }
         require(!goods.empty(), QLGError::notReward);
         for (const QinglongHurtRewardRow& row : config<QinglongHurtRewardRow>()) {
-            if (isReached(state, row)) state.claimed.insert(row.id);
+            if (isReachedPenglaiPalace(state, row)) state.claimed.insert(row.id);
         }
     } else {
         require(request.type.orElse(0) == 2, SystemError::argument);
         const QinglongHurtRewardRow* row = config<QinglongHurtRewardRow>().find(static_cast<int>(request.id.orElse(0)));
         require(row != nullptr, SystemError::argument);
         require(!state.claimed.contains(row->id), QLGError::hadFinish);
-        require(isReached(state, *row), QLGError::notReward);
-        goods = rewardOf(player, *row);
+        require(isReachedPenglaiPalace(state, *row), QLGError::notReward);
+        goods = rewardOfPenglaiPalace(player, *row);
         state.claimed.insert(row->id);
     }
     return {.goodsList = grant(player, goods)};
@@ -242,38 +242,38 @@ M_QingLongGuan::Claimed claim(Player& player, const M_QingLongGuan::Claim& reque
 }  // namespace
 
 M_QingLongGuan::PalaceData& palaceOf(Player& player) {
-    return stateOf(player).palace;
+    return stateOfPenglaiPalace(player).palace;
 }
 
 void enterPalaceLines(Player& player, std::int64_t enemyHPRatio) {
-    toLines(stateOf(player), enemyHPRatio);
+    toLines(stateOfPenglaiPalace(player), enemyHPRatio);
 }
 
 M_QingLongGuan::Challenge fightPalaceBoss(Player& player) {
-    return fightBoss(player, stateOf(player));
+    return fightBossPenglaiPalace(player, stateOfPenglaiPalace(player));
 }
 
 void setPalaceOpponentStrength(Player& player, double strength) {
-    stateOf(player).opponentStrength = strength;
+    stateOfPenglaiPalace(player).opponentStrength = strength;
 }
 
 void setPalaceBlow(Player& player, std::int64_t least) {
-    stateOf(player).leastBlow = least;
+    stateOfPenglaiPalace(player).leastBlow = least;
 }
 
 STANDIN_FEATURE(penglai_palace) {
-    on(M_QingLongGuan::getData, [](Player& player) { return stateOf(player).palace; });
-    on(M_QingLongGuan::getRewardInfo, [](Player& player) { return rewardInfoOf(stateOf(player)); });
-    on(M_QingLongGuan::getPlayerDiscInfo, [](Player& player) { return lineDisciples(stateOf(player)); });
-    on(M_QingLongGuan::reqReward, claim);
+    on(M_QingLongGuan::getData, [](Player& player) { return stateOfPenglaiPalace(player).palace; });
+    on(M_QingLongGuan::getRewardInfo, [](Player& player) { return rewardInfoOf(stateOfPenglaiPalace(player)); });
+    on(M_QingLongGuan::getPlayerDiscInfo, [](Player& player) { return lineDisciples(stateOfPenglaiPalace(player)); });
+    on(M_QingLongGuan::reqReward, claimPenglaiPalace);
     on(M_QingLongGuan::challenge, [](Player& player) {
-        PalaceState& state = stateOf(player);
+        PalaceState& state = stateOfPenglaiPalace(player);
         const std::int64_t stage = state.palace.state.orElse(1);
         require(stage != 3, QLGError::levelPass);
         const NumberType tries{config<PhoenixSingRow>().at(1).timesId};
         require(triesLeft(player, tries) >= 1, NumberError::noFreeNumber);
         useTries(player, tries);
-        return stage == 1 ? fightOpponent(player, state) : fightBoss(player, state);
+        return stage == 1 ? fightOpponent(player, state) : fightBossPenglaiPalace(player, state);
     });
 }
 

@@ -27,10 +27,10 @@ namespace {
 
 constexpr std::int64_t kFirstStranger = 900001;
 
-const std::vector<std::vector<int>> kSquads{{321001, 350025, 350026, 360003, 350013, 340002},
-                                            {321101, 360005, 350001, 350002, 340011},
-                                            {321001, 350007, 350008, 340012, 330001},
-                                            {321101, 350011, 340013, 330002}};
+const std::vector<std::vector<int>> kPeopleSquads{{321001, 350025, 350026, 360003, 350013, 340002},
+                                                  {321101, 360005, 350001, 350002, 340011},
+                                                  {321001, 350007, 350008, 340012, 330001},
+                                                  {321101, 350011, 340013, 330002}};
 
 std::vector<Stranger> makeStrangers() {
     const std::vector<std::string> names{"太虚子",   "南宫听雪", "一剑霜寒", "顾长风", "青灯客",   "苏落霞",
@@ -56,7 +56,7 @@ std::vector<Stranger> makeStrangers() {
                        .stars = 60 - 5 * place,
                        .online = place % 3 != 2,
                        .awaySeconds = place % 3 == 2 ? 1800 * place * place : 0,
-                       .disciples = kSquads[static_cast<size_t>(place) % kSquads.size()]});
+                       .disciples = kPeopleSquads[static_cast<size_t>(place) % kPeopleSquads.size()]});
     }
     return all;
 }

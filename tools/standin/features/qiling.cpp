@@ -42,7 +42,7 @@ void awaken(Player& player, GoodsId goodsId) {
     }
 }
 
-M_QiLing::ChallengeReply challenge(Player& player, int challengeId) {
+M_QiLing::ChallengeReply challengeQiling(Player& player, int challengeId) {
     auto& data = player.state<M_QiLing::QilingData>();
     const QilingChallengeRow* row = config<QilingChallengeRow>().find(challengeId);
     require(row, SystemError::argument);
@@ -72,7 +72,8 @@ void claimBox(Player& player, int boxId) {
 
 STANDIN_FEATURE(qiling) {
     on(M_QiLing::getData, [](const Player& player) { return player.state<M_QiLing::QilingData>(); });
-    on(M_QiLing::challengeQL, [](Player& player, std::int64_t id) { return challenge(player, static_cast<int>(id)); });
+    on(M_QiLing::challengeQL,
+       [](Player& player, std::int64_t id) { return challengeQiling(player, static_cast<int>(id)); });
     on(M_QiLing::reqReward, [](Player& player, std::int64_t id) { claimBox(player, static_cast<int>(id)); });
 }
 

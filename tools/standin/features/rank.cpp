@@ -91,13 +91,13 @@ bool ranksAlliances(RankType type) {
     return type == KLSZ_GUILD || type == KLSZ_GUILD_ALL || type == GUILD_LEVEL || type == GUILD_FPT;
 }
 
-struct Alliance {
+struct RankAlliance {
     M_Rank::RankGuild guild;
     size_t chief;  // Among the made-up players.
     std::int64_t power;
 };
 
-std::vector<Alliance> alliances() {
+std::vector<RankAlliance> alliancesRank() {
     return {{{.guildName = "太虚观", .guildIcon = 1, .memberCount = 38, .level = 6}, 0, 2'400'000},
             {{.guildName = "听雪楼", .guildIcon = 2, .memberCount = 33, .level = 5}, 1, 1'900'000},
             {{.guildName = "青云盟", .guildIcon = 3, .memberCount = 27, .level = 4}, 3, 1'300'000},
@@ -105,7 +105,7 @@ std::vector<Alliance> alliances() {
             {{.guildName = "落霞宫", .guildIcon = 5, .memberCount = 12, .level = 2}, 5, 420'000}};
 }
 
-std::int64_t allianceScore(const Alliance& alliance, RankType type) {
+std::int64_t allianceScore(const RankAlliance& alliance, RankType type) {
     switch (type) {
         case RankType::GUILD_LEVEL: return alliance.guild.level;
         case RankType::GUILD_FPT: return alliance.power;
@@ -115,7 +115,7 @@ std::int64_t allianceScore(const Alliance& alliance, RankType type) {
 
 std::vector<M_Rank::RankRow> allianceRows(RankType type) {
     std::vector<M_Rank::RankRow> rows;
-    for (Alliance alliance : alliances()) {
+    for (RankAlliance alliance : alliancesRank()) {
         const PlayerData& chief = strangers().at(alliance.chief).player;
         alliance.guild.chiefName = chief.nickname;
         alliance.guild.chiefQuality = chief.quality;

@@ -17,7 +17,7 @@
 namespace cloudstep::standin {
 namespace {
 
-const GoodsRow& rowOf(GoodsId goodsId) {
+const GoodsRow& rowOfRecycle(GoodsId goodsId) {
     return config<GoodsRow>().at(goodsId);
 }
 
@@ -38,7 +38,7 @@ std::vector<std::function<void(Player&, ItemId)>>& recycleChecks() {
 
 Item& freeItem(Player& player, ItemId itemId, std::int64_t kind) {
     Item& item = itemOf(player, itemId);
-    require(rowOf(item.goodsId).goodsType == goodsTypeOf(kind), SystemError::argument);
+    require(rowOfRecycle(item.goodsId).goodsType == goodsTypeOf(kind), SystemError::argument);
     if (kind == RecycleConst::disciple) {
         for (const auto& check : recycleChecks()) check(player, itemId);
     }
@@ -49,18 +49,18 @@ Item& freeItem(Player& player, ItemId itemId, std::int64_t kind) {
 
 // All that was spent on it, then its own reward.
 GoodsAmounts resolveOf(const Item& item) {
-    switch (rowOf(item.goodsId).goodsType) {
+    switch (rowOfRecycle(item.goodsId).goodsType) {
         case GoodsType::DISCIPLE: return RecycleModel().calculateRecycleResourceDisciple({&item}).front().goodsList;
         case GoodsType::EQUIP: return RecycleModel::calculateRecycleResourceEquip({&item}).front().goodsList;
         case GoodsType::DAOFA: return RecycleModel::calculateRecycleResourceDaoFa({&item}).front().goodsList;
         case GoodsType::RUNES: return {{ResType::RUNE_EXP, RunesModel::gainedExp(item)}};
-        default: return rowOf(item.goodsId).resolve;
+        default: return rowOfRecycle(item.goodsId).resolve;
     }
 }
 
 // All that was spent on it, with the copies that a disciple's breakthroughs consumed.
 GoodsAmounts spentOn(const Item& item) {
-    const GoodsAmounts& own = rowOf(item.goodsId).resolve;
+    const GoodsAmounts& own = rowOfRecycle(item.goodsId).resolve;
     GoodsAmounts spent = resolveOf(item);
     if (own.empty() || item.runeData.has()) return spent;
     const Amount copies = spent.back().amount / own.back().amount - 1;
@@ -98,14 +98,14 @@ void keepUnchosen(const M_Recycle::Order& order, DiscipleData& givenUp, Disciple
 GoodsAmount debrisOf(const GoodsRow& row) {
     const GoodsId debris = row.goodsType == GoodsType::DISCIPLE ? row.soulId : row.chipId;
     require(static_cast<bool>(debris), RecycleError::equipQualityNot);
-    return {debris, rowOf(debris).compdNeed};
+    return {debris, rowOfRecycle(debris).compdNeed};
 }
 
 // A rebirth costs yuanbao: a rune's own price, any other the common one. Refining an exclusive piece is free.
 GoodsAmounts rebirthCostOf(const Item& item, std::int64_t kind) {
     if (kind == RecycleConst::exclusive) return {};
-    const GoodsAmounts costs =
-        kind == RecycleConst::rune ? rowOf(item.goodsId).costRecs : commonConfig<GoodsAmounts>("rebirthCost", {});
+    const GoodsAmounts costs = kind == RecycleConst::rune ? rowOfRecycle(item.goodsId).costRecs
+                                                          : commonConfig<GoodsAmounts>("rebirthCost", {});
     if (costs.empty() || costs.front().amount <= 0) return {};
     return {costs.front()};
 }
@@ -123,7 +123,7 @@ M_Recycle::Refund rebirth(Player& player, const M_Recycle::Order& order) {
         updateAttrs(reborn);
     }
     GoodsAmounts refund = isRefined ? resolveOf(item) : spentOn(givenUp);
-    if (order.debrisFlag) refund.push_back(debrisOf(rowOf(item.goodsId)));
+    if (order.debrisFlag) refund.push_back(debrisOf(rowOfRecycle(item.goodsId)));
     if (order.flag) return {.goodsList = toGoods(refund)};
 
     spend(player, cost);
@@ -141,7 +141,7 @@ M_Recycle::Refund selling(Player& player, const M_Recycle::Sale& sale) {
     requireGoods(player, sold);
     GoodsAmounts gained;
     for (const GoodsAmount& goods : sold) {
-        const GoodsRow& row = rowOf(goods.goodsId);
+        const GoodsRow& row = rowOfRecycle(goods.goodsId);
         if (sale.type == RecycleConst::chipsForStars) {
             require(row.resolveUpStar, BagError::goodsCanNotSaled);
             gained.push_back({rng().pick(EquipModel::getEquipWakeResolveReward()), goods.amount});

@@ -36,7 +36,7 @@ struct RelationState {
     size_t referralTurn = 0;
 };
 
-RelationState& stateOf(Player& player) {
+RelationState& stateOfRelation(Player& player) {
     RelationState& state = player.state<RelationState>();
     if (state.givenDay != today()) {
         state.given.clear();
@@ -53,7 +53,7 @@ void drop(std::vector<std::int64_t>& ids, std::int64_t id) {
     std::erase(ids, id);
 }
 
-M_Relation::Friend entryOf(std::int64_t roleId) {
+M_Relation::Friend entryOfRelation(std::int64_t roleId) {
     const std::optional<PlayerData> found = anyoneById(roleId);
     require(found.has_value(), RelationError::notFindRole);
     const PlayerData& player = *found;
@@ -73,29 +73,29 @@ M_Relation::Friend entryOf(std::int64_t roleId) {
     return entry;
 }
 
-M_Relation::FriendList listOf(const std::vector<std::int64_t>& ids) {
+M_Relation::FriendList listOfRelation(const std::vector<std::int64_t>& ids) {
     M_Relation::FriendList reply;
-    for (const std::int64_t id : ids) reply.friendList.push_back(entryOf(id));
+    for (const std::int64_t id : ids) reply.friendList.push_back(entryOfRelation(id));
     reply.friendList.edit();
     return reply;
 }
 
 M_Relation::FriendList friendsOf(Player& player) {
-    RelationState& state = stateOf(player);
-    M_Relation::FriendList reply = listOf(state.friends);
+    RelationState& state = stateOfRelation(player);
+    M_Relation::FriendList reply = listOfRelation(state.friends);
     for (M_Relation::Friend& entry : reply.friendList) entry.canSend = !state.given.contains(entry.roleId->value());
     return reply;
 }
 
 void befriend(Player& one, std::int64_t other) {
-    RelationState& state = stateOf(one);
+    RelationState& state = stateOfRelation(one);
     if (!has(state.friends, other)) state.friends.push_back(other);
     drop(state.applicants, other);
 }
 
 void apply(Player& player, const M_Relation::Application& application) {
     const std::int64_t target = application.roleId->value();
-    RelationState& state = stateOf(player);
+    RelationState& state = stateOfRelation(player);
     require(target != player.roleId(), RelationError::canAddSelf);
     // Friends are of one server: a role of another is no one to be found here.
     require(anyoneOn(player.serverId(), target).has_value(), RelationError::notFindRole);
@@ -104,45 +104,45 @@ void apply(Player& player, const M_Relation::Application& application) {
     require(!has(state.applicants, target), RelationError::doubleInApplicationList);
     require(state.friends.size() < static_cast<size_t>(kMaxFriendAmount), RelationError::selfMaxFriendCount);
     if (Player* other = findPlayer(target)) {
-        RelationState& theirs = stateOf(*other);
+        RelationState& theirs = stateOfRelation(*other);
         require(!has(theirs.applicants, player.roleId()), RelationError::findInApplicationList);
         require(!has(theirs.black, player.roleId()), RelationError::otherInBlackList);
         theirs.applicants.push_back(player.roleId());
-        other->pushAddressedLine(M_Relation::onApplicationFriend, entryOf(player.roleId()), player.roleId());
+        other->pushAddressedLine(M_Relation::onApplicationFriend, entryOfRelation(player.roleId()), player.roleId());
         return;
     }
     // As with a role, one application waits for its answer; another would be one more answer on its way.
     require(state.asked.insert(target).second, RelationError::findInApplicationList);
     player.after(kStrangerAgrees, [target](Player& self) {
-        stateOf(self).asked.erase(target);
-        if (has(stateOf(self).friends, target) || has(stateOf(self).black, target)) return;
+        stateOfRelation(self).asked.erase(target);
+        if (has(stateOfRelation(self).friends, target) || has(stateOfRelation(self).black, target)) return;
         befriend(self, target);
-        self.push(M_Relation::onAgreeApplicationFriend, entryOf(target));
+        self.push(M_Relation::onAgreeApplicationFriend, entryOfRelation(target));
     });
 }
 
 M_Relation::Friend agree(Player& player, RoleId roleId) {
     const std::int64_t applicant = roleId.value();
-    RelationState& state = stateOf(player);
+    RelationState& state = stateOfRelation(player);
     require(has(state.applicants, applicant), RelationError::notFindInApplicationList);
     require(state.friends.size() < static_cast<size_t>(kMaxFriendAmount), RelationError::selfMaxFriendCount);
     if (Player* other = findPlayer(applicant)) {
-        if (stateOf(*other).friends.size() >= static_cast<size_t>(kMaxFriendAmount)) {
+        if (stateOfRelation(*other).friends.size() >= static_cast<size_t>(kMaxFriendAmount)) {
             drop(state.applicants, applicant);
             refuse(RelationError::otherMaxFriendCount);
         }
         befriend(*other, player.roleId());
-        other->push(M_Relation::onAgreeApplicationFriend, entryOf(player.roleId()));
+        other->push(M_Relation::onAgreeApplicationFriend, entryOfRelation(player.roleId()));
     }
     befriend(player, applicant);
-    return entryOf(applicant);
+    return entryOfRelation(applicant);
 }
 
 void unfriend(Player& player, std::int64_t other) {
-    drop(stateOf(player).friends, other);
-    if (Player* them = findPlayer(other); them && has(stateOf(*them).friends, player.roleId())) {
-        drop(stateOf(*them).friends, player.roleId());
-        drop(stateOf(*them).givers, player.roleId());
+    drop(stateOfRelation(player).friends, other);
+    if (Player* them = findPlayer(other); them && has(stateOfRelation(*them).friends, player.roleId())) {
+        drop(stateOfRelation(*them).friends, player.roleId());
+        drop(stateOfRelation(*them).givers, player.roleId());
         them->push(M_Relation::onDelFriend, RoleId(player.roleId()));
     }
 }
@@ -150,8 +150,8 @@ void unfriend(Player& player, std::int64_t other) {
 M_Relation::Friend block(Player& player, RoleId roleId) {
     const std::int64_t target = roleId.value();
     require(target != player.roleId(), RelationError::canAddSelf);
-    M_Relation::Friend entry = entryOf(target);
-    RelationState& state = stateOf(player);
+    M_Relation::Friend entry = entryOfRelation(target);
+    RelationState& state = stateOfRelation(player);
     unfriend(player, target);
     drop(state.applicants, target);
     drop(state.givers, target);
@@ -160,19 +160,19 @@ M_Relation::Friend block(Player& player, RoleId roleId) {
 }
 
 void give(Player& player, std::int64_t target) {
-    RelationState& state = stateOf(player);
+    RelationState& state = stateOfRelation(player);
     state.given.insert(target);
     ++state.stage.sendCount;
-    if (Player* other = findPlayer(target); other && !has(stateOf(*other).givers, player.roleId())) {
-        stateOf(*other).givers.push_back(player.roleId());
+    if (Player* other = findPlayer(target); other && !has(stateOfRelation(*other).givers, player.roleId())) {
+        stateOfRelation(*other).givers.push_back(player.roleId());
     }
 }
 
 // A friend's lingqi, taken, pays the gift of the day.
-GoodsAmounts take(Player& player, std::int64_t giver) {
+GoodsAmounts takeRelation(Player& player, std::int64_t giver) {
     useTries(player, kLingqiReceipts);
-    drop(stateOf(player).givers, giver);
-    ++stateOf(player).stage.recvCount;
+    drop(stateOfRelation(player).givers, giver);
+    ++stateOfRelation(player).stage.recvCount;
     const GoodsAmounts gift{commonConfig<GoodsAmount>("friendGift")};
     grant(player, gift);
     return gift;
@@ -180,14 +180,14 @@ GoodsAmounts take(Player& player, std::int64_t giver) {
 
 // The assistant takes what waits, as far as the day's receipts go.
 std::vector<M_Role::XZSRow> aideTakeLingqi(Player& player, const M_Role::Scheme&) {
-    const std::vector<std::int64_t> givers = stateOf(player).givers;
+    const std::vector<std::int64_t> givers = stateOfRelation(player).givers;
     require(!givers.empty(), YJZSError::notLingQiReward);
     const Amount tries = triesLeft(player, kLingqiReceipts);
     require(tries > 0, NumberError::noFreeNumber);
     GoodsAmounts gained;
     const size_t taken = std::min(givers.size(), static_cast<size_t>(tries));
     for (size_t n = 0; n < taken; ++n) {
-        const GoodsAmounts gift = take(player, givers[n]);
+        const GoodsAmounts gift = takeRelation(player, givers[n]);
         gained.insert(gained.end(), gift.begin(), gift.end());
     }
     return aideRows(AideType::Zengsong, static_cast<Amount>(taken), gained);
@@ -195,7 +195,7 @@ std::vector<M_Role::XZSRow> aideTakeLingqi(Player& player, const M_Role::Scheme&
 
 // Gives every friend not yet given today; how many that was.
 std::ptrdiff_t giveAll(Player& player) {
-    RelationState& state = stateOf(player);
+    RelationState& state = stateOfRelation(player);
     std::vector<std::int64_t> waiting;
     for (const std::int64_t id : state.friends) {
         if (!state.given.contains(id)) waiting.push_back(id);
@@ -211,7 +211,7 @@ std::vector<M_Role::XZSRow> aideGiveLingqi(Player& player, const M_Role::Scheme&
 }
 
 M_Relation::Recommended recommend(Player& player) {
-    RelationState& state = stateOf(player);
+    RelationState& state = stateOfRelation(player);
     std::vector<std::int64_t> candidates;
     for (const Stranger& stranger : strangers()) candidates.push_back(stranger.player.roleId->value());
     for (Player* other : playersOn(player.serverId())) candidates.push_back(other->roleId());
@@ -221,7 +221,7 @@ M_Relation::Recommended recommend(Player& player) {
     M_Relation::Recommended reply{.lastRecommendTime = now()};
     reply.friendList.edit();
     for (size_t n = 0; n < std::min(kReferrals, candidates.size()); ++n) {
-        reply.friendList.push_back(entryOf(candidates[(state.referralTurn + n) % candidates.size()]));
+        reply.friendList.push_back(entryOfRelation(candidates[(state.referralTurn + n) % candidates.size()]));
     }
     state.referralTurn += kReferrals;
     return reply;
@@ -237,8 +237,8 @@ void claimStage(Player& player, const M_Relation::StageClaim& claim, std::int64_
     grant(player, row->reward);
 }
 
-void seedVeteran(Player& player) {
-    RelationState& state = stateOf(player);
+void seedVeteranRelation(Player& player) {
+    RelationState& state = stateOfRelation(player);
     const auto stranger = [](size_t place) { return strangers().at(place).player.roleId->value(); };
     state.friends = {stranger(0), stranger(1), stranger(3), stranger(4), stranger(5), stranger(6)};
     state.applicants = {stranger(7), stranger(9)};
@@ -251,7 +251,7 @@ void seedVeteran(Player& player) {
 }  // namespace
 
 std::vector<std::int64_t> friendIdsOf(Player& player) {
-    return stateOf(player).friends;
+    return stateOfRelation(player).friends;
 }
 
 bool areFriends(const Player& player, std::int64_t other) {
@@ -263,35 +263,36 @@ bool blacklists(const Player& player, std::int64_t other) {
 }
 
 STANDIN_FEATURE(relation) {
-    onVeteran(seedVeteran);
+    onVeteran(seedVeteranRelation);
     addAidePlay(AideType::Zengsong, aideTakeLingqi);
     addAidePlay(AideType::LQzengsong, aideGiveLingqi);
     on(M_Relation::getFriendList, friendsOf);
-    on(M_Relation::getEnemyList, [](Player& player) { return listOf(stateOf(player).black); });
-    on(M_Relation::getApplicationList, [](Player& player) { return listOf(stateOf(player).applicants); });
+    on(M_Relation::getEnemyList, [](Player& player) { return listOfRelation(stateOfRelation(player).black); });
+    on(M_Relation::getApplicationList,
+       [](Player& player) { return listOfRelation(stateOfRelation(player).applicants); });
     readsOthersLines(M_Relation::getApplicationList);
-    costsToReadAgain([](Player& player) { return answerBytes(listOf(stateOf(player).applicants)); });
-    on(M_Relation::reqReceiveList, [](Player& player) { return listOf(stateOf(player).givers); });
+    costsToReadAgain([](Player& player) { return answerBytes(listOfRelation(stateOfRelation(player).applicants)); });
+    on(M_Relation::reqReceiveList, [](Player& player) { return listOfRelation(stateOfRelation(player).givers); });
     on(M_Relation::getRecommendedFriend, recommend);
     on(M_Relation::applicationFriend, apply);
     on(M_Relation::agreeApplicationFriend, agree);
     on(M_Relation::refusedFriend, [](Player& player, RoleId roleId) {
-        require(has(stateOf(player).applicants, roleId.value()), RelationError::notFindInApplicationList);
-        drop(stateOf(player).applicants, roleId.value());
+        require(has(stateOfRelation(player).applicants, roleId.value()), RelationError::notFindInApplicationList);
+        drop(stateOfRelation(player).applicants, roleId.value());
     });
     on(M_Relation::delFriend, [](Player& player, RoleId roleId) {
-        require(has(stateOf(player).friends, roleId.value()), RelationError::noHasRelation);
+        require(has(stateOfRelation(player).friends, roleId.value()), RelationError::noHasRelation);
         unfriend(player, roleId.value());
     });
     on(M_Relation::addEnemy, block);
     on(M_Relation::delEnemy, [](Player& player, RoleId roleId) {
-        require(has(stateOf(player).black, roleId.value()), RelationError::notFindInenemyList);
-        drop(stateOf(player).black, roleId.value());
+        require(has(stateOfRelation(player).black, roleId.value()), RelationError::notFindInenemyList);
+        drop(stateOfRelation(player).black, roleId.value());
     });
     on(M_Relation::searchRole, [](Player& player, const M_Relation::Search& search) {
         const std::optional<PlayerData> found = anyoneByName(search.friendName, player.serverId());
         require(found.has_value(), RelationError::notFindRole);
-        return entryOf(found->roleId->value());
+        return entryOfRelation(found->roleId->value());
     });
     on(M_Relation::compete, [](Player& player, RoleId roleId) {
         require(roleId.value() != player.roleId(), SystemError::argument);
@@ -300,32 +301,32 @@ STANDIN_FEATURE(relation) {
         return M_Relation::Spar{.report = recordOf(outcome)};
     });
     on(M_Relation::sendLingQi, [](Player& player, RoleId roleId) {
-        RelationState& state = stateOf(player);
+        RelationState& state = stateOfRelation(player);
         require(has(state.friends, roleId.value()), RelationError::noHasRelation);
         require(!state.given.contains(roleId.value()), RelationError::hadSendLingQi);
         give(player, roleId.value());
     });
     on(M_Relation::sendAllLingQi, [](Player& player) { giveAll(player); });
     on(M_Relation::recvLingQi, [](Player& player, RoleId roleId) {
-        require(has(stateOf(player).givers, roleId.value()), RelationError::dataChange);
-        take(player, roleId.value());
+        require(has(stateOfRelation(player).givers, roleId.value()), RelationError::dataChange);
+        takeRelation(player, roleId.value());
     });
     on(M_Relation::recvAllLingQi, [](Player& player) {
-        const std::vector<std::int64_t> givers = stateOf(player).givers;
+        const std::vector<std::int64_t> givers = stateOfRelation(player).givers;
         require(!givers.empty(), RelationError::dataChange);
         const Amount tries = triesLeft(player, kLingqiReceipts);
         require(tries > 0, NumberError::noFreeNumber);
         M_Relation::ReceivedAll reply;
         for (size_t n = 0; n < std::min(givers.size(), static_cast<size_t>(tries)); ++n) {
-            take(player, givers[n]);
+            takeRelation(player, givers[n]);
             reply.friendRoleIdList.push_back(RoleId(givers[n]));
         }
         return reply;
     });
     on(M_Relation::reqPlayerLineupShow, [](Player&, RoleId roleId) { return lineupShowOf(roleId.value()); });
-    on(M_Relation::reqSelfData, [](Player& player) { return stateOf(player).stage; });
+    on(M_Relation::reqSelfData, [](Player& player) { return stateOfRelation(player).stage; });
     on(M_Relation::reqStageReward, [](Player& player, const M_Relation::StageClaim& claim) {
-        M_Relation::StageData& stage = stateOf(player).stage;
+        M_Relation::StageData& stage = stateOfRelation(player).stage;
         if (claim.type == static_cast<int>(LingqiTrack::SEND)) {
             claimStage<SendLingqiRow>(player, claim, stage.sendCount, stage.sendGotList);
         } else {

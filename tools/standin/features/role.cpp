@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kVeteranLevel = 50;
 // Before the other features, whose seeds may ask for the level.
-constexpr int kSeedOrder = 10;
+constexpr int kRoleSeedOrder = 10;
 
 struct RoleState {
     M_Role::roleDetailInfo detail;
@@ -40,7 +40,7 @@ struct ServerHistory {
     std::int64_t openTime = today() - 30 * kSecondsPerDay;
 };
 
-RoleState& stateOf(Player& player) {
+RoleState& stateOfRole(Player& player) {
     return player.state<RoleState>();
 }
 
@@ -71,7 +71,7 @@ int spendExpOnLevels(RoleState& state) {
 
 void announceLevel(Player& player, int level) {
     const M_SystemOpen::SystemInfo opened = systemsOpening(levelOf(player), level);
-    stateOf(player).detail.level = level;
+    stateOfRole(player).detail.level = level;
     player.summary.level = level;
     player.push(M_Role::onLevelUp, level);
     if (!opened.blank()) player.push(M_SystemOpen::onSynData, opened);
@@ -85,7 +85,7 @@ void updateVipLevel(Player& player) {
         if (row.needExp > 0 && resourceOf(player, ResType::VIP_EXP) >= row.needExp) level = row.id + 1;
     }
     if (level <= vipLevelOf(player)) return;
-    stateOf(player).detail.vipLevel = level;
+    stateOfRole(player).detail.vipLevel = level;
     player.push(M_Role::onVipLevelUp, level);
     pushVipData(player);
     reachTask(player, "vipLevel", level);
@@ -96,7 +96,7 @@ void keepRecovering(Player& player, size_t entry) {
     const ResRecoverRow& row = config<ResRecoverRow>().at(roleOf(player).resRecoverList[entry].goodsId);
     const std::int64_t interval = row.intervalTime * kSecondsPerMinute;
     player.after(static_cast<double>(interval), [&row, entry, interval](Player& waiting) {
-        M_Role::ResRecover& recovery = stateOf(waiting).detail.resRecoverList[entry];
+        M_Role::ResRecover& recovery = stateOfRole(waiting).detail.resRecoverList[entry];
         const ExpRow& level = config<ExpRow>().at(levelOf(waiting));
         const Amount room =
             (row.id == ResType::PHYSIC ? level.maxVitality : level.maxEnergy) - resourceOf(waiting, row.id);
@@ -109,7 +109,7 @@ void keepRecovering(Player& player, size_t entry) {
 }
 
 void createRole(Player& player) {
-    RoleState& state = stateOf(player);
+    RoleState& state = stateOfRole(player);
     state.detail = {.roleId = RoleId(player.roleId()),
                     .nickname = "",
                     .changeNameCount = 0,
@@ -172,7 +172,7 @@ std::string veteranName(const Player& player) {
 void makeVeteran(Player& player) {
     raiseLevelTo(player, kVeteranLevel);
     changeRole(player, {.nickname = veteranName(player), .changeNameCount = 1, .freeNameCount = 0, .godNameLv = 2});
-    std::map<GoodsId, Amount>& resources = stateOf(player).resources;
+    std::map<GoodsId, Amount>& resources = stateOfRole(player).resources;
     for (const GoodsId plenty : {ResType::XIAHUN, ResType::JINGJIN, ResType::GONGXIAN, ResType::RUNE_EXP}) {
         resources[plenty] = 50000;
     }
@@ -191,7 +191,7 @@ M_Role::roleDetailInfo fullDetail(Player& player) {
     M_Role::roleDetailInfo detail = roleOf(player);
     detail.startTime = now();
     detail.nowTime = 0;
-    for (const auto& [id, amount] : stateOf(player).resources) {
+    for (const auto& [id, amount] : stateOfRole(player).resources) {
         detail.resInfoList.push_back({.resType = id, .resValue = amount});
     }
     return detail;
@@ -201,19 +201,19 @@ void changeIcon(Player& player, std::int64_t id) {
     const HeadIconRow* row = config<HeadIconRow>().find(id);
     require(row, RoleError::cantChangIcon);
     if (row->type == HeadPartType::icon) {
-        stateOf(player).detail.icon = id;
+        stateOfRole(player).detail.icon = id;
         return;
     }
     require(row->vipLv.value_or(0) <= vipLevelOf(player), RoleError::vipLvNotEnough);
     require(row->roleLv.value_or(0) <= levelOf(player), RoleError::roleLvNotEnough);
     require(!row->extraData || isTaskComplete(player, *row->extraData), RoleError::notComplete);
-    stateOf(player).detail.border = id;
+    stateOfRole(player).detail.border = id;
 }
 
 }  // namespace
 
 const M_Role::roleDetailInfo& roleOf(Player& player) {
-    return stateOf(player).detail;
+    return stateOfRole(player).detail;
 }
 
 int levelOf(Player& player) {
@@ -225,7 +225,7 @@ int vipLevelOf(Player& player) {
 }
 
 void changeRole(Player& player, const M_Role::roleDetailInfo& changes, std::string_view about) {
-    stateOf(player).detail.merge(changes);
+    stateOfRole(player).detail.merge(changes);
     player.summary.nickname = roleOf(player).nickname;
     if (about.empty()) {
         player.push(M_Role::onDataChange, changes);
@@ -261,13 +261,13 @@ void requireOpen(Player& player, std::string_view btnName, std::string_view view
 }
 
 Amount resourceOf(Player& player, GoodsId resource) {
-    const std::map<GoodsId, Amount>& resources = stateOf(player).resources;
+    const std::map<GoodsId, Amount>& resources = stateOfRole(player).resources;
     const auto found = resources.find(resource);
     return found == resources.end() ? 0 : found->second;
 }
 
 void changeResources(Player& player, const GoodsAmounts& changes) {
-    RoleState& state = stateOf(player);
+    RoleState& state = stateOfRole(player);
     std::map<GoodsId, Amount> before = state.resources;
     for (const GoodsAmount& change : changes) state.resources[change.goodsId] += change.amount;
     const int level = spendExpOnLevels(state);
@@ -289,8 +289,8 @@ std::int64_t today() {
 }
 
 STANDIN_FEATURE(role) {
-    onNewRole(createRole, kSeedOrder);
-    onVeteran(makeVeteran, kSeedOrder);
+    onNewRole(createRole, kRoleSeedOrder);
+    onVeteran(makeVeteran, kRoleSeedOrder);
     on(M_Role::getDetailInfo, fullDetail);
     on(M_Role::changeIcon, changeIcon);
     on(M_SystemOpen::getSystemInfo, [](Player& player) { return systemsOpening(0, levelOf(player)); });

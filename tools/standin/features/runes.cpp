@@ -20,7 +20,7 @@ namespace {
 
 constexpr Amount kPricePerLevel = 20;
 
-struct DrawState {
+struct RunesDrawState {
     int level = 1;
 
     Amount price() const { return kPricePerLevel * level; }
@@ -45,7 +45,7 @@ M_Rune::DrawReply drawRune(Player& player, std::int64_t kind) {
     constexpr std::array counts{1, 10, 50};
     require(kind >= 1 && kind <= std::ssize(counts), SystemError::argument);
     require(roleOf(player).guildId != 0, RuneError::notGuild);
-    DrawState& state = player.state<DrawState>();
+    RunesDrawState& state = player.state<RunesDrawState>();
     M_Rune::DrawReply reply;
     for (int drawn = 0; drawn < counts[kind - 1]; ++drawn) {
         if (triesLeft(player, kFreeRuneDraws) > 0) {
@@ -86,7 +86,7 @@ void settleLevel(Item& rune) {
     }
 }
 
-RuneData levelUp(Player& player, const M_Rune::LevelUpRequest& feeding) {
+RuneData levelUpRunes(Player& player, const M_Rune::LevelUpRequest& feeding) {
     Item& rune = runeOf(player, feeding.itemId);
     require(runeLevelCost(config<GoodsRow>().at(rune.goodsId).quality, rune.runeData.level).has_value(),
             RuneError::maxLevel);
@@ -127,12 +127,12 @@ STANDIN_FEATURE(runes) {
     // Only the members of an alliance may draw.
     onVeteran([](Player& player) { changeRole(player, {.guildId = 1, .guildName = "青云盟"}); });
     on(M_Rune::getDrawLevel, [](const Player& player) {
-        const DrawState& state = player.state<DrawState>();
+        const RunesDrawState& state = player.state<RunesDrawState>();
         return M_Rune::DrawLevel{.level = state.level, .fund = state.price()};
     });
     on(M_Rune::drawRune, drawRune);
     addAidePlay(AideType::DMHuiwen, aideDraw);
-    on(M_Rune::levelUp, levelUp);
+    on(M_Rune::levelUp, levelUpRunes);
     on(M_Rune::qualityUp, qualityUp);
 }
 

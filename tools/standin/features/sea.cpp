@@ -31,7 +31,7 @@ int runningSea(Player& player) {
 }
 
 // Day 1 is the day on which the event began, by local midnight.
-int dayOf(Player& player, int actId) {
+int dayOfSea(Player& player, int actId) {
     const M_Activity::ConfRecord* record = limitedConfOf(player, actId);
     if (!record || !record->bTime.has()) return 1;
     const std::int64_t midnight = serverTime().getDayTime(0, 0, 0, *record->bTime);
@@ -43,14 +43,14 @@ bool collecting(Player& player, int actId) {
     return record && record->eTime.has() && now() < record->eTime - kSeaClaimDay;
 }
 
-std::vector<std::int64_t> numbersOf(Player& player, int actId) {
+std::vector<std::int64_t> numbersOfSea(Player& player, int actId) {
     const SeaBook& book = player.state<SeaBook>();
-    return {dayOf(player, actId), 0, 0, book.total, book.total};
+    return {dayOfSea(player, actId), 0, 0, book.total, book.total};
 }
 
 void pushNumbers(Player& player, int actId) {
     ActivityState& state = *limitedStateOf(player, actId);
-    state.extraData = numbersOf(player, actId);
+    state.extraData = numbersOfSea(player, actId);
     player.push(M_Activity::synSubData, {.actId = actId, .extraData = state.extraData});
 }
 
@@ -68,12 +68,12 @@ void countClues(Player& player, bool push) {
         book.lastSeen[source->counter] = present;
     }
     if (earned <= 0 || !collecting(player, actId)) return;
-    book.dayClues[dayOf(player, actId)] += earned;
+    book.dayClues[dayOfSea(player, actId)] += earned;
     book.total += earned;
     if (push) pushNumbers(player, actId);
 }
 
-M_Activity::OperateReply claim(Player& player, ActivityState& state, const M_Activity::OperateRequest& asked) {
+M_Activity::OperateReply claimSea(Player& player, ActivityState& state, const M_Activity::OperateRequest& asked) {
     require(asked.subId.has(), ActivityError::cantJoin);
     const int actId = static_cast<int>(state.actId);
     const SeaRows rows = readSeaRows(actId);
@@ -96,7 +96,7 @@ std::int64_t dayScore(Player& player, int day) {
 }
 
 // The veteran is in the second day of four: 41 200 clues yesterday, 12 800 so far today, the first clue reward taken.
-void seedVeteran(Player& player) {
+void seedVeteranSea(Player& player) {
     SeaBook& book = player.state<SeaBook>();
     book.dayClues = {{1, 41200}, {2, 12800}};
     book.total = 54000;
@@ -113,19 +113,20 @@ void beginSea(Player& player, int actId, std::int64_t clues) {
     book = {.dayClues = {{1, clues}}, .total = clues};
     const std::int64_t start = now();
     configure(player, actId, start, start + 7 * kSecondsPerDay);
-    ActivityState state{.actId = actId, .extraData = numbersOf(player, actId)};
+    ActivityState state{.actId = actId, .extraData = numbersOfSea(player, actId)};
     seedLimited(player, state, start, start + 7 * kSecondsPerDay);
     player.push(M_Activity::onBeginEnd, {.flag = 1, .list = {{actId, state}}});
 }
 
 STANDIN_FEATURE(sea) {
-    onVeteran(seedVeteran);
-    onActivityClaim(kSea, claim);
-    onActivityClaim(kSeaTwo, claim);
+    onVeteran(seedVeteranSea);
+    onActivityClaim(kSea, claimSea);
+    onActivityClaim(kSeaTwo, claimSea);
     onLogin([](Player& player) {
         player.state<SeaBook>().lastSeen.clear();
         countClues(player, false);
-        if (const int actId = runningSea(player)) limitedStateOf(player, actId)->extraData = numbersOf(player, actId);
+        if (const int actId = runningSea(player))
+            limitedStateOf(player, actId)->extraData = numbersOfSea(player, actId);
     });
     onCounted([](Player& player) { countClues(player, true); });
     onRankScore(RankType::DHMB_DAY1, [](Player& player) { return dayScore(player, 1); });

@@ -28,20 +28,20 @@ struct Tally {
     std::int64_t others = kOtherBuyers;
 };
 
-bool bought(const ActivityState& state) {
+bool boughtServerWelfare(const ActivityState& state) {
     return state.extraData->size() > 1 && (*state.extraData)[1] == 1;
 }
 
 std::int64_t buyers(Player& player) {
-    return player.state<Tally>().others + (bought(dailyStateOf(player, kServerWelfare)) ? 1 : 0);
+    return player.state<Tally>().others + (boughtServerWelfare(dailyStateOf(player, kServerWelfare)) ? 1 : 0);
 }
 
-void seed(Player& player) {
+void seedServerWelfare(Player& player) {
     const ActivityConfRow& tier = localActRows(kServerWelfare)->at(kFirstTier);
     dailyStateOf(player, kServerWelfare).extraData = {tier.number("chargeId"), 0, kFirstTier};
 }
 
-const ActivityConfRow& rowOf(std::int64_t subId) {
+const ActivityConfRow& rowOfServerWelfare(std::int64_t subId) {
     const SharedActRows rows = localActRows(kServerWelfare);
     const auto found = rows->find(static_cast<int>(subId));
     require(subId > 0 && found != rows->end(), ActivityError::cantJoin);
@@ -50,13 +50,13 @@ const ActivityConfRow& rowOf(std::int64_t subId) {
 
 // A level row of the role's tier gives its yuanbao once the pack is bought and the level reached; a buyer-count row
 // gives its reward to everyone once the server's buyers reach its count.
-OperateReply claim(Player& player, ActivityState& state, const OperateRequest& asked) {
-    const ActivityConfRow& row = rowOf(asked.subId);
+OperateReply claimServerWelfare(Player& player, ActivityState& state, const OperateRequest& asked) {
+    const ActivityConfRow& row = rowOfServerWelfare(asked.subId);
     const std::int64_t type = row.number("type");
     require(type == 2 || type == 3, ActivityError::cantJoin);
     const auto held = state.subList->find(asked.subId);
     if (type == 2) {
-        require(bought(state), ActivityError::notBuyOrExpire);
+        require(boughtServerWelfare(state), ActivityError::notBuyOrExpire);
         require(row.number("extraData") == (*state.extraData)[2], ActivityError::cantJoin);
         require(held == state.subList->end() || !held->second.finish, ActivityError::hadFinish);
         require(levelOf(player) >= row.number("params"), ActivityError::notFinish);
@@ -74,7 +74,7 @@ OperateReply claim(Player& player, ActivityState& state, const OperateRequest& a
 // The role's pack paid: it counts among the buyers, and its level rows wait to be claimed.
 void onPaid(Player& player, std::int64_t productId) {
     ActivityState& state = dailyStateOf(player, kServerWelfare);
-    if (state.extraData->empty() || (*state.extraData)[0] != productId || bought(state)) return;
+    if (state.extraData->empty() || (*state.extraData)[0] != productId || boughtServerWelfare(state)) return;
     std::vector<std::int64_t> marks = *state.extraData;
     marks[1] = 1;
     state.extraData = marks;
@@ -84,8 +84,8 @@ void onPaid(Player& player, std::int64_t productId) {
 }  // namespace
 
 STANDIN_FEATURE(server_welfare) {
-    onNewRole(seed);
-    onActivityClaim(kServerWelfare, claim);
+    onNewRole(seedServerWelfare);
+    onActivityClaim(kServerWelfare, claimServerWelfare);
     onActivityBuyers(kServerWelfare, [](Player& player) {
         const std::int64_t count = buyers(player);
         return M_Activity::BuyNum{.totalBuyNum = count, .roleBuyNum = count};

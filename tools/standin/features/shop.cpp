@@ -123,7 +123,7 @@ Amount& boughtOf(Player& player, const ShopGoodsRow& row) {
     return player.state<ShopState>().shops[row.id].in(period);
 }
 
-M_RoleShop::Entries shopGoods(Player& player, std::int64_t shopType) {
+M_RoleShop::Entries shopGoodsShop(Player& player, std::int64_t shopType) {
     M_RoleShop::Entries reply;
     for (const ShopGoodsRow& row : roleShopRows()) {
         if (row.shopType != shopType) continue;
@@ -190,7 +190,7 @@ std::optional<std::int64_t> leftOfRow(Player& player, int rowId) {
 STANDIN_FEATURE(shop) {
     on(M_Mall::reqData, mallData);
     on(M_Mall::buyGoods, buyInMall);
-    on(M_RoleShop::reqShopGoods, shopGoods);
+    on(M_RoleShop::reqShopGoods, shopGoodsShop);
     on(M_RoleShop::buyGoods, buyInShop);
 }
 

@@ -13,12 +13,12 @@ namespace {
 
 // Every role's first draw, so that a novice gains a fighter worth placing.
 constexpr GoodsId kFirstDisciple{340002};
-constexpr int kOrange = 5;
+constexpr int kSougodOrange = 5;
 // In percent, by quality.
 constexpr std::array kLowOdds{20, 40, 32, 8, 0};
 constexpr std::array kHighOdds{0, 0, 70, 24, 6};
 
-struct DrawState {
+struct SougodDrawState {
     std::map<SOUGODID, std::int64_t> counts;
 };
 
@@ -42,11 +42,12 @@ GoodsId anyDisciple(int quality) {
     return rng().pick(pool);
 }
 
-GoodsId drawOne(DrawState& state, SOUGODID kind) {
+GoodsId drawOneSougod(SougodDrawState& state, SOUGODID kind) {
     const bool first = state.counts[SOUGODID::ONE] + state.counts[SOUGODID::TEN] == 0;
     const std::int64_t count = ++state.counts[kind];
     if (first) return kFirstDisciple;
-    return anyDisciple(kind == SOUGODID::TEN && count % SougodConst::kPityDraws == 0 ? kOrange : rollQuality(kind));
+    return anyDisciple(kind == SOUGODID::TEN && count % SougodConst::kPityDraws == 0 ? kSougodOrange
+                                                                                     : rollQuality(kind));
 }
 
 M_Searchgod::SearchResult searchGod(Player& player, const M_Searchgod::SearchRequest& request) {
@@ -62,7 +63,7 @@ M_Searchgod::SearchResult searchGod(Player& player, const M_Searchgod::SearchReq
     const int draws = tenDraw ? 10 : 1;
     M_Searchgod::SearchResult result;
     for (int draw = 0; draw < draws; ++draw) {
-        result.list.push_back(drawOne(player.state<DrawState>(), row->id));
+        result.list.push_back(drawOneSougod(player.state<SougodDrawState>(), row->id));
         grantItem(player, result.list.back());
     }
     grant(player, timesGoods({row->getGoods}, draws));
@@ -74,13 +75,15 @@ M_Searchgod::SearchResult searchGod(Player& player, const M_Searchgod::SearchReq
 
 STANDIN_FEATURE(sougod) {
     on(M_Searchgod::reqSearchgodInfo, [](Player& player) {
-        auto& counts = player.state<DrawState>().counts;
+        auto& counts = player.state<SougodDrawState>().counts;
         M_Searchgod::SearchgodInfo info;
         for (const SearchGodRow& row : config<SearchGodRow>()) info.countData.push_back(counts[row.id]);
         return info;
     });
     on(M_Searchgod::searchGod, searchGod);
-    onVeteran([](Player& player) { player.state<DrawState>().counts = {{SOUGODID::ONE, 11}, {SOUGODID::TEN, 13}}; });
+    onVeteran([](Player& player) {
+        player.state<SougodDrawState>().counts = {{SOUGODID::ONE, 11}, {SOUGODID::TEN, 13}};
+    });
 }
 
 }  // namespace cloudstep::standin

@@ -39,33 +39,33 @@ struct ClaimHooks {
     std::vector<std::pair<TaskType, std::function<void(Player&, const TaskConditionRow&)>>> all;
 };
 
-M_Task::TaskList listOf(Player& player, TaskType type);
+M_Task::TaskList listOfTask(Player& player, TaskType type);
 
 // The first look at the tasks on a new day starts the daily ones afresh.
-TaskState& stateOf(Player& player) {
+TaskState& stateOfTask(Player& player) {
     TaskState& state = player.state<TaskState>();
     if (state.day == today()) return state;
     state.day = today();
     state.daily = {};
     state.points = {.dailyPoint = 0};
-    player.push(M_Task::onSynTasks, listOf(player, TaskType::MRRW));
+    player.push(M_Task::onSynTasks, listOfTask(player, TaskType::MRRW));
     player.push(M_Task::onSynDailyData, state.points);
     return state;
 }
 
 // Daily tasks and the salary tasks of the day's period count today's deeds.
-Progress& progressOf(Player& player, const TaskRow& task) {
+Progress& progressOfTask(Player& player, const TaskRow& task) {
     const bool daily = task.category == TaskType::MRRW || task.category == TaskType::DMFL;
-    return daily ? stateOf(player).daily : stateOf(player).ever;
+    return daily ? stateOfTask(player).daily : stateOfTask(player).ever;
 }
 
-const TaskConditionRow& conditionOf(const TaskRow& task) {
+const TaskConditionRow& conditionOfTask(const TaskRow& task) {
     return config<TaskConditionRow>().at(task.condId);
 }
 
-M_Task::TaskRecord recordOf(Player& player, const TaskRow& task) {
-    Progress& progress = progressOf(player, task);
-    const TaskConditionRow& condition = conditionOf(task);
+M_Task::TaskRecord recordOfTask(Player& player, const TaskRow& task) {
+    Progress& progress = progressOfTask(player, task);
+    const TaskConditionRow& condition = conditionOfTask(task);
     const std::int64_t target = condition.param1.value_or(1);
     const std::int64_t count = std::min(target, progress.counters[condition.counter]);
     // A salary task has nothing to claim: it is done when it is complete.
@@ -89,62 +89,62 @@ bool inLevels(Player& player, const TaskRow& task) {
 // Of a chain, only the link that the role has come to; of a daily task, only at its levels.
 bool isOffered(Player& player, const TaskRow& task) {
     if (!inLevels(player, task)) return false;
-    const std::set<int>& claimed = progressOf(player, task).claimed;
+    const std::set<int>& claimed = progressOfTask(player, task).claimed;
     if (task.after && !claimed.contains(task.after)) return false;
     return !claimed.contains(task.id) || !successorOf(task);
 }
 
 bool isClaimable(Player& player, const TaskRow& task) {
-    const M_Task::TaskRecord record = recordOf(player, task);
+    const M_Task::TaskRecord record = recordOfTask(player, task);
     return isOffered(player, task) && record.complete && !record.finish;
 }
 
-M_Task::TaskList listOf(Player& player, TaskType type) {
+M_Task::TaskList listOfTask(Player& player, TaskType type) {
     M_Task::TaskList tasks{.category = type};
     for (const TaskRow& task : config<TaskRow>()) {
-        if (task.category == type && isOffered(player, task)) tasks.list.push_back(recordOf(player, task));
+        if (task.category == type && isOffered(player, task)) tasks.list.push_back(recordOfTask(player, task));
     }
-    if (type == TaskType::MRRW) tasks.dailyData = stateOf(player).points;
+    if (type == TaskType::MRRW) tasks.dailyData = stateOfTask(player).points;
     for (const auto& [hooked, hook] : service<ListHooks>().all) {
         if (hooked == type) hook(player, tasks);
     }
     return tasks;
 }
 
-void announce(Player& player, const std::string& counter) {
+void announceTask(Player& player, const std::string& counter) {
     // A role being made is told nothing, as it reads the lists when it enters the game.
     if (player.hearsPushes()) {
         std::map<TaskType, M_Task::TaskList> changes;
         for (const TaskRow& task : config<TaskRow>()) {
-            if (conditionOf(task).counter != counter || !isOffered(player, task)) continue;
+            if (conditionOfTask(task).counter != counter || !isOffered(player, task)) continue;
             changes[task.category].category = task.category;
-            changes[task.category].list.push_back(recordOf(player, task));
+            changes[task.category].list.push_back(recordOfTask(player, task));
         }
         for (const auto& [type, change] : changes) player.push(M_Task::onSynTasks, change);
     }
     for (const auto& hook : service<CountHooks>().all) hook(player);
 }
 
-M_Task::RewardReply claim(Player& player, const std::vector<const TaskRow*>& tasks) {
+M_Task::RewardReply claimTasks(Player& player, const std::vector<const TaskRow*>& tasks) {
     const TaskType type = tasks.front()->category;
     M_Task::RewardReply reply{.category = type, .lastCondId = tasks.back()->condId};
     M_Task::TaskList gone{.category = type};
     GoodsAmounts rewards;
     for (const TaskRow* task : tasks) {
-        const TaskConditionRow& condition = conditionOf(*task);
-        progressOf(player, *task).claimed.insert(task->id);
-        stateOf(player).points.dailyPoint += condition.dailyPoint;
+        const TaskConditionRow& condition = conditionOfTask(*task);
+        progressOfTask(player, *task).claimed.insert(task->id);
+        stateOfTask(player).points.dailyPoint += condition.dailyPoint;
         rewards.insert(rewards.end(), condition.reward.begin(), condition.reward.end());
         const TaskRow* successor = successorOf(*task);
-        if (successor) gone.list.push_back(recordOf(player, *task));
-        reply.list.push_back(recordOf(player, successor ? *successor : *task));
+        if (successor) gone.list.push_back(recordOfTask(player, *task));
+        reply.list.push_back(recordOfTask(player, successor ? *successor : *task));
     }
     if (!gone.list.empty()) player.push(M_Task::onDelTasks, gone);
-    if (type == TaskType::MRRW) player.push(M_Task::onSynDailyData, stateOf(player).points);
+    if (type == TaskType::MRRW) player.push(M_Task::onSynDailyData, stateOfTask(player).points);
     if (!rewards.empty()) reply.goodsList = grant(player, mergeGoods(rewards));
     for (const TaskRow* task : tasks) {
         for (const auto& [hooked, hook] : service<ClaimHooks>().all) {
-            if (hooked == type) hook(player, conditionOf(*task));
+            if (hooked == type) hook(player, conditionOfTask(*task));
         }
     }
     return reply;
@@ -153,14 +153,14 @@ M_Task::RewardReply claim(Player& player, const std::vector<const TaskRow*>& tas
 M_Task::RewardReply claimOne(Player& player, const M_Task::RewardRequest& request) {
     const TaskRow* task = config<TaskRow>().find(request.taskId);
     require(task, TaskError::noThisTask);
-    require(!recordOf(player, *task).finish, TaskError::rewardHasGot);
+    require(!recordOfTask(player, *task).finish, TaskError::rewardHasGot);
     require(isClaimable(player, *task), TaskError::notComplete);
-    return claim(player, {task});
+    return claimTasks(player, {task});
 }
 
 void openDailyBox(Player& player, std::int64_t boxId) {
     const DailyBoxRow* box = config<DailyBoxRow>().find(boxId);
-    M_Task::DailyData& points = stateOf(player).points;
+    M_Task::DailyData& points = stateOfTask(player).points;
     require(box, SystemError::argument);
     require(points.dailyPoint >= box->needPoint, TaskError::dailyPointNotEnough);
     require(std::ranges::count(*points.gotReward, boxId) == 0, TaskError::rewardHasGot);
@@ -170,17 +170,17 @@ void openDailyBox(Player& player, std::int64_t boxId) {
 }
 
 // A daily claim also opens the boxes that were ready before it.
-M_Task::RewardReply claimAll(Player& player, const M_Task::RewardRequest& request) {
+M_Task::RewardReply claimAllTask(Player& player, const M_Task::RewardRequest& request) {
     const auto tasks = config<TaskRow>().where(
         [&](const TaskRow& task) { return task.category == request.category && isClaimable(player, task); });
-    const M_Task::DailyData& points = stateOf(player).points;
+    const M_Task::DailyData& points = stateOfTask(player).points;
     const auto boxes = config<DailyBoxRow>().where([&](const DailyBoxRow& box) {
         return request.category == TaskType::MRRW && box.needPoint <= points.dailyPoint &&
                std::ranges::count(*points.gotReward, box.id) == 0;
     });
     require(!tasks.empty() || !boxes.empty(), TaskError::cantGetReward);
     M_Task::RewardReply reply =
-        tasks.empty() ? M_Task::RewardReply{.category = request.category} : claim(player, tasks);
+        tasks.empty() ? M_Task::RewardReply{.category = request.category} : claimTasks(player, tasks);
     for (const DailyBoxRow* box : boxes) {
         openDailyBox(player, box->id);
         for (const Goods& goods : toGoods(box->rewards)) reply.goodsList.push_back(goods);
@@ -190,7 +190,7 @@ M_Task::RewardReply claimAll(Player& player, const M_Task::RewardRequest& reques
 }
 
 // A long record, and a day under way.
-void seedVeteran(Player& player) {
+void seedVeteranTask(Player& player) {
     reachTask(player, "clearStage", 120);
     reachTask(player, "drawDisciple", 24);
     reachTask(player, "strengthenEquip", 60);
@@ -203,17 +203,17 @@ void seedVeteran(Player& player) {
 }  // namespace
 
 void countTask(Player& player, const std::string& counter, std::int64_t times) {
-    TaskState& state = stateOf(player);
+    TaskState& state = stateOfTask(player);
     state.ever.counters[counter] += times;
     state.daily.counters[counter] += times;
-    announce(player, counter);
+    announceTask(player, counter);
 }
 
 void reachTask(Player& player, const std::string& counter, std::int64_t value) {
-    std::int64_t& highest = stateOf(player).ever.counters[counter];
+    std::int64_t& highest = stateOfTask(player).ever.counters[counter];
     if (value <= highest) return;
     highest = value;
-    announce(player, counter);
+    announceTask(player, counter);
 }
 
 const TaskRow* dailyTaskOf(Player& player, const std::vector<int>& condIds) {
@@ -224,7 +224,7 @@ const TaskRow* dailyTaskOf(Player& player, const std::vector<int>& condIds) {
 }
 
 M_Task::TaskRecord taskRecordOf(Player& player, const TaskRow& task) {
-    return recordOf(player, task);
+    return recordOfTask(player, task);
 }
 
 bool canClaim(Player& player, const TaskRow& task) {
@@ -233,17 +233,17 @@ bool canClaim(Player& player, const TaskRow& task) {
 
 GoodsAmounts claimForRole(Player& player, const TaskRow& task) {
     require(isClaimable(player, task), TaskError::notComplete);
-    const M_Task::RewardReply reply = claim(player, {&task});
+    const M_Task::RewardReply reply = claimTasks(player, {&task});
     player.push(M_Task::onSynTasks, {.category = task.category, .list = reply.list});
     return toAmounts(reply.goodsList);
 }
 
 std::int64_t counterOf(Player& player, const std::string& counter) {
-    return stateOf(player).ever.counters[counter];
+    return stateOfTask(player).ever.counters[counter];
 }
 
 bool isTaskComplete(Player& player, int taskId) {
-    return recordOf(player, config<TaskRow>().at(taskId)).complete;
+    return recordOfTask(player, config<TaskRow>().at(taskId)).complete;
 }
 
 void onCounted(std::function<void(Player&)> hook) {
@@ -259,13 +259,13 @@ void onClaimed(TaskType type, std::function<void(Player&, const TaskConditionRow
 }
 
 STANDIN_FEATURE(task) {
-    onVeteran(seedVeteran);
+    onVeteran(seedVeteranTask);
     onLogin([](Player& player) {
-        if (stateOf(player).daily.counters["login"] == 0) countTask(player, "login");
+        if (stateOfTask(player).daily.counters["login"] == 0) countTask(player, "login");
     });
-    on(M_Task::reqTaskList, listOf);
+    on(M_Task::reqTaskList, listOfTask);
     on(M_Task::reqTaskReward, claimOne);
-    on(M_Task::reqAllTaskReward, claimAll);
+    on(M_Task::reqAllTaskReward, claimAllTask);
     on(M_Task::reqDailyReward, openDailyBox);
 }
 

@@ -31,20 +31,20 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr int kCells = 9;
-constexpr double kRobotAfter = 3;
-constexpr double kPairAfter = 1;
+constexpr double kTictactoeRobotAfter = 3;
+constexpr double kTictactoePairAfter = 1;
 constexpr double kBeginAfter = 0.5;
 constexpr double kEnterAtMost = 8;
 constexpr double kRobotThinks = 1.5;
 constexpr int kTurnSeconds = 30;
 constexpr int kGameSeconds = 300;
 constexpr int kRobotPieces = 5;
-constexpr int kScene = 3018;
-constexpr std::int64_t kWon = 2;
-constexpr std::int64_t kLost = 1;
+constexpr int kTictactoeScene = 3018;
+constexpr std::int64_t kTictactoeWon = 2;
+constexpr std::int64_t kTictactoeLost = 1;
 constexpr int kRobotIdFrom = 910001;
 constexpr int kRobotIds = 6;
-constexpr std::array<std::array<int, 3>, 8> kLines{
+constexpr std::array<std::array<int, 3>, 8> kTictactoeLines{
     {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {1, 5, 9}, {3, 5, 7}}};
 
 enum Status : std::int64_t { standby = 1, onBoard = 2, fallen = 3 };
@@ -67,7 +67,7 @@ struct Side {
     std::vector<Piece> pieces;
 };
 
-struct Cell {
+struct TictactoeCell {
     int side = -1;  // 0 or 1; -1 for none.
     std::int64_t lineupIndex = 0;
     bool revealed = false;
@@ -76,7 +76,7 @@ struct Cell {
 struct Game {
     int id = 0;
     std::array<Side, 2> sides;
-    std::array<Cell, kCells + 1> cells;
+    std::array<TictactoeCell, kCells + 1> cells;
     int moving = 0;
     int turn = 0;  // Each turn counts one, so that a stale timer does nothing.
     int turnSeconds = kTurnSeconds;
@@ -115,7 +115,7 @@ struct Games {
     int next = 0;
 };
 
-TicState& stateOf(Player& player) {
+TicState& stateOfTictactoe(Player& player) {
     return player.state<TicState>();
 }
 
@@ -124,7 +124,7 @@ Games& games() {
 }
 
 std::shared_ptr<Game> gameOf(Player& player) {
-    const auto found = games().byId.find(stateOf(player).gameId);
+    const auto found = games().byId.find(stateOfTictactoe(player).gameId);
     return found == games().byId.end() ? nullptr : found->second;
 }
 
@@ -212,7 +212,7 @@ Side sideOfRobot(const Stranger& robot, int robotId) {
 }
 
 M_Pvp::Lattice latticeOf(const Game& game, int pos, int viewer) {
-    const Cell& cell = game.cells[static_cast<size_t>(pos)];
+    const TictactoeCell& cell = game.cells[static_cast<size_t>(pos)];
     if (cell.side < 0) return {.pos = pos, .occupant = 0};
     const Side& owner = game.sides[static_cast<size_t>(cell.side)];
     const Piece* piece = nullptr;
@@ -228,7 +228,7 @@ M_Pvp::Lattice latticeOf(const Game& game, int pos, int viewer) {
             .lineupIndex = cell.lineupIndex};
 }
 
-M_Pvp::Game viewOf(const Game& game, int viewer) {
+M_Pvp::Game viewOfTictactoe(const Game& game, int viewer) {
     M_Pvp::Game view{.roundRole = game.sides[static_cast<size_t>(game.moving)].roleId,
                      .roundEndTime = game.roundEnd,
                      .gameEndTime = game.gameEnd};
@@ -259,7 +259,7 @@ void pushStatus(Game& game, int side, const Piece& piece) {
 }
 
 std::optional<int> lineWinner(const Game& game) {
-    for (const std::array<int, 3>& line : kLines) {
+    for (const std::array<int, 3>& line : kTictactoeLines) {
         const int side = game.cells[static_cast<size_t>(line[0])].side;
         if (side < 0) continue;
         if (std::ranges::all_of(line, [&](int pos) { return game.cells[static_cast<size_t>(pos)].side == side; }))
@@ -296,7 +296,7 @@ bool careerFinished(const Attainment& attainment, const TictactoeCareerRow& row)
 }
 
 M_Pvp::Attainment attainmentOf(Player& player) {
-    const Attainment& held = stateOf(player).attainment;
+    const Attainment& held = stateOfTictactoe(player).attainment;
     M_Pvp::Attainment reply{.achiveLevel = held.level, .achiveExp = held.exp};
     const std::array<std::int64_t, 2> counts{held.streak, held.weekWins};
     for (int type = 1; type <= 2; ++type) {
@@ -315,7 +315,7 @@ M_Pvp::Attainment attainmentOf(Player& player) {
     return reply;
 }
 
-void gainExp(Attainment& attainment, std::int64_t exp) {
+void gainExpTictactoe(Attainment& attainment, std::int64_t exp) {
     attainment.exp += exp;
     while (const TictactoeAchiveLvRow* row =
                config<TictactoeAchiveLvRow>().find(static_cast<int>(attainment.level + 1))) {
@@ -325,8 +325,8 @@ void gainExp(Attainment& attainment, std::int64_t exp) {
     }
 }
 
-void settle(Player& player, bool won) {
-    TicState& state = stateOf(player);
+void settleTictactoe(Player& player, bool won) {
+    TicState& state = stateOfTictactoe(player);
     state.gameId = 0;
     Attainment& attainment = state.attainment;
     ++attainment.games;
@@ -335,7 +335,7 @@ void settle(Player& player, bool won) {
         ++attainment.weekWins;
         attainment.winDays = std::max<std::int64_t>(attainment.winDays, 1);
     }
-    gainExp(attainment, won ? 30 : 10);
+    gainExpTictactoe(attainment, won ? 30 : 10);
     countTask(player, "ticPlay");
     if (won) countTask(player, "ticWin");
     const GoodsAmounts rewards =
@@ -354,15 +354,15 @@ void endGame(Game& game, int winner, int quiet = -1) {
     for (int side = 0; side < 2; ++side) {
         if (game.sides[static_cast<size_t>(side)].robot || side == quiet) continue;
         if (Player* player = findPlayer(game.sides[static_cast<size_t>(side)].roleId)) {
-            settle(*player, side == winner);
+            settleTictactoe(*player, side == winner);
         }
     }
     for (int side = 0; side < 2; ++side) {
         if (side != quiet) continue;
         if (Player* player = findPlayer(game.sides[static_cast<size_t>(side)].roleId)) {
-            stateOf(*player).gameId = 0;
-            ++stateOf(*player).attainment.games;
-            stateOf(*player).attainment.streak = 0;
+            stateOfTictactoe(*player).gameId = 0;
+            ++stateOfTictactoe(*player).attainment.games;
+            stateOfTictactoe(*player).attainment.streak = 0;
         }
     }
     games().byId.erase(game.id);
@@ -381,8 +381,8 @@ void endByCount(Game& game) {
 // otherwise the turn passes.
 void afterMove(Game& game) {
     if (const std::optional<int> winner = lineWinner(game)) return endGame(game, *winner);
-    const bool full =
-        std::ranges::all_of(game.cells.begin() + 1, game.cells.end(), [](const Cell& cell) { return cell.side >= 0; });
+    const bool full = std::ranges::all_of(game.cells.begin() + 1, game.cells.end(),
+                                          [](const TictactoeCell& cell) { return cell.side >= 0; });
     if (!canMove(game.sides[0]) && !canMove(game.sides[1])) return endByCount(game);
     const int next = 1 - game.moving;
     if (full && !canMove(game.sides[static_cast<size_t>(next)]) &&
@@ -441,7 +441,7 @@ std::shared_ptr<Game> newGame(Side first, Side second, int moving) {
     for (const Side& side : game->sides) {
         if (side.robot) continue;
         if (Player* player = findPlayer(side.roleId)) {
-            TicState& state = stateOf(*player);
+            TicState& state = stateOfTictactoe(*player);
             state.matching = false;
             state.gameId = game->id;
             useTries(*player, NumberType::NUM_TIC);
@@ -462,8 +462,8 @@ void scheduleBegin(Game& game) {
     });
 }
 
-void playAgainstRobot(Player& player, int round) {
-    TicState& state = stateOf(player);
+void playAgainstRobotTictactoe(Player& player, int round) {
+    TicState& state = stateOfTictactoe(player);
     if (!state.matching || state.round != round) return;
     std::erase(games().waiting, player.roleId());
     const auto& cast = strangers();
@@ -477,20 +477,20 @@ void playAgainstRobot(Player& player, int round) {
 }
 
 // One who was taken from the waiting by another who then went no further waits again first, as he did.
-void waitAgain(std::int64_t roleId) {
+void waitAgainTictactoe(std::int64_t roleId) {
     Player* waiter = findPlayer(roleId);
     std::deque<std::int64_t>& waiting = games().waiting;
-    if (!waiter || !stateOf(*waiter).matching) return;
+    if (!waiter || !stateOfTictactoe(*waiter).matching) return;
     if (std::ranges::count(waiting, roleId) == 0) waiting.push_front(roleId);
 }
 
-void waitForAMatch(Player& player, int round) {
+void waitForAMatchTictactoe(Player& player, int round) {
     games().waiting.push_back(player.roleId());
-    player.after(kRobotAfter, [round](Player& self) { playAgainstRobot(self, round); });
+    player.after(kTictactoeRobotAfter, [round](Player& self) { playAgainstRobotTictactoe(self, round); });
 }
 
 void match(Player& player) {
-    TicState& state = stateOf(player);
+    TicState& state = stateOfTictactoe(player);
     require(!state.matching, PvpError::isMatching);
     require(!gameOf(player), PvpError::isMatching);
     require(triesLeft(player, NumberType::NUM_TIC) >= 1, NumberError::noFreeNumber);
@@ -499,49 +499,49 @@ void match(Player& player) {
     std::deque<std::int64_t>& waiting = games().waiting;
     std::erase_if(waiting, [](std::int64_t roleId) {
         Player* other = findPlayer(roleId);
-        return !other || !stateOf(*other).matching;
+        return !other || !stateOfTictactoe(*other).matching;
     });
     if (!waiting.empty()) {
         const std::int64_t otherId = waiting.front();
         waiting.pop_front();
         state.taking = otherId;
-        player.after(kPairAfter, [otherId, round](Player& self) {
-            if (stateOf(self).round != round) return;
-            stateOf(self).taking = 0;
+        player.after(kTictactoePairAfter, [otherId, round](Player& self) {
+            if (stateOfTictactoe(self).round != round) return;
+            stateOfTictactoe(self).taking = 0;
             // One who was matched meanwhile, as another took him, leaves the one he took waiting as he was; one who
             // stopped has left him so already.
-            if (!stateOf(self).matching) {
-                if (gameOf(self)) waitAgain(otherId);
+            if (!stateOfTictactoe(self).matching) {
+                if (gameOf(self)) waitAgainTictactoe(otherId);
                 return;
             }
             Player* waiter = findPlayer(otherId);
             // One who stopped waiting meanwhile leaves the player waiting as if no one had been there.
-            if (!waiter || !stateOf(*waiter).matching) return waitForAMatch(self, round);
+            if (!waiter || !stateOfTictactoe(*waiter).matching) return waitForAMatchTictactoe(self, round);
             // The one who waited moves first.
             const std::shared_ptr<Game> game = newGame(sideOfPlayer(*waiter), sideOfPlayer(self), 0);
-            game->turnSeconds = stateOf(*waiter).turnSeconds;
+            game->turnSeconds = stateOfTictactoe(*waiter).turnSeconds;
             scheduleBegin(*game);
         });
         return;
     }
-    waitForAMatch(player, round);
+    waitForAMatchTictactoe(player, round);
 }
 
 void cancelMatch(Player& player) {
-    TicState& state = stateOf(player);
+    TicState& state = stateOfTictactoe(player);
     require(state.matching, PvpError::notMatching);
     state.matching = false;
     std::erase(games().waiting, player.roleId());
-    if (const std::int64_t taken = std::exchange(state.taking, 0)) waitAgain(taken);
+    if (const std::int64_t taken = std::exchange(state.taking, 0)) waitAgainTictactoe(taken);
 }
 
-M_Pvp::Game enter(Player& player) {
+M_Pvp::Game enterTictactoe(Player& player) {
     const std::shared_ptr<Game> game = gameOf(player);
     if (!game) return {};
     const int side = sideOf(*game, player.roleId());
     // The other side hears of an entry once, however often the client enters the game again.
     bool& entered = game->sides[static_cast<size_t>(side)].entered;
-    if (entered) return viewOf(*game, side);
+    if (entered) return viewOfTictactoe(*game, side);
     entered = true;
     toEach(*game, [&](Player& other, int otherSide) {
         if (otherSide != side) other.push(M_Pvp::onEnter, {.value = 1});
@@ -554,13 +554,13 @@ M_Pvp::Game enter(Player& player) {
             if (found != games().byId.end()) begin(*found->second);
         });
     }
-    return viewOf(*game, side);
+    return viewOfTictactoe(*game, side);
 }
 
 M_Pvp::Game offline(Player& player) {
     const std::shared_ptr<Game> game = gameOf(player);
     if (!game || !game->begun) return {};
-    return viewOf(*game, sideOf(*game, player.roleId()));
+    return viewOfTictactoe(*game, sideOf(*game, player.roleId()));
 }
 
 // Checks a move of `side` and gives its piece.
@@ -577,7 +577,7 @@ Piece& movingPiece(Game& game, int side, const M_Pvp::Move& move) {
 
 void occupyFor(Game& game, int side, const M_Pvp::Move& move) {
     Piece& piece = movingPiece(game, side, move);
-    Cell& cell = game.cells[static_cast<size_t>(*move.pos)];
+    TictactoeCell& cell = game.cells[static_cast<size_t>(*move.pos)];
     require(cell.side < 0, PvpError::isOccupy);
     cell = {.side = side, .lineupIndex = piece.index};
     piece.status = onBoard;
@@ -591,7 +591,7 @@ void occupyFor(Game& game, int side, const M_Pvp::Move& move) {
 M_Pvp::BattleReply battleFor(Game& game, int side, const M_Pvp::Move& move) {
     Piece& attacker = movingPiece(game, side, move);
     const int pos = static_cast<int>(*move.pos);
-    Cell& cell = game.cells[static_cast<size_t>(pos)];
+    TictactoeCell& cell = game.cells[static_cast<size_t>(pos)];
     require(cell.side == 1 - side, SystemError::argument);
     Side& defenders = game.sides[static_cast<size_t>(cell.side)];
     Piece& defender = *pieceAt(defenders, cell.lineupIndex);
@@ -600,10 +600,11 @@ M_Pvp::BattleReply battleFor(Game& game, int side, const M_Pvp::Move& move) {
     const reportmaker::Outcome outcome = reportmaker::fight(
         {.attacker = {.name = *game.sides[static_cast<size_t>(side)].info.nickname, .members = {attacker.fighter}},
          .waves = {{.name = *defenders.info.nickname, .members = {guard}}},
-         .sceneId = kScene,
+         .sceneId = kTictactoeScene,
          .battleType = BATTLE_TYPE::RANKED_GAME});
     const std::int64_t damage = std::min(outcome.damageDealt, defender.leftHp);
-    M_Pvp::BattleReply reply{.ret = outcome.won ? kWon : kLost, .damage = damage, .report = recordOf(outcome)};
+    M_Pvp::BattleReply reply{
+        .ret = outcome.won ? kTictactoeWon : kTictactoeLost, .damage = damage, .report = recordOf(outcome)};
     const std::int64_t full = std::max<std::int64_t>(defender.hp, 1);
     if (outcome.won) {
         defender.leftHp = 0;
@@ -644,7 +645,7 @@ void robotMove(Game& game, int turn) {
         std::ranges::find_if(robot.pieces, [](const Piece& piece) { return piece.status == standby; });
     if (standbyPiece == robot.pieces.end()) return;
     const auto pick = [&](int side) -> std::optional<int> {
-        for (const std::array<int, 3>& line : kLines) {
+        for (const std::array<int, 3>& line : kTictactoeLines) {
             int mine = 0;
             std::optional<int> empty;
             for (const int pos : line) {
@@ -716,14 +717,14 @@ void giveup(Player& player) {
 void reqReward(Player& player, const M_Pvp::RewardRequest& request) {
     const TictactoeCareerRow* row = config<TictactoeCareerRow>().find(static_cast<int>(*request.id));
     require(*request.type == 2 && row != nullptr, SystemError::argument);
-    Attainment& attainment = stateOf(player).attainment;
+    Attainment& attainment = stateOfTictactoe(player).attainment;
     require(careerFinished(attainment, *row) && !attainment.careerGot.contains(row->id), SystemError::argument);
     attainment.careerGot[row->id] = true;
     grant(player, row->reward);
 }
 
 void reqAchiveReward(Player& player, std::int64_t type) {
-    Attainment& attainment = stateOf(player).attainment;
+    Attainment& attainment = stateOfTictactoe(player).attainment;
     const auto found = std::ranges::find_if(attainment.lastWeek, [type](const M_Pvp::LastWeek& entry) {
         const TictactoeAchiveRow* row = config<TictactoeAchiveRow>().find(static_cast<int>(*entry.rewardId));
         return row && row->type == type;
@@ -739,15 +740,15 @@ void reqAchiveReward(Player& player, std::int64_t type) {
 }  // namespace
 
 void setTicFirstMove(Player& player, bool playerFirst) {
-    stateOf(player).playerFirst = playerFirst;
+    stateOfTictactoe(player).playerFirst = playerFirst;
 }
 
 void setTicRobotMoves(Player& player, bool moves) {
-    stateOf(player).robotMoves = moves;
+    stateOfTictactoe(player).robotMoves = moves;
 }
 
 void setTicTurnSeconds(Player& player, int seconds) {
-    stateOf(player).turnSeconds = seconds;
+    stateOfTictactoe(player).turnSeconds = seconds;
 }
 
 bool inTicGame(Player& player) {
@@ -762,13 +763,13 @@ std::int64_t ticCellOwner(Player& player, int pos) {
 }
 
 int ticWinsOf(Player& player) {
-    return static_cast<int>(stateOf(player).attainment.weekWins);
+    return static_cast<int>(stateOfTictactoe(player).attainment.weekWins);
 }
 
 STANDIN_FEATURE(tictactoe) {
     on(M_Pvp::jzqMatch, match);
     on(M_Pvp::jzqCannelMatch, cancelMatch);
-    on(M_Pvp::jzqEnter, enter);
+    on(M_Pvp::jzqEnter, enterTictactoe);
     on(M_Pvp::getOffLineInfo, offline);
     on(M_Pvp::occupy, occupy);
     on(M_Pvp::battle, battle);
@@ -778,7 +779,7 @@ STANDIN_FEATURE(tictactoe) {
     on(M_Pvp::reqAchiveReward, reqAchiveReward);
     onUseGoods(GoodsId(101041), [](Player& player, Amount count) { addTries(player, NumberType::NUM_TIC, count); });
     onVeteran([](Player& player) {
-        Attainment& attainment = stateOf(player).attainment;
+        Attainment& attainment = stateOfTictactoe(player).attainment;
         attainment.level = 1;
         attainment.exp = 120;
         attainment.streak = 2;

@@ -21,14 +21,14 @@ struct TitleState {
     Field<std::int64_t> worn;
 };
 
-const TaskConditionRow& conditionOf(const TitleLevelsRow& title, size_t levelIndex) {
+const TaskConditionRow& conditionOfTitle(const TitleLevelsRow& title, size_t levelIndex) {
     return config<TaskConditionRow>().at(title.attrIds.at(levelIndex));
 }
 
 size_t levelsEarned(Player& player, const TitleLevelsRow& title) {
     size_t levels = 0;
     for (; levels < title.attrIds.size(); ++levels) {
-        const TaskConditionRow& condition = conditionOf(title, levels);
+        const TaskConditionRow& condition = conditionOfTitle(title, levels);
         if (counterOf(player, condition.counter) < condition.param1.value_or(1)) break;
     }
     return levels;
@@ -77,7 +77,7 @@ M_Title::TargetNum nextTarget(Player& player, std::int64_t titleId) {
     const TitleLevelsRow* title = config<TitleLevelsRow>().find(titleId);
     require(title, TitleError::TitleNotExisits);
     const TaskConditionRow& next =
-        conditionOf(*title, std::min(levelsEarned(player, *title), title->attrIds.size() - 1));
+        conditionOfTitle(*title, std::min(levelsEarned(player, *title), title->attrIds.size() - 1));
     return {.targetNum = next.param1.value_or(1), .currentNum = counterOf(player, next.counter)};
 }
 

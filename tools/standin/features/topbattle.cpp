@@ -24,13 +24,13 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr int kGroups = 3;
+constexpr int kTopbattleGroups = 3;
 constexpr int kSeatsPerGroup = 2;
-constexpr double kRobotAfter = 3;
-constexpr double kPairAfter = 1;
+constexpr double kTopbattleRobotAfter = 3;
+constexpr double kTopbattlePairAfter = 1;
 constexpr double kFoughtAfter = 2;
 constexpr Amount kVeteranScore = 490;
-constexpr int kScene = 3018;
+constexpr int kTopbattleScene = 3018;
 
 using Group = std::vector<M_ThreeLineup::Seat>;
 
@@ -52,14 +52,14 @@ struct Waiting {
     std::int64_t matches = 0;
 };
 
-TopBattleState& stateOf(Player& player) {
+TopBattleState& stateOfTopbattle(Player& player) {
     TopBattleState& state = player.state<TopBattleState>();
     if (state.groups.empty()) {
-        state.groups.resize(kGroups);
+        state.groups.resize(kTopbattleGroups);
         size_t place = 0;
         for (const LineupGrid* grid : fightersOf(player)) {
             // The aid, last of the fighters, sits in no group.
-            if (place >= static_cast<size_t>(kGroups * kSeatsPerGroup)) break;
+            if (place >= static_cast<size_t>(kTopbattleGroups * kSeatsPerGroup)) break;
             const size_t group = place++ / kSeatsPerGroup;
             state.groups[group].push_back({.idx = grid->idx->value(), .xinfaType = 0});
         }
@@ -67,7 +67,7 @@ TopBattleState& stateOf(Player& player) {
     return state;
 }
 
-const ThreeLineupLevelRow& stageOf(Amount score) {
+const ThreeLineupLevelRow& stageOfTopbattle(Amount score) {
     const Table<ThreeLineupLevelRow>& stages = config<ThreeLineupLevelRow>();
     const ThreeLineupLevelRow* stage = &*stages.begin();
     for (const ThreeLineupLevelRow& row : stages) {
@@ -77,8 +77,8 @@ const ThreeLineupLevelRow& stageOf(Amount score) {
     return *stage;
 }
 
-M_ThreeLineup::Data dataOf(Player& player) {
-    TopBattleState& state = stateOf(player);
+M_ThreeLineup::Data dataOfTopbattle(Player& player) {
+    TopBattleState& state = stateOfTopbattle(player);
     return {.score = state.score, .gotDaily = state.gotDaily, .todayScore = state.score};
 }
 
@@ -100,19 +100,19 @@ reportmaker::Team groupTeam(Player& player, const Group& group) {
 // A robot's three groups: the cast member's disciples, much weaker than a player's.
 std::vector<reportmaker::Team> robotTeams(std::int64_t roleId) {
     reportmaker::Team whole = teamOfAnyone(roleId);
-    std::vector<reportmaker::Team> teams(kGroups, reportmaker::Team{.name = whole.name});
+    std::vector<reportmaker::Team> teams(kTopbattleGroups, reportmaker::Team{.name = whole.name});
     for (size_t place = 0; place < whole.members.size(); ++place) {
         reportmaker::Fighter fighter = whole.members[place];
         fighter.attack = fighter.attack * 3 / 10;
         fighter.hp = fighter.hp * 3 / 10;
-        teams[std::min<size_t>(place / kSeatsPerGroup, kGroups - 1)].members.push_back(fighter);
+        teams[std::min<size_t>(place / kSeatsPerGroup, kTopbattleGroups - 1)].members.push_back(fighter);
     }
     return teams;
 }
 
 std::vector<reportmaker::Team> playerTeams(Player& player) {
     std::vector<reportmaker::Team> teams;
-    for (const Group& group : stateOf(player).groups) teams.push_back(groupTeam(player, group));
+    for (const Group& group : stateOfTopbattle(player).groups) teams.push_back(groupTeam(player, group));
     return teams;
 }
 
@@ -147,7 +147,7 @@ M_ThreeLineup::Match matchOf(const PlayerData& enemy, const std::vector<reportma
 M_ThreeLineup::Result fightAll(std::int64_t left, std::int64_t right, const std::vector<reportmaker::Team>& lefts,
                                const std::vector<reportmaker::Team>& rights) {
     M_ThreeLineup::Result result{.roleIds = std::vector<std::int64_t>{left, right}};
-    for (int group = 0; group < kGroups; ++group) {
+    for (int group = 0; group < kTopbattleGroups; ++group) {
         const reportmaker::Team& mine = lefts[static_cast<size_t>(group)];
         const reportmaker::Team& theirs = rights[static_cast<size_t>(group)];
         M_ThreeLineup::Step step;
@@ -155,8 +155,10 @@ M_ThreeLineup::Result fightAll(std::int64_t left, std::int64_t right, const std:
             // A side without members loses the battle unfought.
             step.result = std::vector<std::int64_t>{mine.members.empty() ? 0 : 1, mine.members.empty() ? 1 : 0};
         } else {
-            const auto outcome = reportmaker::fight(
-                {.attacker = mine, .waves = {theirs}, .sceneId = kScene, .battleType = BATTLE_TYPE::RANKED_GAME});
+            const auto outcome = reportmaker::fight({.attacker = mine,
+                                                     .waves = {theirs},
+                                                     .sceneId = kTopbattleScene,
+                                                     .battleType = BATTLE_TYPE::RANKED_GAME});
             step.result = std::vector<std::int64_t>{outcome.won ? 1 : 0, outcome.won ? 0 : 1};
             step.report = recordOf(outcome);
         }
@@ -166,9 +168,9 @@ M_ThreeLineup::Result fightAll(std::int64_t left, std::int64_t right, const std:
 }
 
 // Moves the score by the stage's win or loss, grants what the stage gives for it, and gives the change.
-Amount settle(Player& player, bool won) {
-    TopBattleState& state = stateOf(player);
-    const ThreeLineupLevelRow& stage = stageOf(state.score);
+Amount settleTopbattle(Player& player, bool won) {
+    TopBattleState& state = stateOfTopbattle(player);
+    const ThreeLineupLevelRow& stage = stageOfTopbattle(state.score);
     const Amount change = won ? stage.winScore : std::max<Amount>(stage.loseScore, -state.score);
     grant(player, won ? stage.rankWinReward : stage.rankReward);
     state.score += change;
@@ -188,8 +190,8 @@ bool leftWon(const M_ThreeLineup::Result& result) {
     return left > right;
 }
 
-void playAgainstRobot(Player& player, int round) {
-    TopBattleState& state = stateOf(player);
+void playAgainstRobotTopbattle(Player& player, int round) {
+    TopBattleState& state = stateOfTopbattle(player);
     if (!state.matching || state.matched || state.round != round) return;
     std::erase(service<Waiting>().roleIds, player.roleId());
     const auto& cast = strangers();
@@ -200,10 +202,10 @@ void playAgainstRobot(Player& player, int round) {
     const std::vector<reportmaker::Team> theirs = robotTeams(state.enemyRobot);
     player.push(M_ThreeLineup::onMatchingSuc, matchOf(robot.player, theirs));
     player.after(kFoughtAfter, [round, theirs](Player& self) {
-        TopBattleState& later = stateOf(self);
+        TopBattleState& later = stateOfTopbattle(self);
         if (!later.matched || later.round != round) return;
         M_ThreeLineup::Result result = fightAll(self.roleId(), later.enemyRobot, playerTeams(self), theirs);
-        const Amount change = settle(self, leftWon(result));
+        const Amount change = settleTopbattle(self, leftWon(result));
         result.getScore = std::vector<std::int64_t>{change, 0};
         self.push(M_ThreeLineup::onBattleOver, result);
     });
@@ -212,7 +214,7 @@ void playAgainstRobot(Player& player, int round) {
 // The side of that match, while it is still in it.
 Player* sideIn(std::int64_t roleId, std::int64_t match) {
     Player* side = findPlayer(roleId);
-    return side && stateOf(*side).matched && stateOf(*side).match == match ? side : nullptr;
+    return side && stateOfTopbattle(*side).matched && stateOfTopbattle(*side).match == match ? side : nullptr;
 }
 
 // The teams are taken as they stand at the match, so its battles are fought for whichever side is still in it: a
@@ -220,8 +222,8 @@ Player* sideIn(std::int64_t roleId, std::int64_t match) {
 void pair(Player& left, Player& right) {
     const std::int64_t match = ++service<Waiting>().matches;
     for (Player* side : {&left, &right}) {
-        stateOf(*side).matched = true;
-        stateOf(*side).match = match;
+        stateOfTopbattle(*side).matched = true;
+        stateOfTopbattle(*side).match = match;
         useTries(*side, NumberType::NUM_SANZHENRONG);
     }
     const std::vector<reportmaker::Team> lefts = playerTeams(left);
@@ -236,8 +238,8 @@ void pair(Player& left, Player& right) {
         if (!leftSide && !rightSide) return;
         M_ThreeLineup::Result result = fightAll(leftId, rightId, lefts, rights);
         const bool won = leftWon(result);
-        result.getScore =
-            std::vector<std::int64_t>{leftSide ? settle(*leftSide, won) : 0, rightSide ? settle(*rightSide, !won) : 0};
+        result.getScore = std::vector<std::int64_t>{leftSide ? settleTopbattle(*leftSide, won) : 0,
+                                                    rightSide ? settleTopbattle(*rightSide, !won) : 0};
         if (leftSide) leftSide->push(M_ThreeLineup::onBattleOver, result);
         // The right side sees the same battles from the other end.
         M_ThreeLineup::Result mirrored = result;
@@ -249,20 +251,20 @@ void pair(Player& left, Player& right) {
 }
 
 // One who was taken from the waiting by another who then went no further waits again first, as he did.
-void waitAgain(std::int64_t roleId) {
+void waitAgainTopbattle(std::int64_t roleId) {
     Player* waiter = findPlayer(roleId);
     std::deque<std::int64_t>& waiting = service<Waiting>().roleIds;
-    if (!waiter || !stateOf(*waiter).matching || stateOf(*waiter).matched) return;
+    if (!waiter || !stateOfTopbattle(*waiter).matching || stateOfTopbattle(*waiter).matched) return;
     if (std::ranges::count(waiting, roleId) == 0) waiting.push_front(roleId);
 }
 
-void waitForAMatch(Player& player, int round) {
+void waitForAMatchTopbattle(Player& player, int round) {
     service<Waiting>().roleIds.push_back(player.roleId());
-    player.after(kRobotAfter, [round](Player& self) { playAgainstRobot(self, round); });
+    player.after(kTopbattleRobotAfter, [round](Player& self) { playAgainstRobotTopbattle(self, round); });
 }
 
 void startMatching(Player& player) {
-    TopBattleState& state = stateOf(player);
+    TopBattleState& state = stateOfTopbattle(player);
     require(!state.matching, ThreeLineupError::inMatching);
     require(triesLeft(player, NumberType::NUM_SANZHENRONG) >= 1, NumberError::noFreeNumber);
     state.matching = true;
@@ -271,40 +273,40 @@ void startMatching(Player& player) {
     std::deque<std::int64_t>& waiting = service<Waiting>().roleIds;
     std::erase_if(waiting, [](std::int64_t roleId) {
         Player* other = findPlayer(roleId);
-        return !other || !stateOf(*other).matching || stateOf(*other).matched;
+        return !other || !stateOfTopbattle(*other).matching || stateOfTopbattle(*other).matched;
     });
     if (!waiting.empty()) {
         Player* other = findPlayer(waiting.front());
         waiting.pop_front();
         const std::int64_t otherId = other->roleId();
         state.taking = otherId;
-        player.after(kPairAfter, [otherId, round](Player& self) {
-            if (!stateOf(self).matching || stateOf(self).round != round) return;
-            stateOf(self).taking = 0;
+        player.after(kTopbattlePairAfter, [otherId, round](Player& self) {
+            if (!stateOfTopbattle(self).matching || stateOfTopbattle(self).round != round) return;
+            stateOfTopbattle(self).taking = 0;
             Player* waiter = findPlayer(otherId);
-            const bool waits = waiter && stateOf(*waiter).matching && !stateOf(*waiter).matched;
+            const bool waits = waiter && stateOfTopbattle(*waiter).matching && !stateOfTopbattle(*waiter).matched;
             // One who was matched meanwhile, as another took him, leaves the one he took waiting as he was.
-            if (stateOf(self).matched) return waitAgain(otherId);
+            if (stateOfTopbattle(self).matched) return waitAgainTopbattle(otherId);
             // One who stopped waiting meanwhile leaves the player waiting as if no one had been there.
-            if (!waits) return waitForAMatch(self, round);
+            if (!waits) return waitForAMatchTopbattle(self, round);
             pair(*waiter, self);
         });
         return;
     }
-    waitForAMatch(player, round);
+    waitForAMatchTopbattle(player, round);
 }
 
 void cancelMatching(Player& player) {
-    TopBattleState& state = stateOf(player);
+    TopBattleState& state = stateOfTopbattle(player);
     require(state.matching && !state.matched, SystemError::argument);
     state.matching = false;
     std::erase(service<Waiting>().roleIds, player.roleId());
-    if (const std::int64_t taken = std::exchange(state.taking, 0)) waitAgain(taken);
+    if (const std::int64_t taken = std::exchange(state.taking, 0)) waitAgainTopbattle(taken);
 }
 
 Group& groupAt(Player& player, std::int64_t group) {
-    require(group >= 1 && group <= kGroups, SystemError::argument);
-    return stateOf(player).groups[static_cast<size_t>(group - 1)];
+    require(group >= 1 && group <= kTopbattleGroups, SystemError::argument);
+    return stateOfTopbattle(player).groups[static_cast<size_t>(group - 1)];
 }
 
 M_ThreeLineup::Seat& seatAt(Player& player, std::int64_t group, std::int64_t idx) {
@@ -314,7 +316,7 @@ M_ThreeLineup::Seat& seatAt(Player& player, std::int64_t group, std::int64_t idx
 }
 
 void changeOrder(Player& player, const M_ThreeLineup::Move& move) {
-    require(!stateOf(player).matching, ThreeLineupError::inMatching);
+    require(!stateOfTopbattle(player).matching, ThreeLineupError::inMatching);
     const M_ThreeLineup::Seat moved = seatAt(player, move.srcGroup, move.srcIdx);
     Group& to = groupAt(player, move.dstGroup);
     const bool sameGroup = move.srcGroup == move.dstGroup;
@@ -332,7 +334,7 @@ void changeOrder(Player& player, const M_ThreeLineup::Move& move) {
 void changeXinfa(Player& player, const M_ThreeLineup::XinfaChange& change) {
     M_ThreeLineup::Seat& seat = seatAt(player, change.group, change.idx);
     if (change.xinfaType != 0) {
-        for (Group& group : stateOf(player).groups) {
+        for (Group& group : stateOfTopbattle(player).groups) {
             for (M_ThreeLineup::Seat& other : group) {
                 if (other.xinfaType == change.xinfaType) other.xinfaType = 0;
             }
@@ -348,39 +350,40 @@ void swapXinfa(Player& player, const M_ThreeLineup::Move& move) {
 }
 
 void dailyReward(Player& player) {
-    TopBattleState& state = stateOf(player);
+    TopBattleState& state = stateOfTopbattle(player);
     require(state.matchesThisWeek > 0, ThreeLineupError::weekNoFight);
     require(!state.gotDaily, SystemError::argument);
     state.gotDaily = true;
     player.push(M_ThreeLineup::synData, {.gotDaily = true});
-    grant(player, {stageOf(state.score).dayReward});
+    grant(player, {stageOfTopbattle(state.score).dayReward});
 }
 
 }  // namespace
 
 void setTopBattleScore(Player& player, Amount score) {
-    stateOf(player).score = score;
+    stateOfTopbattle(player).score = score;
 }
 
 Amount topBattleScoreOf(Player& player) {
-    return stateOf(player).score;
+    return stateOfTopbattle(player).score;
 }
 
 int topBattleStageOf(Player& player) {
-    return stageOf(stateOf(player).score).id;
+    return stageOfTopbattle(stateOfTopbattle(player).score).id;
 }
 
 void setTopBattleGroup(Player& player, int group, std::vector<GridId> grids) {
-    Group& seats = stateOf(player).groups.at(static_cast<size_t>(group - 1));
+    Group& seats = stateOfTopbattle(player).groups.at(static_cast<size_t>(group - 1));
     seats.clear();
     for (const GridId grid : grids) seats.push_back({.idx = grid.value(), .xinfaType = 0});
 }
 
 STANDIN_FEATURE(topbattle) {
-    on(M_ThreeLineup::reqData, [](Player& player, const M_ThreeLineup::DataRequest&) { return dataOf(player); });
+    on(M_ThreeLineup::reqData,
+       [](Player& player, const M_ThreeLineup::DataRequest&) { return dataOfTopbattle(player); });
     on(M_ThreeLineup::reqEmbattle, [](Player& player) {
         M_ThreeLineup::Embattle reply;
-        for (const Group& group : stateOf(player).groups) reply.embattle.push_back({.list = group});
+        for (const Group& group : stateOfTopbattle(player).groups) reply.embattle.push_back({.list = group});
         return reply;
     });
     on(M_ThreeLineup::startMatching, startMatching);
@@ -391,7 +394,7 @@ STANDIN_FEATURE(topbattle) {
     on(M_ThreeLineup::swapXinfa, swapXinfa);
     on(M_ThreeLineup::reqDailyReward, dailyReward);
     onVeteran([](Player& player) {
-        TopBattleState& state = stateOf(player);
+        TopBattleState& state = stateOfTopbattle(player);
         state.score = kVeteranScore;
         state.matchesThisWeek = 1;
         grant(player, {{ResType::GONGXUN, 3000}, {ResType::WEIWANG, 1200}});

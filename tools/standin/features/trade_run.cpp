@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::int64_t kEventGap = 80;
 constexpr int kEvents = 6;
-constexpr std::int64_t kCooldown = 300;
+constexpr std::int64_t kTradeRunCooldown = 300;
 constexpr size_t kKeptRecords = 20;
 
 struct RunState {
@@ -43,7 +43,7 @@ RunState& runOf(Player& player) {
     return run;
 }
 
-M_Homeland::MobileShop recordOf(RunState& run) {
+M_Homeland::MobileShop recordOfTradeRun(RunState& run) {
     M_Homeland::MobileShop record{.textList = run.timeline, .times = run.times, .records = run.records};
     record.textList.edit();
     record.records.edit();
@@ -54,7 +54,7 @@ M_Homeland::MobileShop recordOf(RunState& run) {
 }
 
 // What the events of a run may bring: ordinary runs trade in the homeland's goods, treasure runs dig up rarer ones.
-std::vector<M_Homeland::RunText> planRun(int kind, std::int64_t start) {
+std::vector<M_Homeland::RunText> planRun(int kind, std::int64_t startTradeRun) {
     const GoodsAmounts ordinary{{GoodsId(132001), 6},
                                 {GoodsId(132002), 3},
                                 {GoodsId(100045), 40},
@@ -77,14 +77,14 @@ std::vector<M_Homeland::RunText> planRun(int kind, std::int64_t start) {
             textId = 4;
             goods = {GoodsId(101071), 1};
         }
-        timeline.push_back({.time = start + kEventGap * (event + 1),
+        timeline.push_back({.time = startTradeRun + kEventGap * (event + 1),
                             .textId = textId,
                             .goodsList = std::vector<Goods>{{.goodsId = goods.goodsId, .count = goods.amount}}});
     }
     return timeline;
 }
 
-M_Homeland::MobileShop start(Player& player, const M_Homeland::RunStart& order) {
+M_Homeland::MobileShop startTradeRun(Player& player, const M_Homeland::RunStart& order) {
     RunState& run = runOf(player);
     const RunshopRow* row = config<RunshopRow>().find(static_cast<int>(order.id.orElse(0)));
     require(row != nullptr && !row->cost.empty(), SystemError::argument);
@@ -105,11 +105,11 @@ M_Homeland::MobileShop start(Player& player, const M_Homeland::RunStart& order) 
     run.timeline = planRun(row->id, now());
     run.endTime = now() + kEventGap * (kEvents + 1);
     // The next start waits a while after this run's end.
-    run.cdTime = *run.endTime + kCooldown;
-    return recordOf(run);
+    run.cdTime = *run.endTime + kTradeRunCooldown;
+    return recordOfTradeRun(run);
 }
 
-void collect(Player& player) {
+void collectTradeRun(Player& player) {
     RunState& run = runOf(player);
     require(run.endTime && *run.endTime < now(), HomelandError::notMobileShop);
     std::vector<Goods> gained;
@@ -137,14 +137,14 @@ void collect(Player& player) {
 }
 
 // A veteran's caravan is half way on an ordinary run, and has come back from three before.
-void seedVeteran(Player& player) {
+void seedVeteranTradeRun(Player& player) {
     RunState& run = runOf(player);
     run.times = 1;
     run.kind = 1;
     const std::int64_t started = now() - kEventGap * 3 - 20;
     run.timeline = planRun(1, started);
     run.endTime = started + kEventGap * (kEvents + 1);
-    run.cdTime = *run.endTime + kCooldown;
+    run.cdTime = *run.endTime + kTradeRunCooldown;
     const std::int64_t day = 86400;
     run.records = {
         {.confId = 1,
@@ -177,10 +177,10 @@ void moveRunEnd(Player& player, std::int64_t endTime) {
 }
 
 STANDIN_FEATURE(trade_run) {
-    onVeteran(seedVeteran);
-    on(M_Homeland::getMobileShopData, [](Player& player) { return recordOf(runOf(player)); });
-    on(M_Homeland::startExecute, start);
-    on(M_Homeland::getMobileShopReward, collect);
+    onVeteran(seedVeteranTradeRun);
+    on(M_Homeland::getMobileShopData, [](Player& player) { return recordOfTradeRun(runOf(player)); });
+    on(M_Homeland::startExecute, startTradeRun);
+    on(M_Homeland::getMobileShopReward, collectTradeRun);
 }
 
 }  // namespace cloudstep::standin

@@ -27,7 +27,7 @@ struct TrainHoleState {
     std::optional<bool> fixed;
 };
 
-TrainHoleState& stateOf(Player& player) {
+TrainHoleState& stateOfTrainhole(Player& player) {
     return player.state<TrainHoleState>();
 }
 
@@ -36,7 +36,7 @@ Amount rowAmount(int floor, GoodsAmounts TrainHoleRewardRow::*list) {
 }
 
 void biGuan(Player& player) {
-    TrainHoleRecord& record = stateOf(player).record;
+    TrainHoleRecord& record = stateOfTrainhole(player).record;
     require(record.stage == 0, HomelandError::canNotBiGuan);
     if (triesLeft(player, kRetreatTries) > 0) {
         useTries(player, kRetreatTries);
@@ -48,7 +48,7 @@ void biGuan(Player& player) {
 }
 
 bool chongGuan(Player& player) {
-    TrainHoleState& state = stateOf(player);
+    TrainHoleState& state = stateOfTrainhole(player);
     TrainHoleRecord& record = state.record;
     require(record.stage >= 1, HomelandError::canNotChongGuan);
     require(record.stage < kTopFloor, HomelandError::canNotChongGuan);
@@ -66,14 +66,14 @@ bool chongGuan(Player& player) {
 }
 
 void shouGuan(Player& player) {
-    TrainHoleRecord& record = stateOf(player).record;
+    TrainHoleRecord& record = stateOfTrainhole(player).record;
     require(record.stage >= 1, HomelandError::notInTrain);
     grant(player, {{ResType::XIUWEI, rowAmount(static_cast<int>(record.stage), &TrainHoleRewardRow::successReward)}});
     record.stage = 0;
 }
 
-void claim(Player& player, std::int64_t index) {
-    TrainHoleRecord& record = stateOf(player).record;
+void claimTrainhole(Player& player, std::int64_t index) {
+    TrainHoleRecord& record = stateOfTrainhole(player).record;
     require(index == record.wxAwardId + 1, SystemError::argument);
     const TrainHoleTaskRow* row = config<TrainHoleTaskRow>().find(static_cast<int>(index));
     require(row != nullptr, SystemError::argument);
@@ -85,21 +85,21 @@ void claim(Player& player, std::int64_t index) {
 }  // namespace
 
 void fixRushes(Player& player, std::optional<bool> succeed) {
-    stateOf(player).fixed = succeed;
+    stateOfTrainhole(player).fixed = succeed;
 }
 
 void setTrainHole(Player& player, const TrainHoleRecord& record) {
-    stateOf(player).record = record;
+    stateOfTrainhole(player).record = record;
 }
 
 STANDIN_FEATURE(trainhole) {
     // A long-time player has claimed the first reward and has the second within reach.
-    onVeteran([](Player& player) { stateOf(player).record = {.stage = 0, .wxValue = 120, .wxAwardId = 1}; });
-    on(M_TrainHole::getTrainHoleInfo, [](Player& player) { return stateOf(player).record; });
+    onVeteran([](Player& player) { stateOfTrainhole(player).record = {.stage = 0, .wxValue = 120, .wxAwardId = 1}; });
+    on(M_TrainHole::getTrainHoleInfo, [](Player& player) { return stateOfTrainhole(player).record; });
     on(M_TrainHole::biGuan, biGuan);
     on(M_TrainHole::chongGuan, chongGuan);
     on(M_TrainHole::shouGuan, shouGuan);
-    on(M_TrainHole::reqWxReward, claim);
+    on(M_TrainHole::reqWxReward, claimTrainhole);
 }
 
 }  // namespace cloudstep::standin

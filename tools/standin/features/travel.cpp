@@ -42,13 +42,13 @@ struct TravelState {
     std::vector<M_Travel::PlanEntry> plan;
 };
 
-TravelState& stateOf(Player& player) {
+TravelState& stateOfTravel(Player& player) {
     return player.state<TravelState>();
 }
 
 // Chapters open as the role reaches their levels.
 void openChapters(Player& player) {
-    TravelState& state = stateOf(player);
+    TravelState& state = stateOfTravel(player);
     for (const TravelChapterRow& row : config<TravelChapterRow>()) {
         Chapter& chapter = state.chapters[row.id];
         if (chapter.state == XiuXingConst::Stated1 && levelOf(player) >= row.openLv)
@@ -76,21 +76,21 @@ M_Travel::Record chapterRecord(int chapterId, const Chapter& chapter) {
 void pushChapters(Player& player, const std::vector<int>& chapterIds) {
     M_Travel::Info push;
     for (const int chapterId : chapterIds)
-        push.travelData.edit().push_back(chapterRecord(chapterId, stateOf(player).chapters[chapterId]));
+        push.travelData.edit().push_back(chapterRecord(chapterId, stateOfTravel(player).chapters[chapterId]));
     player.push(M_Travel::synData, push);
 }
 
-M_Travel::Info infoOf(Player& player) {
+M_Travel::Info infoOfTravel(Player& player) {
     openChapters(player);
     M_Travel::Info info;
-    for (const auto& [chapterId, chapter] : stateOf(player).chapters)
+    for (const auto& [chapterId, chapter] : stateOfTravel(player).chapters)
         info.travelData.edit().push_back(chapterRecord(chapterId, chapter));
     return info;
 }
 
 M_Travel::ChapterLog logOf(Player& player, std::int64_t chapterId) {
     chapterRow(chapterId);
-    const Chapter& chapter = stateOf(player).chapters[static_cast<int>(chapterId)];
+    const Chapter& chapter = stateOfTravel(player).chapters[static_cast<int>(chapterId)];
     M_Travel::ChapterLog log{.chapterId = chapterId};
     if (chapter.state < XiuXingConst::Stated4) return log;
     log.itemId = chapter.itemId;
@@ -101,11 +101,11 @@ M_Travel::ChapterLog logOf(Player& player, std::int64_t chapterId) {
 }
 
 // The guards grow with the chapter, and stay below a lineup of its level.
-M_Travel::Fight challenge(Player& player, std::int64_t levelId) {
+M_Travel::Fight challengeTravel(Player& player, std::int64_t levelId) {
     const TravelLevelRow* level = config<TravelLevelRow>().find(static_cast<int>(levelId));
     require(level != nullptr, SystemError::argument);
     openChapters(player);
-    Chapter& chapter = stateOf(player).chapters[level->chapterId];
+    Chapter& chapter = stateOfTravel(player).chapters[level->chapterId];
     require(chapter.state != XiuXingConst::Stated1, TraveError::notEnoughLevel);
     require(std::ranges::count(chapter.beaten, levelId) == 0 && chapter.state == XiuXingConst::Stated2,
             TraveError::levelPass);
@@ -145,14 +145,14 @@ Item& travellerOf(Player& player, ItemId itemId) {
 }
 
 bool isBusy(Player& player, ItemId itemId) {
-    return std::ranges::any_of(stateOf(player).chapters, [itemId](const auto& entry) {
+    return std::ranges::any_of(stateOfTravel(player).chapters, [itemId](const auto& entry) {
         const Chapter& chapter = entry.second;
         return chapter.itemId == itemId &&
                (chapter.state == XiuXingConst::Stated4 || chapter.state == XiuXingConst::Stated5);
     });
 }
 
-GoodsAmount costOf(Player& player, std::int64_t way, std::int64_t hours) {
+GoodsAmount costOfTravel(Player& player, std::int64_t way, std::int64_t hours) {
     const TravelWayRow* row = config<TravelWayRow>().find(static_cast<int>(way));
     require(row != nullptr, SystemError::argument);
     require(hours == 4 || hours == 8 || hours == 12, SystemError::argument);
@@ -161,8 +161,8 @@ GoodsAmount costOf(Player& player, std::int64_t way, std::int64_t hours) {
 }
 
 // A line an hour, each bringing the disciple's pieces or one of the chapter's goods, more of them on a dearer way.
-std::vector<M_Travel::LogLine> writeLog(const TravelChapterRow& row, GoodsId disciple, std::int64_t start,
-                                        std::int64_t hours, std::int64_t way) {
+std::vector<M_Travel::LogLine> writeLogTravel(const TravelChapterRow& row, GoodsId disciple, std::int64_t start,
+                                              std::int64_t hours, std::int64_t way) {
     const GoodsRow* goods = config<GoodsRow>().find(disciple);
     std::vector<GoodsId> yields;
     if (goods && goods->soulId) yields.push_back(goods->soulId);
@@ -180,19 +180,19 @@ std::vector<M_Travel::LogLine> writeLog(const TravelChapterRow& row, GoodsId dis
 }
 
 void comeBack(Player& player, int chapterId, std::int64_t endTime) {
-    Chapter& chapter = stateOf(player).chapters[chapterId];
+    Chapter& chapter = stateOfTravel(player).chapters[chapterId];
     if (chapter.state != XiuXingConst::Stated4 || chapter.endTime != endTime) return;
     chapter.state = XiuXingConst::Stated5;
     pushChapters(player, {chapterId});
 }
 
 void setOff(Player& player, int chapterId, const Item& traveller, std::int64_t hours, std::int64_t way) {
-    Chapter& chapter = stateOf(player).chapters[chapterId];
+    Chapter& chapter = stateOfTravel(player).chapters[chapterId];
     chapter.state = XiuXingConst::Stated4;
     chapter.itemId = *traveller.itemId;
     chapter.goodsId = *traveller.goodsId;
     chapter.endTime = now() + hours * kHour;
-    chapter.lines = writeLog(chapterRow(chapterId), chapter.goodsId, now(), hours, way);
+    chapter.lines = writeLogTravel(chapterRow(chapterId), chapter.goodsId, now(), hours, way);
     const std::int64_t endTime = chapter.endTime;
     player.after(static_cast<double>(hours * kHour),
                  [chapterId, endTime](Player& owner) { comeBack(owner, chapterId, endTime); });
@@ -201,12 +201,12 @@ void setOff(Player& player, int chapterId, const Item& traveller, std::int64_t h
 M_Travel::Started travel(Player& player, const M_Travel::Send& send) {
     chapterRow(send.chapterId);
     const int chapterId = static_cast<int>(*send.chapterId);
-    Chapter& chapter = stateOf(player).chapters[chapterId];
+    Chapter& chapter = stateOfTravel(player).chapters[chapterId];
     require(chapter.state != XiuXingConst::Stated4 && chapter.state != XiuXingConst::Stated5, TraveError::chapterError);
     require(chapter.state == XiuXingConst::Stated3, TraveError::levelNotPass);
     const Item& traveller = travellerOf(player, send.itemId);
     require(!isBusy(player, send.itemId), TraveError::discNotTravel);
-    const GoodsAmount cost = costOf(player, send.travelLv, send.time);
+    const GoodsAmount cost = costOfTravel(player, send.travelLv, send.time);
     spend(player, {cost});
     setOff(player, chapterId, traveller, send.time, send.travelLv);
     return {.chapterId = chapterId,
@@ -227,19 +227,19 @@ GoodsAmounts takeGoods(Chapter& chapter) {
     return mergeGoods(goods);
 }
 
-M_Travel::Claimed claim(Player& player, std::int64_t chapterId) {
+M_Travel::Claimed claimTravel(Player& player, std::int64_t chapterId) {
     chapterRow(chapterId);
-    Chapter& chapter = stateOf(player).chapters[static_cast<int>(chapterId)];
+    Chapter& chapter = stateOfTravel(player).chapters[static_cast<int>(chapterId)];
     require(chapter.state == XiuXingConst::Stated5, TraveError::notReward);
     M_Travel::Claimed reply{.goodsList = grant(player, takeGoods(chapter))};
     pushChapters(player, {static_cast<int>(chapterId)});
     return reply;
 }
 
-M_Travel::Claimed claimAll(Player& player) {
+M_Travel::Claimed claimAllTravel(Player& player) {
     GoodsAmounts goods;
     std::vector<int> claimed;
-    for (auto& [chapterId, chapter] : stateOf(player).chapters) {
+    for (auto& [chapterId, chapter] : stateOfTravel(player).chapters) {
         if (chapter.state != XiuXingConst::Stated5) continue;
         const GoodsAmounts some = takeGoods(chapter);
         goods.insert(goods.end(), some.begin(), some.end());
@@ -256,23 +256,23 @@ void savePlan(Player& player, const M_Travel::Plan& plan) {
     std::vector<ItemId> travellers;
     for (const M_Travel::PlanEntry& entry : *plan.travelList) {
         chapterRow(entry.chapterId);
-        require(stateOf(player).chapters[static_cast<int>(*entry.chapterId)].state >= XiuXingConst::Stated3,
+        require(stateOfTravel(player).chapters[static_cast<int>(*entry.chapterId)].state >= XiuXingConst::Stated3,
                 TraveError::levelNotPass);
         const Item& traveller = travellerOf(player, entry.itemId);
         require(std::ranges::count(travellers, *entry.itemId) == 0, TraveError::notSchene);
-        costOf(player, entry.travelLv, entry.time);
+        costOfTravel(player, entry.travelLv, entry.time);
         travellers.push_back(*entry.itemId);
         M_Travel::PlanEntry saved = entry;
         saved.goodsId = *traveller.goodsId;
         kept.push_back(saved);
     }
-    stateOf(player).plan = std::move(kept);
+    stateOfTravel(player).plan = std::move(kept);
 }
 
 M_Travel::Plan planOf(Player& player) {
     M_Travel::Plan plan;
-    for (M_Travel::PlanEntry entry : stateOf(player).plan) {
-        entry.state = stateOf(player).chapters[static_cast<int>(*entry.chapterId)].state;
+    for (M_Travel::PlanEntry entry : stateOfTravel(player).plan) {
+        entry.state = stateOfTravel(player).chapters[static_cast<int>(*entry.chapterId)].state;
         plan.travelList.edit().push_back(entry);
     }
     return plan;
@@ -280,7 +280,7 @@ M_Travel::Plan planOf(Player& player) {
 
 // Every planned chapter that is free sends its disciple; the whole cost is asked for first. Gives how many went.
 Amount sendPlan(Player& player) {
-    TravelState& state = stateOf(player);
+    TravelState& state = stateOfTravel(player);
     require(!state.plan.empty(), TraveError::notUseSchene);
     std::vector<const M_Travel::PlanEntry*> ready;
     GoodsAmounts cost;
@@ -288,7 +288,7 @@ Amount sendPlan(Player& player) {
         if (state.chapters[static_cast<int>(*entry.chapterId)].state != XiuXingConst::Stated3) continue;
         if (!findItem(player, entry.itemId) || isBusy(player, entry.itemId)) continue;
         ready.push_back(&entry);
-        cost.push_back(costOf(player, entry.travelLv, entry.time));
+        cost.push_back(costOfTravel(player, entry.travelLv, entry.time));
     }
     require(!ready.empty(), TraveError::notAllTravel);
     spend(player, mergeGoods(cost));
@@ -303,9 +303,9 @@ Amount sendPlan(Player& player) {
 }
 
 // A veteran has a chapter back with its goods, one on the road, one free, one half fought and one still locked.
-void seedVeteran(Player& player) {
+void seedVeteranTravel(Player& player) {
     openChapters(player);
-    TravelState& state = stateOf(player);
+    TravelState& state = stateOfTravel(player);
     std::vector<const Item*> disciples;
     for (const Item* item : itemsIn(player, BagType::DISCIPLE)) {
         if (!item->discipleData->isLeading.orElse(false)) disciples.push_back(item);
@@ -345,21 +345,21 @@ void seedVeteran(Player& player) {
 }  // namespace
 
 STANDIN_FEATURE(travel) {
-    on(M_Travel::getTravelInfo, infoOf);
+    on(M_Travel::getTravelInfo, infoOfTravel);
     on(M_Travel::getChapterInfo, logOf);
-    on(M_Travel::challenge, challenge);
+    on(M_Travel::challenge, challengeTravel);
     on(M_Travel::travel, travel);
-    on(M_Travel::reqReward, claim);
+    on(M_Travel::reqReward, claimTravel);
     on(M_Travel::getSchene, planOf);
     on(M_Travel::setSchene, savePlan);
-    on(M_Travel::allReward, claimAll);
+    on(M_Travel::allReward, claimAllTravel);
     on(M_Travel::allTravel, [](Player& player) { sendPlan(player); });
     addAidePlay(AideType::RSShezhi, [](Player& player, const M_Role::Scheme&) {
         return aideRows(AideType::RSShezhi, sendPlan(player), {});
     });
     addAideRecordFill(AideType::RSShezhi, [](Player& player, M_Role::Scheme& record) {
         std::vector<M_Role::TravelPlan> plan;
-        for (const M_Travel::PlanEntry& entry : stateOf(player).plan)
+        for (const M_Travel::PlanEntry& entry : stateOfTravel(player).plan)
             plan.push_back({.chapterId = entry.chapterId,
                             .itemId = *entry.itemId,
                             .time = entry.time,
@@ -368,10 +368,10 @@ STANDIN_FEATURE(travel) {
         return !plan.empty();
     });
     addAidePlay(AideType::RSJiangli, [](Player& player, const M_Role::Scheme&) {
-        const M_Travel::Claimed claimed = claimAll(player);
+        const M_Travel::Claimed claimed = claimAllTravel(player);
         return aideRows(AideType::RSJiangli, 1, toAmounts(*claimed.goodsList));
     });
-    onVeteran(seedVeteran, kUsualOrder + 10);
+    onVeteran(seedVeteranTravel, kUsualOrder + 10);
 }
 
 }  // namespace cloudstep::standin

@@ -53,7 +53,7 @@ std::vector<M_Homeland::TreasureCell> layBoard(int lap) {
     return cells;
 }
 
-TreasureState& treasureOf(Player& player) {
+TreasureState& treasureOfTreasure(Player& player) {
     TreasureState& state = player.state<TreasureState>();
     if (state.cells.empty()) state.cells = layBoard(0);
     if (state.day != today()) {
@@ -65,7 +65,7 @@ TreasureState& treasureOf(Player& player) {
 }
 
 M_Homeland::TreasureBoard boardOf(Player& player) {
-    TreasureState& state = treasureOf(player);
+    TreasureState& state = treasureOfTreasure(player);
     M_Homeland::TreasureBoard board{.point = state.point, .list = state.cells, .dailyReward = toGoods(state.daily)};
     board.dailyReward.edit();
     board.buyTimes.edit();
@@ -74,7 +74,7 @@ M_Homeland::TreasureBoard boardOf(Player& player) {
 }
 
 // One throw: the dice never carry the walker past the first cell, which it may land on.
-GoodsAmounts throwOnce(Player& player, TreasureState& state, bool& newBoard) {
+GoodsAmounts throwOnceTreasure(Player& player, TreasureState& state, bool& newBoard) {
     spend(player, {{kTreasureKey, 1}});
     const int landing = std::min(state.point + rng().between(1, 6), kTreasureCells + 1);
     const int cell = treasureCellOf(landing);
@@ -92,13 +92,13 @@ GoodsAmounts throwOnce(Player& player, TreasureState& state, bool& newBoard) {
 }
 
 M_Homeland::TreasureThrow tanbao(Player& player, bool oneKey) {
-    TreasureState& state = treasureOf(player);
+    TreasureState& state = treasureOfTreasure(player);
     require(countOf(player, kTreasureKey) > 0, GameError::goodsNotEnough);
     bool newBoard = false;
     GoodsAmounts gained;
     int throws = 0;
     do {
-        const GoodsAmounts goods = throwOnce(player, state, newBoard);
+        const GoodsAmounts goods = throwOnceTreasure(player, state, newBoard);
         gained.insert(gained.end(), goods.begin(), goods.end());
         ++throws;
     } while (oneKey && throws < kMostThrowsAtOnce && countOf(player, kTreasureKey) > 0);
@@ -112,11 +112,11 @@ M_Homeland::TreasureThrow tanbao(Player& player, bool oneKey) {
     return reply;
 }
 
-M_Homeland::TreasureBought buy(Player& player, const M_Homeland::TreasureBuy& purchase) {
+M_Homeland::TreasureBought buyTreasure(Player& player, const M_Homeland::TreasureBuy& purchase) {
     const TreasureTaskRow* row = config<TreasureTaskRow>().find(static_cast<int>(purchase.id.orElse(0)));
     const Amount num = purchase.num.orElse(0);
     require(row != nullptr && num > 0, SystemError::argument);
-    TreasureState& state = treasureOf(player);
+    TreasureState& state = treasureOfTreasure(player);
     Amount& bought = state.bought[row->id];
     require(bought + num <= treasureDailyLimit(*row, vipLevelOf(player)), ShopError::todayCantBuy);
     Amount price = 0;
@@ -128,9 +128,9 @@ M_Homeland::TreasureBought buy(Player& player, const M_Homeland::TreasureBuy& pu
 
 // A veteran has been round the board a little: three cells open and the walker on the fifth. It holds no map, which
 // the full bag gave it, so that its exchange opens on the trade run until a treasure run brings one.
-void seedVeteran(Player& player) {
+void seedVeteranTreasure(Player& player) {
     if (const Amount maps = countOf(player, kTreasureMap); maps > 0) spend(player, {{kTreasureMap, maps}});
-    TreasureState& state = treasureOf(player);
+    TreasureState& state = treasureOfTreasure(player);
     for (const int cell : {2, 3, 5}) state.cells[static_cast<size_t>(cell - 1)].finish = true;
     state.point = 5;
     state.daily = {{GoodsId(100001), 8000}, {GoodsId(132001), 3}};
@@ -154,10 +154,10 @@ std::vector<M_Role::XZSRow> aideClaimTasks(Player& player, const M_Role::Scheme&
 
 STANDIN_FEATURE(treasure) {
     addAidePlay(AideType::Tanbao, aideClaimTasks);
-    onVeteran(seedVeteran, kUsualOrder + 1);
+    onVeteran(seedVeteranTreasure, kUsualOrder + 1);
     on(M_Homeland::getTBData, boardOf);
     on(M_Homeland::tanbao, tanbao);
-    on(M_Homeland::TBConversion, buy);
+    on(M_Homeland::TBConversion, buyTreasure);
 }
 
 }  // namespace cloudstep::standin

@@ -40,7 +40,7 @@ Trials& trialsOf(Player& player) {
     return player.state<Trials>();
 }
 
-M_WXSL::LevelList listOf(Player& player) {
+M_WXSL::LevelList listOfTrial(Player& player) {
     const Trials& trials = trialsOf(player);
     M_WXSL::LevelList list{.list = trials.cleared, .openTime = trials.openTime};
     if (!trials.firstReward.empty()) {
@@ -51,7 +51,7 @@ M_WXSL::LevelList listOf(Player& player) {
 }
 
 // A difficulty is fought once the one before it is cleared; the boss grows with it.
-M_WXSL::TrialResult fight(Player& player, std::int64_t levelId) {
+M_WXSL::TrialResult fightTrial(Player& player, std::int64_t levelId) {
     Trials& trials = trialsOf(player);
     const ElementsLevelRow* level = config<ElementsLevelRow>().find(static_cast<int>(levelId));
     require(level != nullptr, SystemError::argument);
@@ -98,7 +98,7 @@ constexpr std::array kNotPassed{YJZSError::wxslLevelNotPass1, YJZSError::wxslLev
 // The assistant sweeps the trials open today at their highest cleared difficulty, for that difficulty's best score:
 // as many sweeps as the record asks, each taking a try of its trial. One row a trial swept; with none swept, the
 // refusal says that no trial has tries left, or else which trial has no cleared difficulty.
-std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& record) {
+std::vector<M_Role::XZSRow> aideSweepTrial(Player& player, const M_Role::Scheme& record) {
     const Trials& trials = trialsOf(player);
     Amount wanted = std::max<Amount>(*record.times, 1);
     const TrialDayMode today = trialDayModeAt(now(), trials.openTime);
@@ -134,7 +134,7 @@ std::vector<M_Role::XZSRow> aideSweep(Player& player, const M_Role::Scheme& reco
 }  // namespace
 
 STANDIN_FEATURE(trial) {
-    addAidePlay(AideType::Xinggong, aideSweep);
+    addAidePlay(AideType::Xinggong, aideSweepTrial);
     onLevelUp([](Player& player) {
         Trials& trials = trialsOf(player);
         if (trials.openTime == 0 && levelOf(player) >= kOpenLevel) trials.openTime = now();
@@ -145,8 +145,8 @@ STANDIN_FEATURE(trial) {
         trials.openTime = today() - 20 * kSecondsPerDay;
         trials.cleared = {101, 102};
     });
-    on(M_WXSL::reqLevelList, listOf);
-    on(M_WXSL::startBattle, fight);
+    on(M_WXSL::reqLevelList, listOfTrial);
+    on(M_WXSL::startBattle, fightTrial);
     on(M_WXSL::reqFirstReward, claimFirst);
 }
 

@@ -14,7 +14,7 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr int kSeedOrder = 20;
+constexpr int kVeteranRosterSeedOrder = 20;
 
 struct Member {
     int goodsId;  // 0: the leader.
@@ -159,7 +159,7 @@ void fillBags(Player& player) {
     for (const auto& [goodsId, amount] : kSpareGoods) grant(player, {{GoodsId(goodsId), amount}});
 }
 
-void seed(Player& player) {
+void seedVeteranRoster(Player& player) {
     leaderOf(player).discipleData.quality = 4;
     int gridId = 0;
     for (const Member& member : members()) field(player, GridId(++gridId), member);
@@ -179,7 +179,7 @@ void seed(Player& player) {
 }  // namespace
 
 STANDIN_FEATURE(veteran_roster) {
-    onVeteran(seed, kSeedOrder);
+    onVeteran(seedVeteranRoster, kVeteranRosterSeedOrder);
 }
 
 }  // namespace cloudstep::standin

@@ -27,9 +27,9 @@ constexpr int kVipGifts = 10005;
 constexpr int kCards = 10006;
 constexpr int kVipWelfare = 10008;
 constexpr int kFirstFlush = 10001;
-constexpr int kSignIn = 10002;
+constexpr int kWelfareSignIn = 10002;
 constexpr int kNewSignIn = 10016;
-constexpr int kBanquet = 10011;
+constexpr int kWelfareBanquet = 10011;
 constexpr Amount kLateMealPrice = 20;
 constexpr std::array<int, 3> kMysteriousShops{20031, 20032, 20033};
 constexpr int kSecondFlush = 10015;
@@ -37,13 +37,13 @@ constexpr int kShare = 10012;
 constexpr std::int64_t kReportedBattle = 10;
 constexpr std::int64_t kWeeklyFrom = 1000;
 // The game's days begin at midnight in its servers' zone.
-constexpr std::int64_t kServerZone = 8 * 3600;
+constexpr std::int64_t kWelfareServerZone = 8 * 3600;
 
-std::int64_t dayOf(std::int64_t time) {
-    return (time + kServerZone) / 86400;
+std::int64_t dayOfWelfare(std::int64_t time) {
+    return (time + kWelfareServerZone) / 86400;
 }
 
-const ActivityConfRow& rowOf(int actId, std::int64_t subId) {
+const ActivityConfRow& rowOfWelfare(int actId, std::int64_t subId) {
     const SharedActRows rows = localActRows(actId);
     const auto found = rows->find(static_cast<int>(subId));
     require(subId >= 0 && found != rows->end(), ActivityError::cantJoin);
@@ -56,7 +56,7 @@ void pushSub(Player& player, int actId, const SubState& sub) {
 
 // A pack of a VIP level is bought once, for its price in yuanbao, by a role of that level or above.
 OperateReply buyVipGift(Player& player, ActivityState& state, const OperateRequest& claim) {
-    const ActivityConfRow& row = rowOf(kVipGifts, claim.subId);
+    const ActivityConfRow& row = rowOfWelfare(kVipGifts, claim.subId);
     if (const auto bought = state.subList.find(claim.subId); bought != state.subList.end()) {
         // Bought elsewhere: the client hears the pack as it stands, then the refusal.
         pushSub(player, kVipGifts, bought->second);
@@ -83,7 +83,7 @@ OperateReply takeWelfare(Player& player, ActivityState& state, const OperateRequ
         pushSub(player, kVipWelfare, sub->second);
         refuse(ActivityError::hadFinish);
     }
-    const ActivityConfRow& row = rowOf(kVipWelfare, claim.subId);
+    const ActivityConfRow& row = rowOfWelfare(kVipWelfare, claim.subId);
     GoodsAmounts goods;
     if (claim.subId > kWeeklyFrom) {
         require(!claim.extraData.empty() && claim.extraData[0] == 1, SystemError::argument);
@@ -115,7 +115,7 @@ bool cardRuns(Player& player, std::int64_t cardId) {
 OperateReply claimCard(Player& player, ActivityState& state, const OperateRequest& claim) {
     const auto sub = state.subList.find(claim.subId);
     require(sub != state.subList.end() && cardRuns(player, claim.subId), ActivityError::notBuyOrExpire);
-    const ActivityConfRow& row = rowOf(kCards, claim.subId);
+    const ActivityConfRow& row = rowOfWelfare(kCards, claim.subId);
     SubState card = sub->second;
     std::vector<std::int64_t> marks = *card.extraData;
     marks.resize(2, 0);
@@ -126,9 +126,9 @@ OperateReply claimCard(Player& player, ActivityState& state, const OperateReques
         goods = row[renewal ? "reward2" : "reward1"].goods();
         marks[1] = 1;
     } else {
-        require(dayOf(marks[0]) != dayOf(now()), ActivityError::hadFinish);
+        require(dayOfWelfare(marks[0]) != dayOfWelfare(now()), ActivityError::hadFinish);
         goods = row[renewal ? "dayReward2" : "dayReward1"].goods();
-        const int weekday = static_cast<int>((dayOf(now()) + 4) % 7);  // 0 is Sunday.
+        const int weekday = static_cast<int>((dayOfWelfare(now()) + 4) % 7);  // 0 is Sunday.
         if (!goods.empty() && (weekday == 0 || weekday == 6)) goods[0].amount *= 2;
         marks[0] = now();
     }
@@ -145,8 +145,8 @@ OperateReply signIn(Player& player, ActivityState& state, const OperateRequest&)
     const int actId = static_cast<int>(state.actId);
     std::vector<std::int64_t> marks = *state.extraData;
     marks.resize(3, 0);
-    require(marks[1] == 0 || dayOf(marks[1]) < dayOf(now()), ActivityError::hadFinish);
-    const ActivityConfRow& row = rowOf(actId, marks[0] % 30 + 1);
+    require(marks[1] == 0 || dayOfWelfare(marks[1]) < dayOfWelfare(now()), ActivityError::hadFinish);
+    const ActivityConfRow& row = rowOfWelfare(actId, marks[0] % 30 + 1);
     const std::vector<Goods> granted =
         grant(player, row[fmt::format("rewards{}", std::clamp<std::int64_t>(marks[2], 1, 3))].goods());
     ++marks[0];
@@ -161,7 +161,7 @@ OperateReply signIn(Player& player, ActivityState& state, const OperateRequest&)
 OperateReply banquet(Player& player, ActivityState& state, const OperateRequest&) {
     std::vector<std::int64_t> marks = *state.extraData;
     marks.resize(3, 0);
-    const std::int64_t hour = (now() + kServerZone) % 86400 / 3600;
+    const std::int64_t hour = (now() + kWelfareServerZone) % 86400 / 3600;
     std::int64_t* meal = nullptr;
     bool late = false;
     if (hour >= 18 && hour < 20 && marks[2] == 0) {
@@ -182,7 +182,7 @@ OperateReply banquet(Player& player, ActivityState& state, const OperateRequest&
     }
     *meal = 1;
     state.extraData = marks;
-    grant(player, rowOf(kBanquet, 1)["rewards"].goods());
+    grant(player, rowOfWelfare(kWelfareBanquet, 1)["rewards"].goods());
     player.push(M_Activity::synDailyData, state);
     return {};
 }
@@ -217,7 +217,8 @@ OperateReply buyMysterious(Player& player, ActivityState& state, const OperateRe
     marks.resize(2, 0);
     require(!bought.finish, ActivityError::overBuyLimit);
     require(marks[0] == 0 || now() < marks[0], ActivityError::goodsExpire);
-    const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(rowOf(actId, claim.subId).number("extraData")));
+    const ActShopRow* sold =
+        config<ActShopRow>().find(static_cast<int>(rowOfWelfare(actId, claim.subId).number("extraData")));
     require(sold != nullptr, ActivityError::cantJoin);
     const GoodsAmounts price{{sold->moneyId, sold->nowPrice.value_or(0)}};
     require(countOf(player, sold->moneyId) >= price[0].amount,
@@ -238,10 +239,10 @@ OperateReply buyMysterious(Player& player, ActivityState& state, const OperateRe
 // The choice of a recharge's disciple, once the purchase is made and only once: it gives the pack too.
 std::vector<Goods> chooseDisciple(Player& player, int actId, std::vector<std::int64_t>& marks, std::int64_t asked) {
     require(marks[0] == 1, marks[0] == 0 ? ActivityError::notFinish : ActivityError::hadFinish);
-    const ActValue::Numbers offered = rowOf(actId, 1)["disciples"].numbers();
+    const ActValue::Numbers offered = rowOfWelfare(actId, 1)["disciples"].numbers();
     require(asked >= 1 && asked <= std::ssize(offered), SystemError::argument);
     GoodsAmounts pack{{GoodsId(offered[asked - 1]), 1}};
-    for (const GoodsAmount& goods : rowOf(actId, 1).rewardColumns(3)) pack.push_back(goods);
+    for (const GoodsAmount& goods : rowOfWelfare(actId, 1).rewardColumns(3)) pack.push_back(goods);
     marks[0] = 2;
     return grant(player, pack);
 }
@@ -270,14 +271,14 @@ OperateReply firstFlush(Player& player, ActivityState& state, const OperateReque
     if (!claim.subId.has() && asked == kReportedBattle) {
         // The days are those of the purchase and of the demo battles watched after it, one a day.
         std::int64_t& counted = player.state<FirstFlushDays>().counted;
-        if (marks[0] != 0 && counted != dayOf(now())) {
+        if (marks[0] != 0 && counted != dayOfWelfare(now())) {
             marks[1] = std::min<std::int64_t>(marks[1] + 1, 7);
-            counted = dayOf(now());
+            counted = dayOfWelfare(now());
         }
     } else if (asked > 10) {
         // The days' rewards are the first purchase's.
         require(marks[0] != 0, ActivityError::notFinish);
-        const ActivityConfRow& row = rowOf(kFirstFlush, asked);
+        const ActivityConfRow& row = rowOfWelfare(kFirstFlush, asked);
         require(!state.subList.contains(asked), ActivityError::hadFinish);
         require(row.number("extraData") <= marks[1] || marks[1] == 999, ActivityError::notFinish);
         state.subList.edit()[asked] = {.subId = asked, .finish = true, .complete = true};
@@ -311,7 +312,7 @@ void onFirstPurchase(Player& player) {
     if (marks[0] != 0) return;
     marks[0] = 1;
     marks[1] = std::max<std::int64_t>(marks[1], 1);
-    player.state<FirstFlushDays>().counted = dayOf(now());
+    player.state<FirstFlushDays>().counted = dayOfWelfare(now());
     state.extraData = marks;
     player.push(M_Activity::synDailyData, state);
 }
@@ -360,7 +361,7 @@ void meetShareLevels(Player& player, bool push) {
 OperateReply share(Player& player, ActivityState& state, const OperateRequest& claim) {
     const auto sub = state.subList.find(claim.subId);
     require(sub != state.subList.end(), ActivityError::cantJoin);
-    const ActivityConfRow& row = rowOf(kShare, claim.subId);
+    const ActivityConfRow& row = rowOfWelfare(kShare, claim.subId);
     require(sub->second.complete, ActivityError::notFinish);
     SubState changed = sub->second;
     if (!claim.extraData.empty()) {
@@ -382,11 +383,11 @@ OperateReply share(Player& player, ActivityState& state, const OperateRequest& c
     return {.goodsList = granted};
 }
 
-void seed(Player& player) {
+void seedWelfare(Player& player) {
     meetShareLevels(player, false);
     dailyStateOf(player, kFirstFlush).extraData = {0, 0};
     dailyStateOf(player, kNewSignIn).extraData = {0, 0, 1};
-    dailyStateOf(player, kBanquet).extraData = {0, 0, 0};
+    dailyStateOf(player, kWelfareBanquet).extraData = {0, 0, 0};
     for (const int shop : {20031, 20032}) unlockGoods(player, shop, 1);
     dailyStateOf(player, kSecondFlush).extraData = {0, 0};
     dailyStateOf(player, kVipGifts);
@@ -399,8 +400,8 @@ void seed(Player& player) {
 }
 
 // The veteran bought the first two packs and one of this week's gifts.
-void seedVeteran(Player& player) {
-    seed(player);
+void seedVeteranWelfare(Player& player) {
+    seedWelfare(player);
     auto& milestones = dailyStateOf(player, kShare).subList.edit();
     for (const std::int64_t met : {1400001, 1400002, 1400003}) milestones[met].complete = true;
     milestones[1400001].joinTimes = 1;
@@ -418,14 +419,14 @@ void seedVeteran(Player& player) {
 }  // namespace
 
 STANDIN_FEATURE(welfare) {
-    onNewRole(seed);
-    onVeteran(seedVeteran);
+    onNewRole(seedWelfare);
+    onVeteran(seedVeteranWelfare);
     onActivityClaim(kVipGifts, buyVipGift);
     onActivityClaim(kVipWelfare, takeWelfare);
     onActivityClaim(kCards, claimCard);
     onActivityClaim(kFirstFlush, firstFlush);
-    onActivityClaim(kSignIn, signIn);
-    onActivityClaim(kBanquet, banquet);
+    onActivityClaim(kWelfareSignIn, signIn);
+    onActivityClaim(kWelfareBanquet, banquet);
     for (const int shop : kMysteriousShops) onActivityClaim(shop, buyMysterious);
     onActivityClaim(kNewSignIn, signIn);
     onActivityClaim(kSecondFlush, secondFlush);

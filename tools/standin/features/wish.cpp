@@ -27,12 +27,12 @@ namespace {
 
 constexpr std::int64_t kFullBless = 10;
 constexpr std::int64_t kWishExp = 20;
-constexpr GoodsId kFriendship{100022};
+constexpr GoodsId kWishFriendship{100022};
 constexpr GoodsId kCharm{101063};
 constexpr int kHallSpeciality = 4;
 
 // What a wish may draw.
-const GoodsAmounts kDrawPool{{GoodsId(100001), 20000}, {GoodsId(100001), 50000}, {kFriendship, 30},
+const GoodsAmounts kDrawPool{{GoodsId(100001), 20000}, {GoodsId(100001), 50000}, {kWishFriendship, 30},
                              {GoodsId(101062), 1},     {GoodsId(101060), 1},     {kCharm, 1},
                              {GoodsId(100045), 60},    {GoodsId(100002), 20}};
 
@@ -78,7 +78,7 @@ M_Homeland::WishResult wish(Player& player, GoodsId discipleId) {
     reply.extraGoods.edit();
     // A disciple at work in the hall brings friendship besides, told in two parts.
     if (isAtWork(player, kHallSpeciality)) {
-        for (const Goods& bonus : grant(player, {{kFriendship, 10}, {kFriendship, 5}}))
+        for (const Goods& bonus : grant(player, {{kWishFriendship, 10}, {kWishFriendship, 5}}))
             reply.extraGoods.push_back(bonus);
     }
     return reply;
@@ -99,7 +99,7 @@ M_Homeland::FudaiResult openBag(Player& player) {
     return reply;
 }
 
-M_Homeland::WishingPool levelUp(Player& player) {
+M_Homeland::WishingPool levelUpWish(Player& player) {
     M_Homeland::WishingPool& pool = ownPool(player);
     const WishpoolLevelRow* row = config<WishpoolLevelRow>().find(static_cast<int>(pool.level.orElse(1)));
     require(row && row->needExp, HomelandError::poollevelMax);
@@ -121,7 +121,7 @@ M_Homeland::WishingPool blessFriend(Player& player, const M_Homeland::BlessFrien
     useTries(player, NumberType::NUM_XJ_XY);
     pool->bless = pool->bless.orElse(0) + 1;
     recordBlessing(player, owner, *blessing.blessId);
-    grant(player, {{kFriendship, 10}});
+    grant(player, {{kWishFriendship, 10}});
     if (Player* blessed = findPlayer(owner)) {
         const std::optional<PlayerData> me = anyoneById(player.roleId());
         blessed->state<WishState>().records.push_back(
@@ -148,7 +148,7 @@ std::vector<M_Role::XZSRow> aideWish(Player& player, const M_Role::Scheme& recor
     return aideRows(AideType::XJQingyuan, times, won);
 }
 
-void seedVeteran(Player& player) {
+void seedVeteranWish(Player& player) {
     grant(player, {{kCharm, 3}});
     auto& records = player.state<WishState>().records;
     for (size_t place = 0; place < 2 && place < strangers().size(); ++place) {
@@ -162,7 +162,7 @@ void seedVeteran(Player& player) {
 }  // namespace
 
 STANDIN_FEATURE(wish) {
-    onVeteran(seedVeteran);
+    onVeteran(seedVeteranWish);
     on(M_Homeland::wishing, wish);
     on(M_Homeland::reqBlessRecord, [](Player& player) {
         M_Homeland::BlessRecords reply{.list = player.state<WishState>().records};
@@ -170,7 +170,7 @@ STANDIN_FEATURE(wish) {
         return reply;
     });
     on(M_Homeland::reqGetFudai, openBag);
-    on(M_Homeland::wishingPoolLevelUp, levelUp);
+    on(M_Homeland::wishingPoolLevelUp, levelUpWish);
     on(M_Homeland::blessFriend, blessFriend);
     addAidePlay(AideType::XJQingyuan, aideWish);
     addAidePlay(AideType::XJFudai, [](Player& player, const M_Role::Scheme&) {

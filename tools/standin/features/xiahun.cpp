@@ -38,7 +38,7 @@ M_RefreshShop::SellList sellList(Player& player) {
     return {.sellList = entries};
 }
 
-M_RefreshShop::SellList refresh(Player& player) {
+M_RefreshShop::SellList refreshXiahun(Player& player) {
     if (triesLeft(player, XiahunModel::getFreeNumberId()) > 0) {
         useTries(player, XiahunModel::getFreeNumberId());
     } else {
@@ -53,7 +53,7 @@ M_RefreshShop::SellList refresh(Player& player) {
     return sellList(player);
 }
 
-void buy(Player& player, std::int64_t slot) {
+void buyXiahun(Player& player, std::int64_t slot) {
     std::vector<SellEntry>& entries = player.state<SoulShop>().entries;
     require(slot >= 1 && std::cmp_less_equal(slot, entries.size()), SystemError::argument);
     SellEntry& entry = entries[static_cast<size_t>(slot - 1)];
@@ -67,8 +67,8 @@ void buy(Player& player, std::int64_t slot) {
 
 STANDIN_FEATURE(xiahun) {
     on(M_RefreshShop::getSellGoodsList, sellList);
-    on(M_RefreshShop::refresh, refresh);
-    on(M_RefreshShop::buyGoods, buy);
+    on(M_RefreshShop::refresh, refreshXiahun);
+    on(M_RefreshShop::buyGoods, buyXiahun);
 }
 
 }  // namespace cloudstep::standin

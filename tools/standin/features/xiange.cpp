@@ -40,7 +40,7 @@ std::vector<GodGridRecord>& gridsOf(Player& player) {
     return grids;
 }
 
-GodGridRecord& gridOf(Player& player, std::int64_t idx) {
+GodGridRecord& gridOfXiange(Player& player, std::int64_t idx) {
     require(idx >= 1 && idx <= kGodGrids, SystemError::argument);
     require(isOpen(player, SystemId(GodGridConst::grid(static_cast<int>(idx)).SystemId)), SystemOpenError::sysNotOpen);
     return gridsOf(player)[static_cast<std::size_t>(idx - 1)];
@@ -76,8 +76,8 @@ AttrSums gainsOf(Player& player, const LineupGrid& served) {
     return gains;
 }
 
-GodGridRecord levelUp(Player& player, const M_XianGe::LevelUpRequest& request) {
-    GodGridRecord& grid = gridOf(player, request.idx);
+GodGridRecord levelUpXiange(Player& player, const M_XianGe::LevelUpRequest& request) {
+    GodGridRecord& grid = gridOfXiange(player, request.idx);
     require(!GodGridModel::isMaxXianGeLevel(static_cast<int>(grid.level)), XianGeError::maxInlayLevel);
     const std::vector<GoodsId> materials = GodGridModel::expGoods();
     GoodsAmounts cost;
@@ -96,7 +96,7 @@ GodGridRecord levelUp(Player& player, const M_XianGe::LevelUpRequest& request) {
 }
 
 GodGridRecord breakUp(Player& player, const M_XianGe::GridRequest& request) {
-    GodGridRecord& grid = gridOf(player, request.idx);
+    GodGridRecord& grid = gridOfXiange(player, request.idx);
     const GodGridBreakRow& step = config<GodGridBreakRow>().at(static_cast<int>(grid.breakLv));
     const GodGridBreakRow* next = GodGridModel::getBreakUpConfig(static_cast<int>(grid.breakLv) + 1);
     require(next, XianGeError::maxInlayLevel);
@@ -121,7 +121,7 @@ Item& starElementOf(Player& player, ItemId itemId) {
 }
 
 GodGridRecord inlay(Player& player, const M_XianGe::ItemsRequest& request) {
-    GodGridRecord& grid = gridOf(player, request.idx);
+    GodGridRecord& grid = gridOfXiange(player, request.idx);
     require(request.itemList.size() == 1, SystemError::argument);
     const ItemId chosen = request.itemList.front();
     starElementOf(player, chosen);
@@ -131,7 +131,7 @@ GodGridRecord inlay(Player& player, const M_XianGe::ItemsRequest& request) {
 }
 
 GodGridRecord devour(Player& player, const M_XianGe::ItemsRequest& request) {
-    GodGridRecord& grid = gridOf(player, request.idx);
+    GodGridRecord& grid = gridOfXiange(player, request.idx);
     require(grid.xianyuan.has() && *grid.xianyuan, SystemError::illegalOperation);
     require(!request.itemList.empty(), SystemError::argument);
     require(config<GodGridFuyuanRow>().at(static_cast<int>(grid.inlayLv)).needexp > 0, XianGeError::maxInlayLevel);
@@ -153,7 +153,7 @@ GodGridRecord devour(Player& player, const M_XianGe::ItemsRequest& request) {
     return grid;
 }
 
-M_XianGe::SearchReply search(Player& player, std::int64_t kind) {
+M_XianGe::SearchReply searchXiange(Player& player, std::int64_t kind) {
     require(kind == 1 || kind == 2, SystemError::argument);
     requireOpen(player, "imageInto", "sys_god_grid_main");
     const XianyuanSearchRow& free = config<XianyuanSearchRow>().at(1);
@@ -171,15 +171,15 @@ M_XianGe::SearchReply search(Player& player, std::int64_t kind) {
 }
 
 void swap(Player& player, const M_XianGe::SwapRequest& request) {
-    GodGridRecord& from = gridOf(player, request.srcIdx);
-    GodGridRecord& to = gridOf(player, request.dstIdx);
+    GodGridRecord& from = gridOfXiange(player, request.srcIdx);
+    GodGridRecord& to = gridOfXiange(player, request.dstIdx);
     require(request.srcIdx != request.dstIdx, SystemError::argument);
     std::swap(from.lineupIdx, to.lineupIdx);
     refreshLineup(player);
 }
 
 // A long-time player has raised the first grids and holds materials and star elements to go on with.
-void seedVeteran(Player& player) {
+void seedVeteranXiange(Player& player) {
     auto& grids = gridsOf(player);
     constexpr std::array<int, kGodGrids> levels{28, 16, 9, 4, 1, 1, 1};
     constexpr std::array<int, kGodGrids> steps{7, 4, 2, 1, 0, 0, 0};
@@ -212,14 +212,14 @@ void setGodGrid(Player& player, const M_XianGe::XianGe& grid) {
 }
 
 STANDIN_FEATURE(xiange) {
-    onVeteran(seedVeteran);
+    onVeteran(seedVeteranXiange);
     onGridGains(gainsOf);
     on(M_XianGe::reqXianGeList, [](Player& player) { return M_XianGe::XianGeList{.list = gridsOf(player)}; });
-    on(M_XianGe::levelUp, levelUp);
+    on(M_XianGe::levelUp, levelUpXiange);
     on(M_XianGe::breakUp, breakUp);
     on(M_XianGe::shiyuan, devour);
     on(M_XianGe::inlay, inlay);
-    on(M_XianGe::search, search);
+    on(M_XianGe::search, searchXiange);
     on(M_XianGe::swapLineueDisc, swap);
 }
 

@@ -17,13 +17,13 @@ struct XinFaState {
     std::map<std::int64_t, int> learned;
 };
 
-M_XinFa::XinFa recordOf(Player& player, std::int64_t typeId) {
+M_XinFa::XinFa recordOfXinfa(Player& player, std::int64_t typeId) {
     M_XinFa::XinFa record{.typeId = typeId};
     if (const int learned = learnedXinFa(player, typeId)) record.xinfaId = learned;
     return record;
 }
 
-M_XinFa::XinFa activate(Player& player, std::int64_t typeId) {
+M_XinFa::XinFa activateXinfa(Player& player, std::int64_t typeId) {
     const XinFaTypeRow* type = config<XinFaTypeRow>().find(typeId);
     require(type, SystemError::argument);
     const XinFaRow* present = config<XinFaRow>().find(learnedXinFa(player, typeId));
@@ -32,7 +32,7 @@ M_XinFa::XinFa activate(Player& player, std::int64_t typeId) {
     require(std::any_of(next.tasks.begin(), next.tasks.end(), [&](int task) { return isTaskComplete(player, task); }),
             XinFaError::condNotEnough);
     learnXinFa(player, next.id);
-    return recordOf(player, typeId);
+    return recordOfXinfa(player, typeId);
 }
 
 }  // namespace
@@ -50,10 +50,10 @@ void learnXinFa(Player& player, int xinfaId) {
 STANDIN_FEATURE(xinfa) {
     on(M_XinFa::reqXinFaList, [](Player& player) {
         M_XinFa::XinFaList reply;
-        for (const XinFaTypeRow& type : config<XinFaTypeRow>()) reply.list.push_back(recordOf(player, type.id));
+        for (const XinFaTypeRow& type : config<XinFaTypeRow>()) reply.list.push_back(recordOfXinfa(player, type.id));
         return reply;
     });
-    on(M_XinFa::reqActiveXinFa, activate);
+    on(M_XinFa::reqActiveXinFa, activateXinfa);
 }
 
 }  // namespace cloudstep::standin

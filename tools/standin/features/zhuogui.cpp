@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kGhosts = 12;
 constexpr int kMonstersPerGhost = 3;
-constexpr int kFirstGroup = 8600;
+constexpr int kZhuoguiFirstGroup = 8600;
 constexpr int kGhostGoods = 159000;  // Quality q's spirits are (159 + q) * 1000 + 1 to 12.
 constexpr int kBuffs = 3;
 
@@ -76,8 +76,10 @@ GhostDay& ghostDay(std::int64_t serverId) {
                               .flag = 1});
         M_Homeland::ZhuoGuiData part{.idx = idx, .flag = 1};
         for (int index = 1; index <= kMonstersPerGhost; ++index) {
-            part.monsters.push_back(
-                {.index = index, .monsterGroup = kFirstGroup + idx, .quality = 2 + (idx - 1) % 4, .isDead = false});
+            part.monsters.push_back({.index = index,
+                                     .monsterGroup = kZhuoguiFirstGroup + idx,
+                                     .quality = 2 + (idx - 1) % 4,
+                                     .isDead = false});
         }
         day.byOwner[owner] = part;
     }
@@ -95,7 +97,7 @@ Catch& catchOf(Player& player) {
     return mine;
 }
 
-M_ZhuoGui::GhostData stateOf(Player& player) {
+M_ZhuoGui::GhostData stateOfZhuogui(Player& player) {
     const Schedule today = scheduleOf(now());
     M_ZhuoGui::GhostData data{.buffIdx = ghostDay(player.serverId()).buffIdx};
     data.ghosts.edit();
@@ -161,7 +163,7 @@ M_ZhuoGui::FightResult fightGhost(Player& player, const M_ZhuoGui::Fight& fight)
     return reply;
 }
 
-M_ZhuoGui::Activated activate(Player& player, std::int64_t spectrumId) {
+M_ZhuoGui::Activated activateZhuogui(Player& player, std::int64_t spectrumId) {
     const CatchGhostRewardRow* reward = config<CatchGhostRewardRow>().find(static_cast<int>(spectrumId));
     require(reward != nullptr, SystemError::argument);
     const int quality = static_cast<int>(spectrumId) + 1;
@@ -200,9 +202,9 @@ STANDIN_FEATURE(zhuogui) {
         data.ZhuoGuiData = found->second;
         return true;
     });
-    on(M_ZhuoGui::getGhostData, stateOf);
+    on(M_ZhuoGui::getGhostData, stateOfZhuogui);
     on(M_ZhuoGui::startBattle, fightGhost);
-    on(M_ZhuoGui::active, activate);
+    on(M_ZhuoGui::active, activateZhuogui);
 }
 
 }  // namespace cloudstep::standin

@@ -25,23 +25,23 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr int kSlots = 3;
+constexpr int kZwgSlots = 3;
 constexpr int kPlaces = TokenBoard::kPlaces;
 constexpr std::size_t kMostMembers = 3;
-constexpr std::int64_t kWon = 2;
-constexpr std::int64_t kLost = 1;
+constexpr std::int64_t kZwgWon = 2;
+constexpr std::int64_t kZwgLost = 1;
 constexpr int kMonsterLevel = 30;
 // The groups of each branch, plain then orange.
 constexpr int kPlain[] = {3501, 3502, 3503};
-constexpr int kOrange[] = {3504, 3505, 3506};
+constexpr int kZwgOrange[] = {3504, 3505, 3506};
 
-struct Slot {
+struct ZwgSlot {
     std::int64_t monsterId = 0;
     std::int64_t refreshId = 0;
 };
 
 struct ZwgState {
-    std::vector<Slot> slots;
+    std::vector<ZwgSlot> slots;
     std::vector<M_ZWG::Xinwu> board;
     std::int64_t lastRefTime = 0;
     std::int64_t searchCount = 0;
@@ -74,7 +74,7 @@ Teams& teams() {
     return service<Teams>();
 }
 
-ZwgState& stateOf(Player& player) {
+ZwgState& stateOfZwg(Player& player) {
     return player.state<ZwgState>();
 }
 
@@ -82,27 +82,27 @@ const ZwgBaseRow& base() {
     return ZiweiModel::getZwgBaseConfig();
 }
 
-Slot newMonster(Player& player, bool orange, int branch = 0) {
-    ZwgState& state = stateOf(player);
+ZwgSlot newMonster(Player& player, bool orange, int branch = 0) {
+    ZwgState& state = stateOfZwg(player);
     const int kind = branch >= 1 && branch <= 3 ? branch - 1 : (state.turn++) % 3;
-    return {.monsterId = orange ? kOrange[kind] : kPlain[kind], .refreshId = ++teams().refreshIds};
+    return {.monsterId = orange ? kZwgOrange[kind] : kPlain[kind], .refreshId = ++teams().refreshIds};
 }
 
-void seed(Player& player) {
-    ZwgState& state = stateOf(player);
+void seedZwg(Player& player) {
+    ZwgState& state = stateOfZwg(player);
     if (!state.slots.empty()) return;
-    for (int slot = 0; slot < kSlots; ++slot) state.slots.push_back(newMonster(player, false));
+    for (int slot = 0; slot < kZwgSlots; ++slot) state.slots.push_back(newMonster(player, false));
     state.lastRefTime = now();
 }
 
 std::vector<M_ZWG::Monster> monstersOf(const ZwgState& state) {
     std::vector<M_ZWG::Monster> list;
-    for (const Slot& slot : state.slots) list.push_back({.monsterId = slot.monsterId, .refreshId = slot.refreshId});
+    for (const ZwgSlot& slot : state.slots) list.push_back({.monsterId = slot.monsterId, .refreshId = slot.refreshId});
     return list;
 }
 
 Team* palaceTeamOf(Player& player) {
-    const auto found = teams().byUid.find(stateOf(player).teamUid);
+    const auto found = teams().byUid.find(stateOfZwg(player).teamUid);
     return found == teams().byUid.end() ? nullptr : &found->second;
 }
 
@@ -132,9 +132,9 @@ M_ZWG::Team teamRecord(const Team& team) {
     return record;
 }
 
-M_ZWG::Palace palaceOf(Player& player) {
-    seed(player);
-    ZwgState& state = stateOf(player);
+M_ZWG::Palace palaceOfZwg(Player& player) {
+    seedZwg(player);
+    ZwgState& state = stateOfZwg(player);
     M_ZWG::Palace palace{.monsterList = monstersOf(state),
                          .xinwuList = state.board,
                          .lastRefTime = state.lastRefTime,
@@ -165,9 +165,9 @@ bool endIfOver(const Team& team) {
 }
 
 // The role leaves its team: the others hear of it; the last one out ends the team.
-void leave(Player& player) {
+void leaveZwg(Player& player) {
     Team* team = palaceTeamOf(player);
-    stateOf(player).teamUid.clear();
+    stateOfZwg(player).teamUid.clear();
     if (!team) return;
     std::erase(team->members, player.roleId());
     if (endIfOver(*team)) return;
@@ -183,7 +183,7 @@ int tokensOf(const std::vector<M_ZWG::Xinwu>& board) {
 GoodsId tokenOf(std::int64_t monsterId) {
     for (int kind = 0; kind < 3; ++kind) {
         if (monsterId == kPlain[kind]) return GoodsId(125001 + kind);
-        if (monsterId == kOrange[kind]) return GoodsId(125004 + kind);
+        if (monsterId == kZwgOrange[kind]) return GoodsId(125004 + kind);
     }
     return GoodsId(125001);
 }
@@ -195,11 +195,11 @@ void placeOn(ZwgState& state, GoodsId token) {
     }
 }
 
-M_ZWG::ChallengeReply challenge(Player& player) {
+M_ZWG::ChallengeReply challengeZwg(Player& player) {
     Team* team = palaceTeamOf(player);
     require(team != nullptr, ZWGError::notInTeam);
     require(std::ranges::find(team->finished, player.roleId()) == team->finished.end(), ZWGError::hadFinish);
-    ZwgState& state = stateOf(player);
+    ZwgState& state = stateOfZwg(player);
     require(tokensOf(state.board) < kPlaces, ZWGError::xinwuOverload);
     const bool alone = team->members.size() == 1;
     const bool personal = triesLeft(player, base().timesID) > 0;
@@ -211,7 +211,7 @@ M_ZWG::ChallengeReply challenge(Player& player) {
         if (seat != 0) fighters.push_back(monster(seat, kMonsterLevel, 0.4));
     }
     const auto outcome = fightMonsters(player, fighters);
-    M_ZWG::ChallengeReply reply{.ret = outcome.won ? kWon : kLost, .report = recordOf(outcome)};
+    M_ZWG::ChallengeReply reply{.ret = outcome.won ? kZwgWon : kZwgLost, .report = recordOf(outcome)};
     if (!outcome.won) return reply;
     if (personal) {
         useTries(player, base().timesID);
@@ -226,7 +226,7 @@ M_ZWG::ChallengeReply challenge(Player& player) {
     }
     // The leader's slot gets a new monster once its monster is beaten.
     if (team->leader == player.roleId() && team->slot >= 1 && team->slot <= std::ssize(state.slots)) {
-        const Slot next = newMonster(player, false);
+        const ZwgSlot next = newMonster(player, false);
         state.slots[static_cast<std::size_t>(team->slot - 1)] = next;
         reply.refData =
             M_ZWG::Replacement{.index = team->slot, .monsterId = next.monsterId, .refreshId = next.refreshId};
@@ -235,17 +235,17 @@ M_ZWG::ChallengeReply challenge(Player& player) {
     team->finished.push_back(player.roleId());
     toOthers(*team, player.roleId(),
              [&](Player& other) { other.pushChange(M_ZWG::onMemberFinish, aboutTeam(*team), player.roleId()); });
-    stateOf(player).teamUid.clear();
+    stateOfZwg(player).teamUid.clear();
     endIfOver(*team);
     return reply;
 }
 
 M_ZWG::Team createTeam(Player& player, std::int64_t slot) {
-    seed(player);
-    ZwgState& state = stateOf(player);
+    seedZwg(player);
+    ZwgState& state = stateOfZwg(player);
     require(slot >= 1 && slot <= std::ssize(state.slots), SystemError::argument);
-    leave(player);
-    const Slot& monster = state.slots[static_cast<std::size_t>(slot - 1)];
+    leaveZwg(player);
+    const ZwgSlot& monster = state.slots[static_cast<std::size_t>(slot - 1)];
     Team team{.uid = fmt::format("zwg{}", ++teams().next),
               .serverId = player.serverId(),
               .monsterId = monster.monsterId,
@@ -257,7 +257,7 @@ M_ZWG::Team createTeam(Player& player, std::int64_t slot) {
     return teamRecord(teams().byUid[team.uid] = team);
 }
 
-M_ZWG::Team join(Player& player, const M_ZWG::JoinRequest& request) {
+M_ZWG::Team joinZwg(Player& player, const M_ZWG::JoinRequest& request) {
     const auto found = teams().byUid.find(*request.teamUid);
     require(found != teams().byUid.end() && found->second.serverId == player.serverId(), ZWGError::teamNotExist);
     Team& team = found->second;
@@ -265,9 +265,9 @@ M_ZWG::Team join(Player& player, const M_ZWG::JoinRequest& request) {
     require(team.members.size() < kMostMembers, ZWGError::taemOverload);
     require(team.finished.empty(), ZWGError::cantJoin);
     require(team.pwd.empty() || *request.pwd == team.pwd, ZWGError::pwdError);
-    leave(player);
+    leaveZwg(player);
     team.members.push_back(player.roleId());
-    stateOf(player).teamUid = team.uid;
+    stateOfZwg(player).teamUid = team.uid;
     const M_ZWG::Team record = teamRecord(team);
     toOthers(team, player.roleId(),
              [&](Player& other) { other.pushLatest(M_ZWG::onOtherJoinTeam, aboutTeam(team), record); });
@@ -282,21 +282,21 @@ void kick(Player& player, std::int64_t roleId) {
     require(std::ranges::find(team->finished, roleId) == team->finished.end(), ZWGError::hadFinishCantKick);
     std::erase(team->members, roleId);
     if (Player* kicked = findPlayer(roleId)) {
-        stateOf(*kicked).teamUid.clear();
+        stateOfZwg(*kicked).teamUid.clear();
         kicked->push(M_ZWG::onKickedTeam);
     }
     toOthers(*team, 0, [&](Player& other) { other.pushChange(M_ZWG::onMemberLeave, aboutTeam(*team), roleId); });
 }
 
-M_ZWG::Palace refresh(Player& player, const M_ZWG::RefreshRequest& request) {
-    seed(player);
+M_ZWG::Palace refreshZwg(Player& player, const M_ZWG::RefreshRequest& request) {
+    seedZwg(player);
     const std::int64_t type = request.refType.orElse(1);
     require(type >= 1 && type <= 3, SystemError::argument);
     const std::int64_t price = type == 3   ? base().assignOrangeCost.second
                                : type == 2 ? base().orangeCost.second
                                            : base().refreshCost.second;
     spend(player, {{ResType::YUANBAO, price}});
-    ZwgState& state = stateOf(player);
+    ZwgState& state = stateOfZwg(player);
     for (std::size_t slot = 0; slot < state.slots.size(); ++slot) {
         // A better refresh makes one slot orange; the others stay plain.
         const bool orange = type >= 2 && slot == 0;
@@ -305,9 +305,9 @@ M_ZWG::Palace refresh(Player& player, const M_ZWG::RefreshRequest& request) {
     return {.monsterList = monstersOf(state)};
 }
 
-M_ZWG::Palace search(Player& player) {
-    seed(player);
-    ZwgState& state = stateOf(player);
+M_ZWG::Palace searchZwg(Player& player) {
+    seedZwg(player);
+    ZwgState& state = stateOfZwg(player);
     require(tokensOf(state.board) < kPlaces, ZWGError::xinwuOverload);
     const std::int64_t price = ZiweiModel::getZwgSearchCost(state.searchCount);
     if (price > 0) spend(player, {{ResType::YUANBAO, price}});
@@ -318,8 +318,8 @@ M_ZWG::Palace search(Player& player) {
 
 M_ZWG::OneKeyReply oneKey(Player& player) {
     requireOpen(player, "btn_key", "sys_ziwei_main");
-    seed(player);
-    ZwgState& state = stateOf(player);
+    seedZwg(player);
+    ZwgState& state = stateOfZwg(player);
     const Amount tries = triesLeft(player, base().timesID);
     const int room = TokenBoard(state.board).room();
     const Amount spent = std::min<Amount>(tries, room);
@@ -334,7 +334,7 @@ M_ZWG::OneKeyReply oneKey(Player& player) {
 }
 
 M_ZWG::GoodsList combine(Player& player) {
-    ZwgState& state = stateOf(player);
+    ZwgState& state = stateOfZwg(player);
     require(tokensOf(state.board) == kPlaces, ZWGError::xinwuNotEnough);
     state.board.clear();
     countTask(player, "zwgCombine");
@@ -342,14 +342,14 @@ M_ZWG::GoodsList combine(Player& player) {
 }
 
 void removeToken(Player& player, std::int64_t place) {
-    ZwgState& state = stateOf(player);
+    ZwgState& state = stateOfZwg(player);
     require(place >= 1 && place <= std::ssize(state.board), SystemError::argument);
     M_ZWG::Xinwu& entry = state.board[static_cast<std::size_t>(place - 1)];
     require(entry.goodsId.has() && entry.canDel.orElse(false), SystemError::illegalOperation);
     entry = M_ZWG::Xinwu{};
 }
 
-M_ZWG::TeamList listOf(Player& player) {
+M_ZWG::TeamList listOfZwg(Player& player) {
     M_ZWG::TeamList reply;
     for (const auto& [uid, team] : teams().byUid) {
         if (team.serverId != player.serverId()) continue;
@@ -397,16 +397,16 @@ M_ZWG::Candidates candidatesOf(Player& player) {
     return reply;
 }
 
-void invite(Player& player, std::int64_t roleId) {
+void inviteZwg(Player& player, std::int64_t roleId) {
     Team* team = palaceTeamOf(player);
     require(team != nullptr, ZWGError::notInTeam);
     require(team->finished.empty(), ZWGError::cantInvite);
     Player* friendOf = findPlayer(roleId);
     require(friendOf != nullptr && friendOf->serverId() == player.serverId(), RelationError::notFindRole);
-    require(stateOf(*friendOf).teamUid.empty(), ZWGError::isHaveTeam);
+    require(stateOfZwg(*friendOf).teamUid.empty(), ZWGError::isHaveTeam);
     // One who keeps the inviter on his blacklist hears of it nowhere, as of his lines.
     if (blacklists(*friendOf, player.roleId())) return;
-    std::int64_t& invitedAt = stateOf(player).invitedAt[roleId];
+    std::int64_t& invitedAt = stateOfZwg(player).invitedAt[roleId];
     require(cooldownHasRun(invitedAt, ZiweiModel::kInviteLock), GameError::isInCoolDown);
     invitedAt = now();
     const PlayerData data = playerDataOf(player);
@@ -431,15 +431,15 @@ void changePwd(Player& player, const M_ZWG::Password& pwd) {
 }  // namespace
 
 void setZwgBoard(Player& player, const std::vector<GoodsId>& tokens) {
-    ZwgState& state = stateOf(player);
+    ZwgState& state = stateOfZwg(player);
     state.board.clear();
     for (const GoodsId token : tokens) placeOn(state, token);
 }
 
 void zwgRefreshDue(Player& player) {
-    seed(player);
-    ZwgState& state = stateOf(player);
-    for (Slot& slot : state.slots) slot = newMonster(player, false);
+    seedZwg(player);
+    ZwgState& state = stateOfZwg(player);
+    for (ZwgSlot& slot : state.slots) slot = newMonster(player, false);
     state.lastRefTime = now();
     player.push(M_ZWG::onAutoRefresh, {.monsterList = monstersOf(state), .lastRefTime = state.lastRefTime});
 }
@@ -456,7 +456,7 @@ void zwgOpenTeams(std::int64_t serverId, int count) {
     for (int made = 0; made < count && !cast.empty(); ++made) {
         Team team{.uid = fmt::format("zwg{}", ++teams().next),
                   .serverId = serverId,
-                  .monsterId = made % 2 == 0 ? kPlain[made % 3] : kOrange[made % 3],
+                  .monsterId = made % 2 == 0 ? kPlain[made % 3] : kZwgOrange[made % 3],
                   .leader = cast[static_cast<std::size_t>(made) % cast.size()].player.roleId->value()};
         team.members.push_back(team.leader);
         if (made % 3 == 1)
@@ -467,7 +467,7 @@ void zwgOpenTeams(std::int64_t serverId, int count) {
 }
 
 std::string zwgTeamOf(Player& player) {
-    return stateOf(player).teamUid;
+    return stateOfZwg(player).teamUid;
 }
 
 bool zwgTeamExists(const std::string& uid) {
@@ -475,17 +475,17 @@ bool zwgTeamExists(const std::string& uid) {
 }
 
 STANDIN_FEATURE(zwg) {
-    on(M_ZWG::reqZwgData, [](Player& player) { return palaceOf(player); });
-    on(M_ZWG::refresh, refresh);
-    on(M_ZWG::search, search);
+    on(M_ZWG::reqZwgData, [](Player& player) { return palaceOfZwg(player); });
+    on(M_ZWG::refresh, refreshZwg);
+    on(M_ZWG::search, searchZwg);
     on(M_ZWG::oneKeyChal, oneKey);
-    on(M_ZWG::challenge, challenge);
+    on(M_ZWG::challenge, challengeZwg);
     on(M_ZWG::combineXinwu, combine);
     on(M_ZWG::removeXinwu, removeToken);
     on(M_ZWG::createTeam, createTeam);
     on(M_ZWG::leaveTeam, [](Player& player) {
         require(palaceTeamOf(player) != nullptr, ZWGError::notInTeam);
-        leave(player);
+        leaveZwg(player);
     });
     on(M_ZWG::reqTeamData, [](Player& player, const std::string& uid) {
         const auto found = teams().byUid.find(uid);
@@ -497,11 +497,11 @@ STANDIN_FEATURE(zwg) {
         }
         return record;
     });
-    on(M_ZWG::reqTeamList, [](Player& player, const M_ZWG::TeamListRequest&) { return listOf(player); });
-    on(M_ZWG::joinTeam, join);
+    on(M_ZWG::reqTeamList, [](Player& player, const M_ZWG::TeamListRequest&) { return listOfZwg(player); });
+    on(M_ZWG::joinTeam, joinZwg);
     on(M_ZWG::kickTeamMember, kick);
     on(M_ZWG::reqInviteList, candidatesOf);
-    on(M_ZWG::inviteFriend, invite);
+    on(M_ZWG::inviteFriend, inviteZwg);
     on(M_ZWG::changePwd, changePwd);
 }
 
