@@ -13,16 +13,16 @@ namespace cloudstep {
 namespace {
 
 using Kind = ResourceCache::Kind;
-using Names = ResourceCache::Names;
+using CacheMgrNames = ResourceCache::Names;
 
 constexpr double kLockInterval = 0.1;
 
 struct CacheStrategyRow {
     static constexpr auto table = "cache_strategy_config";
     std::string id;
-    Names csb;
-    Names spine;
-    Names images;
+    CacheMgrNames csb;
+    CacheMgrNames spine;
+    CacheMgrNames images;
     Json source;
 
     void read(RowReader& r) {
@@ -99,14 +99,14 @@ void CacheMgr::startLockKeepInfo(Node& keepLayer) {
     const CacheStrategyRow* row = config<CacheStrategyRow>().find("keep");
     if (!row) return printDebug("not find keep in strategy");
 
-    Names windowImages = resourceCache().getCsbImagesRealPath(row->csb);
+    CacheMgrNames windowImages = resourceCache().getCsbImagesRealPath(row->csb);
     std::erase_if(windowImages, std::not_fn(isWorthKeeping));
     lockImages(windowImages, keepLayer);
     lockImages(resourceCache().getSpineImagesRealPath(row->spine), keepLayer);
     lockImages(resourceCache().getImagesRealPath(row->images), keepLayer);
 }
 
-void CacheMgr::lockImages(Names paths, Node& keepLayer) {
+void CacheMgr::lockImages(CacheMgrNames paths, Node& keepLayer) {
     const auto lockOne = [layer = Weak(keepLayer)](const std::string& path, size_t) {
         if (!layer) return;
         images().loadAsync(path, layer->guard([layer, path] { layer->add<Sprite>(path).setPosition(-1000, -1000); }));

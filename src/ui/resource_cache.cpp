@@ -12,12 +12,13 @@
 namespace cloudstep {
 namespace {
 
-using Names = ResourceCache::Names;
+using ResourceCacheNames = ResourceCache::Names;
 
 constexpr double kImageReleaseInterval = 0.3;
 constexpr double kAtlasReleaseInterval = 0.1;
 
-void appendList(Names& all, const std::map<std::string, Names>& lists, const std::string& key) {
+void appendList(ResourceCacheNames& all, const std::map<std::string, ResourceCacheNames>& lists,
+                const std::string& key) {
     if (const auto list = lists.find(key); list != lists.end()) {
         all.insert(all.end(), list->second.begin(), list->second.end());
     }
@@ -46,8 +47,8 @@ std::optional<ResourceCache::RealPath> ResourceCache::getImgRealPath(const std::
     return std::nullopt;
 }
 
-Names ResourceCache::getImagesRealPath(const Names& imagePaths) const {
-    Names paths;
+ResourceCacheNames ResourceCache::getImagesRealPath(const ResourceCacheNames& imagePaths) const {
+    ResourceCacheNames paths;
     for (const std::string& image : imagePaths) {
         const std::optional<RealPath> real = getImgRealPath(image);
         if (real && std::ranges::find(paths, real->image) == paths.end()) paths.push_back(real->image);
@@ -55,8 +56,8 @@ Names ResourceCache::getImagesRealPath(const Names& imagePaths) const {
     return paths;
 }
 
-Names ResourceCache::windowImages(const Names& windows) const {
-    Names all;
+ResourceCacheNames ResourceCache::windowImages(const ResourceCacheNames& windows) const {
+    ResourceCacheNames all;
     for (const std::string& window : windows) {
         if (const WindowRow* row = viewConf().find(window)) {
             appendList(all, _layouts, fmt::format("res/layout/{}.xml", row->file));
@@ -65,7 +66,7 @@ Names ResourceCache::windowImages(const Names& windows) const {
     return all;
 }
 
-ResourceCache::SplitIds ResourceCache::split(const Names& ids) const {
+ResourceCache::SplitIds ResourceCache::split(const ResourceCacheNames& ids) const {
     SplitIds kinds;
     for (const std::string& id : ids) {
         if (_effects.contains(id)) {
@@ -79,9 +80,9 @@ ResourceCache::SplitIds ResourceCache::split(const Names& ids) const {
     return kinds;
 }
 
-Names ResourceCache::spineImages(const Names& ids) const {
+ResourceCacheNames ResourceCache::spineImages(const ResourceCacheNames& ids) const {
     const SplitIds kinds = split(ids);
-    Names all;
+    ResourceCacheNames all;
     for (const std::string& id : kinds.effect) appendList(all, _effects, id);
     for (const std::string& id : kinds.model) appendList(all, _models, id);
     for (const std::string& id : kinds.heti) {
@@ -90,7 +91,7 @@ Names ResourceCache::spineImages(const Names& ids) const {
     return all;
 }
 
-void ResourceCache::preLoadRes(Kind kind, const Names& names, Callback<> onDone) {
+void ResourceCache::preLoadRes(Kind kind, const ResourceCacheNames& names, Callback<> onDone) {
     if (device().lowMemPhone) return onDone();
     switch (kind) {
         case Kind::Images: return preloadImages(names, onDone);
@@ -103,7 +104,7 @@ void ResourceCache::preLoadRes(Kind kind, const Names& names, Callback<> onDone)
     }
 }
 
-void ResourceCache::preloadImages(const Names& imagePaths, Callback<> onDone) {
+void ResourceCache::preloadImages(const ResourceCacheNames& imagePaths, Callback<> onDone) {
     std::set<std::string> pending;
     for (const std::string& image : imagePaths) {
         if (_allLoaded.contains(image)) continue;
@@ -127,15 +128,15 @@ void ResourceCache::imageLoaded(const std::string& image) {
     for (const Callback<>& onDone : finished) contain("preload", onDone);
 }
 
-void ResourceCache::releaseRes(Kind kind, const Names& names) {
+void ResourceCache::releaseRes(Kind kind, const ResourceCacheNames& names) {
     if (kind == Kind::Spine || kind == Kind::SpineBone) _spineDelegate.releaseSpineBone(split(names));
     if (kind == Kind::Spine || kind == Kind::SpineImg) releaseImages(spineImages(names));
     if (kind == Kind::Images) releaseImages(names);
     if (kind == Kind::Csb) releaseImages(windowImages(names));
 }
 
-void ResourceCache::releaseImages(const Names& imagePaths) {
-    const auto plists = std::make_shared<Names>();
+void ResourceCache::releaseImages(const ResourceCacheNames& imagePaths) {
+    const auto plists = std::make_shared<ResourceCacheNames>();
     const auto releaseOne = [this, plists](const std::string& image, size_t) {
         _allLoaded.erase(image);
         const std::optional<RealPath> real = getImgRealPath(image);
@@ -147,7 +148,7 @@ void ResourceCache::releaseImages(const Names& imagePaths) {
              {.firstRun = true, .endCall = guard([this, plists] { releaseAtlases(*plists); })});
 }
 
-void ResourceCache::releaseAtlases(const Names& plists) {
+void ResourceCache::releaseAtlases(const ResourceCacheNames& plists) {
     stepCall(plists, kAtlasReleaseInterval, [](const std::string& plist, size_t) { spriteSheets().unload(plist); });
 }
 

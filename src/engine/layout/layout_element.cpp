@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kLargestNumber = 1e6F;
+constexpr float kLayoutElementLargestNumber = 1e6F;
 
 std::string withLineBreaks(std::string text) {
     for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
@@ -57,7 +57,7 @@ float LayoutElement::parseNumber(std::string_view name, std::string_view word) c
     float number = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
     const bool whole = error == std::errc() && end == word.data() + word.size();
-    if (!whole || !(std::abs(number) <= kLargestNumber)) reject(name, "a number");
+    if (!whole || !(std::abs(number) <= kLayoutElementLargestNumber)) reject(name, "a number");
     return number;
 }
 

@@ -8,11 +8,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kDeepestNesting = 64;
+constexpr int kLayoutNodeDeepestNesting = 64;
 
-class Reader {
+class LayoutNodeReader {
 public:
-    Reader(const std::string& path, std::string_view xml) : _path(path) {
+    LayoutNodeReader(const std::string& path, std::string_view xml) : _path(path) {
         for (size_t at = xml.find('\n'); at != xml.npos; at = xml.find('\n', at + 1)) _lineEnds.push_back(at);
     }
 
@@ -24,7 +24,7 @@ public:
         LayoutNode node;
         node.kind = element.name();
         node.origin = origin(element.offset_debug());
-        if (depth > kDeepestNesting) fail("{}: nested too deeply", node.origin);
+        if (depth > kLayoutNodeDeepestNesting) fail("{}: nested too deeply", node.origin);
         for (const pugi::xml_attribute& attribute : element.attributes()) {
             if (node.find(attribute.name())) fail("{}: {} is given twice", node.origin, attribute.name());
             node.set({attribute.name(), attribute.value(), node.origin});
@@ -62,7 +62,7 @@ void LayoutNode::set(LayoutAttribute attribute) {
 }
 
 LayoutNode parseLayoutXml(const std::string& path, std::string_view xml) {
-    const Reader reader(path, xml);
+    const LayoutNodeReader reader(path, xml);
     pugi::xml_document document;
     const unsigned options = pugi::parse_default | pugi::parse_trim_pcdata;
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size(), options, pugi::encoding_utf8);

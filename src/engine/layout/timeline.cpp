@@ -31,7 +31,7 @@ void displace(Node& node, std::optional<float> x, std::optional<float> y) {
     node.setPosition(node.getPosition() + by - before);
 }
 
-void apply(Node& node, TimelineData::Property property, float value) {
+void applyTimeline(Node& node, TimelineData::Property property, float value) {
     using enum TimelineData::Property;
     switch (property) {
         case X: return displace(node, value, std::nullopt);
@@ -136,7 +136,7 @@ void Timeline::show(double from, double time) {
         const TimelineData::Animation& animation = _data->animations[track.animation];
         const bool touched = animation.start <= time + kInstant && animation.end >= from - kInstant;
         if (!touched || !_nodes[i]) continue;
-        apply(*_nodes[i], track.property, track.valueAt(time));
+        applyTimeline(*_nodes[i], track.property, track.valueAt(time));
         if (_nodes[i].get() != _target.get()) _nodes[i]->attachment<Driver>().timeline = Weak<Timeline>(*this);
     }
 }

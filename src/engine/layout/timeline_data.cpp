@@ -11,17 +11,18 @@
 namespace cloudstep {
 namespace {
 
-using Property = TimelineData::Property;
+using TimelineDataProperty = TimelineData::Property;
 
 constexpr float kUsualSeconds = 0.3F;
-constexpr std::pair<std::string_view, Property> kProperties[] = {{"x", Property::X},
-                                                                 {"y", Property::Y},
-                                                                 {"scale", Property::Scale},
-                                                                 {"scaleX", Property::ScaleX},
-                                                                 {"scaleY", Property::ScaleY},
-                                                                 {"rotation", Property::Rotation},
-                                                                 {"opacity", Property::Opacity},
-                                                                 {"visible", Property::Visible}};
+constexpr std::pair<std::string_view, TimelineDataProperty> kProperties[] = {
+    {"x", TimelineDataProperty::X},
+    {"y", TimelineDataProperty::Y},
+    {"scale", TimelineDataProperty::Scale},
+    {"scaleX", TimelineDataProperty::ScaleX},
+    {"scaleY", TimelineDataProperty::ScaleY},
+    {"rotation", TimelineDataProperty::Rotation},
+    {"opacity", TimelineDataProperty::Opacity},
+    {"visible", TimelineDataProperty::Visible}};
 
 void takeTimelines(LayoutNode& node, std::vector<LayoutNode>& timelines) {
     std::vector<LayoutNode> rest;
@@ -120,7 +121,7 @@ float TimelineData::Track::valueAt(double time) const {
     const auto next = std::ranges::upper_bound(keys, time + 1e-6, {}, &Key::time);
     if (next == keys.begin()) return next->value;
     const Key& last = *(next - 1);
-    if (next == keys.end() || property == Property::Visible) return last.value;
+    if (next == keys.end() || property == TimelineDataProperty::Visible) return last.value;
     const double share = std::max(0.0, time - last.time) / (next->time - last.time);
     return mix(last.value, next->value, curve(static_cast<float>(share)));
 }

@@ -9,7 +9,7 @@ namespace {
 // In pixels of the target: a smaller rectangle is not worth cutting.
 constexpr float kLeastCut = 64 * 64;
 // A rectangle cut by many covers is drawn whole, as its pieces would cost more than the pixels they save.
-constexpr size_t kMostPieces = 16;
+constexpr size_t kCoversMostPieces = 16;
 
 Bounds boundsOf(const Quad& quad) {
     float left = quad.corners[0].position.x;
@@ -63,7 +63,7 @@ bool cutRound(const Bounds& box, std::span<const Cover> covers, std::vector<Boun
         for (const Bounds& piece : pieces) {
             piece.meets(cover.box) ? addLeftOver(piece, cover.box, next) : next.push_back(piece);
         }
-        if (next.size() > kMostPieces) return false;
+        if (next.size() > kCoversMostPieces) return false;
         std::swap(pieces, next);
     }
     return true;

@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-using Property = SkeletonData::Channel::Property;
+using SkeletonProperty = SkeletonData::Channel::Property;
 
 constexpr int kKeyFramesPerSecond = 30;
 // A shorter loop makes one pass a step.
@@ -19,15 +19,15 @@ constexpr float kShortestLoop = 0.001F;
 
 const SkeletonData::Animation kNoAnimation;
 
-void applyToBone(Property property, float value, SkeletonData::Pose& pose) {
+void applyToBone(SkeletonProperty property, float value, SkeletonData::Pose& pose) {
     switch (property) {
-        case Property::X: pose.position.x += value; break;
-        case Property::Y: pose.position.y += value; break;
-        case Property::Rotation: pose.rotation += value; break;
-        case Property::Scale: pose.scale = pose.scale * value; break;
-        case Property::ScaleX: pose.scale.x *= value; break;
-        case Property::ScaleY: pose.scale.y *= value; break;
-        case Property::Alpha: break;
+        case SkeletonProperty::X: pose.position.x += value; break;
+        case SkeletonProperty::Y: pose.position.y += value; break;
+        case SkeletonProperty::Rotation: pose.rotation += value; break;
+        case SkeletonProperty::Scale: pose.scale = pose.scale * value; break;
+        case SkeletonProperty::ScaleX: pose.scale.x *= value; break;
+        case SkeletonProperty::ScaleY: pose.scale.y *= value; break;
+        case SkeletonProperty::Alpha: break;
     }
 }
 
@@ -157,7 +157,7 @@ void Skeleton::applyPose() {
     const float time = std::min(static_cast<float>(_current->time), _current->animation->duration);
     for (const SkeletonData::Channel& channel : _current->animation->channels) {
         const auto target = static_cast<size_t>(channel.target);
-        if (channel.property == Property::Alpha) {
+        if (channel.property == SkeletonProperty::Alpha) {
             _alphas[target] = channel.valueAt(time);
         } else {
             applyToBone(channel.property, channel.valueAt(time), _poses[target]);

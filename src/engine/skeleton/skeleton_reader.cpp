@@ -16,7 +16,7 @@ namespace {
 
 using Animation = SkeletonData::Animation;
 using Channel = SkeletonData::Channel;
-using Property = Channel::Property;
+using SkeletonReaderProperty = Channel::Property;
 using Slot = SkeletonData::Slot;
 
 constexpr int kMaxInheritance = 8;
@@ -63,10 +63,14 @@ easing::Curve readCurve(const Json& json, easing::Curve fallback) {
     return curve;
 }
 
-Property boneProperty(const Json& keys) {
-    static constexpr std::pair<std::string_view, Property> names[] = {
-        {"x", Property::X},         {"y", Property::Y},           {"rotation", Property::Rotation},
-        {"scale", Property::Scale}, {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY},
+SkeletonReaderProperty boneProperty(const Json& keys) {
+    static constexpr std::pair<std::string_view, SkeletonReaderProperty> names[] = {
+        {"x", SkeletonReaderProperty::X},
+        {"y", SkeletonReaderProperty::Y},
+        {"rotation", SkeletonReaderProperty::Rotation},
+        {"scale", SkeletonReaderProperty::Scale},
+        {"scaleX", SkeletonReaderProperty::ScaleX},
+        {"scaleY", SkeletonReaderProperty::ScaleY},
     };
     for (const auto& [name, property] : names) {
         if (name == keys.key()) return property;
@@ -114,9 +118,9 @@ private:
     std::map<std::string, Parsed, std::less<>> _parsed;
 };
 
-class Reader {
+class SkeletonReaderReader {
 public:
-    explicit Reader(std::string_view path) : _path(path) {}
+    explicit SkeletonReaderReader(std::string_view path) : _path(path) {}
 
     std::shared_ptr<SkeletonData> read() {
         _data->sources.push_back(_path);
@@ -217,7 +221,7 @@ private:
         animation.loop = json["loop"].asString("");
 
         const easing::Curve curve = readCurve(json["ease"], easing::linear);
-        const auto setChannel = [&](Property property, int target, const Json& keys) {
+        const auto setChannel = [&](SkeletonReaderProperty property, int target, const Json& keys) {
             std::erase_if(animation.channels,
                           [&](const Channel& old) { return old.property == property && old.target == target; });
             animation.channels.push_back({property, target, readKeys(keys, curve)});
@@ -228,7 +232,7 @@ private:
         }
         for (const Json& slot : expectObject(json["slots"])) {
             expectFields(slot, {"alpha"});
-            setChannel(Property::Alpha, slotNamed(slot), slot["alpha"]);
+            setChannel(SkeletonReaderProperty::Alpha, slotNamed(slot), slot["alpha"]);
         }
         if (const Json* events = json.find("events")) readEvents(*events, animation);
         _data->animations[json.key()] = std::move(animation);
@@ -289,7 +293,7 @@ bool skeletonExists(std::string_view path) {
 
 std::shared_ptr<SkeletonData> readSkeleton(std::string_view path) {
     if (!isContainedPath(path)) fail("{} lies outside the resources", path);
-    return Reader(path).read();
+    return SkeletonReaderReader(path).read();
 }
 
 }  // namespace cloudstep

@@ -52,7 +52,7 @@ struct PlacedLayer {
     Finish finish;
 };
 
-Picture resolve(std::string_view path, const Options& handed, int depth);
+Picture resolvePicture(std::string_view path, const Options& handed, int depth);
 
 float shorterSide(Size size) {
     return std::min(size.width, size.height);
@@ -146,7 +146,7 @@ Picture layerPicture(const SkinLayer& layer, std::optional<Size> entry, bool fir
         case Kind::Image: {
             Options handed = layer.options;
             for (const std::string_view name : kCommonOptions) handed.erase(std::string(name));
-            return resolve(layer.subject, handed, depth + 1);
+            return resolvePicture(layer.subject, handed, depth + 1);
         }
         case Kind::Word: break;
     }
@@ -354,7 +354,7 @@ private:
 
 Picture resolveAnew(std::string_view path, const Options& handed, int depth);
 
-Picture resolve(std::string_view path, const Options& handed, int depth) {
+Picture resolvePicture(std::string_view path, const Options& handed, int depth) {
     if (depth == 0) return resolveAnew(path, handed, depth);
     std::string key(path);
     for (const auto& [name, value] : handed) key.append("\n").append(name).append("=").append(value);
@@ -383,12 +383,12 @@ Picture resolveAnew(std::string_view path, const Options& handed, int depth) {
 }  // namespace
 
 Picture pictureOf(std::string_view path) {
-    return resolve(path, {}, 0);
+    return resolvePicture(path, {}, 0);
 }
 
 std::optional<Rect> captionPlace(std::string_view path) {
     if (files().exists(path)) return std::nullopt;
-    return resolve(path, {}, 0).caption;
+    return resolvePicture(path, {}, 0).caption;
 }
 
 }  // namespace cloudstep

@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kLargestNumber = 4096;
+constexpr float kSkinEntryLargestNumber = 4096;
 
 // "1", "1,2" or "1x2"; empty when malformed.
 std::vector<float> parseNumbers(std::string_view text) {
@@ -21,7 +21,7 @@ std::vector<float> parseNumbers(std::string_view text) {
         float value = 0;
         const auto result = std::from_chars(at, end, value);
         at = result.ptr;
-        if (result.ec != std::errc{} || !(std::abs(value) <= kLargestNumber)) return {};
+        if (result.ec != std::errc{} || !(std::abs(value) <= kSkinEntryLargestNumber)) return {};
         if (at < end && *at != ',' && *at != 'x') return {};
         numbers.push_back(value);
     }

@@ -20,7 +20,7 @@ constexpr size_t kNotFound = std::string::npos;
 constexpr int kMostReferences = 5000;
 // What <use> may copy in all, and how deep elements may nest, so that no file can ask for endless work.
 constexpr int kMostCopiedElements = 20000;
-constexpr int kDeepestNesting = 64;
+constexpr int kSvgPictureDeepestNesting = 64;
 
 // Counts no further than `most`.
 int elementsWithin(pugi::xml_node node, int most) {
@@ -46,7 +46,8 @@ public:
     }
 
     void rewrite(pugi::xml_node node, int depth = 0) {
-        if (depth > kDeepestNesting) fail("its elements are nested more than {} deep", kDeepestNesting);
+        if (depth > kSvgPictureDeepestNesting)
+            fail("its elements are nested more than {} deep", kSvgPictureDeepestNesting);
         if (std::string_view(node.name()) == "use") inlineUse(node);
         for (pugi::xml_attribute attribute : node.attributes()) {
             if (std::string_view(attribute.value()).find("var(--") != kNotFound)

@@ -8,7 +8,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kMostPieces = 256;
+constexpr float kOutlineMostPieces = 256;
 
 }  // namespace
 
@@ -85,7 +85,7 @@ Rect Outline::bounds() const {
 // `bend` is how far the curve strays from one straight line; cutting it into n leaves an n-squared-th of that.
 int Outline::piecesFor(float bend) const {
     const float pieces = std::sqrt(bend / _tolerance) + 1;
-    return static_cast<int>(pieces < kMostPieces ? pieces : kMostPieces);
+    return static_cast<int>(pieces < kOutlineMostPieces ? pieces : kOutlineMostPieces);
 }
 
 }  // namespace cloudstep

@@ -99,7 +99,7 @@ private:
 };
 
 // `steps` counts the dashes and gaps of the whole outline, which are bounded whatever the lengths.
-std::vector<Contour> dashesOf(Contour line, const std::vector<float>& pattern, size_t& steps) {
+std::vector<Contour> dashesOfStroke(Contour line, const std::vector<float>& pattern, size_t& steps) {
     if (line.closed) line.points.push_back(line.points[0]);
     std::vector<Contour> dashes{{.points = {line.points[0]}}};
     size_t phase = 0;
@@ -131,7 +131,7 @@ Outline Outline::stroked(const Pen& pen) const {
     const bool dashed = period > _tolerance;
     size_t steps = 0;
     for (const Contour& contour : _contours) {
-        for (Contour& line : dashed ? dashesOf(contour, pen.dashes, steps) : std::vector{contour})
+        for (Contour& line : dashed ? dashesOfStroke(contour, pen.dashes, steps) : std::vector{contour})
             stroker.add(std::move(line));
     }
     return area;

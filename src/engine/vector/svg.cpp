@@ -15,7 +15,7 @@ namespace {
 constexpr float kTolerance = 0.06F;
 // Bounds on what one picture may ask for.
 constexpr std::int64_t kMostPixels = 1 << 24;
-constexpr int kDeepestNesting = 64;
+constexpr int kSvgDeepestNesting = 64;
 
 // "50%" is 0.5.
 float numberOf(std::string_view text, float fallback) {
@@ -35,7 +35,7 @@ std::vector<float> numbersOf(std::string_view text) {
 }
 
 // Lengths of dashes and gaps: every one a number, and none negative. "none" is a solid line.
-std::vector<float> dashesOf(std::string_view text) {
+std::vector<float> dashesOfSvg(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == text.npos || text == "none") return {};
     std::vector<float> lengths;
     float length = 0;
@@ -147,7 +147,7 @@ struct Style {
         if (name == "stroke-width") pen.width = numberOf(value, 1);
         if (name == "stroke-linecap") pen.cap = capOf(value);
         if (name == "stroke-linejoin") pen.join = joinOf(value);
-        if (name == "stroke-dasharray") pen.dashes = dashesOf(value);
+        if (name == "stroke-dasharray") pen.dashes = dashesOfSvg(value);
     }
 };
 
@@ -186,7 +186,7 @@ public:
 
     void draw(pugi::xml_node node, Style style, int depth = 0) {
         if (std::string_view(node.name()) == "defs") return;
-        if (depth > kDeepestNesting) fail("its groups are nested more than {} deep", kDeepestNesting);
+        if (depth > kSvgDeepestNesting) fail("its groups are nested more than {} deep", kSvgDeepestNesting);
         for (const pugi::xml_attribute attribute : node.attributes()) style.take(attribute.name(), attribute.value());
         if (node != _root && std::string_view(node.name()) != "g") return drawShape(node, style);
         for (const pugi::xml_node child : node.children()) draw(child, style, depth + 1);

@@ -32,7 +32,7 @@ std::optional<float> less(std::optional<float> side, float by) {
     return std::max(0.0F, *side - by);
 }
 
-float resolve(Length length, float whole) {
+float resolveBoxLayout(Length length, float whole) {
     return isPercent(length) ? whole * length.value / 100 : length.value;
 }
 
@@ -161,7 +161,7 @@ std::optional<float> BoxLayout::offerSide(Widget& child, Axis axis, std::optiona
         return std::nullopt;
     }
     const float margin = axis == Axis::X ? box.margin.total().width : box.margin.total().height;
-    const float side = isPercent(length) ? resolve(length, *room) : *room;
+    const float side = isPercent(length) ? resolveBoxLayout(length, *room) : *room;
     return std::max(0.0F, side - margin) / box.scale;
 }
 
@@ -308,8 +308,8 @@ void BoxLayout::placePinned(Widget& child, const Rect& area, Size whole) const {
     const Vec2 at = box.at.value_or(anchor::center);
     Vec2 corner = area.origin() + area.size().at(at) - size.at(at);
     const Vec2 toAnchor = (child.getContentSize() * box.scale).at(child.getAnchorPoint());
-    if (box.x) corner.x = resolve(*box.x, whole.width) - toAnchor.x - box.margin.left;
-    if (box.y) corner.y = resolve(*box.y, whole.height) - toAnchor.y - box.margin.bottom;
+    if (box.x) corner.x = resolveBoxLayout(*box.x, whole.width) - toAnchor.x - box.margin.left;
+    if (box.y) corner.y = resolveBoxLayout(*box.y, whole.height) - toAnchor.y - box.margin.bottom;
     putAt(child, corner);
 }
 

@@ -5,7 +5,7 @@
 namespace cloudstep::widgetFactory {
 namespace {
 
-void apply(Widget& widget, const Common& params) {
+void applyWidgetFactory(Widget& widget, const Common& params) {
     widget.setEnabled(params.enabled);
     widget.setVisible(params.visible);
     if (params.touch) widget.setTouchEnabled(true);
@@ -35,14 +35,14 @@ void apply(Widget& widget, const Common& params) {
 
 std::unique_ptr<Text> label(const LabelParams& params) {
     auto text = std::make_unique<Text>(params.text, params.fontSize);
-    apply(*text, params.common);
+    applyWidgetFactory(*text, params.common);
     text->setFontName(std::string(params.font));
     return text;
 }
 
 std::unique_ptr<Button> button(const ButtonParams& params) {
     auto button = std::make_unique<Button>(params.normal, params.pressed, params.disabled);
-    apply(*button, params.common);
+    applyWidgetFactory(*button, params.common);
     if (params.scale9 && params.common.size) button->setCapInsets(params.capInsets);
     button->getTitleLabel().setFontName(std::string(params.font));
     button->setTitleFontSize(params.fontSize);

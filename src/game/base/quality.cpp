@@ -8,7 +8,7 @@
 namespace cloudstep {
 namespace {
 
-struct Look {
+struct QualityLook {
     std::string_view word;
     std::string_view color;
     std::string_view plainColor;
@@ -19,8 +19,8 @@ struct Look {
     int badge;
 };
 
-const Look& lookOf(std::int64_t quality) {
-    static constexpr std::array<Look, kMaxQuality> looks{{
+const QualityLook& lookOfQuality(std::int64_t quality) {
+    static constexpr std::array<QualityLook, kMaxQuality> looks{{
         {"白", "#FFFFFF", "#FFFFFF", 64, 71, 98, 3},
         {"绿", "#5FCD0E", "#037618", 65, 71, 98, 4},
         {"蓝", "#03BEED", "#1270C0", 66, 70, 97, 5},
@@ -31,34 +31,34 @@ const Look& lookOf(std::int64_t quality) {
     return looks[static_cast<size_t>(std::clamp<std::int64_t>(quality, 1, kMaxQuality) - 1)];
 }
 
-std::string tagImage(int number) {
+std::string tagImageQuality(int number) {
     return fmt::format("res/csbimages/common/quality/soushen-{:04}.png", number);
 }
 
 }  // namespace
 
 std::string_view QualityToWord(std::int64_t quality) {
-    return lookOf(quality).word;
+    return lookOfQuality(quality).word;
 }
 
 Color getColorByQuality(std::int64_t quality) {
-    return Color::parse(lookOf(quality).color).value();
+    return Color::parse(lookOfQuality(quality).color).value();
 }
 
 std::string_view getQuality16Color(std::int64_t quality) {
-    return lookOf(quality).color;
+    return lookOfQuality(quality).color;
 }
 
 Color QualityNoOutlineColor(std::int64_t quality) {
-    return Color::parse(lookOf(quality).plainColor).value();
+    return Color::parse(lookOfQuality(quality).plainColor).value();
 }
 
 std::string_view QualityNoOutline16Color(std::int64_t quality) {
-    return lookOf(quality).plainColor;
+    return lookOfQuality(quality).plainColor;
 }
 
 std::string getGoodBgByQuality(std::int64_t quality) {
-    return fmt::format("res/csbimages/common/tongyong_{:04}.png", lookOf(quality).frame);
+    return fmt::format("res/csbimages/common/tongyong_{:04}.png", lookOfQuality(quality).frame);
 }
 
 std::string getHeadBgQuality(std::int64_t quality) {
@@ -66,15 +66,15 @@ std::string getHeadBgQuality(std::int64_t quality) {
 }
 
 std::string getQualityTag(std::int64_t quality) {
-    return tagImage(lookOf(quality).tag);
+    return tagImageQuality(lookOfQuality(quality).tag);
 }
 
 std::string ImgQualityTagNotBlank(std::int64_t quality) {
-    return tagImage(lookOf(quality).colouredTag);
+    return tagImageQuality(lookOfQuality(quality).colouredTag);
 }
 
 std::string ImgQualityRfnBg(std::int64_t quality) {
-    return fmt::format("res/csbimages/common/dfdunwu_{:04}.png", lookOf(quality).badge);
+    return fmt::format("res/csbimages/common/dfdunwu_{:04}.png", lookOfQuality(quality).badge);
 }
 
 }  // namespace cloudstep

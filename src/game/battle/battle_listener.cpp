@@ -7,7 +7,7 @@
 namespace cloudstep {
 namespace {
 
-std::string titleOf(int skillId, const iconMgr::IconKind& kind) {
+std::string titleOfBattleListener(int skillId, const iconMgr::IconKind& kind) {
     const SkillRow* skill = config<SkillRow>().find(skillId);
     return skill && skill->showEvent != 0 ? kind(skill->showEvent) : std::string();
 }
@@ -15,11 +15,11 @@ std::string titleOf(int skillId, const iconMgr::IconKind& kind) {
 }  // namespace
 
 std::string IllustratedBattleListener::getZhenQiNameIconBySkillId(int skillId) {
-    return titleOf(skillId, iconMgr::getZhenQiSkillNameIcon);
+    return titleOfBattleListener(skillId, iconMgr::getZhenQiSkillNameIcon);
 }
 
 std::string IllustratedBattleListener::getHetiNameIconBySkillId(int skillId) {
-    return titleOf(skillId, iconMgr::getHetiSkillNameIcon);
+    return titleOfBattleListener(skillId, iconMgr::getHetiSkillNameIcon);
 }
 
 std::string IllustratedBattleListener::getModelImageByModelId(int modelId) {

@@ -20,11 +20,11 @@ struct FighterGoodsRow {
     }
 };
 
-UnitConf confOf(const GoodsRow& row) {
+UnitConf confOfBattleModel(const GoodsRow& row) {
     return {row.name, row.quality, row.model, config<FighterGoodsRow>().at(row.id).isShowSingleSkill, row.id};
 }
 
-UnitConf confOf(const MonsterRow& row) {
+UnitConf confOfBattleModel(const MonsterRow& row) {
     return {row.name, row.quality, row.model, row.isShowSingleSkill, row.discipleId};
 }
 
@@ -35,7 +35,7 @@ bool isDiscipleRow(const GoodsRow& row) {
 std::optional<UnitConf> discipleConf(GoodsId id) {
     const GoodsRow* row = config<GoodsRow>().find(id);
     if (!row || !isDiscipleRow(*row)) return std::nullopt;
-    return confOf(*row);
+    return confOfBattleModel(*row);
 }
 
 std::optional<UnitConf> robotConf(int id) {
@@ -52,15 +52,15 @@ std::optional<UnitConf> getModelConfInfo(int confId, UNIT_CONF_TYPE type) {
     if (type == UNIT_CONF_TYPE::DISCIPLE) return discipleConf(GoodsId(confId));
     if (type == UNIT_CONF_TYPE::ROBOT) return robotConf(confId);
     const MonsterRow* monster = type == UNIT_CONF_TYPE::MONSTER ? config<MonsterRow>().find(confId) : nullptr;
-    return monster ? std::optional(confOf(*monster)) : std::nullopt;
+    return monster ? std::optional(confOfBattleModel(*monster)) : std::nullopt;
 }
 
 std::optional<UnitConf> findConfByModel(int modelId) {
     if (modelId == 0) return std::nullopt;
     const auto isItsDisciple = [modelId](const GoodsRow& row) { return isDiscipleRow(row) && row.model == modelId; };
-    if (const GoodsRow* disciple = config<GoodsRow>().findIf(isItsDisciple)) return confOf(*disciple);
+    if (const GoodsRow* disciple = config<GoodsRow>().findIf(isItsDisciple)) return confOfBattleModel(*disciple);
     const auto isItsMonster = [modelId](const MonsterRow& row) { return row.model == modelId; };
-    if (const MonsterRow* monster = config<MonsterRow>().findIf(isItsMonster)) return confOf(*monster);
+    if (const MonsterRow* monster = config<MonsterRow>().findIf(isItsMonster)) return confOfBattleModel(*monster);
     return std::nullopt;
 }
 

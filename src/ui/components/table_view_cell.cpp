@@ -9,7 +9,7 @@ namespace cloudstep {
 namespace {
 
 constexpr int kRowZOrder = 10;
-constexpr int kEntryTag = 9101;
+constexpr int kTableViewCellEntryTag = 9101;
 constexpr int kShiftTag = 9102;
 constexpr float kOvershoot = 5;
 
@@ -77,10 +77,10 @@ void TableViewCell::playAnima() {
         _cellView->setPositionX(homeX());
         actionCB(*_cellView);
     };
-    _cellView->stopActionByTag(kEntryTag);
+    _cellView->stopActionByTag(kTableViewCellEntryTag);
     _cellView->runAction(act::sequence(act::easeExpoInOut(act::moveBy(0.4, {way + kOvershoot, 0})),
                                        act::moveBy(0.05, {-kOvershoot, 0}), act::call(guard(arrive))),
-                         kEntryTag);
+                         kTableViewCellEntryTag);
 }
 
 void TableViewCell::moveUpDown(float distance, bool down, double seconds) {
@@ -96,7 +96,7 @@ void TableViewCell::setRowY(float y) {
 
 void TableViewCell::homing() {
     _entering = false;
-    _cellView->stopActionByTag(kEntryTag);
+    _cellView->stopActionByTag(kTableViewCellEntryTag);
     _cellView->setPositionX(homeX());
     setRowY(0);
 }

@@ -8,7 +8,7 @@ namespace cloudstep {
 namespace {
 
 constexpr double kEntryInterval = 0.1;
-constexpr int kEntryTag = 9111;
+constexpr int kTableViewMoreEntryTag = 9111;
 constexpr int kRollTag = 9112;
 constexpr int kPanelZOrder = 5;
 
@@ -137,7 +137,8 @@ void TableViewMore::queueEntry(TableViewCell& cell, bool first) {
     if (!first) return;
     const act::Action tick = act::call(guard([this] { tickEntry(); }));
     // The container's actions, so that a window which stops the list's own leaves no row waiting.
-    getInnerContainer().runAction(act::repeatForever(act::sequence(act::delay(kEntryInterval), tick)), kEntryTag);
+    getInnerContainer().runAction(act::repeatForever(act::sequence(act::delay(kEntryInterval), tick)),
+                                  kTableViewMoreEntryTag);
 }
 
 void TableViewMore::tickEntry() {
@@ -151,7 +152,7 @@ void TableViewMore::endEntry() {
     for (const Weak<TableViewCell>& waiting : std::exchange(_entryQueue, {})) {
         if (waiting) waiting->homing();
     }
-    getInnerContainer().stopActionByTag(kEntryTag);
+    getInnerContainer().stopActionByTag(kTableViewMoreEntryTag);
     setSliding(_entering, false);
 }
 

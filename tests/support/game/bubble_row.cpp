@@ -106,8 +106,8 @@ Rect inkBox(const Node& node);
 // homeland's map, each of which stands where chance put it, anywhere on the map. A list's texts count as much as
 // what takes taps in it: wherever its rows can be brought, a row of bubbles would hide them. Every other text that is
 // seen counts too, but a button's own label, which its button stands for.
-void collect(const Node& node, const Rect& clip, const Rect& window, const std::string& owner,
-             const std::optional<InList>& list, bool inButton, std::vector<Covered>& found) {
+void collectBubbleRow(const Node& node, const Rect& clip, const Rect& window, const std::string& owner,
+                      const std::optional<InList>& list, bool inButton, std::vector<Covered>& found) {
     if (!node.isVisible() || node.getName() == "pnlFriendEventHead") return;
     const bool underAll = liesUnderMostOf(node, window);
     const auto* scrollView = dynamic_cast<const ScrollView*>(&node);
@@ -154,7 +154,8 @@ void collect(const Node& node, const Rect& clip, const Rect& window, const std::
     const Rect innerClip = node.isClippingEnabled() ? node.getWorldBox().intersection(clip) : clip;
     if (innerClip.empty() && !inner) return;
     const size_t before = found.size();
-    for (const auto& child : node.ownedNodes()) collect(*child, innerClip, window, owner, inner, inButton, found);
+    for (const auto& child : node.ownedNodes())
+        collectBubbleRow(*child, innerClip, window, owner, inner, inButton, found);
     // A list that shows no row yet, as one whose rows are still to come, can bring them anywhere in its view.
     if (inner && !list && found.size() == before) found.push_back({inner->name, inner->reach.view, Covered::list});
 }
@@ -308,7 +309,7 @@ BubbleRowCover bubbleRowCover() {
     std::vector<Covered> leftFree;
     for (const ViewBase* view : viewMgr().shownWindows()) {
         if (view->row()->zOrder() < layer.row()->zOrder()) {
-            collect(*view, window, window, view->getUiName(), std::nullopt, false, leftFree);
+            collectBubbleRow(*view, window, window, view->getUiName(), std::nullopt, false, leftFree);
         }
     }
     // The stage of a battle lies under every window.

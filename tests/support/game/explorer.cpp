@@ -20,20 +20,20 @@ struct Candidate {
     double appeal = 0;
 };
 
-void collect(const Node& node, std::string_view window, std::vector<Candidate>& found) {
+void collectExplorer(const Node& node, std::string_view window, std::vector<Candidate>& found) {
     if (!node.isVisible()) return;
     if (node.isTouchEnabled()) {
         const Vec2 square = node.getWorldBox().center() / kSquare;
         found.push_back({&node, fmt::format("{}/{} ({:.0f},{:.0f})", window, node.getName(), square.x, square.y)});
     }
-    for (const auto& child : node.ownedNodes()) collect(*child, window, found);
+    for (const auto& child : node.ownedNodes()) collectExplorer(*child, window, found);
 }
 
 std::vector<Candidate> candidatesAboveTheTopMask() {
     std::vector<Candidate> found;
     const std::vector<ViewBase*> windows = viewMgr().shownWindows();
     for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
-        collect(**window, (*window)->getConfName(), found);
+        collectExplorer(**window, (*window)->getConfName(), found);
         const Widget* mask = (*window)->getMask();
         if (mask && mask->isShown() && mask->isTouchEnabled()) break;
     }

@@ -39,7 +39,7 @@ struct Tappable {
 };
 
 // What takes taps, seen, but what lies under most of the window and the lists themselves, whose rows are tapped.
-void collect(const Node& node, const Rect& clip, const Rect& window, std::vector<Tappable>& found) {
+void collectLayerTaps(const Node& node, const Rect& clip, const Rect& window, std::vector<Tappable>& found) {
     if (!node.isVisible()) return;
     const Rect box = node.getWorldBox().intersection(clip);
     if (node.isTouchEnabled() && !box.empty() && !liesUnderMostOf(node, window) &&
@@ -48,7 +48,7 @@ void collect(const Node& node, const Rect& clip, const Rect& window, std::vector
     }
     const Rect inner = node.isClippingEnabled() ? box : clip;
     if (inner.empty()) return;
-    for (const auto& child : node.ownedNodes()) collect(*child, inner, window, found);
+    for (const auto& child : node.ownedNodes()) collectLayerTaps(*child, inner, window, found);
 }
 
 // A layer that lies over the screens at rest: a permanent one, a bar, or a part of a window.
@@ -184,7 +184,7 @@ std::vector<std::string> chatButtonFaults(const std::vector<const Node*>& window
 std::vector<std::string> layerTapFaults(const std::vector<const Node*>& windows) {
     const Rect window = display().gameWindow();
     std::vector<Tappable> all;
-    collect(stage(), window, window, all);
+    collectLayerTaps(stage(), window, window, all);
     std::vector<const Tappable*> tapped;
     for (const Tappable& each : all) {
         if (std::ranges::any_of(windows, [&each](const Node* shown) { return each.node->isWithin(*shown); })) {

@@ -61,7 +61,7 @@ bool isCinematic(const Node& node) {
     return models && isSeen(*models) && !models->ownedNodes().empty();
 }
 
-void collect(const Node& node, std::vector<StandingUnit>& units) {
+void collectStageUnits(const Node& node, std::vector<StandingUnit>& units) {
     if (!node.isVisible() || isCinematic(node) || node.getName() == "outputNode") return;
     if (const auto* model = dynamic_cast<const UnitModel*>(&node)) {
         const Unit& unit = model->getOwnerUnit();
@@ -72,7 +72,7 @@ void collect(const Node& node, std::vector<StandingUnit>& units) {
         units.push_back({unit.attr().name, Output::textNameOf(unit.getUId()), *head, figure});
         return;
     }
-    for (const auto& child : node.ownedNodes()) collect(*child, units);
+    for (const auto& child : node.ownedNodes()) collectStageUnits(*child, units);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ bool isSeen(const Node& node) {
 
 std::vector<StandingUnit> unitsAtTheirPlaces() {
     std::vector<StandingUnit> units;
-    collect(viewMgr().getMapLayer(), units);
+    collectStageUnits(viewMgr().getMapLayer(), units);
     return units;
 }
 

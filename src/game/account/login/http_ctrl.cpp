@@ -15,13 +15,13 @@ namespace {
 // Why a call that cannot be signed is not made, which its reply handling tells the player.
 constexpr std::string_view kUnsigned = "the system's cryptography, libcrypto.so.3, is not there to sign the call";
 
-std::int64_t codeOf(const Json& envelope) {
+std::int64_t codeOfHttpCtrl(const Json& envelope) {
     const Json code = envelope["errorCode"];
     return parseInteger(code.isString() ? code.asString() : code.dump()).value_or(0);
 }
 
 void showRefusal(const Json& envelope) {
-    switch (codeOf(envelope)) {
+    switch (codeOfHttpCtrl(envelope)) {
         case HttpResultCode::methodIsNull: return viewMgr().showTip("HTTP请求方法错误");
         case HttpResultCode::functionNoExist: return viewMgr().showTip("API方法名不支持");
         case HttpResultCode::paramInvalid: return viewMgr().showTip("参数错误");
@@ -76,7 +76,7 @@ std::optional<Json> HttpCtrl::dataOf(const HttpResponse& response) {
         viewMgr().showTip("请求服务器失败");
         return std::nullopt;
     }
-    if (codeOf(*envelope) == HttpResultCode::success) return (*envelope)["data"];
+    if (codeOfHttpCtrl(*envelope) == HttpResultCode::success) return (*envelope)["data"];
     showRefusal(*envelope);
     return std::nullopt;
 }

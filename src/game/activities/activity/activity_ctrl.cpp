@@ -13,12 +13,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kShare = 10012;
-constexpr int kGroupBuy = 20010;
+constexpr int kActivityCtrlShare = 10012;
+constexpr int kGroupBuyActivity = 20010;
 constexpr int kRetreatDraws = 20034;
 constexpr int kCardTurning = 20019;
 constexpr int kWelfare = 10007;
-constexpr int kLevelGifts = 10004;
+constexpr int kActivityCtrlLevelGifts = 10004;
 constexpr int kLogPages = 100;
 
 void showRecoverShortage() {
@@ -81,9 +81,10 @@ void ActivityCtrl::reqOperate(ActivityOperateRequest claim) {
 }
 
 void ActivityCtrl::onClaimed(const ActivityOperateRequest& claim, const M_Activity::OperateReply& reply) {
-    if (claim.actId == kShare && claim.extraData) return getModel().setShareBackData(claim.subId.value_or(0));
+    if (claim.actId == kActivityCtrlShare && claim.extraData)
+        return getModel().setShareBackData(claim.subId.value_or(0));
     const bool isRetreat = claim.actId == kRetreatDraws && claim.isQingXiu;
-    if (claim.actId == kGroupBuy || isRetreat) getModel().setYoGaBuyData(reply.goodsList);
+    if (claim.actId == kGroupBuyActivity || isRetreat) getModel().setYoGaBuyData(reply.goodsList);
     getModel().setReOperateCall({.request = claim, .data = reply});
     if (claim.cbk) claim.cbk();
     // A claim that gave nothing, such as a watched demo battle, shows nothing.
@@ -103,7 +104,7 @@ void ActivityCtrl::onClaimed(const ActivityOperateRequest& claim, const M_Activi
 }
 
 void ActivityCtrl::onSubData(const ActivityState& pushed) {
-    if (pushed.actId == kLevelGifts && pushed.goodsList.has()) {
+    if (pushed.actId == kActivityCtrlLevelGifts && pushed.goodsList.has()) {
         viewMgr().showUI(pop_tips_goods_list, {.goodsList = toAmounts(pushed.goodsList)});
     }
     if (pushed.actId == kWelfare && pushed.extraData.size() >= 2) getActBuyNum(kWelfare, "YBWL");

@@ -18,10 +18,10 @@ using namespace ActivityConst;
 
 constexpr int kFirstRecharge = 10001;
 constexpr int kSecondRecharge = 10015;
-constexpr int kShare = 10012;
+constexpr int kActivityModelShare = 10012;
 constexpr int kLoginYuanbao = 10003;
 constexpr int kGodRoad = 10010;
-constexpr int kFuman = 20013;
+constexpr int kFumanActivity = 20013;
 constexpr int kNoRechargeDaily[]{10001, 10006, 10007, 10015};
 constexpr int kNoRechargeLimit[]{20024, 20025};
 constexpr std::int64_t kFumanLastDay = 86400;
@@ -243,8 +243,8 @@ std::vector<int> ActivityModel::getDailyActLs() const {
     std::vector<int> listed;
     for (const auto& [actId, state] : _daily) {
         if (!order.has(actId)) continue;
-        if (actId == kShare && !listing.isIos()) continue;
-        if (listing.isIos() && listing.inReview() && (actId == kShare || actId == kLoginYuanbao)) continue;
+        if (actId == kActivityModelShare && !listing.isIos()) continue;
+        if (listing.isIos() && listing.inReview() && (actId == kActivityModelShare || actId == kLoginYuanbao)) continue;
         if (listing.noRecharge() && std::ranges::count(kNoRechargeDaily, actId) > 0) continue;
         listed.push_back(actId);
     }
@@ -342,13 +342,13 @@ GodRoadData ActivityModel::getGodRoadData() const {
 }
 
 GoodsAmounts ActivityModel::getActivityDrops(ExtraDropType dropType) const {
-    if (!IsVisibleFuManReward(kFuman)) return {};
-    const ActConfView conf = getActConfigById(kFuman);
+    if (!IsVisibleFuManReward(kFumanActivity)) return {};
+    const ActConfView conf = getActConfigById(kFumanActivity);
     const ActivityConfRow* general = conf.row(-1);
     if (!general || !general->has("levelLimit") || general->number("levelLimit") > model<RoleModel>().getLv()) {
         return {};
     }
-    const auto local = localActRows(kFuman);
+    const auto local = localActRows(kFumanActivity);
     const auto row = local->find(-1);
     if (row == local->end()) return {};
     const ActValue& dropId = row->second[fmt::format("exDrop_{}", static_cast<int>(dropType))];
@@ -363,11 +363,11 @@ void ActivityModel::setActBuyNum(const M_Activity::BuyNum& reply) {
 }
 
 void ActivityModel::setShareBackData(int subId) {
-    if (const auto state = _daily.find(kShare); state != _daily.end()) {
+    if (const auto state = _daily.find(kActivityModelShare); state != _daily.end()) {
         auto& rows = state->second.subList.edit();
         if (const auto row = rows.find(subId); row != rows.end()) row->second.joinTimes = 1;
     }
-    fireAct({ActKind::Daily, kShare}, {.actId = kShare});
+    fireAct({ActKind::Daily, kActivityModelShare}, {.actId = kActivityModelShare});
 }
 
 void ActivityModel::setCSBZLog(std::vector<M_Activity::LogRow> all, std::vector<M_Activity::LogRow> own) {

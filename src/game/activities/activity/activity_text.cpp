@@ -26,16 +26,16 @@ bool isNameStart(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-bool isDigit(char c) {
+bool isDigitActivityText(char c) {
     return c >= '0' && c <= '9';
 }
 
 // A key as written: a whole number or a text.
 using Key = std::variant<std::int64_t, std::string>;
 
-class Reader {
+class ActivityTextReader {
 public:
-    explicit Reader(std::string_view text) : _text(text) {}
+    explicit ActivityTextReader(std::string_view text) : _text(text) {}
 
     Json chunk() {
         Json table;
@@ -98,7 +98,7 @@ private:
     std::string_view rawName() {
         if (!isNameStart(peek())) return {};
         const std::size_t begin = _at;
-        while (_at < _text.size() && (isNameStart(_text[_at]) || isDigit(_text[_at]))) ++_at;
+        while (_at < _text.size() && (isNameStart(_text[_at]) || isDigitActivityText(_text[_at]))) ++_at;
         return _text.substr(begin, _at - begin);
     }
 
@@ -120,14 +120,14 @@ private:
         skipSpace();
         const std::size_t begin = _at;
         if (_at < _text.size() && _text[_at] == '-') ++_at;
-        if (_at >= _text.size() || !isDigit(_text[_at])) refuse("a number was expected");
-        while (_at < _text.size() && isDigit(_text[_at])) ++_at;
+        if (_at >= _text.size() || !isDigitActivityText(_text[_at])) refuse("a number was expected");
+        while (_at < _text.size() && isDigitActivityText(_text[_at])) ++_at;
         bool whole = true;
         if (_at < _text.size() && _text[_at] == '.') {
             whole = false;
             ++_at;
-            if (_at >= _text.size() || !isDigit(_text[_at])) refuse("a fraction needs its digits");
-            while (_at < _text.size() && isDigit(_text[_at])) ++_at;
+            if (_at >= _text.size() || !isDigitActivityText(_text[_at])) refuse("a fraction needs its digits");
+            while (_at < _text.size() && isDigitActivityText(_text[_at])) ++_at;
         }
         if (_at < _text.size() && (isNameStart(_text[_at]) || _text[_at] == '.')) refuse("that is no number");
         const std::string_view digits = _text.substr(begin, _at - begin);
@@ -165,9 +165,9 @@ private:
                 case '"':
                 case '\'': out += escaped; break;
                 default: {
-                    if (!isDigit(escaped)) refuse("an unknown escape in a text");
+                    if (!isDigitActivityText(escaped)) refuse("an unknown escape in a text");
                     int code = escaped - '0';
-                    for (int more = 0; more < 2 && _at < _text.size() && isDigit(_text[_at]); ++more) {
+                    for (int more = 0; more < 2 && _at < _text.size() && isDigitActivityText(_text[_at]); ++more) {
                         code = code * 10 + (_text[_at++] - '0');
                     }
                     if (code > 255) refuse("an escape beyond a byte");
@@ -181,7 +181,7 @@ private:
         const char c = peek();
         if (c == '{') return table(depth + 1);
         if (c == '"' || c == '\'') return Json(text());
-        if (c == '-' || isDigit(c)) return number();
+        if (c == '-' || isDigitActivityText(c)) return number();
         if (word("true")) return Json(1);
         if (word("false")) return Json(0);
         refuse("only numbers, texts, truth values and tables may stand here");
@@ -269,7 +269,7 @@ ActTextResult readActText(std::string_view text) {
         return {.error = fmt::format("the text has {} bytes, more than {}", text.size(), kActTextMostBytes)};
     }
     try {
-        return {.table = Reader(text).chunk()};
+        return {.table = ActivityTextReader(text).chunk()};
     } catch (const Refusal& refusal) {
         return {.error = refusal.what()};
     }

@@ -13,7 +13,7 @@ namespace {
 constexpr std::int64_t kDatedDays = 3;
 
 // The tab that shows each kind.
-constexpr int tabOf(FumanKind kind) {
+constexpr int tabOfFumanRules(FumanKind kind) {
     switch (kind) {
         case FumanKind::single:
         case FumanKind::dated: return 1;
@@ -43,7 +43,7 @@ FumanTabs groupFumanRows(const ActConfView& conf) {
         if (subId <= 0) continue;
         const std::optional<FumanKind> kind = fumanKind(row);
         const std::int64_t label = row.number("label");
-        if (!kind || label != tabOf(*kind)) {
+        if (!kind || label != tabOfFumanRules(*kind)) {
             logw("fuman: row {} is of no tab its kind can show", subId);
             continue;
         }

@@ -10,7 +10,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kDays = 7;
+constexpr int kCelebrationDotsDays = 7;
 constexpr int kDiscountPage = 4;
 
 // The discount pages already looked at, or not to be had when the run began, by node.
@@ -29,7 +29,7 @@ const ActivityState* celebrationState(const CelebrationDots& dots) {
 
 int currentDay(const ActivityState& state) {
     const std::vector<std::int64_t>& extra = *state.extraData;
-    return static_cast<int>(std::clamp<std::int64_t>(extra.empty() ? 1 : extra[0], 1, kDays));
+    return static_cast<int>(std::clamp<std::int64_t>(extra.empty() ? 1 : extra[0], 1, kCelebrationDotsDays));
 }
 
 // Made when missing, below its day's button.

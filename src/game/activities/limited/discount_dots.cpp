@@ -8,24 +8,24 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kDiscount = 10013;
-constexpr std::int64_t kFull = 100;
+constexpr int kDiscountDotsDiscount = 10013;
+constexpr std::int64_t kDiscountDotsFull = 100;
 
 void limitDiscountRd() {
-    const ActivityState* state = model<ActivityModel>().getDailyDataById(kDiscount);
+    const ActivityState* state = model<ActivityModel>().getDailyDataById(kDiscountDotsDiscount);
     if (!state) return;
     RedDotModel& dots = redDots();
     const int dot = DiscountRedDotCfg[1];
     dots.node(dot);
     const bool was = dots.isLit(dot);
-    dots.setRedDot(dot, !state->extraData->empty() && state->extraData->front() >= kFull);
+    dots.setRedDot(dot, !state->extraData->empty() && state->extraData->front() >= kDiscountDotsFull);
     if (was != dots.isLit(dot)) dots.sendUpEvent();
 }
 
 }  // namespace
 
 void installDiscountDots() {
-    redDotRules().onDaily(kDiscount, [] { limitDiscountRd(); });
+    redDotRules().onDaily(kDiscountDotsDiscount, [] { limitDiscountRd(); });
 }
 
 }  // namespace cloudstep

@@ -10,9 +10,9 @@
 namespace cloudstep {
 namespace {
 
-using Kind = ActivityConst::FSZL_SUB_TYPE;
+using GodRoadKind = ActivityConst::FSZL_SUB_TYPE;
 
-bool isKind(const ActivityConfRow* row, Kind kind) {
+bool isKind(const ActivityConfRow* row, GodRoadKind kind) {
     return row && row->number("type") == static_cast<int>(kind);
 }
 
@@ -36,11 +36,11 @@ std::vector<int> godRoadPageRows(const ActivityConfRow& page) {
 }
 
 int godRoadRank(const ActivityConfRow* row, const ActivitySubState& state) {
-    if (isKind(row, Kind::TASK)) {
+    if (isKind(row, GodRoadKind::TASK)) {
         if (*state.finish) return -10;
         return *state.complete ? 10 : 7;
     }
-    if (isKind(row, Kind::SALE)) return *state.finish ? -11 : 5;
+    if (isKind(row, GodRoadKind::SALE)) return *state.finish ? -11 : 5;
     return 0;
 }
 

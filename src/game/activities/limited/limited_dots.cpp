@@ -11,13 +11,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPowerRace = 20001;
-constexpr int kStarRace = 20005;
+constexpr int kLimitedDotsPowerRace = 20001;
+constexpr int kLimitedDotsStarRace = 20005;
 constexpr int kDailyRecharge = 20002;
 constexpr int kDailyRechargeTwo = 20018;
-constexpr int kSingleRecharge = 20012;
+constexpr int kLimitedDotsSingleRecharge = 20012;
 constexpr int kLastGoalRow = 100;  // Rows above are places on a ranking.
-constexpr int kCacDays = 7;
+constexpr int kLimitedDotsCacDays = 7;
 
 constexpr std::pair<int, int> kCommonDots[]{{20008, RedDotIdCfg::XYXZ},   {20007, RedDotIdCfg::WHBF},
                                             {20006, RedDotIdCfg::ZTFL},   {20011, RedDotIdCfg::LCFL},
@@ -28,7 +28,7 @@ constexpr std::pair<int, int> kLoginDots[]{
     {20009, RedDotIdCfg::DLSL}, {20020, RedDotIdCfg::DLSLTWO}, {20021, RedDotIdCfg::DLSLTHREE}};
 
 template <std::size_t N>
-std::optional<int> dotOf(const std::pair<int, int> (&dots)[N], int actId) {
+std::optional<int> dotOfLimitedDots(const std::pair<int, int> (&dots)[N], int actId) {
     const auto found = std::ranges::find(dots, actId, &std::pair<int, int>::first);
     return found == std::end(dots) ? std::nullopt : std::optional(found->second);
 }
@@ -54,7 +54,7 @@ int widgetDot(std::string_view window, std::string_view widget) {
 }  // namespace
 
 void acLimitCommonRd(int actId) {
-    const std::optional<int> dot = dotOf(kCommonDots, actId);
+    const std::optional<int> dot = dotOfLimitedDots(kCommonDots, actId);
     if (!dot) return;
     RedDotModel& dots = redDots();
     dots.cleanRedDotId(*dot);
@@ -65,7 +65,7 @@ void acLimitCommonRd(int actId) {
 }
 
 void acLimitLoginRd(int actId) {
-    const std::optional<int> dot = dotOf(kLoginDots, actId);
+    const std::optional<int> dot = dotOfLimitedDots(kLoginDots, actId);
     if (!dot) return;
     RedDotModel& dots = redDots();
     dots.cleanRedDotId(*dot);
@@ -83,8 +83,8 @@ void acLimitLoginRd(int actId) {
 
 void acLimitTenRd() {
     const ActivityModel& acts = model<ActivityModel>();
-    const ActivityState* state = acts.getLimitDataById(kStarRace);
-    if (!state || acts.getActConfigById(kStarRace).rows().empty()) return;
+    const ActivityState* state = acts.getLimitDataById(kLimitedDotsStarRace);
+    if (!state || acts.getActConfigById(kLimitedDotsStarRace).rows().empty()) return;
     const int dot = widgetDot("unit_limit_ten", "btnTab2");
     redDots().setRedDot(dot, claimableInOrder(*state, kLastGoalRow));
     redDots().sendUpEvent();
@@ -95,8 +95,8 @@ void acLimitSeverOpenRd() {
     const int dot = widgetDot("unit_limit_openserver", "btnTab2");
     dots.cleanRedDotId(dot);
     const ActivityModel& acts = model<ActivityModel>();
-    const ActivityState* state = acts.getLimitDataById(kPowerRace);
-    const ActConfView conf = acts.getActConfigById(kPowerRace);
+    const ActivityState* state = acts.getLimitDataById(kLimitedDotsPowerRace);
+    const ActConfView conf = acts.getActConfigById(kLimitedDotsPowerRace);
     if (!state || !conf.isRecord || !conf.eTime) return;
     const std::int64_t playEnd = *conf.eTime - conf.general().number("advanceSend") * 3600;
     if (serverTime().getTime() > playEnd) return;
@@ -119,7 +119,7 @@ void acLimitCACRd(int actId) {
     const ActConfView conf = acts.getActConfigById(actId);
     if (!state || state->extraData->empty() || conf.rows().empty() || !state->subList.has()) return;
     const std::vector<std::int64_t>& extra = *state->extraData;
-    const int today = static_cast<int>(std::min<std::int64_t>(extraAt(extra, 0), kCacDays));
+    const int today = static_cast<int>(std::min<std::int64_t>(extraAt(extra, 0), kLimitedDotsCacDays));
     const ActivityConfRow* todays = conf.row(today);
     bool waits = todays && todays->number("recharge") <= extraAt(extra, 2) &&
                  !ActivityModel::isGetReward(today, *state->subList);
@@ -136,8 +136,8 @@ void acLimitDCFLRd() {
     RedDotModel& dots = redDots();
     dots.cleanRedDotId(RedDotIdCfg::DCFL);
     const ActivityModel& acts = model<ActivityModel>();
-    const ActivityState* state = acts.getLimitDataById(kSingleRecharge);
-    const ActConfView conf = acts.getActConfigById(kSingleRecharge);
+    const ActivityState* state = acts.getLimitDataById(kLimitedDotsSingleRecharge);
+    const ActConfView conf = acts.getActConfigById(kLimitedDotsSingleRecharge);
     if (!state || !state->extraData.has() || !conf.isRecord || !conf.data || !state->subList.has()) return;
     // Times earned beyond the row's limit cannot be taken, so they are not counted.
     const bool waits = std::ranges::any_of(*state->subList, [&](const auto& entry) {
@@ -166,11 +166,11 @@ void installLimitedDots() {
     rules.onLimit(20009, [] { acLimitLoginRd(20009); });
     rules.onLimit(20020, [] { acLimitLoginRd(20020); });
     rules.onLimit(20021, [] { acLimitLoginRd(20021); });
-    rules.onLimit(kStarRace, [] { acLimitTenRd(); });
-    rules.onLimit(kPowerRace, [] { acLimitSeverOpenRd(); });
+    rules.onLimit(kLimitedDotsStarRace, [] { acLimitTenRd(); });
+    rules.onLimit(kLimitedDotsPowerRace, [] { acLimitSeverOpenRd(); });
     rules.onLimit(kDailyRecharge, [] { acLimitCACRd(kDailyRecharge); });
     rules.onLimit(kDailyRechargeTwo, [] { acLimitCACRd(kDailyRechargeTwo); });
-    rules.onLimit(kSingleRecharge, [] { acLimitDCFLRd(); });
+    rules.onLimit(kLimitedDotsSingleRecharge, [] { acLimitDCFLRd(); });
 }
 
 }  // namespace cloudstep

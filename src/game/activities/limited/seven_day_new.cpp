@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::int64_t kTaskRow = 3;
+constexpr std::int64_t kSevenDayNewTaskRow = 3;
 constexpr std::int64_t kChoiceRow = 4;
 
 }  // namespace
@@ -46,7 +46,7 @@ std::vector<SevenNewRow> sevenNewDayRows(int daySubId) {
         const std::int64_t type = found == rows->end() ? 0 : found->second.number("type");
         if (type == kChoiceRow && found->second["disciples"].isNumbers()) {
             listed.push_back({subId, SevenNewRow::Kind::choice});
-        } else if (type == kTaskRow) {
+        } else if (type == kSevenDayNewTaskRow) {
             listed.push_back({subId, SevenNewRow::Kind::task});
         } else {
             printErr("seven-day row {} of day {} is left out: no task or choice row", subId, daySubId);

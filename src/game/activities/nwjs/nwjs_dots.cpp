@@ -16,7 +16,7 @@ struct NwjsDots {
     FirstLook look = FirstLook::unseen;
 };
 
-bool taskWaits(const ActivitySubState& task) {
+bool taskWaitsNwjsDots(const ActivitySubState& task) {
     const bool under = task.progress.has() && task.progress->num < task.progress->targetNum;
     return !under && !task.extraData.has() && !task.finish && task.complete;
 }
@@ -43,7 +43,7 @@ void acLimitNWJSRd(std::optional<int> actId) {
         const int card = kFirstCardRow + place;
         const ActivityConfRow* cardRow = conf.row(card);
         const bool cardWaits = !state->subList->contains(card) && cardRow && cardRow->number("params") <= turned;
-        if (taskWaits(sub) || cardWaits) {
+        if (taskWaitsNwjsDots(sub) || cardWaits) {
             dots.retainRedDotId(button);
             break;
         }

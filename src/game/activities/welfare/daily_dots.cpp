@@ -21,7 +21,7 @@ struct MysteriousShop {
     int actId;
     int dot;
 };
-constexpr std::array<MysteriousShop, 3> kShops{
+constexpr std::array<MysteriousShop, 3> kDailyDotsShops{
     {{20031, RedDotIdCfg::SMSD_YB}, {20032, RedDotIdCfg::SMSD_TB}, {20033, RedDotIdCfg::SMSD_XS}}};
 
 // A shop's first-look state (absent, shown, looked at) and how many goods were unlocked at its last run.
@@ -32,8 +32,8 @@ struct MysteriousMarks {
 };
 
 const MysteriousShop* shopOf(int actId) {
-    const auto found = std::ranges::find(kShops, actId, &MysteriousShop::actId);
-    return found == kShops.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(kDailyDotsShops, actId, &MysteriousShop::actId);
+    return found == kDailyDotsShops.end() ? nullptr : &*found;
 }
 
 // The next hour at which a meal opens, today or tomorrow.
@@ -97,12 +97,12 @@ void acDailyMysteriousRd() {
     RedDotModel& dots = redDots();
     MysteriousMarks& marks = service<MysteriousMarks>();
     std::map<int, bool> was;
-    for (const MysteriousShop& shop : kShops) {
+    for (const MysteriousShop& shop : kDailyDotsShops) {
         was[shop.dot] = dots.isLit(shop.dot);
         if (marks.looks[shop.actId] != MysteriousMarks::Look::shown) dots.cleanRedDotId(shop.dot);
     }
     const ActivityModel& acts = model<ActivityModel>();
-    for (const MysteriousShop& shop : kShops) {
+    for (const MysteriousShop& shop : kDailyDotsShops) {
         const ActivityState* state = acts.getDailyDataById(shop.actId);
         if (!state) continue;
         const ActConfView conf = acts.getActConfigById(shop.actId);
@@ -123,7 +123,7 @@ void acDailyMysteriousRd() {
         if (seen != marks.subCount.end() && seen->second != unlocked) dots.retainRedDotId(shop.dot);
         marks.subCount[shop.actId] = unlocked;
     }
-    if (std::ranges::any_of(kShops,
+    if (std::ranges::any_of(kDailyDotsShops,
                             [&](const MysteriousShop& shop) { return dots.isLit(shop.dot) != was[shop.dot]; })) {
         dots.sendUpEvent();
     }
@@ -153,7 +153,7 @@ void installDailyDots() {
     rules.onDaily(kLevelGiftAct, [] { acLvRewardRd(); });
     rules.onDaily(kBanquetAct, [] { acYanxiRewardRd(); });
     rules.onDaily(kLoginDaysAct, [] { acSignRd(); });
-    for (const MysteriousShop& shop : kShops) rules.onDaily(shop.actId, [] { acDailyMysteriousRd(); });
+    for (const MysteriousShop& shop : kDailyDotsShops) rules.onDaily(shop.actId, [] { acDailyMysteriousRd(); });
     rules.watch([] { model<RoleModel>().EVENT_LEVEL_CHANGED.subscribe([] { acLvRewardRd(); }); });
 }
 

@@ -12,12 +12,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kFallbackModel = 110101;
+constexpr int kDisciplePicturesFallbackModel = 110101;
 
 // Owns the calls back of skeletons still loading, which go quiet with the game.
 struct PictureLoads : Owner {};
 
-std::string idText(std::int64_t id, const char* whenNone) {
+std::string idTextDisciplePictures(std::int64_t id, const char* whenNone) {
     return id ? std::to_string(id) : whenNone;
 }
 
@@ -31,8 +31,8 @@ int skeletonOf(int modelId) {
 std::string getIconByModelId(int modelId, MODEL_ICON_TYPE kind) {
     const ModelRow* row = config<ModelRow>().find(modelId);
     if (!row) {
-        printErr("获取角色美术资源失败 modelId:{}", idText(modelId, "不存在的modelId"));
-        row = &config<ModelRow>().at(kFallbackModel);
+        printErr("获取角色美术资源失败 modelId:{}", idTextDisciplePictures(modelId, "不存在的modelId"));
+        row = &config<ModelRow>().at(kDisciplePicturesFallbackModel);
     }
     switch (kind) {
         case MODEL_ICON_TYPE::HALFBODY: return iconMgr::getPortraitIconPath(row->halfBody);
@@ -57,7 +57,7 @@ int configuredModel(GoodsId goodsId) {
     if (goods && goods->goodsType == GoodsType::DISCIPLE) return goods->model;
     if (const MonsterRow* monster = config<MonsterRow>().find(goodsId.value())) return monster->model;
     if (const RobotDiscipleRow* robot = config<RobotDiscipleRow>().find(goodsId.value())) return robot->model;
-    printErr("获取角色配置表失败:{}", idText(goodsId.value(), "不存在的goodsId"));
+    printErr("获取角色配置表失败:{}", idTextDisciplePictures(goodsId.value(), "不存在的goodsId"));
     return 0;
 }
 

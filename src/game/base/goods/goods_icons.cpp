@@ -16,7 +16,7 @@ int iconNumber(GoodsId goodsId, bool isBig) {
     return 1024;
 }
 
-IconKind kindOf(const GoodsRow* row, bool isBig) {
+IconKind kindOfGoodsIcons(const GoodsRow* row, bool isBig) {
     const auto is = [row](GoodsType type) { return row && row->goodsType == type; };
     if (is(GoodsType::DISCIPLE_SOUL) || (is(GoodsType::CARD) && row->isDisciple)) return kDiscipleHead;
     if (is(GoodsType::XINFA)) return getXinFaIconPath;
@@ -26,7 +26,7 @@ IconKind kindOf(const GoodsRow* row, bool isBig) {
 }  // namespace
 
 std::string getGoodsIconPath(GoodsId goodsId, bool isBig) {
-    return kindOf(getGoodsCfgById(goodsId), isBig)(iconNumber(goodsId, isBig));
+    return kindOfGoodsIcons(getGoodsCfgById(goodsId), isBig)(iconNumber(goodsId, isBig));
 }
 
 std::string getGoodsSmallIconPath(GoodsId goodsId) {

@@ -6,7 +6,7 @@ namespace cloudstep {
 namespace {
 
 template <class Row>
-std::vector<const MallRow*> rowsOf() {
+std::vector<const MallRow*> rowsOfShopConfig() {
     std::vector<const MallRow*> rows;
     for (const Row& row : config<Row>()) rows.push_back(&row);
     return rows;
@@ -58,8 +58,8 @@ const MallRow* findMallRow(MallType mall, std::int64_t id) {
 }
 
 std::vector<const MallRow*> mallRows(MallType mall) {
-    if (mall == MallType::mall) return rowsOf<MallRow>();
-    if (mall == MallType::jade) return rowsOf<JadeMallRow>();
+    if (mall == MallType::mall) return rowsOfShopConfig<MallRow>();
+    if (mall == MallType::jade) return rowsOfShopConfig<JadeMallRow>();
     return {};
 }
 

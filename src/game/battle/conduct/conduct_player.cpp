@@ -33,7 +33,7 @@ BuffDelays getBuffDelayTime(int buffConfId) {
     return {show->addTime / 1000.0, show->accountsTime / 1000.0};
 }
 
-Side sideOf(const Unit& unit) {
+Side sideOfConductPlayer(const Unit& unit) {
     return unit.getCamp().getSide();
 }
 
@@ -55,7 +55,7 @@ void ConductPlayer::runSkillShows(const ReportActions& actions, Join& join) {
 
 Task ConductPlayer::perform(const UseSkill& use) {
     BattleStage& stage = _report.getStage();
-    const Side side = sideOf(unitOf(use.user));
+    const Side side = sideOfConductPlayer(unitOf(use.user));
     if (use.userWordType) stage.getOutput().showAttackerWordTip(unitOf(use.user).getModel(), *use.userWordType);
     Join join;
     runSkillShows(use.pre, join);
@@ -111,7 +111,7 @@ Task ConductPlayer::perform(const TiBuUp& substitutes) {
 Task ConductPlayer::perform(const RoleDead& death) {
     Unit& unit = unitOf(death.uid);
     unit.runDie();
-    if (unit.attr().isLead) _report.getListener().onMainRoleDead(sideOf(unit));
+    if (unit.attr().isLead) _report.getListener().onMainRoleDead(sideOfConductPlayer(unit));
     co_return;
 }
 
@@ -160,7 +160,7 @@ Task ConductPlayer::perform(const RoleReborn& reborn) {
     unit.runReborn();
     unit.setHp(reborn.hp);
     unit.setShield(reborn.shield);
-    if (unit.attr().isLead) _report.getListener().onMainRoleReborn(sideOf(unit));
+    if (unit.attr().isLead) _report.getListener().onMainRoleReborn(sideOfConductPlayer(unit));
 }
 
 Task ConductPlayer::perform(const RoleChage& change) {

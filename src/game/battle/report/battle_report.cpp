@@ -19,9 +19,9 @@ void read(const Json& json, T& value);
 template <class T>
 Json write(T& value);
 
-class Reader {
+class BattleReportReader {
 public:
-    explicit Reader(const Json& object) : _object(object) {}
+    explicit BattleReportReader(const Json& object) : _object(object) {}
 
     template <class T>
     void required(std::string_view name, T& field) {
@@ -88,24 +88,24 @@ void deadMark(auto& io, bool& dead) {
     dead = mark == 1;
 }
 
-void describe(auto& io, Vec2& point) {
+void describeBattleReport(auto& io, Vec2& point) {
     io.usual("x", point.x);
     io.usual("y", point.y);
 }
 
-void describe(auto& io, Shake& shake) {
+void describeBattleReport(auto& io, Shake& shake) {
     io.optional("offX", shake.offX);
     io.optional("offY", shake.offY);
     io.optional("interval", shake.interval);
     io.optional("time", shake.time);
 }
 
-void describe(auto& io, MemberAttr& attr) {
+void describeBattleReport(auto& io, MemberAttr& attr) {
     io.required("attrType", attr.attrType);
     io.required("value", attr.value);
 }
 
-void describe(auto& io, BattleMember& member) {
+void describeBattleReport(auto& io, BattleMember& member) {
     io.required("uid", member.uid);
     io.optional("type", member.type);
     io.optional("confId", member.confId);
@@ -121,7 +121,7 @@ void describe(auto& io, BattleMember& member) {
     deadMark(io, member.dead);
 }
 
-void describe(auto& io, BattleTeam& team) {
+void describeBattleReport(auto& io, BattleTeam& team) {
     io.optional("name", team.name);
     io.required("members", team.members);
     io.optional("subMembers", team.subMembers);
@@ -133,13 +133,13 @@ void describe(auto& io, BattleTeam& team) {
     io.required("offensiveNum", team.offensiveNum);
 }
 
-void describe(auto& io, DamageSegment& segment) {
+void describeBattleReport(auto& io, DamageSegment& segment) {
     io.required("type", segment.type);
     io.optional("hp", segment.hp);
     io.optional("shield", segment.shield);
 }
 
-void describe(auto& io, TargetDamage& target) {
+void describeBattleReport(auto& io, TargetDamage& target) {
     io.required("uid", target.uid);
     io.usual("segs", target.segs);
     io.usual("totalDamage", target.totalDamage);
@@ -147,13 +147,13 @@ void describe(auto& io, TargetDamage& target) {
     io.optional("targetWordType", target.targetWordType);
 }
 
-void describe(auto& io, DamageRecord& damage) {
+void describeBattleReport(auto& io, DamageRecord& damage) {
     io.usual("seg", damage.seg);
     io.usual("totalDamage", damage.totalDamage);
     io.usual("targets", damage.targets);
 }
 
-void describe(auto& io, UseSkill& use) {
+void describeBattleReport(auto& io, UseSkill& use) {
     io.required("user", use.user);
     io.optional("userWordType", use.userWordType);
     io.optional("skillId", use.skillId);
@@ -166,48 +166,48 @@ void describe(auto& io, UseSkill& use) {
     io.optional("after", use.after);
 }
 
-void describe(auto& io, ZhenQiChg& change) {
+void describeBattleReport(auto& io, ZhenQiChg& change) {
     io.required("uid", change.uid);
     io.required("num", change.num);
     io.optional("targets", change.targets);
 }
 
-void describe(auto& io, QiShiChg& change) {
+void describeBattleReport(auto& io, QiShiChg& change) {
     sideNumber(io, "teamId", change.teamId);
     io.required("value", change.value);
     io.optional("valueMax", change.valueMax);
 }
 
-void describe(auto& io, TiBuUp::Entry& entry) {
+void describeBattleReport(auto& io, TiBuUp::Entry& entry) {
     io.required("uid", entry.uid);
     io.required("posId", entry.posId);
     io.usual("groupFrom", entry.groupFrom);
     io.usual("groupTo", entry.groupTo);
 }
 
-void describe(auto& io, TiBuUp& substitutes) {
+void describeBattleReport(auto& io, TiBuUp& substitutes) {
     sideNumber(io, "teamId", substitutes.teamId);
     io.required("types", substitutes.types);
     io.usual("data", substitutes.data);
 }
 
-void describe(auto& io, RoleDead& death) {
+void describeBattleReport(auto& io, RoleDead& death) {
     io.required("uid", death.uid);
 }
 
-void describe(auto& io, FanTanHurt& hurt) {
+void describeBattleReport(auto& io, FanTanHurt& hurt) {
     io.required("uid", hurt.uid);
     io.optional("hp", hurt.hp);
     io.optional("shield", hurt.shield);
 }
 
-void describe(auto& io, BuffChange& change) {
+void describeBattleReport(auto& io, BuffChange& change) {
     io.optional("hp", change.hp);
     io.optional("shield", change.shield);
     io.optional("value", change.value);
 }
 
-void describe(auto& io, BuffData& buff) {
+void describeBattleReport(auto& io, BuffData& buff) {
     io.required("repBuffUID", buff.repBuffUID);
     io.optional("buffConfId", buff.buffConfId);
     io.required("target", buff.target);
@@ -217,41 +217,41 @@ void describe(auto& io, BuffData& buff) {
     io.optional("userData", buff.userData);
 }
 
-void describe(auto& io, MovePos& move) {
+void describeBattleReport(auto& io, MovePos& move) {
     io.required("uid", move.uid);
     io.required("posId", move.posId);
 }
 
-void describe(auto& io, RoleReborn& reborn) {
+void describeBattleReport(auto& io, RoleReborn& reborn) {
     io.required("uid", reborn.uid);
     io.required("hp", reborn.hp);
     io.optional("shield", reborn.shield);
 }
 
-void describe(auto& io, RoleChage& change) {
+void describeBattleReport(auto& io, RoleChage& change) {
     io.required("uid", change.uid);
     io.required("chgUId", change.chgUId);
     io.optional("wait", change.wait);
 }
 
-void describe(auto& io, HpUpdate& update) {
+void describeBattleReport(auto& io, HpUpdate& update) {
     io.required("uid", update.uid);
     io.optional("hp", update.hp);
     io.optional("hpMax", update.hpMax);
     io.optional("shield", update.shield);
 }
 
-void describe(auto& io, ScriptCode& script) {
+void describeBattleReport(auto& io, ScriptCode& script) {
     io.optional("sync", script.sync);
     io.optional("async", script.async);
 }
 
-void describe(auto& io, RoleHuaShen& change) {
+void describeBattleReport(auto& io, RoleHuaShen& change) {
     io.required("uid", change.uid);
     io.required("reborn", change.reborn);
 }
 
-void describe(auto& io, ScriptCodeCamera& camera) {
+void describeBattleReport(auto& io, ScriptCodeCamera& camera) {
     io.usual("action", camera.action);
     io.optional("uid", camera.uid);
     io.usual("value", camera.value);
@@ -260,21 +260,21 @@ void describe(auto& io, ScriptCodeCamera& camera) {
     io.optional("interval", camera.interval);
 }
 
-void describe(auto& io, ScriptCodeTimer& timer) {
+void describeBattleReport(auto& io, ScriptCodeTimer& timer) {
     io.usual("action", timer.action);
     io.usual("value", timer.value);
 }
 
-void describe(auto& io, ScriptCodeStory& story) {
+void describeBattleReport(auto& io, ScriptCodeStory& story) {
     io.required("value", story.value);
 }
 
-void describe(auto& io, ScriptCodeAnimation& animation) {
+void describeBattleReport(auto& io, ScriptCodeAnimation& animation) {
     resourceId(io, "value", animation.value);
     io.optional("name", animation.name);
 }
 
-void describe(auto& io, RolePlayEnds& ends) {
+void describeBattleReport(auto& io, RolePlayEnds& ends) {
     io.optional("hide", ends.hide);
     io.optional("restorepos", ends.restorepos);
     io.optional("flip", ends.flip);
@@ -282,7 +282,7 @@ void describe(auto& io, RolePlayEnds& ends) {
     io.optional("idle", ends.idle);
 }
 
-void describe(auto& io, RoleParts& parts) {
+void describeBattleReport(auto& io, RoleParts& parts) {
     io.optional("headui", parts.headui);
     io.optional("headtime", parts.headtime);
     io.optional("shadow", parts.shadow);
@@ -302,7 +302,7 @@ void describeRoleValue(auto& io, ScriptCodeRole& role) {
     }
 }
 
-void describe(auto& io, ScriptCodeRole& role) {
+void describeBattleReport(auto& io, ScriptCodeRole& role) {
     io.usual("action", role.action);
     io.optional("uid", role.uid);
     describeRoleValue(io, role);
@@ -322,11 +322,11 @@ void describe(auto& io, ScriptCodeRole& role) {
     io.optional("offset", role.offset);
 }
 
-void describe(auto& io, ScriptCodeOutCall& call) {
+void describeBattleReport(auto& io, ScriptCodeOutCall& call) {
     io.required("value", call.value);
 }
 
-void describe(auto& io, ScriptCodeDynamicRound& round) {
+void describeBattleReport(auto& io, ScriptCodeDynamicRound& round) {
     io.required("value", round.value);
 }
 
@@ -336,26 +336,26 @@ struct WindowRequest {
     std::string cbkName;
 };
 
-void describe(auto& io, WindowRequest& request) {
+void describeBattleReport(auto& io, WindowRequest& request) {
     io.usual("name", request.name);
     io.optional("data", request.data);
     io.optional("cbkName", request.cbkName);
 }
 
-void describe(auto& io, ScriptCodeUI& ui) {
+void describeBattleReport(auto& io, ScriptCodeUI& ui) {
     WindowRequest request{ui.name, ui.data, ui.cbkName};
     io.usual("action", ui.action);
     io.usual("value", request);
     ui = {ui.action, request.name, request.data, request.cbkName};
 }
 
-void describe(auto& io, ShowEvent& event) {
+void describeBattleReport(auto& io, ShowEvent& event) {
     io.required("name", event.name);
     event.trigger.resize(1);
     io.required("trigger", event.trigger.front());
 }
 
-void describe(auto& io, ScriptCodeScene& scene) {
+void describeBattleReport(auto& io, ScriptCodeScene& scene) {
     io.usual("who", scene.who);
     if (scene.who == "music" || scene.who == "sound") {
         // An id that is no number names no file.
@@ -391,7 +391,7 @@ void describeAlternative(auto& io, auto& variant, size_t index) {
     std::visit([&io](auto& data) { io.required("data", data); }, variant);
 }
 
-void describe(auto& io, ScriptCommand& command) {
+void describeBattleReport(auto& io, ScriptCommand& command) {
     std::string type(kCommandTypes[command.data.index()]);
     io.required("type", type);
     const auto found = std::find(kCommandTypes.begin(), kCommandTypes.end(), type);
@@ -399,29 +399,29 @@ void describe(auto& io, ScriptCommand& command) {
     describeAlternative(io, command.data, static_cast<size_t>(found - kCommandTypes.begin()));
 }
 
-void describe(auto& io, ReportAction& action) {
+void describeBattleReport(auto& io, ReportAction& action) {
     int code = static_cast<int>(action.getTypes());
     io.required("action", code);
     if (code < 1 || code > static_cast<int>(CONDUCT_ACTION_TYPE::ROLE_HUASHEN)) fail("unknown report action: {}", code);
     describeAlternative(io, action.data, static_cast<size_t>(code - 1));
 }
 
-void describe(auto& io, RoundData& data) {
+void describeBattleReport(auto& io, RoundData& data) {
     io.optional("prepare", data.prepare);
     io.required("rounds", data.rounds);
 }
 
-void describe(auto& io, TeamRound& round) {
+void describeBattleReport(auto& io, TeamRound& round) {
     io.optional("whichTeam", round.whichTeam);
     io.required("roundData", round.roundData);
 }
 
-void describe(auto& io, SideEnd& side) {
+void describeBattleReport(auto& io, SideEnd& side) {
     io.usual("members", side.members);
     io.optional("subMembers", side.subMembers);
 }
 
-void describe(auto& io, BattleEnd& end) {
+void describeBattleReport(auto& io, BattleEnd& end) {
     io.usual("roundCount", end.roundCount);
     io.usual("attacker", end.attacker);
     io.usual("defender", end.defender);
@@ -443,7 +443,7 @@ void describeHpLock(auto& io, std::optional<std::array<bool, 2>>& locks) {
     if (!pair.isNull()) locks = {isLocked(pair[0]), isLocked(pair[1])};
 }
 
-void describe(auto& io, BattleReport& report) {
+void describeBattleReport(auto& io, BattleReport& report) {
     io.optional("battleId", report.battleId);
     io.required("battleType", report.battleType);
     io.required("battleResult", report.battleResult);
@@ -492,8 +492,8 @@ void read(const Json& json, T& value) {
         read(json, value.commands);
     } else {
         if (!json.isObject() && !(json.isArray() && json.empty())) json.reject("is not an object");
-        Reader reader(json);
-        describe(reader, value);
+        BattleReportReader reader(json);
+        describeBattleReport(reader, value);
     }
 }
 
@@ -501,9 +501,9 @@ template <class Record>
 Json writeRecord(Record& record) {
     Record blank{};
     Writer defaults;
-    describe(defaults, blank);
+    describeBattleReport(defaults, blank);
     Writer writer(defaults.object());
-    describe(writer, record);
+    describeBattleReport(writer, record);
     return writer.object();
 }
 

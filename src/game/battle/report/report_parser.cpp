@@ -11,9 +11,9 @@ namespace cloudstep {
 namespace {
 
 constexpr int kFallbackDisciple = 320036;
-constexpr int kFallbackModel = 900101;
+constexpr int kReportParserFallbackModel = 900101;
 
-UnitConf confOf(const BattleMember& member) {
+UnitConf confOfReportParser(const BattleMember& member) {
     std::optional<UnitConf> conf;
     if (member.confId && member.type) {
         conf = getModelConfInfo(*member.confId, *member.type);
@@ -40,7 +40,7 @@ int modelOfSkills(const std::vector<int>& skills) {
 }
 
 void resolve(BattleMember& member, const std::optional<std::string>& teamName) {
-    const UnitConf conf = confOf(member);
+    const UnitConf conf = confOfReportParser(member);
     const bool isDisciple = member.type == UNIT_CONF_TYPE::DISCIPLE || member.type == UNIT_CONF_TYPE::ROBOT;
     member.isLead = isDisciple && RoleModel::isLeadDiscipleByGoodsId(conf.discipleId);
     member.name = !conf.name.empty() ? conf.name : member.isLead ? "大侠" : "小怪";
@@ -50,7 +50,7 @@ void resolve(BattleMember& member, const std::optional<std::string>& teamName) {
     if (!member.modelId.empty()) return;
 
     int model = member.isLead ? modelOfSkills(member.skills) : 0;
-    if (model == 0) model = conf.model != 0 ? conf.model : kFallbackModel;
+    if (model == 0) model = conf.model != 0 ? conf.model : kReportParserFallbackModel;
     member.modelId = std::to_string(model);
 }
 

@@ -8,9 +8,9 @@
 namespace cloudstep {
 namespace {
 
-using Kind = HetiEvent::Kind;
+using HetiEventKind = HetiEvent::Kind;
 
-bool isDigit(char character) {
+bool isDigitHetiEvent(char character) {
     return character >= '0' && character <= '9';
 }
 
@@ -25,7 +25,7 @@ public:
         return true;
     }
 
-    bool begins(std::string_view prefix, Kind kind) {
+    bool begins(std::string_view prefix, HetiEventKind kind) {
         _event.kind = kind;
         return word(prefix);
     }
@@ -34,7 +34,7 @@ public:
     bool units() {
         _event.attackers = _rest.starts_with('a');
         if (word("aa") || word("da")) return true;
-        if (_rest.size() < 3 || _rest[1] != '_' || !isDigit(_rest[2])) return false;
+        if (_rest.size() < 3 || _rest[1] != '_' || !isDigitHetiEvent(_rest[2])) return false;
         _event.number = _rest[2] - '0';
         _rest.remove_prefix(3);
         return true;
@@ -67,21 +67,23 @@ private:
 
 bool scan(std::string_view name, HetiEvent& event) {
     Scanner in(name, event);
-    if (in.begins("action_", Kind::Action)) return in.targets() && in.word("_") && in.name();
-    if (in.begins("alpha_set_", Kind::AlphaSet)) return in.units() && in.word("_") && in.amount();
-    if (in.begins("alpha_to_", Kind::AlphaTo)) {
+    if (in.begins("action_", HetiEventKind::Action)) return in.targets() && in.word("_") && in.name();
+    if (in.begins("alpha_set_", HetiEventKind::AlphaSet)) return in.units() && in.word("_") && in.amount();
+    if (in.begins("alpha_to_", HetiEventKind::AlphaTo)) {
         return in.units() && in.word("_") && in.amount() && in.word("_") && in.seconds();
     }
-    if (in.begins("eff_bone_", Kind::BoneEffect)) return in.units() && event.number && in.word("_") && in.name();
-    if (in.begins("eff_", Kind::Effect)) {
+    if (in.begins("eff_bone_", HetiEventKind::BoneEffect))
+        return in.units() && event.number && in.word("_") && in.name();
+    if (in.begins("eff_", HetiEventKind::Effect)) {
         if (in.units() && (event.number || !event.attackers) && in.word("_") && in.name()) return true;
         fail("HeTi Effect not found:{}", name);
     }
-    if (in.begins("hp_", Kind::Hp)) return in.targets();
-    if (in.begins("order_", Kind::Order)) return in.name() && event.name.size() == 3;
-    if (in.begins("shake_", Kind::Shake)) return in.amount() && event.amount > 0 && in.word("_") && in.seconds();
-    if (in.begins("shine_black_", Kind::ShineBlack)) return in.seconds();
-    return in.begins("shine_white_", Kind::ShineWhite) && in.seconds();
+    if (in.begins("hp_", HetiEventKind::Hp)) return in.targets();
+    if (in.begins("order_", HetiEventKind::Order)) return in.name() && event.name.size() == 3;
+    if (in.begins("shake_", HetiEventKind::Shake))
+        return in.amount() && event.amount > 0 && in.word("_") && in.seconds();
+    if (in.begins("shine_black_", HetiEventKind::ShineBlack)) return in.seconds();
+    return in.begins("shine_white_", HetiEventKind::ShineWhite) && in.seconds();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kBlinkTime = 0.1;
 
-Task blink(UnitModel& model, Vec2 point) {
+Task blinkMulSeqPlayer(UnitModel& model, Vec2 point) {
     Join arrival;
     model.runAction(act::sequence(act::fadeOut(kBlinkTime), act::fadeIn(kBlinkTime)));
     model.moveTo(point, kBlinkTime, arrival.add());
@@ -55,7 +55,7 @@ Task playSkillStages(SkillPlayer& player) {
                 targetOffset = target->getPosition() - user.getPosition();
             } else {
                 const Vec2 point = target->getPosition() - targetOffset;
-                co_await blink(user.getModel(), point);
+                co_await blinkMulSeqPlayer(user.getModel(), point);
             }
         }
         Task stages = player.playStages(step.stages, hit);

@@ -18,12 +18,12 @@ constexpr double kFramesPerSecond = 30;
 constexpr double kRoleFadeTime = 0.3;
 constexpr double kLastKillDelay = 0.3;
 
-constexpr int kMale = 1;
+constexpr int kSkillPlayerMale = 1;
 constexpr double kPlainMasterTime = 3;
 constexpr double kMasterLeadIn = 0.6;
 constexpr double kMasterMaskTime = 3.5;
 
-bool contains(const std::vector<Unit*>& units, const Unit& unit) {
+bool containsSkillPlayer(const std::vector<Unit*>& units, const Unit& unit) {
     return std::find(units.begin(), units.end(), &unit) != units.end();
 }
 
@@ -122,7 +122,7 @@ Task SkillPlayer::playSequence() {
     co_await stages;
     if (raises) {
         for (Unit* target : players.allTargets) target->moveTopBack();
-        if (!contains(players.allTargets, *players.user)) players.user->moveTopBack();
+        if (!containsSkillPlayer(players.allTargets, *players.user)) players.user->moveTopBack();
         _stage.getUnitsMgr().startAutoOrder();
     }
 }
@@ -165,7 +165,7 @@ Task SkillPlayer::playMasterPreShow() {
     leader.getCamp().playLeaderComeOut(leader, players.assistants, step.add());
     co_await step;
 
-    playUnitEffect({.id = listener.getMainRoleSex() == kMale ? "2111" : "2112"}, leader);
+    playUnitEffect({.id = listener.getMainRoleSex() == kSkillPlayerMale ? "2111" : "2112"}, leader);
     if (_report.getReportParser().getReport().ignoreZMSkillEffect) {
         co_await _stage.delay(kPlainMasterTime);
     } else {
@@ -242,7 +242,7 @@ void SkillPlayer::moveRole(Unit& unit, const RoleMove& move) {
     const Unit& target = *players.allTargets.front();
     const bool facesLeft = unit.isDefender() != (unit.isAttacker() == target.isAttacker());
     // An assistant's "own position" is the user's; the rest of the camp each go by their own.
-    const Unit& acting = contains(players.assistants, unit) ? *players.user : unit;
+    const Unit& acting = containsSkillPlayer(players.assistants, unit) ? *players.user : unit;
     Vec2 point = targetPoint(move.targetType, acting, target);
     if (_show.skillShowType == SKILL_SHOW_TYPE::SKILL && players.allTargets.size() == 1) {
         point.y = target.getPosition().y - 1;
@@ -375,14 +375,16 @@ void SkillPlayer::hideRoles(const RoleHideBlock& block) {
 // The fallen are left lying.
 SkillPlayer::Units SkillPlayer::getCampNoPkUnits() const {
     const SkillPlayers& players = getPlayers();
-    return players.user->getCamp().selectUnit(
-        [&](const Unit& unit) { return !contains(players.allAttackers, unit) && !unit.attr().usedDeadAction; });
+    return players.user->getCamp().selectUnit([&](const Unit& unit) {
+        return !containsSkillPlayer(players.allAttackers, unit) && !unit.attr().usedDeadAction;
+    });
 }
 
 SkillPlayer::Units SkillPlayer::getOtherNoPkUnits() const {
     const SkillPlayers& players = getPlayers();
     return _stage.getUnitsMgr().selectUnit([&](const Unit& unit) {
-        return unit.isComeUp() && !contains(players.allAttackers, unit) && !contains(players.allTargets, unit);
+        return unit.isComeUp() && !containsSkillPlayer(players.allAttackers, unit) &&
+               !containsSkillPlayer(players.allTargets, unit);
     });
 }
 

@@ -17,7 +17,7 @@ constexpr double kXinFaWait = 0.5;
 constexpr double kLeaderSpeed = 2000;
 constexpr double kAssistSpeed = 1500;
 constexpr UnitId kChangingUid{99999991};
-constexpr int kChangeEffect = 1006;
+constexpr int kCampChangeEffect = 1006;
 constexpr double kChangeHold = 1;
 constexpr double kChangeFade = 0.3;
 
@@ -290,7 +290,7 @@ void Camp::doChangeRole(UnitId uid, UnitId chgUId, Callback<> onEnd) {
 }
 
 Task Camp::changeRole(Weak<Unit> old, Weak<Unit> changed, UnitId chgUId) {
-    const Weak<Effect> effect = old->getModel().addEffect(kChangeEffect, true, true);
+    const Weak<Effect> effect = old->getModel().addEffect(kCampChangeEffect, true, true);
     Join join;
     old->getModel().delayCall(kChangeHold, join.add());
     co_await join;

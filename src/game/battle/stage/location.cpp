@@ -27,7 +27,7 @@ constexpr float ATTACK_FAR = 260;
 constexpr float LEADER_POS_OFFX = 70;
 constexpr float LEADER_POS_OFFY = 30;
 
-constexpr int kRows = 6;
+constexpr int kLocationRows = 6;
 constexpr int kStandardColumn = 2;
 constexpr Vec2 kScreenCenter = Location::getScreenCenterPos();
 
@@ -77,12 +77,12 @@ Vec2 Location::getTeamPos(const Unit& unit, PosId slot, int column) {
 }
 
 Vec2 Location::getUnitOutPos(const Unit& unit, PosId slot) {
-    if (slot.row < 1 || slot.row > kRows) fail("角色初始位置错误(1-6) 实际:{}", slot.row);
+    if (slot.row < 1 || slot.row > kLocationRows) fail("角色初始位置错误(1-6) 实际:{}", slot.row);
     return {kScreenCenter.x + backward(unit) * OUT_TO_CENTER_X, getUnitPos(unit, slot).y};
 }
 
 Vec2 Location::getUnitSupportDeadPos(const Unit& unit) {
-    return getUnitOutPos(unit, {kRows}) + Vec2{-backward(unit) * AID_END_OFFSET.x, AID_END_OFFSET.y};
+    return getUnitOutPos(unit, {kLocationRows}) + Vec2{-backward(unit) * AID_END_OFFSET.x, AID_END_OFFSET.y};
 }
 
 Vec2 Location::getNearTargetPos(const Unit& target) {

@@ -10,16 +10,16 @@ namespace cloudstep {
 namespace {
 
 constexpr float kTopRow = 300;
-constexpr float kRowHeight = 50;
-constexpr double kRestartDelay = 0.1;
-constexpr double kSpeedStep = 0.1;
+constexpr float kTestButtonsRowHeight = 50;
+constexpr double kTestButtonsRestartDelay = 0.1;
+constexpr double kTestButtonsSpeedStep = 0.1;
 
 Button& addButton(Node& parent, const std::string& title, Vec2 position, float width = 100) {
     Button& button = parent.add<Button>("theme/toast.png");
     button.setName(title);
     button.setTitleText(title);
     button.setTitleFontSize(30);
-    button.setContentSize({width, kRowHeight - 4});
+    button.setContentSize({width, kTestButtonsRowHeight - 4});
     button.setAnchorPoint(anchor::center);
     button.setPosition(position);
     return button;
@@ -28,7 +28,7 @@ Button& addButton(Node& parent, const std::string& title, Vec2 position, float w
 void restart(Manager& manager) {
     manager.resumeBattle();
     manager.terminateBattle();
-    timer().after(kRestartDelay, manager.guard([&manager] { manager.startBattle(); }));
+    timer().after(kTestButtonsRestartDelay, manager.guard([&manager] { manager.startBattle(); }));
 }
 
 void togglePause(Manager& manager, Button& button) {
@@ -41,8 +41,8 @@ void togglePause(Manager& manager, Button& button) {
 }
 
 void addSpeedButton(Node& parent, Manager& manager, const std::string& title, Vec2 position, double step) {
-    addButton(parent, title, position, kRowHeight - 4).setClickFunc(manager.guard([&manager, step] {
-        if (manager.getOriginSpeed() + step > kSpeedStep / 2) manager.alterOirginSpeed(step);
+    addButton(parent, title, position, kTestButtonsRowHeight - 4).setClickFunc(manager.guard([&manager, step] {
+        if (manager.getOriginSpeed() + step > kTestButtonsSpeedStep / 2) manager.alterOirginSpeed(step);
         viewMgr().showTip(numberText(manager.getOriginSpeed()));
     }));
 }
@@ -52,7 +52,7 @@ void addSpeedButton(Node& parent, Manager& manager, const std::string& title, Ve
 void addTestButtons(Node& parent, Manager& manager, const TestButtons& which) {
     float y = kTopRow;
     const auto addRow = [&](const std::string& title) -> Button& {
-        return addButton(parent, title, {50, std::exchange(y, y - kRowHeight)});
+        return addButton(parent, title, {50, std::exchange(y, y - kTestButtonsRowHeight)});
     };
     if (which.restart) addRow("restart").setClickFunc(manager.guard([&manager] { restart(manager); }));
     if (which.pause) {
@@ -61,8 +61,8 @@ void addTestButtons(Node& parent, Manager& manager, const TestButtons& which) {
     }
     if (which.skip) addRow("skip").setClickFunc(manager.guard([&manager] { manager.skipBattle(); }));
     if (which.speed) {
-        addSpeedButton(parent, manager, "+", {30, y}, kSpeedStep);
-        addSpeedButton(parent, manager, "-", {80, y}, -kSpeedStep);
+        addSpeedButton(parent, manager, "+", {30, y}, kTestButtonsSpeedStep);
+        addSpeedButton(parent, manager, "-", {80, y}, -kTestButtonsSpeedStep);
     }
 }
 

@@ -6,7 +6,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr double kFadeSeconds = 1;
+constexpr double kActionCtrlFadeSeconds = 1;
 constexpr double kLieSeconds = 5;
 constexpr Vec2 kGraveyard{-300, -300};
 
@@ -116,8 +116,9 @@ void ActionCtrl::die(Callback<> onDone) {
 void ActionCtrl::fadeOut() {
     UnitModel& model = _unit.getModel();
     model.stopActionByTag(UnitModel::kScaleTag);
-    model.runAction(act::sequence(act::fadeOut(kFadeSeconds), act::delay(kLieSeconds), act::place(kGraveyard)),
-                    UnitModel::kScaleTag);
+    model.runAction(
+        act::sequence(act::fadeOut(kActionCtrlFadeSeconds), act::delay(kLieSeconds), act::place(kGraveyard)),
+        UnitModel::kScaleTag);
 }
 
 void ActionCtrl::reborn(Callback<> onDone) {
@@ -129,7 +130,7 @@ void ActionCtrl::reborn(Callback<> onDone) {
     _unit.attr().usedDeadAction = false;
     model.play("stand", true);
     model.stopAllActions();
-    model.runAction(act::fadeIn(kFadeSeconds), UnitModel::kScaleTag);
+    model.runAction(act::fadeIn(kActionCtrlFadeSeconds), UnitModel::kScaleTag);
     _unit.getCamp().addComeUpUnits(_unit);
     done(Reborn);
 }

@@ -33,7 +33,7 @@ T& addAt(Node& parent, Vec2 position, Args&&... args) {
     return child;
 }
 
-Text& addLabel(Node& parent, Vec2 position, std::string words, Color color) {
+Text& addLabelModelUi(Node& parent, Vec2 position, std::string words, Color color) {
     Text& label = addAt<Text>(parent, position, std::move(words), 18.F, color);
     label.enableOutline(Color::black, 2);
     return label;
@@ -53,7 +53,7 @@ ModelUI::ModelUI(const Unit& unit) : _unit(unit) {
 void ModelUI::buildName() {
     Image& plate = addAt<Image>(*this, kNamePlace, kNamePlate);
     plate.setName("namePlate");
-    Text& name = addLabel(*this, kNamePlace, _unit.attr().name, _unit.attr().qualityColor);
+    Text& name = addLabelModelUi(*this, kNamePlace, _unit.attr().name, _unit.attr().qualityColor);
     name.setName("name");
     const Size letters = name.getTextBounds().size();
     plate.setContentSize({letters.width + kNamePadding.width, letters.height + kNamePadding.height});
@@ -68,7 +68,7 @@ void ModelUI::buildZhenQiRow() {
         _pips[index].lock = &addAt<Sprite>(*_zhenQiRow, place, ZHENQI_IMG_LOCK);
         _pips[index].lock->setVisible(false);
     }
-    _count = &addLabel(*_zhenQiRow, {33, 0}, "x5", {3, 190, 237});
+    _count = &addLabelModelUi(*_zhenQiRow, {33, 0}, "x5", {3, 190, 237});
     _count->setName("zhenQiCount");
     _count->setAnchorPoint(anchor::left);
 }

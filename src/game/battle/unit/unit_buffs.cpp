@@ -21,12 +21,12 @@ const BuffShowRow* findShowRow(int confId) {
     return buff && buff->showId ? config<BuffShowRow>().find(*buff->showId) : nullptr;
 }
 
-std::string describe(const BuffData& data) {
+std::string describeBuffs(const BuffData& data) {
     return fmt::format("repBuffUID={} buffConfId={} target={} user={} buffDataType={}", data.repBuffUID,
                        data.buffConfId, data.target.value(), data.user.value(), static_cast<int>(data.buffDataType));
 }
 
-Vec2 middleOf(const Unit& unit) {
+Vec2 middleOfBuffs(const Unit& unit) {
     return unit.getPosition() + Vec2{0, unit.getModel().getContentSize().height / 2};
 }
 
@@ -76,7 +76,8 @@ void UnitBuffs::execBuff(int id, const BuffData& data) {
 
     Buff& buff = found->second;
     log4buff.info("execBuff confId:{}", buff.confId);
-    if (data.buffDataType != BUFF_DATA_TYPE::NONE && !data.data) log4buff.error("buff数据内容错误:{}", describe(data));
+    if (data.buffDataType != BUFF_DATA_TYPE::NONE && !data.data)
+        log4buff.error("buff数据内容错误:{}", describeBuffs(data));
     showChange(data);
     if (buff.show) showTick(buff, data);
 }
@@ -85,7 +86,7 @@ void UnitBuffs::delBuff(int id, const BuffData& data) {
     log4buff.info("delBuff:{}", id);
     if (checkDelayDoBuff(_unit.guard([this, id, data] { delBuff(id, data); }))) return;
     const auto found = _buffs.find(id);
-    if (found == _buffs.end()) return log4buff.error("删除一个不存在的buff:{} {}", id, describe(data));
+    if (found == _buffs.end()) return log4buff.error("删除一个不存在的buff:{} {}", id, describeBuffs(data));
 
     log4buff.info("delBuff confId:{}", found->second.confId);
     _unit.getModel().getHeadUI().removeBuffIcon(id);
@@ -159,8 +160,8 @@ void UnitBuffs::fly(Unit& from, Unit& to, const std::vector<BuffEffect>& entries
     Node& root = stage.getField().addEffect(std::make_unique<Node>());
     for (const BuffEffect& entry : entries) root.add<Effect>(entry.effectId).play("effect", true);
 
-    const Vec2 start = middleOf(from);
-    const Vec2 end = middleOf(to);
+    const Vec2 start = middleOfBuffs(from);
+    const Vec2 end = middleOfBuffs(to);
     const Callback<> land = root.guard([&root] { root.removeFromParent(); });
     if (from.isAttacker() == to.isAttacker()) {
         const Vec2 control{from.isAttacker() ? kCurveBulge : -kCurveBulge, (end.y - start.y) / 4};
@@ -186,7 +187,7 @@ void UnitBuffs::showChange(const BuffData& data) {
 
 void UnitBuffs::showSteal(const BuffData& data) {
     const bool ofHp = data.buffDataType == BUFF_DATA_TYPE::TOU_HP;
-    if (!data.userData) return log4buff.debug("{}{}", ofHp ? "偷血数据错误:" : "偷真气数据错误:", describe(data));
+    if (!data.userData) return log4buff.debug("{}{}", ofHp ? "偷血数据错误:" : "偷真气数据错误:", describeBuffs(data));
     const auto show = [ofHp](Unit& unit, const BuffChange& change) {
         if (ofHp) {
             showHpChange(unit, change);

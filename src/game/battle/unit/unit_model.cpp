@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::string_view kShadowImage = "res/images/battle/shadow.png";
+constexpr std::string_view kModelShadowImage = "res/images/battle/shadow.png";
 constexpr std::string_view kBodyBone = "bone";
 
 SpineId idOrDefault(const SpineId& id) {
@@ -29,7 +29,7 @@ UnitModel::UnitModel(Unit& unit, const SpineId& modelId)
       _armature(addChild(std::make_unique<Armature>(idOrDefault(modelId)), unit_const::MODEL)) {
     _armature.setCheckOutside(false);
     _armature.setFlip(unit.isDefender());
-    _shadow = &_armature.addChild(std::make_unique<Sprite>(kShadowImage), -1);
+    _shadow = &_armature.addChild(std::make_unique<Sprite>(kModelShadowImage), -1);
     setContentSize(_armature.getSize());
     _headUI = &addChild(std::make_unique<ModelUI>(unit), unit_const::UI);
     _headUI->setPosition(0, getContentSize().height);

@@ -10,10 +10,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kGlowEffect = 5190;
+constexpr int kQishiGaugeGlowEffect = 5190;
 constexpr int kBallEffect = 5105;
-constexpr float kFull = 100;
-constexpr double kMoveSeconds = 0.5;
+constexpr float kQishiGaugeFull = 100;
+constexpr double kQishiGaugeMoveSeconds = 0.5;
 constexpr double kShadowSeconds = 2;
 
 std::string numbered(std::string_view name, int number) {
@@ -38,8 +38,8 @@ Node& QishiGauge::getFrame() const {
 }
 
 void QishiGauge::show(int value, int max, int change) {
-    const bool wasFull = _bar.getPercent() == kFull;
-    const float percent = max > 0 ? kFull * static_cast<float>(value) / static_cast<float>(max) : 0;
+    const bool wasFull = _bar.getPercent() == kQishiGaugeFull;
+    const float percent = max > 0 ? kQishiGaugeFull * static_cast<float>(value) / static_cast<float>(max) : 0;
     _value = value;
     _max = max;
 
@@ -49,13 +49,13 @@ void QishiGauge::show(int value, int max, int change) {
     } else {
         stopBall();
     }
-    _bar.setPercent(percent, kMoveSeconds, guard([this, becameFull = value == max && !wasFull] {
+    _bar.setPercent(percent, kQishiGaugeMoveSeconds, guard([this, becameFull = value == max && !wasFull] {
                         if (becameFull) startGlow();
                         stopBall();
                     }));
-    if (wasFull && percent != kFull) {
+    if (wasFull && percent != kQishiGaugeFull) {
         stopGlow();
-        _shadow.setPercent(kFull);
+        _shadow.setPercent(kQishiGaugeFull);
         _shadow.setPercent(percent, kShadowSeconds);
     } else {
         _shadow.setPercent(0);
@@ -88,12 +88,12 @@ void QishiGauge::onMainRoleReborn() {
     if (!_percentAtDeath) return;
     _bar.setPercent(*_percentAtDeath);
     stopBall();
-    if (*_percentAtDeath == kFull) startGlow();
+    if (*_percentAtDeath == kQishiGaugeFull) startGlow();
 }
 
 void QishiGauge::startGlow() {
     if (_glow) return;
-    Effect& glow = _bar.add<Effect>(kGlowEffect);
+    Effect& glow = _bar.add<Effect>(kQishiGaugeGlowEffect);
     glow.setName("effect_5190");
     glow.setPosition(_bar.getContentSize().center());
     glow.play("effect", true);
@@ -113,7 +113,7 @@ void QishiGauge::startBall() {
     effect.setPositionX(-20);
     effect.play("effect", true);
     const auto followFill = [this, &ball] {
-        const float filled = _bar.getPercent() / kFull;
+        const float filled = _bar.getPercent() / kQishiGaugeFull;
         ball.setPosition(_bar.getContentSize().at({_fillsFromRight ? 1 - filled : filled, 0.5}));
     };
     followFill();

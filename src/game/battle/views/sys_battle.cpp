@@ -30,7 +30,7 @@ using namespace battleUpdate;
 
 constexpr std::array kSpeeds{1.15, 1.55, 2.0};
 constexpr int kUnlockSound = 9917;
-constexpr int kSkipSound = 6001;
+constexpr int kBattleSkipSound = 6001;
 constexpr int kTutorialFlash = 5188;
 constexpr int kMaleMasterEffect = 5204;
 constexpr int kFemaleMasterEffect = 5203;
@@ -53,7 +53,7 @@ BattleCtrl& battle() {
     return ctrl<BattleCtrl>();
 }
 
-SystemId gateOf(std::string_view button) {
+SystemId gateOfBattle(std::string_view button) {
     return systemOf(button, sys_battle);
 }
 
@@ -78,7 +78,7 @@ class SysBattle : public View<> {
             stateOf(side).gauge.emplace(*this, numberOf(side));
             widget(ofSide("imgPersonBg", side)).setVisible(false);
             widget(ofSide("imgHurtBg", side)).setOpacity(0);
-            widget(ofSide("loadBg", side)).setVisible(model<OpenModel>().isVisibleBtn(gateOf("load")));
+            widget(ofSide("loadBg", side)).setVisible(model<OpenModel>().isVisibleBtn(gateOfBattle("load")));
             text(ofSide("txtFight", side)).setVisible(battle().isShowTxtFight());
         }
         widget("pnlMask").setVisible(false);
@@ -187,16 +187,16 @@ class SysBattle : public View<> {
     void clickAddSpeed() {
         const OpenModel& open = model<OpenModel>();
         if (_speedLevel == 1) {
-            if (ctrl<OpenCtrl>().isFuncOpen(gateOf("btnTwoSpeed"))) setSpeed(2);
+            if (ctrl<OpenCtrl>().isFuncOpen(gateOfBattle("btnTwoSpeed"))) setSpeed(2);
         } else {
-            setSpeed(_speedLevel == 2 && open.systemIsOpen(gateOf("btnThreeSpeed")) ? 3 : 1);
+            setSpeed(_speedLevel == 2 && open.systemIsOpen(gateOfBattle("btnThreeSpeed")) ? 3 : 1);
         }
     }
 
     void openAddSpeedAction() {
         for (const SpeedUnlock& unlock : kSpeedUnlocks) {
             const bool announced = !variables().getUserVar(unlock.announcedVar).isNull();
-            if (!announced && model<OpenModel>().systemIsOpen(gateOf(unlock.button))) return announce(unlock);
+            if (!announced && model<OpenModel>().systemIsOpen(gateOfBattle(unlock.button))) return announce(unlock);
         }
     }
 
@@ -247,7 +247,7 @@ class SysBattle : public View<> {
         if (_skipped || !(battle().getIsResetBattle() || ctrl<OpenCtrl>().isFuncOpen(gate))) return;
         _skipped = true;
         battle().skipBattle();
-        audio().playSound(kSkipSound);
+        audio().playSound(kBattleSkipSound);
         if (_masterMask) _masterMask->removeFromParent();
     }
 

@@ -9,10 +9,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kStepEffect = 5134;
+constexpr int kTrialPanelStepEffect = 5134;
 
 void playStepEffect(int effect) {
-    ctrl<BattleCtrl>().playEffectInBattleBg(kStepEffect, "effect_" + std::to_string(effect));
+    ctrl<BattleCtrl>().playEffectInBattleBg(kTrialPanelStepEffect, "effect_" + std::to_string(effect));
 }
 
 }  // namespace

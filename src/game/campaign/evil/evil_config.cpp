@@ -6,7 +6,7 @@
 namespace cloudstep {
 namespace {
 
-std::int64_t lookOf(std::int64_t type) {
+std::int64_t lookOfEvilConfig(std::int64_t type) {
     return std::clamp<std::int64_t>(type, 1, 3);
 }
 
@@ -64,19 +64,19 @@ NumberType getEvilNumberId() {
 
 std::string_view EvilConst::getTypeName(std::int64_t type) {
     constexpr std::string_view EvilTypedName[]{"普通", "精英", "轮回"};
-    return type == lookOf(type) ? EvilTypedName[type - 1] : "";
+    return type == lookOfEvilConfig(type) ? EvilTypedName[type - 1] : "";
 }
 
 std::string EvilConst::ImgTyped(std::int64_t type) {
-    return fmt::format("res/images/fuben/{}.png", 2 * lookOf(type) - 1);
+    return fmt::format("res/images/fuben/{}.png", 2 * lookOfEvilConfig(type) - 1);
 }
 
 std::string EvilConst::ImgTyped2(std::int64_t type) {
-    return fmt::format("res/csbimages/fuben/{}.png", 1000 + lookOf(type));
+    return fmt::format("res/csbimages/fuben/{}.png", 1000 + lookOfEvilConfig(type));
 }
 
 std::string EvilConst::EvilType(std::int64_t type) {
-    return fmt::format("res/csbimages/fuben/xlwj_{:04}.png", 18 + lookOf(type));
+    return fmt::format("res/csbimages/fuben/xlwj_{:04}.png", 18 + lookOfEvilConfig(type));
 }
 
 }  // namespace cloudstep

@@ -12,15 +12,15 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kOpeningEffect = 5130;
+constexpr int kCardFlipOpeningEffect = 5130;
 constexpr int kPickedGlow = 5053;
-constexpr int kPickSound = 6014;
+constexpr int kCardFlipPickSound = 6014;
 
 }  // namespace
 
 void CardFlip::initWidget() {
     for (const char* decoration : {"pnl_line1", "pnl_line2", "imgLine"}) widget(decoration).setVisible(false);
-    playOnce(widget("node_effect"), kOpeningEffect, "effect", guard([this] {
+    playOnce(widget("node_effect"), kCardFlipOpeningEffect, "effect", guard([this] {
                  for (const char* decoration : {"pnl_line1", "pnl_line2", "imgLine"})
                      widget(decoration).setVisible(true);
              }));
@@ -44,7 +44,7 @@ void CardFlip::initEventFunc() {
 
 void CardFlip::pick(int card) {
     if (_picked) return;
-    audio().playSound(kPickSound);
+    audio().playSound(kCardFlipPickSound);
     _picked = card;
     widget("txtPick").setVisible(false);
     widget("txtContinue").setVisible(true);

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kMarkerGlow = 5173;
 constexpr int kBarSweep = 5174;
-constexpr int kLevelUpSound = 6033;
+constexpr int kResultPartsLevelUpSound = 6033;
 constexpr int kDaofaAdviceLevel = 15;
 
 struct Advice {
@@ -91,7 +91,7 @@ void rollRoleExp(Widget& unit, const RoleExpRoll& roll) {
     const auto onLevel = part.guard([&part, shownLevel, level, roll] {
         if (!roll.keepsText) *shownLevel = level;
         part.runAction(act::sequence(act::scaleTo(0.2, 1.1F), act::scaleTo(0.2, 1)));
-        if (roll.levelSound) audio().playSound(kLevelUpSound);
+        if (roll.levelSound) audio().playSound(kResultPartsLevelUpSound);
     });
     const auto onStep = part.guard([&part, shownLevel, roll](float percent) {
         if (roll.keepsText) return showRoleBar(part, *shownLevel, percent);

@@ -12,12 +12,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTrialsHubPlace = 1;
+constexpr int kArenaReddotsTrialsHubPlace = 1;
 // Set once the arena was first opened in this run.
-constexpr std::string_view kEnterCount = "enterCount";
+constexpr std::string_view kArenaReddotsEnterCount = "enterCount";
 
 bool arenaOpen() {
-    return lilianModeOpen(kTrialsHubPlace, sys_argue_main.name);
+    return lilianModeOpen(kArenaReddotsTrialsHubPlace, sys_argue_main.name);
 }
 
 // A reward target that can be claimed, and a rank reward that can be exchanged. The hub's entry shows either, and is
@@ -27,7 +27,7 @@ void argueRd() {
     const int receive = dots.idOf(sys_argue_main.name, "btn_receive");
     const int ranks = dots.idOf(sys_argue_shop.name, "btn_page2");
     const int entry = dots.idOf(sys_main.name, "btnDouFa");
-    const int hubEntry = lilianEntryDot(kTrialsHubPlace);
+    const int hubEntry = lilianEntryDot(kArenaReddotsTrialsHubPlace);
     const bool before = dots.isLit(entry) || dots.isLit(ranks) || dots.isLit(hubEntry);
     bool claimable = false;
     for (const PrestigeTarget& target : model<ArgueModel>().getPrestigeParam()) claimable = claimable || target.status;
@@ -38,16 +38,16 @@ void argueRd() {
     dots.setRedDot(receive, claimable);
     dots.setRedDot(ranks, exchangeable);
     dots.setRedDot(entry, claimable);
-    const bool firstVisit = !entryMark(kTrialsHubPlace, kEnterCount);
+    const bool firstVisit = !entryMark(kArenaReddotsTrialsHubPlace, kArenaReddotsEnterCount);
     dots.setRedDot(hubEntry, arenaOpen() && (firstVisit || claimable || exchangeable));
     if (before != (dots.isLit(entry) || dots.isLit(ranks) || dots.isLit(hubEntry))) dots.sendUpEvent();
 }
 
 // The first opening of the arena in a run takes the first-visit badge from the hub's entry.
 void cleanArgueTempRd() {
-    if (!arenaOpen() || entryMark(kTrialsHubPlace, kEnterCount)) return;
-    setEntryMark(kTrialsHubPlace, kEnterCount, 1);
-    redDots().cleanRedDotId(lilianEntryDot(kTrialsHubPlace));
+    if (!arenaOpen() || entryMark(kArenaReddotsTrialsHubPlace, kArenaReddotsEnterCount)) return;
+    setEntryMark(kArenaReddotsTrialsHubPlace, kArenaReddotsEnterCount, 1);
+    redDots().cleanRedDotId(lilianEntryDot(kArenaReddotsTrialsHubPlace));
     argueRd();
 }
 
@@ -60,7 +60,8 @@ void installArenaRedDots() {
         cleanArgueTempRd();
         redDots().sendUpEvent();
     });
-    addLilianRd(kTrialsHubPlace, [] { return arenaOpen() && redDots().isLit(lilianEntryDot(kTrialsHubPlace)); });
+    addLilianRd(kArenaReddotsTrialsHubPlace,
+                [] { return arenaOpen() && redDots().isLit(lilianEntryDot(kArenaReddotsTrialsHubPlace)); });
     rules.watch([] {
         model<ShopModel>().EVENT_UPDATE_LUNJIAN.subscribe([](int) { argueRd(); });
         model<MailModel>().EVENT_ADD_MAIL.subscribe([](const Mail&) { argueRd(); });

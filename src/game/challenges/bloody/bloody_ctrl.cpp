@@ -14,7 +14,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kSkipSound = 6050;
+constexpr int kBloodyCtrlSkipSound = 6050;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void BloodyCtrl::startBattle(int index) {
         battle.setIsBattleStar(true);
         const M_Fight::BattleRecord& record = *reply.report;
         if (tower.getIsSkipBatt()) {
-            audio().playSound(kSkipSound);
+            audio().playSound(kBloodyCtrlSkipSound);
             battle.setStarData({record.report, record.battleData, GAME_TYPED::BLOODY, record.changeAttacker});
             battle.setGameType(GAME_TYPED::BLOODY);
             battle.onBattleEnd();

@@ -23,14 +23,14 @@ constexpr int kAidSeat = 7;
 constexpr int kHpForThirdStar = 60;
 constexpr int kAbsentHpRatio = 10;
 constexpr int kAttrPanelRows = 6;
-constexpr std::string_view kStarsVar = "bloodyStars";
+constexpr std::string_view kBloodyModelStarsVar = "bloodyStars";
 constexpr std::string_view kLevelVar = "bloodyLevelId";
 
 const SjzLevelRow* levelRow(int levelId) {
     return config<SjzLevelRow>().find(levelId);
 }
 
-GoodsAmounts merged(const std::vector<const std::vector<Goods>*>& lists) {
+GoodsAmounts mergedBloodyModel(const std::vector<const std::vector<Goods>*>& lists) {
     std::map<GoodsId, Amount> sums;
     GoodsAmounts order;
     for (const std::vector<Goods>* list : lists) {
@@ -72,10 +72,10 @@ void BloodyModel::setOnStarBattle(const M_ShiJueZhen::Fight& reply) {
     _fight = reply;
     takeDay(*reply.todayData);
     const int stars = starsOf(reply);
-    const Json stored = variables().getUserVar(std::string(kStarsVar));
+    const Json stored = variables().getUserVar(std::string(kBloodyModelStarsVar));
     const int globalNow = getCurLvId() ? getLevelGlobalNum(*getCurLvId()) : 0;
     if (!stored.isNull() && stored.asInt(0) < 3 && stars >= 3 && globalNow > 2) return;
-    variables().setUserVar(std::string(kStarsVar), stars);
+    variables().setUserVar(std::string(kBloodyModelStarsVar), stars);
 }
 
 std::optional<std::string_view> BloodyModel::setOnChoseBuff(int index) {
@@ -108,7 +108,7 @@ void BloodyModel::setOnGetStageReward(const M_ShiJueZhen::StageReward& reply) {
 
 GoodsAmounts BloodyModel::setGetLastChalReward(const M_ShiJueZhen::LastChalReward& reply,
                                                std::optional<std::string_view>& screen) {
-    const GoodsAmounts goods = merged({&*reply.rankRewards, &*reply.payments});
+    const GoodsAmounts goods = mergedBloodyModel({&*reply.rankRewards, &*reply.payments});
     if (_data && _data->lastChalData.has()) _data->lastChalData.edit().got = true;
     screen = setStateChange();
     return goods;
@@ -122,7 +122,7 @@ GoodsAmounts BloodyModel::setOnGetCHapterReward(const M_ShiJueZhen::ChapterRewar
     std::vector<const std::vector<Goods>*> lists;
     for (const M_ShiJueZhen::ChapterReward& entry : reply.chapterRewards) lists.push_back(&*entry.rewards);
     _chapterRewards.clear();
-    return merged(lists);
+    return mergedBloodyModel(lists);
 }
 
 void BloodyModel::setOnBuyDiscountGoods() {
@@ -441,7 +441,7 @@ std::vector<SjzGroupReward> BloodyModel::getStageRewardList() const {
 GoodsAmounts BloodyModel::getChapterReward() const {
     std::vector<const std::vector<Goods>*> lists;
     for (const M_ShiJueZhen::ChapterReward& entry : _chapterRewards) lists.push_back(&*entry.rewards);
-    return merged(lists);
+    return mergedBloodyModel(lists);
 }
 
 void BloodyModel::saveLevelIdTime(int levelId, int times) {

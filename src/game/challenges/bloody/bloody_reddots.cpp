@@ -13,14 +13,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTrialsHubPlace = 3;
-constexpr std::string_view kTemp = "temp";
+constexpr int kBloodyReddotsTrialsHubPlace = 3;
+constexpr std::string_view kBloodyReddotsTemp = "temp";
 
 void cleanBloodyExRd() {
-    if (!lilianModeOpen(kTrialsHubPlace, sys_bloody_main.name)) return;
-    if (entryMark(kTrialsHubPlace, kTemp) != 1) return;
-    redDots().cleanRedDotId(lilianEntryDot(kTrialsHubPlace));
-    setEntryMark(kTrialsHubPlace, kTemp, 2);
+    if (!lilianModeOpen(kBloodyReddotsTrialsHubPlace, sys_bloody_main.name)) return;
+    if (entryMark(kBloodyReddotsTrialsHubPlace, kBloodyReddotsTemp) != 1) return;
+    redDots().cleanRedDotId(lilianEntryDot(kBloodyReddotsTrialsHubPlace));
+    setEntryMark(kBloodyReddotsTrialsHubPlace, kBloodyReddotsTemp, 2);
 }
 
 }  // namespace
@@ -39,10 +39,10 @@ bool towerGoodTakeable(std::vector<const ShopGoodsRow*> rows, const ShopEntries&
 // The hub's entry shows the badge while a good can be taken, and as a first-visit badge from the first run that
 // finds none until the tower is opened.
 bool bloodyRd() {
-    if (!lilianModeOpen(kTrialsHubPlace, sys_bloody_main.name)) return false;
+    if (!lilianModeOpen(kBloodyReddotsTrialsHubPlace, sys_bloody_main.name)) return false;
     RedDotModel& dots = redDots();
     const int reward = dots.idOf(sys_bloody_equip, "btnItem4");
-    const int entry = lilianEntryDot(kTrialsHubPlace);
+    const int entry = lilianEntryDot(kBloodyReddotsTrialsHubPlace);
     const bool wasLit = dots.isLit(reward) || dots.isLit(entry);
     dots.cleanRedDotId(reward);
     ShopModel& shop = model<ShopModel>();
@@ -56,11 +56,11 @@ bool bloodyRd() {
     bool lit = takeable;
     if (takeable) {
         dots.retainRedDotId(reward);
-    } else if (!entryMark(kTrialsHubPlace, kTemp)) {
-        setEntryMark(kTrialsHubPlace, kTemp, 1);
+    } else if (!entryMark(kBloodyReddotsTrialsHubPlace, kBloodyReddotsTemp)) {
+        setEntryMark(kBloodyReddotsTrialsHubPlace, kBloodyReddotsTemp, 1);
         lit = true;
     } else {
-        lit = entryMark(kTrialsHubPlace, kTemp) == 1;
+        lit = entryMark(kBloodyReddotsTrialsHubPlace, kBloodyReddotsTemp) == 1;
     }
     dots.setRedDot(entry, lit);
     if (wasLit != (dots.isLit(reward) || dots.isLit(entry))) dots.sendUpEvent();
@@ -68,7 +68,7 @@ bool bloodyRd() {
 }
 
 void installBloodyRedDots() {
-    addLilianRd(kTrialsHubPlace, [] { return bloodyRd(); });
+    addLilianRd(kBloodyReddotsTrialsHubPlace, [] { return bloodyRd(); });
     RedDotRules& rules = redDotRules();
     rules.onSwitch(sys_bloody_main.name, [] {
         cleanBloodyExRd();

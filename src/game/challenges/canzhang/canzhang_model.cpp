@@ -10,12 +10,12 @@
 namespace cloudstep {
 namespace {
 
-const GoodsRow* goodsOf(GoodsId id) {
+const GoodsRow* goodsOfCanzhangModel(GoodsId id) {
     return config<GoodsRow>().find(id);
 }
 
-int qualityOf(GoodsId id) {
-    const GoodsRow* row = goodsOf(id);
+int qualityOfCanzhangModel(GoodsId id) {
+    const GoodsRow* row = goodsOfCanzhangModel(id);
     return row ? row->quality : 1;
 }
 
@@ -40,13 +40,13 @@ std::set<GoodsId> extraDropIds() {
 
 FragmentRow CanZhangModel::rowOf(GoodsId daofa, Amount count) {
     FragmentRow row{.daofaId = daofa};
-    const GoodsRow* goods = goodsOf(daofa);
+    const GoodsRow* goods = goodsOfCanzhangModel(daofa);
     if (!goods) {
         log4ui.warn("no goods row for the daofa {}", daofa.value());
         return row;
     }
     for (const GoodsId fragment : goods->lackchapList) {
-        const GoodsRow* piece = goodsOf(fragment);
+        const GoodsRow* piece = goodsOfCanzhangModel(fragment);
         if (!piece || piece->subType <= 0) {
             log4ui.warn("the fragment {} of {} has no slot", fragment.value(), daofa.value());
             continue;
@@ -84,7 +84,7 @@ void CanZhangModel::setTab() {
         table.insert(table.begin(), std::move(row));
     }
     for (const M_LackChapter::Held& held : _held) {
-        const GoodsRow* piece = goodsOf(held.goodsId);
+        const GoodsRow* piece = goodsOfCanzhangModel(held.goodsId);
         if (!piece || !piece->compound) {
             log4ui.warn("the fragment {} belongs to no daofa", held.goodsId->value());
             continue;
@@ -105,7 +105,7 @@ void CanZhangModel::setTab() {
     std::stable_sort(table.begin(), table.end(), [](const FragmentRow& a, const FragmentRow& b) {
         const auto key = [](const FragmentRow& row) {
             return std::tuple(!row.isFull, !row.isPending(), row.pending ? -*row.pending->flagId : 0,
-                              -qualityOf(row.daofaId), -row.daofaId.value());
+                              -qualityOfCanzhangModel(row.daofaId), -row.daofaId.value());
         };
         return key(a) < key(b);
     });
@@ -121,7 +121,7 @@ void CanZhangModel::updateCanZhang(const M_LackChapter::Lost& push) {
             });
         }
         setTab();
-        const GoodsRow* first = listed.empty() ? nullptr : goodsOf(listed.front().goodsId);
+        const GoodsRow* first = listed.empty() ? nullptr : goodsOfCanzhangModel(listed.front().goodsId);
         if (!first || !isRerandomDf(first->compound)) EVENT_UPDATE.fire();
         return;
     }
@@ -164,7 +164,7 @@ Fullness CanZhangModel::isFullDaoFa(GoodsId id) const {
     };
     auto row = find(id);
     if (row == _table.end()) {
-        const GoodsRow* piece = goodsOf(id);
+        const GoodsRow* piece = goodsOfCanzhangModel(id);
         if (piece && piece->compound) row = find(piece->compound);
     }
     if (row == _table.end()) return {};
@@ -217,7 +217,7 @@ GoodsAmount CanZhangModel::rerandomCost(std::int64_t confId, GoodsId daofa) {
     const Table<DaofaRandomRow>& table = config<DaofaRandomRow>();
     if (table.empty()) return {};
     const auto row = static_cast<size_t>(std::clamp<std::int64_t>(confId, 1, static_cast<std::int64_t>(table.size())));
-    const int quality = std::clamp(qualityOf(daofa), 1, kRerandomQualities);
+    const int quality = std::clamp(qualityOfCanzhangModel(daofa), 1, kRerandomQualities);
     return table.at(row).consume[static_cast<size_t>(quality - 1)];
 }
 

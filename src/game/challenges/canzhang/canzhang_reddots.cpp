@@ -12,11 +12,11 @@ namespace cloudstep {
 namespace {
 
 // The raids' place among the modes of the trials hub.
-constexpr int kTrialsHubPlace = 2;
+constexpr int kCanzhangReddotsTrialsHubPlace = 2;
 
 // Opening the raids takes the first-visit badge from their entry in the trials hub.
 void cleanCanzhangExRed() {
-    redDotRules().cleanLilianExRed(kTrialsHubPlace);
+    redDotRules().cleanLilianExRed(kCanzhangReddotsTrialsHubPlace);
     if (redDots().isAutoUpWin(sys_canzhang.name)) redDots().sendUpEvent();
 }
 
@@ -49,12 +49,13 @@ bool duoCanZangRd(bool announce) {
     dots.setRedDot(award, claimable);
     dots.setRedDot(entry, full || claimable);
     // The hub's entry: new in each run until the raids are opened, then while something can be claimed.
-    const int hubEntry = lilianEntryDot(kTrialsHubPlace);
+    const int hubEntry = lilianEntryDot(kCanzhangReddotsTrialsHubPlace);
     const bool hubBefore = dots.isLit(hubEntry);
-    const bool lit =
-        lilianModeOpen(kTrialsHubPlace, sys_canzhang.name) &&
-        (!entryMark(kTrialsHubPlace, "temp") || entryMark(kTrialsHubPlace, "temp") == 1 || full || claimable);
-    if (lit && !entryMark(kTrialsHubPlace, "temp")) setEntryMark(kTrialsHubPlace, "temp", 1);
+    const bool lit = lilianModeOpen(kCanzhangReddotsTrialsHubPlace, sys_canzhang.name) &&
+                     (!entryMark(kCanzhangReddotsTrialsHubPlace, "temp") ||
+                      entryMark(kCanzhangReddotsTrialsHubPlace, "temp") == 1 || full || claimable);
+    if (lit && !entryMark(kCanzhangReddotsTrialsHubPlace, "temp"))
+        setEntryMark(kCanzhangReddotsTrialsHubPlace, "temp", 1);
     dots.setRedDot(hubEntry, lit);
     if (announce && (before != dots.isLit(entry) || hubBefore != lit)) dots.sendUpEvent();
     return lit;
@@ -63,7 +64,7 @@ bool duoCanZangRd(bool announce) {
 void installCanZhangRedDots() {
     RedDotRules& rules = redDotRules();
     rules.onSwitch(sys_canzhang.name, [] { cleanCanzhangExRed(); });
-    addLilianRd(kTrialsHubPlace, [] { return duoCanZangRd(false); });
+    addLilianRd(kCanzhangReddotsTrialsHubPlace, [] { return duoCanZangRd(false); });
     rules.goods.add({GoodsType::DAOFA, GoodsType::DAOFAEXP, GoodsType::LACKCHAPTER},
                     {.name = "duoCanZangRd", .rank = 20}, [] { duoCanZangRd(true); });
     rules.afterTrackPoints([] { duoCanZangRd(true); });

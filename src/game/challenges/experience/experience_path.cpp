@@ -4,7 +4,7 @@ namespace cloudstep {
 
 namespace {
 
-constexpr float kSlide = 2.2F;
+constexpr float kExperiencePathSlide = 2.2F;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ Vec2 pathOffset(float y, const std::array<Vec2, kPathPlaces>& places) {
     const Vec2 top = places[kPathPlaces - 1];
     if (y > -last.y || top.x == last.x) return {0, y};
     const float slope = (top.y - last.y) / (top.x - last.x);
-    return {y / slope / kSlide, y};
+    return {y / slope / kExperiencePathSlide, y};
 }
 
 }  // namespace cloudstep

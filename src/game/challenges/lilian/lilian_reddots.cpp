@@ -15,13 +15,13 @@ namespace cloudstep {
 namespace {
 
 constexpr int kFragmentPlace = 2;
-constexpr std::string_view kTemp = "temp";
+constexpr std::string_view kLilianReddotsTemp = "temp";
 
 struct LilianRules {
     std::map<int, std::function<bool()>> byPlace;
 };
 
-bool run(int position) {
+bool runLilianReddots(int position) {
     const auto& rules = service<LilianRules>().byPlace;
     const auto rule = rules.find(position);
     if (rule == rules.end()) return false;
@@ -32,8 +32,8 @@ bool run(int position) {
 
 // The mode at that place was opened: its entry's first-visit badge (temp 1) gives way to its conditions.
 void cleanLilianExRed(int position) {
-    if (entryMark(position, kTemp) != 1) return;
-    setEntryMark(position, kTemp, 2);
+    if (entryMark(position, kLilianReddotsTemp) != 1) return;
+    setEntryMark(position, kLilianReddotsTemp, 2);
     redDots().cleanRedDotId(lilianEntryDot(position));
     redDots().sendUpEvent();
 }
@@ -46,11 +46,11 @@ void addLilianRd(int position, std::function<bool()> rule) {
 
 bool lilianRd(std::optional<int> index) {
     if (!index) {
-        run(kFragmentPlace);
+        runLilianReddots(kFragmentPlace);
         return false;
     }
     if (*index < 1 || *index >= LilianConst::kDebateNumber) return false;
-    return run(*index);
+    return runLilianReddots(*index);
 }
 
 bool lilianModeOpen(int position, std::string_view mainWindow) {

@@ -11,14 +11,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTrialsHubPlace = 8;
+constexpr int kLundaoReddotsTrialsHubPlace = 8;
 
 }  // namespace
 
 bool lundaoRd(bool isup) {
     if (!RedDotModel::openVisible("btnLilian8", sys_lundao_main.name)) return false;
     RedDotModel& dots = redDots();
-    const int entry = LilianRedDotCfg[kTrialsHubPlace - 1];
+    const int entry = LilianRedDotCfg[kLundaoReddotsTrialsHubPlace - 1];
     const bool before = dots.isLit(entry);
     dots.cleanRedDotId(entry);
     const LunDaoModel& debate = model<LunDaoModel>();

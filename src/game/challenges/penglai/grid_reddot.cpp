@@ -11,13 +11,13 @@
 namespace cloudstep {
 namespace {
 
-NumberType fightsCounter() {
+NumberType fightsCounterGridReddot() {
     return NumberType{config<PhoenixSingRow>().at(3).timesId};
 }
 
 void gridRd() {
     const bool open = model<OpenModel>().systemIsOpen(systemOf("btnJiGuanDongs", sys_baigujiguandong.name));
-    const NumberInfo* fights = model<NumberModel>().getNumberInfoByType(fightsCounter());
+    const NumberInfo* fights = model<NumberModel>().getNumberInfoByType(fightsCounterGridReddot());
     redDots().setRedDot(redDots().idOf(sys_penglaixianyu.name, "btnJiGuanDongs"),
                         open && fights && fights->freeNumber > 0);
     redDots().sendUpEvent();
@@ -28,7 +28,7 @@ void gridRd() {
 void watchGridBadge() {
     redDotRules().watch([] {
         model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe([](const NumberInfo& info) {
-            if (info.numberType == fightsCounter()) gridRd();
+            if (info.numberType == fightsCounterGridReddot()) gridRd();
         });
         gridRd();
     });

@@ -15,7 +15,7 @@
 namespace cloudstep {
 namespace {
 
-NumberType triesCounter() {
+NumberType triesCounterPalaceReddot() {
     return NumberType{config<PhoenixSingRow>().at(1).timesId};
 }
 
@@ -34,7 +34,7 @@ void palaceRd() {
     const M_QingLongGuan::PalaceData* palace = realm.getModel().getData_biYouGong();
     if (!palace) return realm.seqData_biYouGong();
     const bool reward = rewardWaits(realm.getModel().getRewardInfo_biYouGong());
-    const NumberInfo* tries = model<NumberModel>().getNumberInfoByType(triesCounter());
+    const NumberInfo* tries = model<NumberModel>().getNumberInfoByType(triesCounterPalaceReddot());
     const std::int64_t state = palace->state.orElse(1);
     const bool fights = tries && tries->freeNumber > 0 && (state == 1 || state == 2);
     redDots().setRedDot(redDots().idOf(sys_yongchuangbiyougong.name, "btnReward"), reward);
@@ -48,7 +48,7 @@ void watchPalaceBadges() {
     redDotRules().watch([] {
         ctrl<PenglaixianyuCtrl>().getModel().EVENT_UPDATE_CURRGATE.subscribe([] { palaceRd(); });
         model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe([](const NumberInfo& info) {
-            if (info.numberType == triesCounter()) palaceRd();
+            if (info.numberType == triesCounterPalaceReddot()) palaceRd();
         });
         palaceRd();
     });

@@ -11,10 +11,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTrialsHubPlace = 4;
+constexpr int kPenglaiReddotsTrialsHubPlace = 4;
 constexpr int kLastChapter = 4;
 // Absent or 1 while the realm was not opened in this run, 2 after.
-constexpr std::string_view kEnterCount = "enterCount";
+constexpr std::string_view kPenglaiReddotsEnterCount = "enterCount";
 
 // Without the island's chapter the rule asks for it at every pass, so that a lost reply is made good by the next
 // pass, and runs again when it comes.
@@ -31,8 +31,8 @@ void islandRd() {
 }
 
 void cleanPenglaiTempRd() {
-    if (entryMark(kTrialsHubPlace, kEnterCount).value_or(1) != 1) return;
-    setEntryMark(kTrialsHubPlace, kEnterCount, 2);
+    if (entryMark(kPenglaiReddotsTrialsHubPlace, kPenglaiReddotsEnterCount).value_or(1) != 1) return;
+    setEntryMark(kPenglaiReddotsTrialsHubPlace, kPenglaiReddotsEnterCount, 2);
     penglaiRd(true);
 }
 
@@ -49,14 +49,14 @@ bool isRealmCounter(const NumberInfo& info) {
 }  // namespace
 
 bool penglaiRd(bool full) {
-    if (!lilianModeOpen(kTrialsHubPlace, sys_penglaixianyu.name)) return false;
+    if (!lilianModeOpen(kPenglaiReddotsTrialsHubPlace, sys_penglaixianyu.name)) return false;
     RedDotModel& dots = redDots();
-    const int entry = lilianEntryDot(kTrialsHubPlace);
+    const int entry = lilianEntryDot(kPenglaiReddotsTrialsHubPlace);
     if (!full) return dots.isLit(entry);
     const bool before = dots.isLit(entry);
     islandRd();
-    bool lit = entryMark(kTrialsHubPlace, kEnterCount).value_or(1) == 1;
-    if (lit) setEntryMark(kTrialsHubPlace, kEnterCount, 1);
+    bool lit = entryMark(kPenglaiReddotsTrialsHubPlace, kPenglaiReddotsEnterCount).value_or(1) == 1;
+    if (lit) setEntryMark(kPenglaiReddotsTrialsHubPlace, kPenglaiReddotsEnterCount, 1);
     for (const auto& [window, widget] : {std::pair{sys_penglaixianyu_shop.name, "btnItem2"},
                                          {sys_penglaixianyu.name, "btnBiYouGong"},
                                          {sys_penglaixianyu.name, "btnJingAoDao"},
@@ -69,7 +69,7 @@ bool penglaiRd(bool full) {
 }
 
 void installPenglaiRedDots() {
-    addLilianRd(kTrialsHubPlace, [] { return penglaiRd(false); });
+    addLilianRd(kPenglaiReddotsTrialsHubPlace, [] { return penglaiRd(false); });
     RedDotRules& rules = redDotRules();
     rules.startUp.add({.name = "penglaiRd", .rank = 180}, [] { penglaiRd(true); });
     rules.taskRefresh.add({.name = "penglaiRd", .rank = 40}, [] { penglaiRd(true); });

@@ -187,7 +187,7 @@ void TictactoeCtrl::closeResult() {
 
 namespace {
 
-void showRewards(const GoodsAmounts& shown) {
+void showRewardsTictactoeCtrl(const GoodsAmounts& shown) {
     if (shown.empty()) return;
     TipsGoodsListArgs args;
     for (const GoodsAmount& reward : shown)
@@ -200,14 +200,14 @@ void showRewards(const GoodsAmounts& shown) {
 void TictactoeCtrl::reqReward(const M_Pvp::RewardRequest& body, GoodsAmounts shown) {
     request(M_Pvp::reqReward, body, [this, shown] {
         getJZQData();
-        showRewards(shown);
+        showRewardsTictactoeCtrl(shown);
     });
 }
 
 void TictactoeCtrl::reqAchiveReward(int type, GoodsAmounts shown) {
     request(M_Pvp::reqAchiveReward, static_cast<std::int64_t>(type), [this, shown] {
         getJZQData();
-        showRewards(shown);
+        showRewardsTictactoeCtrl(shown);
     });
 }
 

@@ -31,15 +31,15 @@ bool isLead(GoodsId goodsId) {
     return std::ranges::find(leads, goodsId) != leads.end();
 }
 
-std::int64_t selfId() {
+std::int64_t selfIdTictactoeModel() {
     return model<RoleModel>().getRoleId().value();
 }
 
-std::string run(std::string_view text) {
+std::string runTictactoeModel(std::string_view text) {
     return fillText(TextRun, text);
 }
 
-LineupType stateOf(std::int64_t status) {
+LineupType stateOfTictactoeModel(std::int64_t status) {
     return status >= 1 && status <= 3 ? static_cast<LineupType>(status) : LineupType::Standby;
 }
 
@@ -101,7 +101,7 @@ void TictactoeModel::setJzqInfo(const M_Pvp::Game& game) {
     _begin->roundRole = game.roundRole.has() ? std::optional<RoleId>(RoleId(*game.roundRole)) : std::nullopt;
     _opponent.reset();
     for (const M_Pvp::Player& player : *game.playerInfo) {
-        if (*player.roleId == selfId()) continue;
+        if (*player.roleId == selfIdTictactoeModel()) continue;
         TicOpponent opponent{.roleId = RoleId(*player.roleId),
                              .confId = *player.confId,
                              .nickname = *player.nickname,
@@ -129,7 +129,7 @@ void TictactoeModel::setJzqInfo(const M_Pvp::Game& game) {
         TicOwnState& state = _own[*piece.itemId];
         if (piece.hp.has()) state.hp = *piece.hp;
         state.leftHp = *piece.leftHp;
-        state.status = stateOf(*piece.status);
+        state.status = stateOfTictactoeModel(*piece.status);
         state.confId = *piece.confId;
         state.lineupIndex = *piece.index;
         state.discItemId = *piece.itemId;
@@ -206,9 +206,10 @@ void TictactoeModel::setLatticeLineupInfo(int pos, const M_Pvp::Lattice& lattice
         const bool playerTakes = !isOpponent(*lattice.occupant);
         const std::string attacker = nameRun(playerTakes);
         if (!hadPiece) {
-            addReportLine(attacker + run(fillText(Text103, pos)));
+            addReportLine(attacker + runTictactoeModel(fillText(Text103, pos)));
         } else {
-            std::string line = attacker + run(Text101) + nameRun(!playerTakes) + run(fillText(Text102, pos));
+            std::string line = attacker + runTictactoeModel(Text101) + nameRun(!playerTakes) +
+                               runTictactoeModel(fillText(Text102, pos));
             if (playerTakes) line += " " + fillText(Text105, _battles.size());
             addReportLine(std::move(line));
         }
@@ -219,7 +220,8 @@ void TictactoeModel::setLatticeLineupInfo(int pos, const M_Pvp::Lattice& lattice
 void TictactoeModel::setFailReport(int pos, int hpPercent) {
     const M_Pvp::Lattice stored = getLatticeLineupInfo(pos);
     const bool playerAttacked = isOpponent(*stored.occupant);
-    std::string line = nameRun(playerAttacked) + run(fillText(Text104, pos, hpPercent)) + run("%");
+    std::string line =
+        nameRun(playerAttacked) + runTictactoeModel(fillText(Text104, pos, hpPercent)) + runTictactoeModel("%");
     if (playerAttacked) line += " " + fillText(Text105, _battles.size());
     addReportLine(std::move(line));
 }
@@ -245,7 +247,7 @@ void TictactoeModel::createLineupData(int pos, ItemId itemId) {
     const Item* item = model<BagModel>().getGoodsInfoByItemId(itemId);
     _kinds[pos] = LatticeType::own;
     M_Pvp::Lattice record{.pos = pos,
-                          .occupant = selfId(),
+                          .occupant = selfIdTictactoeModel(),
                           .hp = state ? state->hp : 0,
                           .leftHp = state ? state->hp : 0,
                           .isAttack = 0,
@@ -364,7 +366,7 @@ void TictactoeModel::onStatus(const M_Pvp::Status& status) {
         const auto found = std::ranges::find_if(
             _own, [&](const auto& entry) { return entry.second.lineupIndex == *status.lineupIndex; });
         if (found == _own.end()) return;
-        found->second.status = stateOf(*status.status);
+        found->second.status = stateOfTictactoeModel(*status.status);
     }
     UPDATE_STATUS.fire();
 }

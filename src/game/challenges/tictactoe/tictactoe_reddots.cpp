@@ -22,23 +22,23 @@ bool attainmentWaits() {
                                [](const M_Pvp::Career& career) { return *career.finish && !*career.isGet; });
 }
 
-bool taskWaits() {
+bool taskWaitsTictactoeReddots() {
     const M_Task::TaskList* group = model<TaskModel>().getTsDataGroup(TaskType::TIC);
     return group &&
            std::ranges::any_of(*group->list, [](const TaskRecord& task) { return *task.complete && !*task.finish; });
 }
 
-constexpr int kTrialsHubPlace = 6;
+constexpr int kTictactoeReddotsTrialsHubPlace = 6;
 
 // The hub's entry is lit while tries are at hand; the board's own button also for an award or a task reward.
 bool ticRd() {
-    if (!lilianModeOpen(kTrialsHubPlace, sys_tictactoe.name)) return false;
+    if (!lilianModeOpen(kTictactoeReddotsTrialsHubPlace, sys_tictactoe.name)) return false;
     RedDotModel& dots = redDots();
     const int entry = dots.idOf(sys_main.name, "btnJingZiQi");
-    const int hubEntry = lilianEntryDot(kTrialsHubPlace);
+    const int hubEntry = lilianEntryDot(kTictactoeReddotsTrialsHubPlace);
     const bool before[]{dots.isLit(entry), dots.isLit(hubEntry)};
     const bool award = attainmentWaits();
-    const bool task = taskWaits();
+    const bool task = taskWaitsTictactoeReddots();
     const bool tries = model<NumberModel>().getCurCountByType(TictactoeModel::getTimesId()) > 0;
     dots.setRedDot(dots.idOf(sys_tictactoe.name, "btnQi"), award);
     dots.setRedDot(dots.idOf(sys_tic_shop.name, "btn_page2"), task);
@@ -52,7 +52,7 @@ bool ticRd() {
 }  // namespace
 
 void installTictactoeRedDots() {
-    addLilianRd(kTrialsHubPlace, [] { return ticRd(); });
+    addLilianRd(kTictactoeReddotsTrialsHubPlace, [] { return ticRd(); });
     RedDotRules& rules = redDotRules();
     rules.taskRefresh.add({.name = "ticRd", .rank = 70}, [] { ticRd(); });
     rules.watch([] {

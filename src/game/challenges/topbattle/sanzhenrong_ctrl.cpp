@@ -15,7 +15,7 @@ namespace cloudstep {
 namespace {
 
 constexpr std::string_view kDailyReward = "dailyreward";
-constexpr int kRewardHour = 21;
+constexpr int kSanzhenrongCtrlRewardHour = 21;
 
 }  // namespace
 
@@ -89,7 +89,7 @@ void SanzhenrongCtrl::reqSZRDailyReward(GoodsAmount reward) {
 
 void SanzhenrongCtrl::refreshAtNine() {
     // A timer set again replaces the pending one, so there is one whatever the clock did meanwhile.
-    const std::int64_t nine = serverTime().getDayTime(kRewardHour);
+    const std::int64_t nine = serverTime().getDayTime(kSanzhenrongCtrlRewardHour);
     const std::int64_t now = serverTime().getTime();
     if (now >= nine) return;
     timerAt(nine, "nine", [this] { reqSZRData(); });

@@ -20,7 +20,7 @@ namespace cloudstep {
 namespace {
 
 constexpr int kRewardClaimHour = 21;
-constexpr int kTrialsHubPlace = 7;
+constexpr int kTopbattleReddotsTrialsHubPlace = 7;
 
 bool noTryUsedToday() {
     const ThreeLineupConfigRow* row = config<ThreeLineupConfigRow>().find(1);
@@ -46,9 +46,9 @@ bool shopRewardWaits() {
 }  // namespace
 
 bool topBattleRd() {
-    if (!lilianModeOpen(kTrialsHubPlace, sys_top_battle.name)) return false;
+    if (!lilianModeOpen(kTopbattleReddotsTrialsHubPlace, sys_top_battle.name)) return false;
     RedDotModel& dots = redDots();
-    const int entry = lilianEntryDot(kTrialsHubPlace);
+    const int entry = lilianEntryDot(kTopbattleReddotsTrialsHubPlace);
     const int reward = dots.idOf(sys_top_battle.name, "btnStageReward");
     const int mainButton = dots.idOf(sys_main.name, "btnDianFeng");
     const int shopTab = dots.idOf(sys_sanzhenrong_shop.name, "btnTab2");
@@ -69,7 +69,7 @@ bool topBattleRd() {
 }
 
 void installTopBattleRedDots() {
-    addLilianRd(kTrialsHubPlace, [] { return topBattleRd(); });
+    addLilianRd(kTopbattleReddotsTrialsHubPlace, [] { return topBattleRd(); });
     RedDotRules& rules = redDotRules();
     rules.startUp.add({.name = "szrRd", .rank = 280}, [] { topBattleRd(); });
     rules.watch([] {

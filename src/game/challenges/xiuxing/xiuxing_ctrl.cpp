@@ -15,7 +15,7 @@ namespace {
 
 constexpr SystemId kTravel{1114};
 
-void showGoods(const M_Travel::Claimed& claimed) {
+void showGoodsXiuxingCtrl(const M_Travel::Claimed& claimed) {
     if (claimed.goodsList->empty()) return;
     viewMgr().showUI(pop_tips_goods_list, {.goodsList = toAmounts(*claimed.goodsList)});
 }
@@ -77,7 +77,7 @@ void XiuXingCtrl::reqReward(int chapterId) {
     request(M_Travel::reqReward, chapterId, [this, chapterId](const M_Travel::Claimed& claimed) {
         getModel().reqRewardSuc(chapterId);
         viewMgr().showUI(sys_xiuxing_main, {});
-        showGoods(claimed);
+        showGoodsXiuxingCtrl(claimed);
     });
 }
 
@@ -93,7 +93,7 @@ void XiuXingCtrl::setSchene(const M_Travel::Plan& plan) {
 }
 
 void XiuXingCtrl::allReward() {
-    request(M_Travel::allReward, [](const M_Travel::Claimed& claimed) { showGoods(claimed); });
+    request(M_Travel::allReward, [](const M_Travel::Claimed& claimed) { showGoodsXiuxingCtrl(claimed); });
 }
 
 void XiuXingCtrl::allTravel() {

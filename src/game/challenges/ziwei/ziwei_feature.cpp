@@ -26,8 +26,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTrialsHubPlace = 5;
-constexpr std::string_view kTemp = "temp";
+constexpr int kZiweiFeatureTrialsHubPlace = 5;
+constexpr std::string_view kZiweiFeatureTemp = "temp";
 
 bool freeTriesLeft() {
     const NumberInfo* info = model<NumberModel>().getNumberInfoById(ZiweiModel::getZwgBaseConfig().timesID);
@@ -37,17 +37,18 @@ bool freeTriesLeft() {
 // The hub's entry is lit while free tries are left, and is new in each run until the palace is opened; the shop's
 // task tab is lit while a palace task's reward waits. The hub's question only adds the free tries to the entry.
 bool ziweiRd(bool full) {
-    if (!lilianModeOpen(kTrialsHubPlace, sys_ziwei_main.name)) return false;
+    if (!lilianModeOpen(kZiweiFeatureTrialsHubPlace, sys_ziwei_main.name)) return false;
     RedDotModel& dots = redDots();
-    const int entry = lilianEntryDot(kTrialsHubPlace);
+    const int entry = lilianEntryDot(kZiweiFeatureTrialsHubPlace);
     if (!full) {
         if (freeTriesLeft()) dots.retainRedDotId(entry);
         return dots.isLit(entry);
     }
     const int tab = dots.idOf(sys_ziwei_shop.name, "btnItem3");
     const bool before[]{dots.isLit(entry), dots.isLit(tab)};
-    if (!entryMark(kTrialsHubPlace, kTemp)) setEntryMark(kTrialsHubPlace, kTemp, 1);
-    dots.setRedDot(entry, freeTriesLeft() || entryMark(kTrialsHubPlace, kTemp) == 1);
+    if (!entryMark(kZiweiFeatureTrialsHubPlace, kZiweiFeatureTemp))
+        setEntryMark(kZiweiFeatureTrialsHubPlace, kZiweiFeatureTemp, 1);
+    dots.setRedDot(entry, freeTriesLeft() || entryMark(kZiweiFeatureTrialsHubPlace, kZiweiFeatureTemp) == 1);
     const M_Task::TaskList* tasks = model<TaskModel>().getTsDataGroup(TaskType::ZIWEI);
     const bool waiting = tasks && std::ranges::any_of(*tasks->list, [](const TaskRecord& task) {
                              return task.complete.orElse(false) && !task.finish.orElse(false);
@@ -97,10 +98,10 @@ void installZiwei() {
     rules.taskRefresh.add({.name = "ziweiRd", .rank = 30}, [] { ziweiRd(true); });
     rules.startUp.add({.name = "ziweiRd", .rank = 170}, [] { ziweiRd(true); });
     rules.onSwitch(sys_ziwei_main.name, [] {
-        redDotRules().cleanLilianExRed(kTrialsHubPlace);
+        redDotRules().cleanLilianExRed(kZiweiFeatureTrialsHubPlace);
         if (redDots().isAutoUpWin(sys_ziwei_main.name)) redDots().sendUpEvent();
     });
-    addLilianRd(kTrialsHubPlace, [] { return ziweiRd(false); });
+    addLilianRd(kZiweiFeatureTrialsHubPlace, [] { return ziweiRd(false); });
     // Tries spent take the entry's badge at once, not at the next task refresh.
     rules.watch([] {
         model<NumberModel>().EVENT_CHANGE_NUMBER.subscribe([](const NumberInfo& info) {

@@ -12,14 +12,14 @@
 namespace cloudstep {
 namespace {
 
-std::string iconOf(FunctionId function) {
+std::string iconOfSourcePaths(FunctionId function) {
     const SystemOpenRow* system = OpenModel::getFucConfigBySystemId(function);
     if (system && system->showIcon != 0) return fillText("res/csbimages/main_icon/$1.png", system->showIcon);
     printDebug("X_系统开放表里的icon字段没有，使用默认图标1.png");
     return "res/csbimages/main_icon/1.png";
 }
 
-int groupOf(GoodsId goodsId, bool orJumpTo) {
+int groupOfSourcePaths(GoodsId goodsId, bool orJumpTo) {
     const GoodsRow* row = getGoodsCfgById(goodsId);
     if (!row) return 0;
     if (row->getWay != 0) return row->getWay;
@@ -31,7 +31,7 @@ void putOpenFirst(std::vector<SourcePath>& paths) {
     std::ranges::stable_partition(paths, &SourcePath::open);
 }
 
-std::vector<SourcePath> pathsOf(int groupId) {
+std::vector<SourcePath> pathsOfSourcePaths(int groupId) {
     const GoodsJumpRow* group = config<GoodsJumpRow>().find(groupId);
     if (!group) {
         printDebug("没有这个跳转组~！！！！");
@@ -59,7 +59,7 @@ SourcePath functionPath(FunctionId function) {
     return {.function = function,
             .title = row.name,
             .desc = row.des,
-            .icon = iconOf(function),
+            .icon = iconOfSourcePaths(function),
             .open = model<OpenModel>().systemIsOpen(row.systemId),
             .offersGo = !row.isGoto};
 }
@@ -75,16 +75,16 @@ std::optional<SourcePath> levelPath(int levelId) {
                       .chapterId = level->chapterId.value(),
                       .title = "征途",
                       .desc = config<ChapterRow>().at(level->chapterId).chapterName + "--" + level->levelName,
-                      .icon = iconOf(Functions::campaign),
+                      .icon = iconOfSourcePaths(Functions::campaign),
                       .open = service<ApproachHooks>().isLevelOpen(level->id)};
 }
 
 std::vector<SourcePath> popupPaths(GoodsId goodsId) {
-    return pathsOf(groupOf(goodsId, false));
+    return pathsOfSourcePaths(groupOfSourcePaths(goodsId, false));
 }
 
 std::vector<SourcePath> embeddedPaths(GoodsId goodsId) {
-    std::vector<SourcePath> paths = pathsOf(groupOf(goodsId, true));
+    std::vector<SourcePath> paths = pathsOfSourcePaths(groupOfSourcePaths(goodsId, true));
     std::ranges::stable_partition(paths, [](const SourcePath& path) { return path.levelId == 0; });
     return paths;
 }

@@ -13,7 +13,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTapSound = 6002;
+constexpr int kCellBaseTapSound = 6002;
 
 // The body of each kind of cell, built from its layout once: a grid makes dozens of cells, and cloning a built body
 // costs a fraction of building the layout again. The bodies are never shown, and are built anew once the layouts
@@ -57,7 +57,7 @@ void CellBase::build() {
     adoptPart(std::move(body));
     onTouch(guard([this](const TouchEvent& event) {
         if (!event.ended()) return;
-        audio().playSound(kTapSound);
+        audio().playSound(kCellBaseTapSound);
         if (std::abs(event.travel().x) > kDragLimit || std::abs(event.travel().y) > kDragLimit) return;
         _handler ? _handler() : tapped();
     }));

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::int64_t kDefaultIcon = 2;
 
-int imageOf(std::int64_t id) {
+int imageOfHeadCell(std::int64_t id) {
     const auto* row = config<HeadIconRow>().find(static_cast<int>(id));
     return row ? row->icon : 0;
 }
@@ -31,11 +31,11 @@ std::unique_ptr<Node> HeadCell::cloneSelf() const {
 }
 
 void HeadCell::updateData(const HeadData& data) {
-    if (data.iconId) part<Image>("img_icon").loadTexture(iconMgr::getSystemTxIcon(imageOf(*data.iconId)));
+    if (data.iconId) part<Image>("img_icon").loadTexture(iconMgr::getSystemTxIcon(imageOfHeadCell(*data.iconId)));
     if (data.frameId) {
         Image& frame = part<Image>("img_frame");
         frame.setVisible(*data.frameId != 0);
-        if (*data.frameId != 0) frame.loadTexture(iconMgr::getSystemTxFrame(imageOf(*data.frameId)));
+        if (*data.frameId != 0) frame.loadTexture(iconMgr::getSystemTxFrame(imageOfHeadCell(*data.frameId)));
     }
     if (data.level) {
         part<Text>("txtLevel").setString(*data.level);

@@ -16,14 +16,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kGlowEffect = 5048;
+constexpr int kItemCellGlowEffect = 5048;
 constexpr int kStars = 5;
 constexpr float kRuneEffectScale = 0.65F;
 constexpr float kXinfaIconScale = 0.7F;
 constexpr float kNameWidth = 120;
 constexpr float kIconSide = 80;
 constexpr float kHeadSide = 92;
-constexpr Color kInk = Color::hex(0x4A3620);
+constexpr Color kItemCellInk = Color::hex(0x4A3620);
 constexpr Color kShortColor = Color::hex(0xFF7A66);
 constexpr std::string_view kEmptySlot = "theme/slot.png";
 constexpr std::string_view kSoulMark = "res/csbimages/common/dizi_0002.png";
@@ -36,7 +36,7 @@ float nameWidthOf(GoodsId goodsId) {
     return kNameWidth;
 }
 
-std::optional<std::int64_t> levelOf(const Item& item) {
+std::optional<std::int64_t> levelOfItemCell(const Item& item) {
     for (const auto* level :
          {&item.discipleData.level, &item.equipData.level, &item.daofaData.level, &item.runeData.level}) {
         if (level->has()) return **level;
@@ -274,7 +274,7 @@ void ItemCell::setLv(std::int64_t level) {
 
 void ItemCell::showLv(ItemId itemId) {
     const Item* item = model<BagModel>().getGoodsInfoByItemId(itemId);
-    if (const auto level = item ? levelOf(*item) : std::nullopt) setLv(*level);
+    if (const auto level = item ? levelOfItemCell(*item) : std::nullopt) setLv(*level);
 }
 
 void ItemCell::setRefineLv(std::string value) {
@@ -307,7 +307,7 @@ void ItemCell::showGoodsName(const GoodsNameOptions& options) {
 void ItemCell::showName() {
     const int quality = shownQuality();
     if (_onPaleGround) {
-        getTxtName().setTextOutline(quality > 1 ? QualityNoOutlineColor(quality) : kInk);
+        getTxtName().setTextOutline(quality > 1 ? QualityNoOutlineColor(quality) : kItemCellInk);
     } else if (quality > 0) {
         getTxtName().setTextColor(getColorByQuality(quality));
     }
@@ -317,10 +317,10 @@ void ItemCell::showName() {
 void ItemCell::addGlow(bool byOwner) {
     if (!getGoodsCfgById(_data.goodsId)) return;
     _ownerGlow |= byOwner;
-    Effect::preload(kGlowEffect, guard([this, refresh = _refreshes] {
+    Effect::preload(kItemCellGlowEffect, guard([this, refresh = _refreshes] {
                         if (refresh != _refreshes) return;
                         if (_glow) return _glow->play(fmt::format("effect_{}", shownQuality()), true);
-                        _glow = playOn("nodeEffect", kGlowEffect, shownQuality(), 1);
+                        _glow = playOn("nodeEffect", kItemCellGlowEffect, shownQuality(), 1);
                         _glow->setVisible(!isGray());
                     }));
 }

@@ -10,7 +10,7 @@
 namespace cloudstep {
 namespace {
 
-const GoodsRow* rowOf(const RuneCellData& data) {
+const GoodsRow* rowOfRuneCell(const RuneCellData& data) {
     const GoodsRow* row = data.notRunes ? getGoodsCfgById(data.goodsId) : findRuneRow(data.goodsId);
     if (!row) printDebug("无此符文配置表信息 id:{}", data.goodsId.value());
     return row;
@@ -41,7 +41,7 @@ Image& RuneCell::getImgQualityBg() const {
 }
 
 void RuneCell::updateData(const RuneCellData& data) {
-    const GoodsRow* row = rowOf(data);
+    const GoodsRow* row = rowOfRuneCell(data);
     if (!row) return;
     getImgQualityBg().setVisible(false);
     _data = data;
@@ -93,7 +93,7 @@ Image& RuneCellBig::getImgQualityBg() const {
 }
 
 void RuneCellBig::updateData(const RuneCellData& data) {
-    const GoodsRow* row = rowOf({.goodsId = data.goodsId});
+    const GoodsRow* row = rowOfRuneCell({.goodsId = data.goodsId});
     if (!row) return;
     getImgQualityBg().loadTexture(runeFrame(data.quality > 0 ? data.quality : row->quality));
     // The effects are only light, so the icon stays beneath them.

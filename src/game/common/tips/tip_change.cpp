@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kSideMargin = 12;
 
-HTMLLabel& addLabel(Node& parent, const std::string& text) {
+HTMLLabel& addLabelTipChange(Node& parent, const std::string& text) {
     auto& label = parent.add<HTMLLabel>(RichTextParams{.text = text});
     label.setAnchorPoint(anchor::center);
     return label;
@@ -68,7 +68,7 @@ void TipChange::showLine(const Line& line, Vec2 position, std::optional<Vec2> ta
     Node& holder = _frame->add();
     holder.setName("line");
     holder.setPosition(position);
-    HTMLLabel& label = addLabel(holder, line.text);
+    HTMLLabel& label = addLabelTipChange(holder, line.text);
     const Size size = label.getContentSize();
     holder.setScale(std::min(1.F, (_frame->getContentSize().width - 2 * kSideMargin) / size.width));
     const act::Action leave = target ? act::moveTo(0.2, *target) : act::moveBy(0.2, {0, 50});
@@ -76,14 +76,14 @@ void TipChange::showLine(const Line& line, Vec2 position, std::optional<Vec2> ta
     if (line.textId != TipLine::power) return;
 
     label.runAction(act::sequence(act::delay(0.5), act::scaleTo(0.1, 1.2F), act::scaleTo(0.1, 1)));
-    HTMLLabel& echo = addLabel(holder, line.text);
+    HTMLLabel& echo = addLabelTipChange(holder, line.text);
     echo.setOpacity(120);
     echo.runAction(
         act::sequence(act::delay(0.5), act::spawn(act::fadeOut(0.3), act::scaleTo(0.35, 1.6F)), act::removeSelf()));
 }
 
 void TipChange::showCrit() {
-    HTMLLabel& banner = addLabel(*this, ChangeStr(TipLine::critBanner));
+    HTMLLabel& banner = addLabelTipChange(*this, ChangeStr(TipLine::critBanner));
     banner.setAnchorPoint(anchor::bottom);
     banner.setPosition(0, 30);
     banner.runAction(act::sequence(act::scaleTo(0.3, 2.5F), act::scaleTo(0.15, 0.7F), act::scaleTo(0.15, 1),

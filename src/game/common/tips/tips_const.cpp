@@ -8,8 +8,8 @@ namespace {
 constexpr std::string_view kGold = "#f5e77e";
 constexpr std::string_view kBlue = "#8dcdff";
 constexpr std::string_view kWhite = "#ffffff";
-constexpr std::string_view kGreen = "#00ff00";
-constexpr std::string_view kYellow = "#fff100";
+constexpr std::string_view kTipsConstGreen = "#00ff00";
+constexpr std::string_view kTipsConstYellow = "#fff100";
 
 std::string font(int size, std::string_view color, std::string_view text) {
     return fmt::format("<font size={} color={} outline=#000000,2>{}</font>", size, color, text);
@@ -66,31 +66,31 @@ std::string ChangeStr(int textId) {
         case 502: return font(30, kGold, "顿悟等级达到$1级");
         case 503: return font(30, kGold, "顿悟成功，道法经验增加$1");
         case 504: return font(36, kGold, "精研阶数+1");
-        case 601: return font(26, kGreen, "酒量 +$1");
-        case 602: return font(26, kGreen, "亲密度 +$1");
+        case 601: return font(26, kTipsConstGreen, "酒量 +$1");
+        case 602: return font(26, kTipsConstGreen, "亲密度 +$1");
         case 603: return font(26, "#ffff00", "饮用美酒 · ") + font(26, "$1", "$2");
-        case 604: return font(26, kGreen, "酒量 +$1 ") + image("res/csbimages/common/niangjiufang_0050.png");
-        case 605: return font(26, kGreen, "亲密度 +$1 ") + image("res/csbimages/common/niangjiufang_0050.png");
-        case 607: return font(26, kYellow, "亲密度升级！");
-        case 608: return font(26, kYellow, "亲密度提升至$1级");
+        case 604: return font(26, kTipsConstGreen, "酒量 +$1 ") + image("res/csbimages/common/niangjiufang_0050.png");
+        case 605: return font(26, kTipsConstGreen, "亲密度 +$1 ") + image("res/csbimages/common/niangjiufang_0050.png");
+        case 607: return font(26, kTipsConstYellow, "亲密度升级！");
+        case 608: return font(26, kTipsConstYellow, "亲密度提升至$1级");
         case 701: return font(34, "#0ddc34", "炼魂值+$1");
-        case 801: return font(40, kYellow, "吞噬成功!");
+        case 801: return font(40, kTipsConstYellow, "吞噬成功!");
         case 802: return font(36, kGold, "经验增加 $1");
-        case 901: return font(40, kYellow, "等级提升！");
+        case 901: return font(40, kTipsConstYellow, "等级提升！");
         case 902: return font(33, kGold, "符纹达到$1级");
-        case 903: return font(30, kGreen, "$1 + $2");
+        case 903: return font(30, kTipsConstGreen, "$1 + $2");
         case 904: return font(33, kGold, "装备达到$1星$2品");
-        case 1001: return font(30, kGreen, "$1 + $2");
+        case 1001: return font(30, kTipsConstGreen, "$1 + $2");
         case 1101:
         case 1102:
-        case 1103: return font(33, kGreen, "$1+$2");
-        case 1104: return font(33, kGreen, "$1+$2");
+        case 1103: return font(33, kTipsConstGreen, "$1+$2");
+        case 1104: return font(33, kTipsConstGreen, "$1+$2");
         case 1201: return font(28, "#fff177", "探索获得$1");
-        case 1301: return font(40, kYellow, "吞噬成功!");
+        case 1301: return font(40, kTipsConstYellow, "吞噬成功!");
         case 1302: return font(36, kGold, "经验增加 $1");
-        case 1401: return font(40, kYellow, "等级提升！");
+        case 1401: return font(40, kTipsConstYellow, "等级提升！");
         case 1402: return font(33, kGold, "星格噬元达到$1级");
-        case 1403: return font(30, kGreen, "$1 + $2");
+        case 1403: return font(30, kTipsConstGreen, "$1 + $2");
         default: fail("no floater text {}", textId);
     }
 }

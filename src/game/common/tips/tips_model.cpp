@@ -11,7 +11,7 @@ namespace {
 using namespace TipLine;
 
 // A coordinate below 1 is a share of the screen.
-std::optional<Vec2> pointOf(int textId, std::string_view layout) {
+std::optional<Vec2> pointOfTipsModel(int textId, std::string_view layout) {
     if (layout == sys_niangjiu_drink.name) {
         if (textId == capacity || textId == capacityDoubled) return Vec2{72, display().height - 300};
         if (textId == affinity || textId == affinityDoubled) return Vec2{0.55F, 652};
@@ -29,7 +29,7 @@ std::optional<Vec2> pointOf(int textId, std::string_view layout) {
 }  // namespace
 
 std::optional<Vec2> TipsModel::getMovePos(int textId, std::string_view layout) {
-    const std::optional<Vec2> point = layout.empty() ? std::nullopt : pointOf(textId, layout);
+    const std::optional<Vec2> point = layout.empty() ? std::nullopt : pointOfTipsModel(textId, layout);
     if (!point) return std::nullopt;
     return Vec2{point->x < 1 ? point->x * display().width : point->x,
                 point->y < 1 ? point->y * display().height : point->y};

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::array<int, 6> kSlotRows = {3, 2, 4, 1, 5, 6};
 constexpr std::int64_t kHp = 1000;
-constexpr std::int64_t kHit = 100;
+constexpr std::int64_t kBattleEditReportHit = 100;
 constexpr std::int64_t kKill = 1100;
 
 // Every report of a run has unit ids of its own.
@@ -66,14 +66,16 @@ TargetDamage targetDamage(UnitId uid, std::int64_t total, bool dies, int seg) {
 }
 
 DamageRecord singleBlock(UnitId target, int seg) {
-    return {.seg = seg, .totalDamage = kHit, .targets = {targetDamage(target, kHit, false, seg)}};
+    return {.seg = seg,
+            .totalDamage = kBattleEditReportHit,
+            .targets = {targetDamage(target, kBattleEditReportHit, false, seg)}};
 }
 
 DamageRecord multipleBlock(const std::vector<BattleMember>& defenders, int seg) {
-    DamageRecord block{.seg = seg, .totalDamage = kHit * static_cast<std::int64_t>(defenders.size())};
+    DamageRecord block{.seg = seg, .totalDamage = kBattleEditReportHit * static_cast<std::int64_t>(defenders.size())};
     for (std::size_t k = 0; k < defenders.size(); ++k) {
         const bool odd = k % 2 == 0;
-        block.targets.push_back(targetDamage(defenders[k].uid, odd ? kKill : kHit, odd, seg));
+        block.targets.push_back(targetDamage(defenders[k].uid, odd ? kKill : kBattleEditReportHit, odd, seg));
     }
     return block;
 }

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kExtension = ".json";
+constexpr std::string_view kBattleEditStoreExtension = ".json";
 constexpr double kDefaultStageTime = 0.3;
 
 std::optional<int> parseId(std::string_view text) {
@@ -142,11 +142,11 @@ BattleCfg::BattleCfg(std::string dbFolder) : _folder(std::move(dbFolder)) {
 }
 
 std::string BattleCfg::singlePath(int id) const {
-    return fmt::format("{}/battle_config/{}{}", _folder, id, kExtension);
+    return fmt::format("{}/battle_config/{}{}", _folder, id, kBattleEditStoreExtension);
 }
 
 std::string BattleCfg::backupPath(const std::string& name) const {
-    return fmt::format("{}/battle_backup/{}{}", _folder, name, kExtension);
+    return fmt::format("{}/battle_backup/{}{}", _folder, name, kBattleEditStoreExtension);
 }
 
 std::optional<std::map<int, Json>> BattleCfg::readSingleFiles() const {
@@ -157,8 +157,8 @@ std::optional<std::map<int, Json>> BattleCfg::readSingleFiles() const {
     bool anyRead = false;
     for (const std::string& name : names) {
         const std::string path = folder + "/" + name;
-        const std::string_view stem = std::string_view(name).substr(0, name.size() - kExtension.size());
-        const auto id = name.ends_with(kExtension) ? parseId(stem) : std::nullopt;
+        const std::string_view stem = std::string_view(name).substr(0, name.size() - kBattleEditStoreExtension.size());
+        const auto id = name.ends_with(kBattleEditStoreExtension) ? parseId(stem) : std::nullopt;
         if (!id) {
             log4sys.error("加载技能列表失败 文件名非法：{}", path);
             continue;
@@ -532,8 +532,8 @@ bool BattleCfg::removeConfig(const std::string& name) {
 std::vector<std::string> BattleCfg::getBackupNames() const {
     std::vector<std::string> names;
     for (const std::string& file : listNames(_folder + "/battle_backup")) {
-        if (!file.ends_with(kExtension)) continue;
-        std::string name = file.substr(0, file.size() - kExtension.size());
+        if (!file.ends_with(kBattleEditStoreExtension)) continue;
+        std::string name = file.substr(0, file.size() - kBattleEditStoreExtension.size());
         if (isBackupName(name)) names.push_back(std::move(name));
     }
     return names;

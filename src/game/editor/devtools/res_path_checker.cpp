@@ -15,7 +15,7 @@ Json readData(std::string_view path) {
     return dbMgr().readLocalTable(path).value_or(Json());
 }
 
-ResPathChecker::Paths pathsOf(const Json& list) {
+ResPathChecker::Paths pathsOfResPathChecker(const Json& list) {
     ResPathChecker::Paths paths;
     for (const Json& path : list) paths.push_back(path.asString());
     return paths;
@@ -52,19 +52,20 @@ ResPathChecker::ResPathChecker(ResPathSettings settings) : _settings(std::move(s
 void ResPathChecker::refresh() {
     _imagesByLayout.clear();
     const Json layouts = readData(kResourceMap)["csb"];
-    for (const Json& layout : layouts) _imagesByLayout[layout.key()] = pathsOf(layout);
+    for (const Json& layout : layouts) _imagesByLayout[layout.key()] = pathsOfResPathChecker(layout);
 
     const Json scanned = readData(kImagesFile);
     const std::string& filter = _settings.nameFilter;
     const Json groups = scanned[_settings.digestMode ? "md5" : "map"];
     _sameNames.clear();
     for (const Json& group : groups) {
-        if (group.key().find(filter) != std::string::npos) _sameNames.push_back({group.key(), pathsOf(group)});
+        if (group.key().find(filter) != std::string::npos)
+            _sameNames.push_back({group.key(), pathsOfResPathChecker(group)});
     }
     if (!_settings.replacementName.empty())
         _sameNames.push_back({fileName(filter), {_settings.replacementName, filter}});
 
-    _redundant = pathsOf(scanned["del"]);
+    _redundant = pathsOfResPathChecker(scanned["del"]);
     const auto named = std::find_if(_redundant.begin(), _redundant.end(),
                                     [&](const std::string& path) { return fileName(path) == filter; });
     if (named != _redundant.end()) _redundant = Paths{*named};

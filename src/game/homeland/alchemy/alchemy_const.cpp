@@ -9,23 +9,23 @@
 namespace cloudstep::AlchemyConst {
 namespace {
 
-struct Group {
+struct AlchemyConstGroup {
     std::array<int, kReels> symbols;
     std::optional<int> pair;
 };
 
-const std::map<int, Group>& groups() {
-    static const std::map<int, Group> table{{-1, {{1, 2, 1}, 1}},
-                                            {1, {{3, 3, 3}, 3}},
-                                            {2, {{1, 1, 1}, 1}},
-                                            {3, {{2, 2, 2}, 2}},
-                                            {4, {{2, 2, 1}, 2}},
-                                            {5, {{2, 2, 3}, 2}},
-                                            {6, {{1, 1, 2}, 1}},
-                                            {7, {{1, 1, 3}, 1}},
-                                            {8, {{3, 3, 1}, 3}},
-                                            {9, {{3, 3, 2}, 3}},
-                                            {10, {{1, 2, 3}, std::nullopt}}};
+const std::map<int, AlchemyConstGroup>& groups() {
+    static const std::map<int, AlchemyConstGroup> table{{-1, {{1, 2, 1}, 1}},
+                                                        {1, {{3, 3, 3}, 3}},
+                                                        {2, {{1, 1, 1}, 1}},
+                                                        {3, {{2, 2, 2}, 2}},
+                                                        {4, {{2, 2, 1}, 2}},
+                                                        {5, {{2, 2, 3}, 2}},
+                                                        {6, {{1, 1, 2}, 1}},
+                                                        {7, {{1, 1, 3}, 1}},
+                                                        {8, {{3, 3, 1}, 3}},
+                                                        {9, {{3, 3, 2}, 3}},
+                                                        {10, {{1, 2, 3}, std::nullopt}}};
     return table;
 }
 

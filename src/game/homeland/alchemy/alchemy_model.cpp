@@ -11,17 +11,17 @@
 namespace cloudstep {
 namespace {
 
-constexpr LogChannel log4alchemy{"alchemy"};
+constexpr LogChannel log4alchemyAlchemyModel{"alchemy"};
 
 HerbRecord recordOf(const Item& item) {
     return {.itemId = *item.itemId, .goodsId = *item.goodsId, .count = *item.count};
 }
 
-std::vector<HerbRecord> recordsOf(GoodsType type, BagType bag, bool needsHomelandRow) {
+std::vector<HerbRecord> recordsOfAlchemyModel(GoodsType type, BagType bag, bool needsHomelandRow) {
     std::vector<HerbRecord> records;
     for (const Item* item : model<BagModel>().getBagDataByGoodsType(type, bag)) {
         if (needsHomelandRow && !AlchemyModel::getGoodsCfgById(*item->goodsId)) {
-            log4alchemy.warn("the herb {} has no row; left out", item->goodsId->value());
+            log4alchemyAlchemyModel.warn("the herb {} has no row; left out", item->goodsId->value());
             continue;
         }
         records.push_back(recordOf(*item));
@@ -56,7 +56,7 @@ void AlchemyModel::succeedAlchemy(const AlchemyResult& data) {
 }
 
 std::vector<HerbRecord> AlchemyModel::getPillData() const {
-    std::vector<HerbRecord> herbs = recordsOf(GoodsType::PILLSTUFF, BagType::HOMELAND, true);
+    std::vector<HerbRecord> herbs = recordsOfAlchemyModel(GoodsType::PILLSTUFF, BagType::HOMELAND, true);
     storeHouseSort(herbs);
     return herbs;
 }
@@ -70,9 +70,9 @@ std::optional<HerbRecord> AlchemyModel::getPillInfoById(GoodsId goodsId) const {
 
 std::vector<HerbRecord> AlchemyModel::getDanFanData() const {
     std::vector<HerbRecord> recipes;
-    for (const HerbRecord& recipe : recordsOf(GoodsType::ZHOUFANG, BagType::BAG, false)) {
+    for (const HerbRecord& recipe : recordsOfAlchemyModel(GoodsType::ZHOUFANG, BagType::BAG, false)) {
         if (!config<AlchemyCompoundRow>().find(recipe.goodsId)) {
-            log4alchemy.warn("the pill recipe {} has no materials row; left out", recipe.goodsId.value());
+            log4alchemyAlchemyModel.warn("the pill recipe {} has no materials row; left out", recipe.goodsId.value());
             continue;
         }
         recipes.push_back(recipe);
@@ -135,7 +135,7 @@ void AlchemyModel::randomChoosePillGuide() {
             ++found;
         }
     }
-    if (found < AlchemyConst::kHerbSlots) log4alchemy.debug("the guide's herbs: {} of three held", found);
+    if (found < AlchemyConst::kHerbSlots) log4alchemyAlchemyModel.debug("the guide's herbs: {} of three held", found);
 }
 
 std::optional<AlchemyAsk> AlchemyModel::getAlchemy(std::int64_t times) const {

@@ -31,7 +31,7 @@ AffinityLevels levelsByDisciple(const std::vector<AffinityLevelEntry>& list) {
 
 namespace {
 
-int qualityOf(GoodsId goodsId) {
+int qualityOfBreweryRules(GoodsId goodsId) {
     const GoodsRow* row = config<GoodsRow>().find(goodsId);
     return row ? row->quality : 0;
 }
@@ -47,7 +47,7 @@ std::vector<SwopCandidate> swopCandidates(const SortedDisciples& sorted, const A
         const Item& record = *sorted.list[index];
         const auto level = levels.find(record.goodsId);
         if (chosen.contains(record.goodsId) || met.contains(record.goodsId)) continue;
-        if (qualityOf(record.goodsId) < 4 && level == levels.end()) continue;
+        if (qualityOfBreweryRules(record.goodsId) < 4 && level == levels.end()) continue;
         met.insert(record.goodsId);
         const size_t place = index + 1;
         candidates.push_back({.goodsId = record.goodsId,
@@ -60,7 +60,7 @@ std::vector<SwopCandidate> swopCandidates(const SortedDisciples& sorted, const A
     }
     // The higher level; the lineup, then the fate lineup; the lineup by its order, the others by quality.
     const auto key = [](const SwopCandidate& entry) {
-        const int quality = entry.isLineup ? 0 : qualityOf(entry.goodsId);
+        const int quality = entry.isLineup ? 0 : qualityOfBreweryRules(entry.goodsId);
         return std::tuple(-entry.affinityLevel, !entry.isLineup, !entry.isYF, -quality, entry.sort);
     };
     std::ranges::stable_sort(candidates, [&key](const auto& a, const auto& b) { return key(a) < key(b); });
@@ -68,7 +68,7 @@ std::vector<SwopCandidate> swopCandidates(const SortedDisciples& sorted, const A
 }
 
 void dropBelowPurple(std::vector<SwopCandidate>& candidates) {
-    std::erase_if(candidates, [](const SwopCandidate& entry) { return qualityOf(entry.goodsId) < 4; });
+    std::erase_if(candidates, [](const SwopCandidate& entry) { return qualityOfBreweryRules(entry.goodsId) < 4; });
 }
 
 void sortStandings(std::vector<AffinityStanding>& standings) {
@@ -89,8 +89,8 @@ std::vector<StoreEntry> combineOrder(std::vector<StoreEntry> liquors) {
     }
     std::ranges::reverse(tail);
     std::ranges::stable_sort(tail, [](const StoreEntry& a, const StoreEntry& b) {
-        return std::tuple(qualityOf(a.goodsId), a.goodsId.value()) <
-               std::tuple(qualityOf(b.goodsId), b.goodsId.value());
+        return std::tuple(qualityOfBreweryRules(a.goodsId), a.goodsId.value()) <
+               std::tuple(qualityOfBreweryRules(b.goodsId), b.goodsId.value());
     });
     liquors.insert(liquors.end(), tail.begin(), tail.end());
     return liquors;

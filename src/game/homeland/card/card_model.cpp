@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-const GoodsRow* rowOf(GoodsId goodsId) {
+const GoodsRow* rowOfCardModel(GoodsId goodsId) {
     return config<GoodsRow>().find(goodsId);
 }
 
@@ -22,8 +22,8 @@ bool isSetCard(const GoodsRow& row) {
 }  // namespace
 
 bool cardBefore(GoodsId a, GoodsId b) {
-    const GoodsRow* first = rowOf(a);
-    const GoodsRow* second = rowOf(b);
+    const GoodsRow* first = rowOfCardModel(a);
+    const GoodsRow* second = rowOfCardModel(b);
     if (!first || !second) {
         if (static_cast<bool>(first) != static_cast<bool>(second)) return first != nullptr;
         return a < b;
@@ -36,7 +36,7 @@ bool cardBefore(GoodsId a, GoodsId b) {
 void sortDrawResult(std::vector<Goods>& goodsList) {
     std::erase_if(goodsList, [](const Goods& goods) {
         const GoodsId goodsId = goods.goodsId.orElse(GoodsId{});
-        if (rowOf(goodsId)) return false;
+        if (rowOfCardModel(goodsId)) return false;
         log4ui.warn("炼卡结果中的卡片不存在:{}", goodsId);
         return true;
     });
@@ -47,13 +47,13 @@ void sortDrawResult(std::vector<Goods>& goodsList) {
 void sortMeltResult(std::vector<Goods>& goodsList) {
     std::erase_if(goodsList, [](const Goods& goods) {
         const GoodsId goodsId = goods.goodsId.orElse(GoodsId{});
-        if (rowOf(goodsId)) return false;
+        if (rowOfCardModel(goodsId)) return false;
         log4ui.warn("熔炼结果中的物品不存在:{}", goodsId);
         return true;
     });
     std::ranges::stable_sort(goodsList, [](const Goods& a, const Goods& b) {
-        const GoodsRow& first = *rowOf(*a.goodsId);
-        const GoodsRow& second = *rowOf(*b.goodsId);
+        const GoodsRow& first = *rowOfCardModel(*a.goodsId);
+        const GoodsRow& second = *rowOfCardModel(*b.goodsId);
         if (first.goodsType != second.goodsType) return first.goodsType < second.goodsType;
         if (first.quality != second.quality) return first.quality > second.quality;
         return first.id < second.id;
@@ -78,7 +78,7 @@ std::vector<GoodsCardRow> cardCatalogue(int cardClass) {
     std::vector<GoodsCardRow> cards;
     for (const GoodsCardRow& row : config<GoodsCardRow>()) {
         if (row.subLabel != cardClass) continue;
-        if (!rowOf(row.id)) {
+        if (!rowOfCardModel(row.id)) {
             log4ui.warn("卡片图鉴中的卡片不存在:{}", row.id);
             continue;
         }
@@ -151,7 +151,7 @@ M_Card::RefineResult CardModel::meltShown(M_Card::RefineResult reply) {
     std::vector<Goods> extra = reply.extraList.orElse({});
     std::erase_if(extra, [](const Goods& goods) {
         const GoodsId goodsId = goods.goodsId.orElse(GoodsId{});
-        if (rowOf(goodsId)) return false;
+        if (rowOfCardModel(goodsId)) return false;
         log4ui.warn("熔炼结果中的物品不存在:{}", goodsId);
         return true;
     });
@@ -173,7 +173,7 @@ void CardModel::setCardShopData(const M_Card::SellList& reply) {
         // The position is the reply's, whatever is left out of the list.
         const int position = static_cast<int>(_shopIndex.size()) + 1;
         const GoodsId goodsId = entry.goodsId.orElse(GoodsId{});
-        if (!rowOf(goodsId) || !cardShopPrice(entry)) {
+        if (!rowOfCardModel(goodsId) || !cardShopPrice(entry)) {
             log4ui.warn("卡片商店的物品不存在或没有价格:{}", goodsId);
             _shopIndex.emplace(GoodsId{}, position);
             continue;
@@ -214,7 +214,7 @@ std::vector<CardRecord> CardModel::getBagGoodsListByType(int cardClass, bool che
     std::vector<CardRecord> list;
     for (const Item* item : model<BagModel>().getBagDataByBagType(BagType::CARD)) {
         const GoodsId goodsId = item->goodsId.orElse(GoodsId{});
-        const GoodsRow* row = rowOf(goodsId);
+        const GoodsRow* row = rowOfCardModel(goodsId);
         if (!row) {
             log4ui.warn("卡箱中的卡片不存在:{}", goodsId);
             continue;
@@ -236,7 +236,7 @@ std::vector<CardRecord> CardModel::getBagGoodsListByType(int cardClass, bool che
 std::vector<CardSetEntry> CardModel::getCompoundConfByTypr(int cardClass) const {
     std::set<GoodsId> sets;
     for (const Item* item : model<BagModel>().getBagDataByBagType(BagType::CARD)) {
-        if (const GoodsRow* row = rowOf(item->goodsId.orElse(GoodsId{})); row && row->cardSet)
+        if (const GoodsRow* row = rowOfCardModel(item->goodsId.orElse(GoodsId{})); row && row->cardSet)
             sets.insert(row->cardSet);
     }
     std::vector<CardSetEntry> list;
@@ -247,8 +247,8 @@ std::vector<CardSetEntry> CardModel::getCompoundConfByTypr(int cardClass) const 
     }
     std::ranges::stable_sort(list, [](const CardSetEntry& a, const CardSetEntry& b) {
         if ((a.consumeNum > 0) != (b.consumeNum > 0)) return a.consumeNum > 0;
-        const GoodsRow* first = rowOf(a.set.id);
-        const GoodsRow* second = rowOf(b.set.id);
+        const GoodsRow* first = rowOfCardModel(a.set.id);
+        const GoodsRow* second = rowOfCardModel(b.set.id);
         const int firstQuality = first ? first->quality : 0;
         const int secondQuality = second ? second->quality : 0;
         if (firstQuality != secondQuality) return firstQuality > secondQuality;

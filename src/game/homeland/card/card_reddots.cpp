@@ -21,7 +21,7 @@ struct ComposeMark {
     bool composite = false;
 };
 
-bool homelandOpen() {
+bool homelandOpenCardReddots() {
     return RedDotModel::openVisible("btnXuanJing", "sys_xuanjing");
 }
 
@@ -39,7 +39,7 @@ void clearClasses() {
 
 // The stove's next level is there and the bag holds what the rise to it costs.
 void cardUpgradeRd() {
-    if (!homelandOpen()) return;
+    if (!homelandOpenCardReddots()) return;
     RedDotModel& dots = redDots();
     const int dot = dots.idOf(sys_card_composite.name, "btnUpgrade");
     const int level = model<CardModel>().getStoveLv();
@@ -57,7 +57,7 @@ void startComposeTimer(std::int64_t seconds) {
 }
 
 void cardShopRd() {
-    if (homelandOpen()) redDots().retainRedDotId(shopDot());
+    if (homelandOpenCardReddots()) redDots().retainRedDotId(shopDot());
 }
 
 void clearCardShopRd() {
@@ -69,7 +69,7 @@ void clearCardShopRd() {
 // A compound started, sped up or collected: the timer follows the slot's end, and a slot that is done or empty is
 // looked at at once.
 void followJob() {
-    if (!homelandOpen()) return;
+    if (!homelandOpenCardReddots()) return;
     redDots().cancelTimer(kComposeTimer);
     const CardJob* job = model<CardModel>().getJob();
     const std::int64_t left = job ? job->endTime.orElse(0) - serverTime().getTime() : 0;
@@ -80,7 +80,7 @@ void followJob() {
 }
 
 void cardComposeRd() {
-    if (!homelandOpen()) return;
+    if (!homelandOpenCardReddots()) return;
     RedDotModel& dots = redDots();
     if (dots.hasTimer(kComposeTimer)) return;
     ComposeMark& mark = service<ComposeMark>();
@@ -108,7 +108,7 @@ void cardComposeRd() {
 }
 
 void cardComposeTimeLogic(std::int64_t seconds) {
-    if (!homelandOpen()) return;
+    if (!homelandOpenCardReddots()) return;
     RedDotModel& dots = redDots();
     if (!dots.hasTimer(kComposeTimer)) {
         if (seconds <= 0) return;

@@ -19,7 +19,7 @@ struct NurtureSeen {
     bool seen = false;
 };
 
-bool homelandOpen() {
+bool homelandOpenFairyReddots() {
     return RedDotModel::openVisible("btnXuanJing", "sys_xuanjing");
 }
 
@@ -28,7 +28,7 @@ int nurtureDot() {
 }
 
 void yunyuRd() {
-    if (!homelandOpen() || service<NurtureSeen>().seen) return;
+    if (!homelandOpenFairyReddots() || service<NurtureSeen>().seen) return;
     const auto& pool = model<XuanJingModel>().getNelumboList();
     if (!pool) return;
     const std::int64_t now = serverTime().getTime();
@@ -61,7 +61,7 @@ void installFairyRedDots() {
     redDotRules().watch([] {
         model<XuanJingModel>().EVENT_YUNYU_UPDATA.subscribe([] { yunyuRd(); });
         // The pool is asked for once when play begins, so that a lotus that ripened while away is known.
-        if (homelandOpen()) ctrl<XuanJingCtrl>().getNelumboData();
+        if (homelandOpenFairyReddots()) ctrl<XuanJingCtrl>().getNelumboData();
     });
 }
 

@@ -17,7 +17,7 @@ const CatchGhostRow* catchRow() {
     return config<CatchGhostRow>().find(1);
 }
 
-std::optional<std::int64_t> todayAt(const std::string& timeOfDay) {
+std::optional<std::int64_t> todayAtGhostModel(const std::string& timeOfDay) {
     const std::optional<std::int64_t> seconds = parseTimeOfDay(timeOfDay);
     if (!seconds) return std::nullopt;
     return serverTime().getDayTime(0, 0, 0) + *seconds;
@@ -33,8 +33,8 @@ bool cleared(const M_Homeland::ZhuoGuiData& part) {
 GhostModel::Window GhostModel::window() {
     Window at{.now = serverTime().getTime()};
     if (const CatchGhostRow* row = catchRow()) {
-        at.preview = todayAt(row->showTime);
-        at.open = todayAt(row->openTime);
+        at.preview = todayAtGhostModel(row->showTime);
+        at.open = todayAtGhostModel(row->openTime);
     }
     return at;
 }

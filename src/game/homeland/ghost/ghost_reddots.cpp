@@ -14,10 +14,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTabs = 4;
+constexpr int kGhostReddotsTabs = 4;
 
 struct SeenPages {
-    std::array<bool, kTabs> seen{};
+    std::array<bool, kGhostReddotsTabs> seen{};
 };
 
 void ghostRd() {
@@ -27,7 +27,7 @@ void ghostRd() {
         ghosts.isOpenGhost() && model<NumberModel>().getCurCountByType(GhostModel::getGhostNumberId()) > 0;
     dots.setRedDot(dots.idOf(pop_ghost_countdown.name, "btn"), catching);
     const SeenPages& pages = service<SeenPages>();
-    for (int tab = 1; tab <= kTabs; ++tab) {
+    for (int tab = 1; tab <= kGhostReddotsTabs; ++tab) {
         const int quality = GhostConst::kTabQualities[static_cast<size_t>(tab - 1)];
         const bool complete = ghosts.getTitleGoodNum(quality) > 0 && !pages.seen[static_cast<size_t>(tab - 1)];
         dots.setRedDot(dots.idOf(sys_ghost_spectrum.name, fmt::format("pnlBtn{}", tab)), complete);
@@ -38,7 +38,7 @@ void ghostRd() {
 }  // namespace
 
 void cleanGhostRd(int tab) {
-    if (tab < 1 || tab > kTabs) return;
+    if (tab < 1 || tab > kGhostReddotsTabs) return;
     service<SeenPages>().seen[static_cast<size_t>(tab - 1)] = true;
     RedDotModel& dots = redDots();
     dots.setRedDot(dots.idOf(sys_ghost_spectrum.name, fmt::format("pnlBtn{}", tab)), false);

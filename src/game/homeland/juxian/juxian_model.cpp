@@ -19,7 +19,7 @@ std::int64_t idValue(ItemId id) {
 }
 
 template <class Record>
-std::vector<Record*> recordsOf(std::optional<std::vector<Record>>& list, auto keep) {
+std::vector<Record*> recordsOfJuxianModel(std::optional<std::vector<Record>>& list, auto keep) {
     std::vector<Record*> found;
     if (!list) return found;
     for (Record& record : *list) {
@@ -104,8 +104,8 @@ void JuXianModel::setDispatch(const std::vector<JuXianPlan>& sent) {
         const GoodsId goodsId = copy ? bag.getDiscipleGoodsIdByItemId(copy) : GoodsId{};
         const std::int64_t skill = getDiscipleMonrSkill(copy, goodsId);
         const int speciality = static_cast<int>(entry.speciality.orElse(0));
-        for (JuXianBuilding* building :
-             recordsOf(_building, [speciality](const auto& b) { return b.speciality.orElse(0) == speciality; })) {
+        for (JuXianBuilding* building : recordsOfJuxianModel(
+                 _building, [speciality](const auto& b) { return b.speciality.orElse(0) == speciality; })) {
             building->discItemId = copy;
             building->skillId = skill;
         }
@@ -121,8 +121,8 @@ void JuXianModel::setOnChangeDisc(ItemId discItemId, int speciality) {
     const JuXianBuilding* before = getDispatchData(speciality);
     const ItemId previous = before ? before->discItemId.orElse(ItemId{}) : ItemId{};
     const GoodsId goodsId = discItemId ? model<BagModel>().getDiscipleGoodsIdByItemId(discItemId) : GoodsId{};
-    for (JuXianBuilding* building :
-         recordsOf(_building, [speciality](const auto& b) { return b.speciality.orElse(0) == speciality; })) {
+    for (JuXianBuilding* building : recordsOfJuxianModel(
+             _building, [speciality](const auto& b) { return b.speciality.orElse(0) == speciality; })) {
         building->discItemId = discItemId;
         if (discItemId) {
             building->skillId = getDiscipleMonrSkill(discItemId, goodsId);
@@ -135,8 +135,8 @@ void JuXianModel::setOnChangeDisc(ItemId discItemId, int speciality) {
 }
 
 void JuXianModel::setSuccinct(ItemId discItemId, std::int64_t newSkillId) {
-    const auto mine =
-        recordsOf(_discSkill, [discItemId](const auto& s) { return s.discItemId.orElse(ItemId{}) == discItemId; });
+    const auto mine = recordsOfJuxianModel(
+        _discSkill, [discItemId](const auto& s) { return s.discItemId.orElse(ItemId{}) == discItemId; });
     for (JuXianDiscSkill* record : mine) {
         record->newSkillId = newSkillId;
         record->succinctTimes = record->succinctTimes.orElse(0) + 1;
@@ -150,15 +150,15 @@ void JuXianModel::setSuccinct(ItemId discItemId, std::int64_t newSkillId) {
 
 void JuXianModel::setChangeSkillId(ItemId discItemId) {
     std::optional<std::int64_t> adopted;
-    for (JuXianDiscSkill* record :
-         recordsOf(_discSkill, [discItemId](const auto& s) { return s.discItemId.orElse(ItemId{}) == discItemId; })) {
+    for (JuXianDiscSkill* record : recordsOfJuxianModel(
+             _discSkill, [discItemId](const auto& s) { return s.discItemId.orElse(ItemId{}) == discItemId; })) {
         if (!record->newSkillId.has()) continue;
         record->skillId = *record->newSkillId;
         record->newSkillId.unset();
         adopted = *record->skillId;
     }
     if (adopted) {
-        for (JuXianBuilding* building : recordsOf(
+        for (JuXianBuilding* building : recordsOfJuxianModel(
                  _building, [discItemId](const auto& b) { return b.discItemId.orElse(ItemId{}) == discItemId; })) {
             building->skillId = *adopted;
         }
@@ -167,7 +167,7 @@ void JuXianModel::setChangeSkillId(ItemId discItemId) {
 }
 
 void JuXianModel::setclearTired(std::optional<int> speciality) {
-    for (JuXianBuilding* building : recordsOf(
+    for (JuXianBuilding* building : recordsOfJuxianModel(
              _building, [speciality](const auto& b) { return !speciality || b.speciality.orElse(0) == *speciality; })) {
         building->flag = 1;
     }
@@ -180,19 +180,22 @@ void JuXianModel::setUpDataTask(const std::vector<JuXianTask>& tasks) {
 }
 
 void JuXianModel::setAcceptTask(std::int64_t taskId) {
-    for (JuXianTask* task : recordsOf(_taskList, [taskId](const auto& t) { return t.taskId.orElse(0) == taskId; }))
+    for (JuXianTask* task :
+         recordsOfJuxianModel(_taskList, [taskId](const auto& t) { return t.taskId.orElse(0) == taskId; }))
         task->status = JuXianConst::STATED2;
     EVENT_UPDATA_TASK.fire();
 }
 
 void JuXianModel::setGiveupTask(std::int64_t taskId) {
-    for (JuXianTask* task : recordsOf(_taskList, [taskId](const auto& t) { return t.taskId.orElse(0) == taskId; }))
+    for (JuXianTask* task :
+         recordsOfJuxianModel(_taskList, [taskId](const auto& t) { return t.taskId.orElse(0) == taskId; }))
         task->status = JuXianConst::STATED3;
     EVENT_UPDATA_TASK.fire();
 }
 
 void JuXianModel::setGetReward(std::int64_t taskId) {
-    for (JuXianTask* task : recordsOf(_taskList, [taskId](const auto& t) { return t.taskId.orElse(0) == taskId; }))
+    for (JuXianTask* task :
+         recordsOfJuxianModel(_taskList, [taskId](const auto& t) { return t.taskId.orElse(0) == taskId; }))
         task->awardStatus = JuXianConst::REWARDSTATE3;
     EVENT_UPDATA_TASK.fire();
 }
@@ -200,7 +203,8 @@ void JuXianModel::setGetReward(std::int64_t taskId) {
 void JuXianModel::setOnData(const JuXianTask& step) {
     if (!step.taskId.has()) return;
     const std::int64_t taskId = *step.taskId;
-    for (JuXianTask* task : recordsOf(_taskList, [taskId](const auto& t) { return t.taskId.orElse(0) == taskId; })) {
+    for (JuXianTask* task :
+         recordsOfJuxianModel(_taskList, [taskId](const auto& t) { return t.taskId.orElse(0) == taskId; })) {
         if (step.status.has()) task->status = *step.status;
         if (step.awardStatus.has()) task->awardStatus = *step.awardStatus;
         if (step.step.has()) task->step = *step.step;

@@ -13,7 +13,7 @@ const KillstarConfRow* confRow(int id) {
 }
 
 // Today's moment of a time of day of the table; nothing without one.
-std::optional<std::int64_t> todayAt(int row, std::string KillstarConfRow::*column) {
+std::optional<std::int64_t> todayAtKillstarModel(int row, std::string KillstarConfRow::*column) {
     const KillstarConfRow* found = confRow(row);
     if (!found) return std::nullopt;
     const std::optional<std::int64_t> seconds = parseTimeOfDay(found->*column);
@@ -22,10 +22,10 @@ std::optional<std::int64_t> todayAt(int row, std::string KillstarConfRow::*colum
 }
 
 struct Windows {
-    std::optional<std::int64_t> nightStart = todayAt(1, &KillstarConfRow::showTime);
-    std::optional<std::int64_t> nightEnd = todayAt(1, &KillstarConfRow::endTime);
-    std::optional<std::int64_t> notice = todayAt(2, &KillstarConfRow::comnoticeTime);
-    std::optional<std::int64_t> appearance = todayAt(2, &KillstarConfRow::comshowTime);
+    std::optional<std::int64_t> nightStart = todayAtKillstarModel(1, &KillstarConfRow::showTime);
+    std::optional<std::int64_t> nightEnd = todayAtKillstarModel(1, &KillstarConfRow::endTime);
+    std::optional<std::int64_t> notice = todayAtKillstarModel(2, &KillstarConfRow::comnoticeTime);
+    std::optional<std::int64_t> appearance = todayAtKillstarModel(2, &KillstarConfRow::comshowTime);
 };
 
 bool within(std::optional<std::int64_t> from, std::optional<std::int64_t> to, std::int64_t at) {
@@ -33,7 +33,7 @@ bool within(std::optional<std::int64_t> from, std::optional<std::int64_t> to, st
 }
 
 template <class Row>
-std::vector<const KillstarRankRewardRow*> rowsOf() {
+std::vector<const KillstarRankRewardRow*> rowsOfKillstarModel() {
     std::vector<const KillstarRankRewardRow*> rows;
     for (const Row& row : config<Row>()) rows.push_back(&row);
     return rows;
@@ -65,11 +65,11 @@ void KillstarModel::stampBegan(std::int64_t when) {
 }
 
 std::vector<const KillstarRankRewardRow*> KillstarModel::getRewardConf() {
-    return rowsOf<KillstarRankRewardRow>();
+    return rowsOfKillstarModel<KillstarRankRewardRow>();
 }
 
 std::vector<const KillstarRankRewardRow*> KillstarModel::getGuildRewardConf() {
-    return rowsOf<KillstarGuildRewardRow>();
+    return rowsOfKillstarModel<KillstarGuildRewardRow>();
 }
 
 std::optional<GoodsAmounts> KillstarModel::getRewardByRankPosition(std::int64_t rank) {

@@ -13,9 +13,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t kMostHeads = 5;
-constexpr float kHeadSize = 110;
-constexpr float kHeadGap = 30;
+constexpr size_t kFriendEventHeadsMostHeads = 5;
+constexpr float kFriendEventHeadsHeadSize = 110;
+constexpr float kFriendEventHeadsHeadGap = 30;
 
 }  // namespace
 
@@ -25,20 +25,20 @@ void drawFriendEventHeads(Widget& row, XuanJingConst::RecordType type, std::stri
     if (away) return;
     std::vector<FriendEvent> shown =
         model<XuanJingModel>().getFriendEventList(type).value_or(std::vector<FriendEvent>{});
-    if (shown.size() > kMostHeads) shown.resize(kMostHeads);
+    if (shown.size() > kFriendEventHeadsMostHeads) shown.resize(kFriendEventHeadsMostHeads);
     if (shown.empty()) return;
     const float room = row.getContentSize().width;
     const auto count = static_cast<float>(shown.size());
-    const float gap = std::min(kHeadGap, std::max(0.0F, (room - 5 * kHeadSize) / 4));
-    float x = kHeadSize / 2;
-    if (align == HeadsAlign::centre) x += (room - count * kHeadSize - (count - 1) * gap) / 2;
+    const float gap = std::min(kFriendEventHeadsHeadGap, std::max(0.0F, (room - 5 * kFriendEventHeadsHeadSize) / 4));
+    float x = kFriendEventHeadsHeadSize / 2;
+    if (align == HeadsAlign::centre) x += (room - count * kFriendEventHeadsHeadSize - (count - 1) * gap) / 2;
     for (const FriendEvent& event : shown) {
         auto& head = row.add<Widget>();
         head.setName(fmt::format("{}{}", name, *event.eventId));
-        head.setContentSize({kHeadSize, kHeadSize});
+        head.setContentSize({kFriendEventHeadsHeadSize, kFriendEventHeadsHeadSize});
         head.setAnchorPoint({0.5F, 0.5F});
         head.setPosition({x, row.getContentSize().height / 2});
-        x += kHeadSize + gap;
+        x += kFriendEventHeadsHeadSize + gap;
         auto& face = head.add<HeadCell>();
         face.setPosition(head.getContentSize().at({0.5F, 0.5F}));
         face.updateData({.iconId = event.roleInfo->icon.orElse(0), .quality = event.roleInfo->quality.orElse(1)});

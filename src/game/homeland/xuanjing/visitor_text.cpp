@@ -13,7 +13,7 @@ namespace {
 
 using XuanJingConst::RecordType;
 
-std::pair<std::string, std::int64_t> goodsOf(GoodsId goodsId) {
+std::pair<std::string, std::int64_t> goodsOfVisitorText(GoodsId goodsId) {
     const GoodsRow* row = config<GoodsRow>().find(goodsId);
     return row ? std::pair{row->name, std::int64_t{row->quality}} : std::pair{std::string(), std::int64_t{1}};
 }
@@ -34,7 +34,7 @@ std::string visitorText(const M_Homeland::Visitor& record) {
     const std::string name = escapeText(*info.nickname);
     std::string gained;
     for (const Goods& goods : *record.goodsList) {
-        const auto [goodsName, quality] = goodsOf(*goods.goodsId);
+        const auto [goodsName, quality] = goodsOfVisitorText(*goods.goodsId);
         if (!gained.empty()) gained += "、";
         gained += fillText("<font color=$1>$2</font>", getQuality16Color(quality),
                            escapeText(goodsName + "x" + numberText(*goods.count)));
@@ -53,7 +53,7 @@ std::string visitorText(const M_Homeland::Visitor& record) {
                        tint, name) +
                    gained;
         case RecordType::VISIT: {
-            const std::string disciple = record.discipleId.has() ? goodsOf(*record.discipleId).first : "";
+            const std::string disciple = record.discipleId.has() ? goodsOfVisitorText(*record.discipleId).first : "";
             return fillText(
                        "<font color=$1>$2</font><font color=#c76027>在玄境大殿</font><font "
                        "color=#4f616c>中拜访了上仙,与道友$3,相谈甚欢,获得了</font>",
@@ -67,7 +67,7 @@ std::string visitorText(const M_Homeland::Visitor& record) {
                        tint, name, getQuality16Color(record.quality.orElse(1))) +
                    gained;
         case RecordType::GOD_FARM: {
-            const auto [seed, quality] = goodsOf(*record.seedId);
+            const auto [seed, quality] = goodsOfVisitorText(*record.seedId);
             return fillText(
                 "<font color=$1>$2</font><font color=#4f616c>在上仙的</font><font color=#c76027>神农田</font><font "
                 "color=#4f616c>中种植了</font><font color=$3>$4</font>",

@@ -24,7 +24,7 @@ namespace {
 
 using XuanJingConst::RecordType;
 
-std::optional<Vec2> pointOf(const std::vector<double>& xy) {
+std::optional<Vec2> pointOfXuanjingModel(const std::vector<double>& xy) {
     if (xy.size() < 2) return std::nullopt;
     return Vec2{static_cast<float>(xy[0]), static_cast<float>(xy[1])};
 }
@@ -157,7 +157,7 @@ void XuanJingModel::removeThief(std::int64_t thiefId) {
 
 std::optional<Vec2> XuanJingModel::getThiefPos(int posId) {
     const RefreshPosRow* row = config<RefreshPosRow>().find(posId);
-    return row ? pointOf(row->thiefPos) : std::nullopt;
+    return row ? pointOfXuanjingModel(row->thiefPos) : std::nullopt;
 }
 
 std::optional<std::string> XuanJingModel::getThieIcon(int quality) {
@@ -238,7 +238,7 @@ std::optional<int> XuanJingModel::getRelicsModelId(int confId) {
 
 std::optional<Vec2> XuanJingModel::getRelicsPos(int posId) {
     const RefreshPosRow* row = config<RefreshPosRow>().find(posId);
-    return row ? pointOf(row->relicPos) : std::nullopt;
+    return row ? pointOfXuanjingModel(row->relicPos) : std::nullopt;
 }
 
 XuanJingModel::GodFarmShare XuanJingModel::getGodFarmCollect(int roleLevel) {
@@ -402,11 +402,11 @@ void XuanJingModel::storeHouseSort(std::vector<StoreEntry>& entries) {
 
 namespace {
 
-bool soldOut(const M_RoleShop::Entry& entry) {
+bool soldOutXuanjingModel(const M_RoleShop::Entry& entry) {
     return entry.leftCount.has() && *entry.leftCount <= 0;
 }
 
-Amount priceOf(const M_RoleShop::Entry& entry) {
+Amount priceOfXuanjingModel(const M_RoleShop::Entry& entry) {
     const ShopGoodsRow* row = config<ShopGoodsRow>().find(static_cast<int>(*entry.id));
     return row && !row->consume.empty() ? row->consume.front().amount : 0;
 }
@@ -462,8 +462,8 @@ std::vector<M_RoleShop::Entry> XuanJingModel::friendshipExchanges(std::vector<M_
     std::erase_if(entries, [](const M_RoleShop::Entry& entry) { return !entry.canBuy.orElse(false); });
     // Within reach, then sold out, then too dear; within each the better goods first.
     const auto rank = [held](const M_RoleShop::Entry& entry) {
-        if (soldOut(entry)) return 1;
-        return priceOf(entry) <= held ? 0 : 2;
+        if (soldOutXuanjingModel(entry)) return 1;
+        return priceOfXuanjingModel(entry) <= held ? 0 : 2;
     };
     std::ranges::stable_sort(entries, [&rank](const M_RoleShop::Entry& a, const M_RoleShop::Entry& b) {
         return std::tuple(rank(a), -qualityOfEntry(a), *a.id) < std::tuple(rank(b), -qualityOfEntry(b), *b.id);
@@ -475,7 +475,7 @@ std::vector<M_RoleShop::Entry> XuanJingModel::friendshipRewards(std::vector<M_Ro
     // Sold out last; before them those with a daily count that the server does not offer; then by id. Where every
     // entry has a daily count or none has, this is the order the shop has always shown.
     const auto key = [](const M_RoleShop::Entry& entry) {
-        return std::tuple(soldOut(entry), entry.leftCount.has() && !entry.canBuy.orElse(false), *entry.id);
+        return std::tuple(soldOutXuanjingModel(entry), entry.leftCount.has() && !entry.canBuy.orElse(false), *entry.id);
     };
     std::ranges::stable_sort(
         entries, [&key](const M_RoleShop::Entry& a, const M_RoleShop::Entry& b) { return key(a) < key(b); });

@@ -40,7 +40,7 @@ Amount shopPriceOf(const M_RoleShop::Entry& entry) {
     return row && !row->consume.empty() ? row->consume.front().amount : 0;
 }
 
-int levelOf(const M_RoleShop::Entry& entry) {
+int levelOfXuanjingReddots(const M_RoleShop::Entry& entry) {
     const ShopGoodsRow* row = config<ShopGoodsRow>().find(static_cast<int>(*entry.id));
     return row ? row->friendShipLv.value_or(1) : 1;
 }
@@ -53,12 +53,12 @@ int badgeOf(std::string_view widget) {
     return redDots().idOf(pop_xuanjing_qyshop.name, widget);
 }
 
-bool homelandOpen() {
+bool homelandOpenXuanjingReddots() {
     return model<OpenModel>().systemIsOpen(systemOf("btnXuanJing", "sys_xuanjing"));
 }
 
 void qyExchangeRd() {
-    const bool open = homelandOpen();
+    const bool open = homelandOpenXuanjingReddots();
     const Amount held = model<RoleModel>().getResNum(ResType::JYVALUE);
     const auto exchanges = XuanJingModel::friendshipExchanges(
         model<ShopModel>().getShopInfosByType(static_cast<int>(ShopTyped::QINGYI), false), held);
@@ -70,7 +70,7 @@ void qyRewardRd() {
     const XuanJingModel& homeland = model<XuanJingModel>();
     RewardMark& mark = service<RewardMark>();
     bool rewards = false;
-    if (homelandOpen() && !homeland.getXjFriendTag()) {
+    if (homelandOpenXuanjingReddots() && !homeland.getXjFriendTag()) {
         const Amount held = model<RoleModel>().getResNum(ResType::JYVALUE);
         const auto offered = XuanJingModel::friendshipRewards(
             model<ShopModel>().getShopInfosByType(static_cast<int>(ShopTyped::QINGYI_AWARD), false));
@@ -89,11 +89,11 @@ void shopRd() {
     qyExchangeRd();
 }
 
-void taskRd() {
+void taskRdXuanjingReddots() {
     const std::vector<TaskRecord> tasks = model<TaskModel>().getTaskLsByType(TaskType::XUANJING);
     const bool claimable =
         std::ranges::any_of(tasks, [](const TaskRecord& task) { return task.complete && !task.finish; });
-    redDots().setRedDot(badgeOf("pnlBtn2"), homelandOpen() && claimable);
+    redDots().setRedDot(badgeOf("pnlBtn2"), homelandOpenXuanjingReddots() && claimable);
     redDots().sendUpEvent();
 }
 
@@ -155,7 +155,7 @@ void danMainRd() {
 
 void xuanjingCanDoSomethingRd() {
     service<CanDoList>().icons = model<XuanJingModel>().checkCanDoSomething();
-    if (!homelandOpen()) {
+    if (!homelandOpenXuanjingReddots()) {
         tansuoMainRd();
         farmlandMainRd(false);
         danMainRd();
@@ -200,7 +200,7 @@ bool friendshipExchangeBadge(const std::vector<M_RoleShop::Entry>& entries, Amou
 
 RewardBadge friendshipRewardBadge(const std::vector<M_RoleShop::Entry>& entries, Amount held, int level, bool mayMark) {
     for (const M_RoleShop::Entry& entry : entries) {
-        if (!entry.canBuy.orElse(false) || levelOf(entry) > level) continue;
+        if (!entry.canBuy.orElse(false) || levelOfXuanjingReddots(entry) > level) continue;
         if (shopPriceOf(entry) <= held) {
             if (shopSoldOut(entry)) continue;
             return {.lit = true};
@@ -220,10 +220,10 @@ void clearQyRewardRd() {
 void installXuanJingRedDots() {
     RedDotRules& rules = redDotRules();
     rules.startUp.add({.name = "xuanjingTaskRd", .rank = 40}, [] {
-        taskRd();
+        taskRdXuanjingReddots();
         shopRd();
     });
-    rules.taskRefresh.add({.name = "xuanjingTaskRd", .rank = 20}, [] { taskRd(); });
+    rules.taskRefresh.add({.name = "xuanjingTaskRd", .rank = 20}, [] { taskRdXuanjingReddots(); });
     rules.startUp.add({.name = "xuanjingWarehouseDanRd", .rank = 400}, [] { xuanjingWarehouseDanRd(); });
     rules.goods.add({GoodsType::PILLDETAILS}, {.name = "xuanjingWarehouseDanRd", .rank = 80},
                     [] { xuanjingWarehouseDanRd(); });

@@ -19,7 +19,7 @@ std::vector<int> storedIds(const char* key) {
     return tryDecode<std::vector<int>>(variables().getUserVar(key)).value_or(std::vector<int>());
 }
 
-bool holds(const std::vector<int>& ids, int id) {
+bool holdsGuideModel(const std::vector<int>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
@@ -28,7 +28,7 @@ bool addToStored(const char* key, const std::vector<int>& added) {
     std::vector<int> ids = storedIds(key);
     const size_t before = ids.size();
     for (const int id : added) {
-        if (!holds(ids, id)) ids.push_back(id);
+        if (!holdsGuideModel(ids, id)) ids.push_back(id);
     }
     if (ids.size() > before) variables().setUserVar(key, ids);
     return ids.size() > before;
@@ -57,7 +57,7 @@ void GuideModel::init() {
 }
 
 bool GuideModel::setCurGuideId(int id, bool isShowWin) {
-    if (holds(storedIds(kCompleted), id)) {
+    if (holdsGuideModel(storedIds(kCompleted), id)) {
         EVENT_DROP_LAYER.fire();
         log4guide.info("{}引导已经跑过!!!!", id);
         return false;
@@ -144,7 +144,7 @@ std::vector<int>& GuideModel::delayed() {
 }
 
 void GuideModel::setDaleyGuideId(int id) {
-    if (isPastDelaying() || holds(delayed(), id)) return;
+    if (isPastDelaying() || holdsGuideModel(delayed(), id)) return;
     delayed().push_back(id);
     variables().setUserVar(kDelayed, delayed());
 }

@@ -21,7 +21,7 @@ bool hasClaimableBox(const M_Task::DailyData& daily) {
     return false;
 }
 
-void taskRd() {
+void taskRdTaskReddots() {
     redDots().setRedDot(RedDotIdCfg::ACHIEVE, hasClaimableTask(TaskType::SXCJ));
     const M_Task::TaskList* daily = model<TaskModel>().getTsDataGroup(TaskType::MRRW);
     if (daily && daily->dailyData.has()) {
@@ -33,8 +33,8 @@ void taskRd() {
 }  // namespace
 
 void installTaskRedDots() {
-    redDotRules().startUp.add({.name = "taskRd", .rank = 30}, [] { taskRd(); });
-    redDotRules().taskRefresh.add({.name = "taskRd", .rank = 10}, [] { taskRd(); });
+    redDotRules().startUp.add({.name = "taskRd", .rank = 30}, [] { taskRdTaskReddots(); });
+    redDotRules().taskRefresh.add({.name = "taskRd", .rank = 10}, [] { taskRdTaskReddots(); });
     redDotRules().watch([] {
         model<TaskModel>().EVENT_DAILY_TASK.subscribe([] { redDots().updateDataAllTask(); });
         model<TaskModel>().EVENT_DAILY_TASK_REDDOT.subscribe([] { redDots().updateDataAllTask(); });

@@ -8,20 +8,20 @@
 namespace cloudstep {
 namespace {
 
-using Kind = BagAction::Kind;
+using BagActionsKind = BagAction::Kind;
 
-constexpr Amount kMostAtOnce = 100;
+constexpr Amount kBagActionsMostAtOnce = 100;
 constexpr Amount kMostStamina = 500;
 constexpr Amount kMostEnergy = 200;
 constexpr auto kSellLabel = "出  售";
 
-const GoodsRow& rowOf(const Item& item) {
+const GoodsRow& rowOfBagActions(const Item& item) {
     return config<GoodsRow>().at(item.goodsId);
 }
 
 Items sorted(Items rows) {
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const Item* a, const Item* b) { return rowOf(*a).sort > rowOf(*b).sort; });
+                     [](const Item* a, const Item* b) { return rowOfBagActions(*a).sort > rowOfBagActions(*b).sort; });
     return rows;
 }
 
@@ -31,13 +31,13 @@ std::string labelOf(const GoodsRow& row) {
     return row.buttonDesc == "合成" ? "合  成" : row.buttonDesc;
 }
 
-Kind kindOf(const GoodsRow& row) {
-    if (row.jumpTo) return Kind::jump;
-    if (row.goodsType == GoodsType::UPGRADE) return Kind::fastUse;
-    if (row.goodsType == GoodsType::CONSUME) return Kind::use;
-    if (row.goodsType != GoodsType::USE) return Kind::none;
-    if (row.subType == UseSubType::forSale) return Kind::sell;
-    return row.subType == UseSubType::choiceBox ? Kind::openChoice : Kind::use;
+BagActionsKind kindOfBagActions(const GoodsRow& row) {
+    if (row.jumpTo) return BagActionsKind::jump;
+    if (row.goodsType == GoodsType::UPGRADE) return BagActionsKind::fastUse;
+    if (row.goodsType == GoodsType::CONSUME) return BagActionsKind::use;
+    if (row.goodsType != GoodsType::USE) return BagActionsKind::none;
+    if (row.subType == UseSubType::forSale) return BagActionsKind::sell;
+    return row.subType == UseSubType::choiceBox ? BagActionsKind::openChoice : BagActionsKind::use;
 }
 
 bool isConsumed(const GoodsRow& row, int subType) {
@@ -67,14 +67,14 @@ Items getCardBoxRows() {
 }
 
 BagAction getBagAction(const Item& item) {
-    const GoodsRow& row = rowOf(item);
+    const GoodsRow& row = rowOfBagActions(item);
     const RoleModel& role = model<RoleModel>();
-    const Kind kind = kindOf(row);
-    if (kind == Kind::none) return {};
-    if (item.expiredTime.has() && item.expiredTime < role.getServerTime()) return {Kind::sell, kSellLabel};
+    const BagActionsKind kind = kindOfBagActions(row);
+    if (kind == BagActionsKind::none) return {};
+    if (item.expiredTime.has() && item.expiredTime < role.getServerTime()) return {BagActionsKind::sell, kSellLabel};
     if (!isConsumed(row, ConsumeSubType::GODNAME)) return {kind, labelOf(row)};
     const bool outgrown = row.param1 != 0 && role.getDetailInfo().godNameLv >= row.param1;
-    return outgrown ? BagAction{Kind::sell, kSellLabel} : BagAction{Kind::jump, "前  往"};
+    return outgrown ? BagAction{BagActionsKind::sell, kSellLabel} : BagAction{BagActionsKind::jump, "前  往"};
 }
 
 Amount getMostAtOnce(const GoodsRow& row, Amount held) {
@@ -89,7 +89,7 @@ Amount getMostAtOnce(const GoodsRow& row, Amount held) {
     } else if (isConsumed(row, ConsumeSubType::CHIPCOALESCE) && row.param1 > 0) {
         most = held / row.param1;
     }
-    return std::clamp<Amount>(most, 0, kMostAtOnce);
+    return std::clamp<Amount>(most, 0, kBagActionsMostAtOnce);
 }
 
 std::string getUseRefusal(const GoodsRow& row) {

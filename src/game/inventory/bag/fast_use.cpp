@@ -14,11 +14,12 @@ namespace cloudstep {
 namespace {
 
 constexpr int kTopStarLevel = 50;
-constexpr int kPurple = 4;
+constexpr int kFastUsePurple = 4;
 
 bool canQuench(const DiscipleData& disciple) {
     if (disciple.quenchLv >= QuenchLadder::topLevel()) return false;
-    return disciple.isLeading || disciple.quality > kPurple ? disciple.recastLv > 0 : disciple.quality == kPurple;
+    return disciple.isLeading || disciple.quality > kFastUsePurple ? disciple.recastLv > 0
+                                                                   : disciple.quality == kFastUsePurple;
 }
 
 bool canEnlighten(const Item& daofa) {
@@ -26,7 +27,7 @@ bool canEnlighten(const Item& daofa) {
     return level && level->exp[1].has_value();
 }
 
-Items lineupDisciples() {
+Items lineupDisciplesFastUse() {
     Items disciples;
     for (const LineupGrid& grid : model<LineupModel>().grids()) {
         if (const Item* disciple = model<BagModel>().getGoodsInfoByItemId(grid.discItemId))
@@ -41,7 +42,7 @@ Items candidatesOf(FastUseType kind) {
         case FastUseType::meridian: return model<DiscipleModel>().getDiscipleSortList().list;
         case FastUseType::equipQH:
         case FastUseType::equipSX: return model<BagModel>().getEquipsByType(EquipSelection::SEL_EQUIP);
-        case FastUseType::equipZS: return lineupDisciples();
+        case FastUseType::equipZS: return lineupDisciplesFastUse();
         case FastUseType::daofa: return DaofaModel::getDaofaBagList();
     }
     return {};

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kDunwuSound = 6020;
 
-BagModel& bag() {
+BagModel& bagDaofaCtrl() {
     return model<BagModel>();
 }
 
@@ -19,11 +19,11 @@ BagModel& bag() {
 
 void DaofaCtrl::init() {
     addEvent(M_DaoFa::onSynData, [this](const M_DaoFa::DataPush& push) {
-        if (push.itemList.empty() || !bag().ifExist(push.itemList.front().itemId)) return;
+        if (push.itemList.empty() || !bagDaofaCtrl().ifExist(push.itemList.front().itemId)) return;
         finishDunwu();
         const Item& patch = push.itemList.front();
-        daofaStreTips(bag().item(patch.itemId).daofaData, patch.daofaData);
-        bag().updateDaofaInfo(patch.itemId, patch.daofaData, DaofaOp::dunwu);
+        daofaStreTips(bagDaofaCtrl().item(patch.itemId).daofaData, patch.daofaData);
+        bagDaofaCtrl().updateDaofaInfo(patch.itemId, patch.daofaData, DaofaOp::dunwu);
     });
     viewMgr().EVENT_WILL_CLOSE.subscribe(guard([this](std::string_view window) {
         if (window == sys_daofa_strong_main.name) finishDunwu();
@@ -41,7 +41,7 @@ void DaofaCtrl::reqOneKeyStre(ItemId itemId, int times) {
     request(M_DaoFa::reqOneKeyStre, {.itemId = itemId, .times = times}, [this, itemId](const DaofaData& reply) {
         finishDunwu();
         audio().playSound(kDunwuSound);
-        bag().updateDaofaInfo(itemId, reply, DaofaOp::dunwu);
+        bagDaofaCtrl().updateDaofaInfo(itemId, reply, DaofaOp::dunwu);
         viewMgr().showTip("道法顿悟成功");
     });
 }
@@ -60,13 +60,13 @@ void DaofaCtrl::reqItemsStre(ItemId itemId, const std::vector<ItemId>& deductLis
 
 void DaofaCtrl::finishDunwu() {
     const std::optional<DaofaDunwu> dunwu = std::exchange(_dunwu, std::nullopt);
-    if (dunwu) bag().updateDaofaInfo(dunwu->itemId, dunwu->newData, DaofaOp::dunwu);
+    if (dunwu) bagDaofaCtrl().updateDaofaInfo(dunwu->itemId, dunwu->newData, DaofaOp::dunwu);
 }
 
 void DaofaCtrl::daoFaRefine(ItemId itemId, Callback<DaofaJingyan> onRefined) {
     const auto onReply = [itemId, onRefined](const DaofaData& reply) {
         onRefined({itemId, reply});
-        bag().updateDaofaInfo(itemId, reply, DaofaOp::jingyan);
+        bagDaofaCtrl().updateDaofaInfo(itemId, reply, DaofaOp::jingyan);
     };
     request(M_DaoFa::daoFaRefine, itemId, onReply, [this](ErrorCode code) {
         showErrorMsg(code);

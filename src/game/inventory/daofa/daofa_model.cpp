@@ -16,33 +16,33 @@ constexpr Amount kUsualJingyanSilver = 100000;
 // From this quality on a daofa is worth recycling even when it was never raised.
 constexpr int kPreciousQuality = 4;
 
-BagModel& bag() {
+BagModel& bagDaofaModel() {
     return model<BagModel>();
 }
 
-const GoodsRow& rowOf(const Item& item) {
+const GoodsRow& rowOfDaofaModel(const Item& item) {
     return config<GoodsRow>().at(item.goodsId);
 }
 
-bool isWorn(const Item& item) {
+bool isWornDaofaModel(const Item& item) {
     return DaofaModel::getDisDaofaDress(item.itemId).has_value();
 }
 
 template <class Key>
-Items sortedBy(Items items, Key key) {
+Items sortedByDaofaModel(Items items, Key key) {
     std::stable_sort(items.begin(), items.end(), [&](const Item* a, const Item* b) { return key(*a) < key(*b); });
     return items;
 }
 
 Items inMaterialOrder(Items items) {
-    return sortedBy(std::move(items), [](const Item& item) {
-        const GoodsRow& row = rowOf(item);
+    return sortedByDaofaModel(std::move(items), [](const Item& item) {
+        const GoodsRow& row = rowOfDaofaModel(item);
         return std::tuple(-static_cast<int>(row.goodsType), row.quality, item.daofaData.level.orElse(1),
                           -row.id.value());
     });
 }
 
-Amount expOf(const Items& materials) {
+Amount expOfDaofaModel(const Items& materials) {
     Amount exp = 0;
     for (const Item* material : materials) exp += DaofaModel::materialExp(*material);
     return exp;
@@ -53,14 +53,14 @@ int levelWithin(const Item& daofa, Amount budget) {
     int reached = static_cast<int>(daofa.daofaData.level);
     Amount needed = 0;
     for (int level = reached; level <= DaofaModel::getDaofaDunwuMaxLev() && needed <= budget; ++level) {
-        needed += DaofaModel::getDaofaStreExp(rowOf(daofa).quality, level);
+        needed += DaofaModel::getDaofaStreExp(rowOfDaofaModel(daofa).quality, level);
         reached = level;
     }
     return reached;
 }
 
 std::int64_t gainOfLevel(const Item& daofa, std::int64_t level) {
-    const std::vector<LevelAttrs>& ranges = rowOf(daofa).streAddAttrs;
+    const std::vector<LevelAttrs>& ranges = rowOfDaofaModel(daofa).streAddAttrs;
     if (ranges.empty()) return 0;
     const std::vector<AttrPair> gains = attrsAtLevel({ranges.front()}, level);
     return gains.empty() ? 0 : gains.front().attrValue;
@@ -81,16 +81,17 @@ void DaofaModel::onBagChanged(const BagChange& change) {
 }
 
 Items DaofaModel::getDaofaBagList() {
-    return sortedBy(bag().getBagDataByBagType(BagType::DAOFA), [](const Item& item) {
-        const GoodsRow& row = rowOf(item);
-        return std::tuple(!isWorn(item), row.goodsType, -row.quality, -row.id.value());
+    return sortedByDaofaModel(bagDaofaModel().getBagDataByBagType(BagType::DAOFA), [](const Item& item) {
+        const GoodsRow& row = rowOfDaofaModel(item);
+        return std::tuple(!isWornDaofaModel(item), row.goodsType, -row.quality, -row.id.value());
     });
 }
 
 Items DaofaModel::getDaofasBeDressed(bool unwornOnly) {
     Items daofas = getDaofaBagList();
     std::erase_if(daofas, [&](const Item* item) {
-        return rowOf(*item).goodsType != GoodsType::DAOFA || (unwornOnly ? isWorn(*item) : !item->daofaData.has());
+        return rowOfDaofaModel(*item).goodsType != GoodsType::DAOFA ||
+               (unwornOnly ? isWornDaofaModel(*item) : !item->daofaData.has());
     });
     return daofas;
 }
@@ -98,8 +99,8 @@ Items DaofaModel::getDaofasBeDressed(bool unwornOnly) {
 Items DaofaModel::getDaofaListDifQuality(const std::vector<int>& qualities) {
     Items found;
     for (const int quality : qualities) {
-        for (const Item* item : bag().getBagDataByBagType(BagType::DAOFA)) {
-            if (rowOf(*item).quality == quality) found.push_back(item);
+        for (const Item* item : bagDaofaModel().getBagDataByBagType(BagType::DAOFA)) {
+            if (rowOfDaofaModel(*item).quality == quality) found.push_back(item);
         }
     }
     return found;
@@ -108,11 +109,11 @@ Items DaofaModel::getDaofaListDifQuality(const std::vector<int>& qualities) {
 std::vector<RecycleCandidate> DaofaModel::getRecycleDataInDaofaBag(const std::optional<std::vector<int>>& qualities) {
     std::vector<RecycleCandidate> candidates;
     for (const Item* daofa : getDaofasBeDressed()) {
-        const int quality = rowOf(*daofa).quality;
+        const int quality = rowOfDaofaModel(*daofa).quality;
         const bool wasRaised = daofa->daofaData.streExp > 0 || daofa->daofaData.refineLv > 1;
         if (quality >= kUnrecyclableQuality || (quality < kPreciousQuality && !wasRaised)) continue;
         if (qualities && std::count(qualities->begin(), qualities->end(), quality) == 0) continue;
-        candidates.push_back({daofa, isWorn(*daofa)});
+        candidates.push_back({daofa, isWornDaofaModel(*daofa)});
     }
     return candidates;
 }
@@ -126,10 +127,11 @@ int DaofaModel::getMasterRefineLv(ItemId discItemId) {
 }
 
 Items DaofaModel::getDaofaExpsList(ItemId target) {
-    return inMaterialOrder(bag().getBagDataByFilter(BagType::DAOFA, [&](const Item& item, const GoodsRow& row) {
-        if (item.itemId == target || isWorn(item)) return false;
-        return row.goodsType == GoodsType::DAOFAEXP || (item.daofaData.refineLv == 1 && row.canEat);
-    }));
+    return inMaterialOrder(
+        bagDaofaModel().getBagDataByFilter(BagType::DAOFA, [&](const Item& item, const GoodsRow& row) {
+            if (item.itemId == target || isWornDaofaModel(item)) return false;
+            return row.goodsType == GoodsType::DAOFAEXP || (item.daofaData.refineLv == 1 && row.canEat);
+        }));
 }
 
 Items DaofaModel::getDaofasStreItems() const {
@@ -173,22 +175,23 @@ std::optional<Amount> DaofaModel::getMaxDunwuExp(GoodsId goodsId) {
 
 Amount DaofaModel::investedExp(const Item& daofa) {
     Amount exp = daofa.daofaData.streExp;
-    for (int level = 1; level < daofa.daofaData.level; ++level) exp += getDaofaStreExp(rowOf(daofa).quality, level);
+    for (int level = 1; level < daofa.daofaData.level; ++level)
+        exp += getDaofaStreExp(rowOfDaofaModel(daofa).quality, level);
     return exp;
 }
 
 Amount DaofaModel::materialExp(const Item& material) {
-    const GoodsRow& row = rowOf(material);
+    const GoodsRow& row = rowOfDaofaModel(material);
     return material.daofaData.has() && row.canEat ? investedExp(material) + *row.canEat : row.param1;
 }
 
 DunwuPreview DaofaModel::getDaofaMtrlLvExp(const Item& daofa) const {
-    const Amount exp = expOf(getDaofasStreItems());
+    const Amount exp = expOfDaofaModel(getDaofasStreItems());
     return {levelWithin(daofa, exp + daofa.daofaData.streExp) - static_cast<int>(daofa.daofaData.level), exp};
 }
 
 DunwuInReach DaofaModel::getStreMaxLvByMaterials(const Item& daofa) {
-    const Amount exp = expOf(getDaofaExpsList(daofa.itemId));
+    const Amount exp = expOfDaofaModel(getDaofaExpsList(daofa.itemId));
     // Unlike the preview, this does not count a step that is covered exactly.
     return {levelWithin(daofa, exp + daofa.daofaData.streExp - 1), exp};
 }
@@ -209,7 +212,7 @@ std::vector<AttrPair> DaofaModel::getDaofaRefineByCurLv(GoodsId goodsId, std::in
 }
 
 std::int64_t DaofaModel::getAddRfnUpValue(const Item& daofa, int attrType) {
-    const std::vector<LevelAttrs>& ranges = rowOf(daofa).refineAddAttrs;
+    const std::vector<LevelAttrs>& ranges = rowOfDaofaModel(daofa).refineAddAttrs;
     if (ranges.empty()) return 0;
     for (const AttrPair& gain : ranges.front().attrs) {
         if (gain.attrType == attrType) return gain.attrValue;

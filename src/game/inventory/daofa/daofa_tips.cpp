@@ -15,7 +15,7 @@ bool hasDaofaMaster(const M_Tips::Changes& changes) {
     return changes.wxds_daofaStreLv.has() || changes.wxds_daofaRefineLv.has();
 }
 
-Floater onUpgradeScreen(TipLines lines) {
+Floater onUpgradeScreenDaofaTips(TipLines lines) {
     return {.lines = std::move(lines), .windowTag = std::string(sys_daofa_strong_main.name)};
 }
 
@@ -33,7 +33,7 @@ void daofaStreTips(const DaofaData& oldData, const DaofaData& newData) {
         if (!master) addGainLines(lines, oldData.streAttrs, newData.streAttrs);
     }
     if (master) std::ranges::move(tips.pushedLines(), std::back_inserter(lines));
-    tips.show(onUpgradeScreen(std::move(lines)));
+    tips.show(onUpgradeScreenDaofaTips(std::move(lines)));
 }
 
 void daofaRfnTips(const DaofaData& oldData, const DaofaData& newData) {
@@ -44,7 +44,7 @@ void daofaRfnTips(const DaofaData& oldData, const DaofaData& newData) {
     } else {
         addGainLines(lines, oldData.refineAttrs, newData.refineAttrs);
     }
-    tips.show(onUpgradeScreen(std::move(lines)));
+    tips.show(onUpgradeScreenDaofaTips(std::move(lines)));
 }
 
 }  // namespace cloudstep

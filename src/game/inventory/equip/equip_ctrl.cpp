@@ -7,7 +7,7 @@
 namespace cloudstep {
 namespace {
 
-BagModel& bag() {
+BagModel& bagEquipCtrl() {
     return model<BagModel>();
 }
 
@@ -29,26 +29,26 @@ void EquipCtrl::init() {
 
 void EquipCtrl::strengthen(const M_Equip::StrengthenRequest& order) {
     request(M_Equip::strengthen, order, [itemId = *order.itemId](const EquipData& reply) {
-        bag().updateEquipInfo(itemId, reply, EquipOp::strengthen);
+        bagEquipCtrl().updateEquipInfo(itemId, reply, EquipOp::strengthen);
     });
 }
 
 void EquipCtrl::refine(const M_Equip::RefineRequest& feeding) {
     request(M_Equip::refine, feeding, [this, itemId = *feeding.itemId](const EquipData& reply) {
         const bool hasRisen = reply.refineLv > getModel().getOldRefineLv().value_or(1);
-        if (hasRisen && bag().ifExist(itemId)) equipRfnTips(itemId, reply);
-        bag().updateEquipInfo(itemId, reply, EquipOp::refine);
+        if (hasRisen && bagEquipCtrl().ifExist(itemId)) equipRfnTips(itemId, reply);
+        bagEquipCtrl().updateEquipInfo(itemId, reply, EquipOp::refine);
     });
 }
 
 void EquipCtrl::upStar(const M_Equip::UpStarRequest& order, Callback<> onAccepted) {
     request(M_Equip::upStar, order, [this, itemId = *order.itemId, onAccepted](const EquipData& reply) {
         onAccepted();
-        if (const Item* before = bag().getGoodsInfoByItemId(itemId)) {
+        if (const Item* before = bagEquipCtrl().getGoodsInfoByItemId(itemId)) {
             showNewStar(reply, *before);
             if (reply.starAttrs.has()) equipWakeTips(itemId, reply);
         }
-        bag().updateEquipInfo(itemId, reply, EquipOp::upStar);
+        bagEquipCtrl().updateEquipInfo(itemId, reply, EquipOp::upStar);
     });
 }
 

@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-BagModel& bag() {
+BagModel& bagEquipModel() {
     return model<BagModel>();
 }
 
@@ -27,11 +27,11 @@ struct StarGroups {
     std::map<int, Group> groups;
 };
 
-const StarGroups::Group& groupOf(const EquipUpStarRow& row) {
+const StarGroups::Group& groupOfEquipModel(const EquipUpStarRow& row) {
     return service<StarGroups>().groups.at(row.groupId);
 }
 
-void append(GoodsAmounts& list, const GoodsAmounts& more) {
+void appendEquipModel(GoodsAmounts& list, const GoodsAmounts& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 
@@ -100,7 +100,7 @@ int EquipModel::getEquipWakeId(int groupId, std::int64_t starLv) {
 
 bool EquipModel::isEquipWakeMaxLV(int rowId) {
     const EquipUpStarRow& row = config<EquipUpStarRow>().at(rowId);
-    return row.starLv >= groupOf(row).rbegin()->first;
+    return row.starLv >= groupOfEquipModel(row).rbegin()->first;
 }
 
 int EquipModel::getStar(GoodsId goodsId, std::int64_t starLv) {
@@ -111,7 +111,7 @@ int EquipModel::getStar(GoodsId goodsId, std::int64_t starLv) {
 
 OneKeyStarUp EquipModel::getOneKeyWakeConsum(int rowId) {
     const EquipUpStarRow& present = config<EquipUpStarRow>().at(rowId);
-    const StarGroups::Group& group = groupOf(present);
+    const StarGroups::Group& group = groupOfEquipModel(present);
     const auto nextStar = std::find_if(group.begin(), group.end(), [&](const auto& entry) {
         return entry.second->star > present.star && entry.second->stage == 0;
     });
@@ -121,9 +121,9 @@ OneKeyStarUp EquipModel::getOneKeyWakeConsum(int rowId) {
     GoodsAmounts resources;
     for (const auto& [starLv, row] : group) {
         if (starLv < present.starLv || starLv >= target || row->upgradeCost.empty()) continue;
-        append(goods, row->upgradeCost);
-        append(goods, row->propsCost1);
-        append(resources, row->propsCost2);
+        appendEquipModel(goods, row->upgradeCost);
+        appendEquipModel(goods, row->propsCost1);
+        appendEquipModel(resources, row->propsCost2);
     }
     return {mergeGoods(goods), mergeGoods(resources), target};
 }
@@ -145,10 +145,10 @@ void EquipModel::onBagChanged(const BagChange& change) {
 }
 
 void EquipModel::takePushedEquip(ItemId itemId, const EquipData& fields) {
-    if (!bag().ifExist(itemId)) return;
-    const EquipData before = bag().item(itemId).equipData;
+    if (!bagEquipModel().ifExist(itemId)) return;
+    const EquipData before = bagEquipModel().item(itemId).equipData;
     // A push does not say how the piece was raised.
-    bag().updateEquipInfo(itemId, fields, EquipOp{});
+    bagEquipModel().updateEquipInfo(itemId, fields, EquipOp{});
     EVENT_UPDATE_EQUIP.fire({itemId, before, fields});
 }
 
@@ -156,7 +156,7 @@ GoodsAmounts EquipModel::getEquipWakeGood() {
     GoodsAmounts chips;
     for (const GoodsRow& row : config<GoodsRow>()) {
         if (row.goodsType != GoodsType::EQUIP_CHIP || !row.resolveUpStar) continue;
-        if (const Amount held = bag().getGoodsCountById(row.id); held > 0) chips.push_back({row.id, held});
+        if (const Amount held = bagEquipModel().getGoodsCountById(row.id); held > 0) chips.push_back({row.id, held});
     }
     return chips;
 }
@@ -168,20 +168,20 @@ std::vector<GoodsId> EquipModel::getEquipWakeResolveReward() {
 std::vector<GoodsId> EquipModel::getClExpsList() {
     std::vector<GoodsId> stones;
     for (const GoodsId stone : commonConfig<std::vector<GoodsId>>("quenchStone")) {
-        stones.insert(stones.end(), bag().getGoodsCountById(stone), stone);
+        stones.insert(stones.end(), bagEquipModel().getGoodsCountById(stone), stone);
     }
     return stones;
 }
 
 Items EquipModel::getEquipsByPos(int slot, bool unwornOnly) {
-    Items equips = bag().getEquipsByType(EquipSelection::SEL_EQUIP, EquipConst::equipSubType(slot));
+    Items equips = bagEquipModel().getEquipsByType(EquipSelection::SEL_EQUIP, EquipConst::equipSubType(slot));
     if (unwornOnly)
         std::erase_if(equips, [](const Item* equip) { return getDiscipleEquipDress(equip->itemId).has_value(); });
     return equips;
 }
 
 const Item* EquipModel::getEquipByItemId(ItemId itemId, int slot) {
-    const Item* equip = bag().getGoodsInfoByItemId(itemId);
+    const Item* equip = bagEquipModel().getGoodsInfoByItemId(itemId);
     if (!equip) return nullptr;
     const GoodsRow& row = config<GoodsRow>().at(equip->goodsId);
     return row.goodsType == GoodsType::EQUIP && row.subType == EquipConst::equipSubType(slot) ? equip : nullptr;
@@ -224,7 +224,7 @@ std::string EquipModel::isJueXin(const Item& equip) {
 
 std::vector<RecycleCandidate> EquipModel::getRecycleDataInEquipBag(std::optional<int> subType) {
     std::vector<RecycleCandidate> candidates;
-    for (const Item* equip : bag().getEquipsByType(EquipSelection::SEL_EQUIP, subType)) {
+    for (const Item* equip : bagEquipModel().getEquipsByType(EquipSelection::SEL_EQUIP, subType)) {
         const bool isWorn = getDiscipleEquipDress(equip->itemId).has_value();
         if (isWorn || equip->equipData.quality < kUnrecyclableQuality) candidates.push_back({equip, isWorn});
     }
@@ -232,7 +232,7 @@ std::vector<RecycleCandidate> EquipModel::getRecycleDataInEquipBag(std::optional
 }
 
 Items EquipModel::getRecycleDataInExclusiveBag() {
-    Items pieces = bag().getEquipsByType(EquipSelection::EXT_SEL_EQUIP);
+    Items pieces = bagEquipModel().getEquipsByType(EquipSelection::EXT_SEL_EQUIP);
     std::erase_if(pieces, [](const Item* piece) {
         const GoodsRow& row = config<GoodsRow>().at(piece->goodsId);
         return row.resolve.empty() || row.quality >= kUnrecyclableQuality;

@@ -16,11 +16,11 @@ bool hasEquipMaster(const M_Tips::Changes& changes) {
     return changes.wxds_streLevel.has() || changes.wxds_refineLv.has();
 }
 
-void append(TipLines& lines, TipLines more) {
+void appendEquipTips(TipLines& lines, TipLines more) {
     std::ranges::move(more, std::back_inserter(lines));
 }
 
-Floater onUpgradeScreen(TipLines lines) {
+Floater onUpgradeScreenEquipTips(TipLines lines) {
     return {.lines = std::move(lines), .windowTag = std::string(sys_equip_strong_main.name)};
 }
 
@@ -45,17 +45,17 @@ void equipStreTips(const EquipData& oldData, const EquipData& newData, bool crit
     } else {
         lines.push_back(tipLine(strengthenPlain, times, rise));
     }
-    hasEquipMaster(tips.pending()) ? append(lines, tips.pushedLines())
+    hasEquipMaster(tips.pending()) ? appendEquipTips(lines, tips.pushedLines())
                                    : addGainLines(lines, oldData.streAttrs, newData.streAttrs);
-    tips.show(onUpgradeScreen(std::move(lines)));
+    tips.show(onUpgradeScreenEquipTips(std::move(lines)));
 }
 
 void equipRfnTips(ItemId itemId, const EquipData& newData) {
     TipsCtrl& tips = ctrl<TipsCtrl>();
     TipLines lines{tipLine(refineHead), tipLine(refineLevel, *newData.refineLv)};
-    if (hasEquipMaster(tips.pending())) append(lines, tips.pushedLines());
+    if (hasEquipMaster(tips.pending())) appendEquipTips(lines, tips.pushedLines());
     addGainLines(lines, model<BagModel>().item(itemId).equipData.refineAttrs, newData.refineAttrs);
-    tips.show(onUpgradeScreen(std::move(lines)));
+    tips.show(onUpgradeScreenEquipTips(std::move(lines)));
 }
 
 void equipWakeTips(ItemId itemId, const EquipData& newData) {
@@ -70,7 +70,7 @@ void equipWakeTips(ItemId itemId, const EquipData& newData) {
         const AttrDefineRow& define = config<AttrDefineRow>().at(static_cast<int>(type));
         lines.push_back(tipLine(attrUp, (define.isRatio ? "道友" : "") + define.name, attrValueText(define.id, gain)));
     }
-    tips.show(onUpgradeScreen(std::move(lines)));
+    tips.show(onUpgradeScreenEquipTips(std::move(lines)));
 }
 
 }  // namespace cloudstep

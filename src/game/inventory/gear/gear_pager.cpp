@@ -14,10 +14,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr double kTurnSeconds = 0.2;
-constexpr double kSwipeDelay = 0.02;
+constexpr double kGearPagerTurnSeconds = 0.2;
+constexpr double kGearPagerSwipeDelay = 0.02;
 constexpr double kEdgeHintSeconds = 0.3;
-constexpr float kSwipeDistance = 25;
+constexpr float kGearPagerSwipeDistance = 25;
 
 }  // namespace
 
@@ -93,8 +93,8 @@ void GearPager::bind() {
 void GearPager::onSwipe(Widget& area, void (GearPager::*turn)(int)) {
     const auto onTouch = [this, turn](const TouchEvent& event) {
         const float travel = event.travel().x;
-        if (!event.released() || std::abs(travel) <= kSwipeDistance) return;
-        callAfter(kSwipeDelay, [this, turn, travel] { (this->*turn)(travel < 0 ? 1 : -1); });
+        if (!event.released() || std::abs(travel) <= kGearPagerSwipeDistance) return;
+        callAfter(kGearPagerSwipeDelay, [this, turn, travel] { (this->*turn)(travel < 0 ? 1 : -1); });
     };
     area.onTouch(guard(onTouch), false, false);
 }
@@ -116,7 +116,7 @@ void GearPager::hintEdge() {
 }
 
 void GearPager::turnTo(int index) {
-    turnTo(index, kTurnSeconds);
+    turnTo(index, kGearPagerTurnSeconds);
     _onTurned();
 }
 

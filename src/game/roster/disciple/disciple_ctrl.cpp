@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kBreakThroughSound = 6049;
 
-BagModel& bag() {
+BagModel& bagDiscipleCtrl() {
     return model<BagModel>();
 }
 
@@ -32,21 +32,21 @@ void DiscipleCtrl::levelUp(const M_Disciple::LevelUpRequest& feeding) {
 
 void DiscipleCtrl::trainning(const M_Disciple::TrainRequest& training) {
     request(M_Disciple::trainning, training, [itemId = *training.itemId](const M_Disciple::TrainReply& reply) {
-        bag().upDataDiscipleLastData({.itemId = itemId, .lastTrainRet = reply.list, .flag = reply.flag});
+        bagDiscipleCtrl().upDataDiscipleLastData({.itemId = itemId, .lastTrainRet = reply.list, .flag = reply.flag});
     });
 }
 
 void DiscipleCtrl::replyTrain(const M_Disciple::TrainRequest& answer) {
     request(M_Disciple::replyTrain, answer, [this, answer] {
         getModel().EVENT_TRAINING_ANSWERED.fire(answer.itemId, answer.accept);
-        bag().upDataDiscipleLastData({.itemId = answer.itemId});
+        bagDiscipleCtrl().upDataDiscipleLastData({.itemId = answer.itemId});
     });
 }
 
 void DiscipleCtrl::fastTrainning(const AutoTraining& run, Callback<AutoTrainingRound> onRound) {
     request(M_Disciple::fastTrainning, run.request, [run, onRound](const M_Disciple::TrainReply& reply) {
-        bag().upDataDiscipleLastData({.itemId = run.request.itemId, .lastTrainRet = reply.list, .flag = reply.flag},
-                                     true);
+        bagDiscipleCtrl().upDataDiscipleLastData(
+            {.itemId = run.request.itemId, .lastTrainRet = reply.list, .flag = reply.flag}, true);
         const AutoTrainingRound round = roundOf(run, reply);
         if (run.roundsDone() == 0) {
             viewMgr().showUI(pop_disciple_auto_training, round);
@@ -67,8 +67,8 @@ void DiscipleCtrl::refineSoul(ItemId itemId, Callback<> onNewLevel) {
     request(M_Disciple::refineSoul, {.itemId = itemId}, [this, onNewLevel](const DiscipleData& reply) {
         getModel().setRefineLv(reply);
         if (reply.refineLv.has()) onNewLevel();
-        bag().updateDiscipleData(reply);
-        bag().updatePracticeData();
+        bagDiscipleCtrl().updateDiscipleData(reply);
+        bagDiscipleCtrl().updatePracticeData();
         getModel().EVENT_PRACTICED.fire();
     });
 }
@@ -76,8 +76,8 @@ void DiscipleCtrl::refineSoul(ItemId itemId, Callback<> onNewLevel) {
 void DiscipleCtrl::activeRealm(ItemId itemId) {
     request(M_Disciple::activeRealm, {.itemId = itemId}, [this, itemId](const DiscipleData& reply) {
         if (reply.realmLv <= DiscipleModel::getRealmLv(itemId)) return;
-        viewMgr().showUI(pop_state_success, {.goodsInfo = bag().item(itemId)});
-        bag().updateDiscipleData(reply);
+        viewMgr().showUI(pop_state_success, {.goodsInfo = bagDiscipleCtrl().item(itemId)});
+        bagDiscipleCtrl().updateDiscipleData(reply);
         getModel().EVENT_PRACTICED.fire();
     });
 }
@@ -96,7 +96,7 @@ void DiscipleCtrl::exclusiveQuench(const M_Disciple::QuenchRequest& feeding, int
 void DiscipleCtrl::oneKeyQuench(ItemId itemId, int times) {
     const M_Disciple::OneKeyQuenchRequest asked{.itemId = itemId, .times = times, .flag = 1};
     request(M_Disciple::oneKeyQuench, asked, [this, itemId, times](const M_Disciple::OneKeyQuenchReply& reply) {
-        bag().updateDiscipleData({.itemId = itemId, .quenchLv = reply.quenchLv});
+        bagDiscipleCtrl().updateDiscipleData({.itemId = itemId, .quenchLv = reply.quenchLv});
         getModel().EVENT_QUENCHED.fire();
         if (times > 0) getModel().EVENT_QUENCH_LEVELS_GAINED.fire(times);
     });

@@ -21,7 +21,7 @@ bool isGridOpen(int grid) {
     return RedDotModel::openVisible(fmt::format("pnlGodGridItem{}", grid), sys_god_grid_info.name);
 }
 
-bool holds(const GoodsAmount& goods) {
+bool holdsGodGridReddots(const GoodsAmount& goods) {
     return model<BagModel>().getGoodsCountById(goods.goodsId) >= goods.amount;
 }
 
@@ -31,9 +31,9 @@ bool canBreakUp(const GodGridRecord& record) {
     if (!row) return false;
     const GoodsAmounts& costs = row->goodsCost[static_cast<std::size_t>(record.idx - 1)];
     for (std::size_t at = 0; at < std::min<std::size_t>(2, costs.size()); ++at) {
-        if (!holds(costs[at])) return false;
+        if (!holdsGodGridReddots(costs[at])) return false;
     }
-    return !row->resCost || holds(*row->resCost);
+    return !row->resCost || holdsGodGridReddots(*row->resCost);
 }
 
 // Each grid's sub-node of a page button starts again unlit; `lit` says which grids raise theirs.

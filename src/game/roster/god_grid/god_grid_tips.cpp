@@ -29,7 +29,7 @@ void godgridBreakUpTips(const GodGridBreak& now, const GodGridBreak& next) {
 
 void godgridTunshiTips(const FeedResult& result) {
     ctrl<TipsCtrl>().show(
-        {.lines = feedingLines(result, {gridUp, gridLevel, gridAttr, gridFed, gridExp}), .alone = false});
+        {.lines = feedingLines(result, {gridUp, gridLevel, TipLine::gridAttr, gridFed, gridExp}), .alone = false});
 }
 
 }  // namespace cloudstep

@@ -15,7 +15,7 @@ namespace {
 
 using Kinds = std::set<GoodsId>;
 
-GoodsId kindOf(ItemId itemId) {
+GoodsId kindOfDiscipleChoice(ItemId itemId) {
     return model<BagModel>().getDiscipleGoodsIdByItemId(itemId);
 }
 
@@ -40,13 +40,13 @@ public:
         _occupant = _grid ? *_grid->discItemId : lineup.getFateDataFormIndex(target.fateSlot);
         _present = _taken = lineup.fateGoodsIds();
         for (const LineupGrid* grid : lineup.getDiscipleList()) {
-            const GoodsId kind = kindOf(grid->discItemId);
+            const GoodsId kind = kindOfDiscipleChoice(grid->discItemId);
             _taken.insert(kind);
             if (grid == _grid) continue;
             _present.insert(kind);
             for (const int fateId : fatesOf(kind)) _fates.push_back(fateId);
         }
-        _taken.erase(kindOf(_occupant));
+        _taken.erase(kindOfDiscipleChoice(_occupant));
         _baseline = countFulfilled(_fates, _present);
         if (!_grid) return;
         for (const Gear gear : {Gear::equip, Gear::daofa}) {
@@ -74,7 +74,7 @@ public:
         candidate.fatesByGear = countFulfilled(own, _worn);
         std::vector<GoodsId> others = lineup.getCombines(disciple.goodsId);
         std::erase(others, candidate.goodsId);
-        if (!others.empty() && others.front() != kindOf(_occupant)) candidate.partner = others.front();
+        if (!others.empty() && others.front() != kindOfDiscipleChoice(_occupant)) candidate.partner = others.front();
         return candidate;
     }
 

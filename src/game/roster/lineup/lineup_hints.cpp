@@ -18,7 +18,7 @@ const Item* recordIn(const std::vector<ItemId>& slots, int slot) {
     return model<BagModel>().getGoodsInfoByItemId(itemInSlot(slots, slot));
 }
 
-int qualityOf(const Item& item) {
+int qualityOfLineupHints(const Item& item) {
     return config<GoodsRow>().at(item.goodsId).quality;
 }
 
@@ -48,7 +48,7 @@ bool LineupModel::isEquipClothes(LineupPlace place, int slot, const Items& candi
     const LineupGrid* grid = filledAt(place);
     if (!grid || candidates.empty()) return false;
     const Item* worn = recordIn(grid->equips, slot);
-    return !worn || qualityOf(*worn) < qualityOf(*candidates.front());
+    return !worn || qualityOfLineupHints(*worn) < qualityOfLineupHints(*candidates.front());
 }
 
 bool LineupModel::isEquipDaofa(LineupPlace place, int slot) const {
@@ -59,7 +59,8 @@ bool LineupModel::isEquipDaofa(LineupPlace place, int slot) const {
     const Items candidates = model<BagModel>().getBagDataByGoodsType(GoodsType::DAOFA, BagType::DAOFA);
     return std::any_of(candidates.begin(), candidates.end(), [&](const Item* candidate) {
         if (beside && candidate->goodsId == beside->goodsId) return false;
-        return (!worn || qualityOf(*candidate) > qualityOf(*worn)) && !findWearer(Gear::daofa, candidate->itemId);
+        return (!worn || qualityOfLineupHints(*candidate) > qualityOfLineupHints(*worn)) &&
+               !findWearer(Gear::daofa, candidate->itemId);
     });
 }
 

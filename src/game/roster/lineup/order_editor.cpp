@@ -16,10 +16,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kRowGap = 5;
-constexpr double kTipSeconds = 2;
+constexpr float kOrderEditorRowGap = 5;
+constexpr double kOrderEditorTipSeconds = 2;
 constexpr std::string_view kClosedTip = "该位置未开启！";
-constexpr std::array kPages{"pnlBg1", "pnlBg2"};
+constexpr std::array kOrderEditorPages{"pnlBg1", "pnlBg2"};
 constexpr std::array kTemplates{"pnlEmbattle", "pnlXinFaCell"};
 
 void showIfPresent(TableViewCell& row, std::string_view name, bool visible) {
@@ -34,11 +34,11 @@ OrderEditor::OrderEditor(ViewBase& host, Options options)
       _order(model<LineupModel>().order()),
       _openCount(openPlaceCount()),
       _rowCount(editorRowCount() - (_options.leaveLeaderOut ? 1 : 0)),
-      _tipLock(*this, "tip", kTipSeconds) {}
+      _tipLock(*this, "tip", kOrderEditorTipSeconds) {}
 
 void OrderEditor::start() {
-    const float pitch = _host.widget(kTemplates[disciples]).getContentSize().height + kRowGap;
-    const float rows = pitch * static_cast<float>(std::max(_rowCount, _options.leastRows)) - kRowGap;
+    const float pitch = _host.widget(kTemplates[disciples]).getContentSize().height + kOrderEditorRowGap;
+    const float rows = pitch * static_cast<float>(std::max(_rowCount, _options.leastRows)) - kOrderEditorRowGap;
     _host.widget("pnlBG").setHeight(rows + _options.roomBelow);
     _host.child<TabBar>("nodeTitle").setTabs({"道友布阵", "心法布阵"}, guard([this](int tab) {
                                                  showTab(tab == 1 ? disciples : xinfa);
@@ -55,7 +55,7 @@ void OrderEditor::reload() {
 }
 
 void OrderEditor::showTab(Tab tab) {
-    for (const Tab page : {disciples, xinfa}) _host.widget(kPages[page]).setVisible(page == tab);
+    for (const Tab page : {disciples, xinfa}) _host.widget(kOrderEditorPages[page]).setVisible(page == tab);
     if (Node* titleBar = _host.getUIChild("imgTitleBar")) titleBar->setVisible(tab == disciples);
     if (!_lists[tab]) buildList(tab);
 }
@@ -63,11 +63,11 @@ void OrderEditor::showTab(Tab tab) {
 void OrderEditor::buildList(Tab tab) {
     Widget& cell = _host.widget(kTemplates[tab]);
     _lists[tab] = TableViewMove::create({
-        .parent = &widget(_host.widget(kPages[tab]), "pnlList"),
+        .parent = &widget(_host.widget(kOrderEditorPages[tab]), "pnlList"),
         .max = _rowCount,
         .cell = &cell,
         .childCell = &widget(cell, "pnlXinfa"),
-        .interval = kRowGap,
+        .interval = kOrderEditorRowGap,
         .dataCB = guard([this, tab](TableViewCell& row, int number) { fillRow(tab, row, number); }),
         .moveCB = guard([this](const std::vector<TableViewCell*>& rows) { showRanks(rows); }),
         .endedCB = guard([this](int from, int to) { dropRow(from, to); }),

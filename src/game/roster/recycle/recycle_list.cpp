@@ -26,7 +26,7 @@ std::int64_t scoreOf(const RecycleRow& row, std::int64_t worth, std::int64_t lev
     return score;
 }
 
-RecycleRow rowOf(const Item& item, Use use, GoodsAmounts refund) {
+RecycleRow rowOfRecycleList(const Item& item, Use use, GoodsAmounts refund) {
     const GoodsRow& goods = config<GoodsRow>().at(item.goodsId);
     return {.itemId = item.itemId,
             .goodsId = item.goodsId,
@@ -36,8 +36,8 @@ RecycleRow rowOf(const Item& item, Use use, GoodsAmounts refund) {
             .refund = std::move(refund)};
 }
 
-RecycleRow rowOf(const RecycleCandidate& gear, GoodsAmounts refund) {
-    return rowOf(*gear.item, gear.isWorn ? Use::worn : Use::none, std::move(refund));
+RecycleRow rowOfRecycleList(const RecycleCandidate& gear, GoodsAmounts refund) {
+    return rowOfRecycleList(*gear.item, gear.isWorn ? Use::worn : Use::none, std::move(refund));
 }
 
 Use useOf(const DiscipleToRecycle& disciple) {
@@ -52,7 +52,7 @@ Rows discipleRows() {
         const Item& item = *disciple.item;
         const DiscipleData& data = item.discipleData;
         const RecycleRefund refund = model<RecycleModel>().calculateRecycleResourceDisciple({&item}).front();
-        RecycleRow& row = rows.emplace_back(rowOf(item, useOf(disciple), refund.goodsList));
+        RecycleRow& row = rows.emplace_back(rowOfRecycleList(item, useOf(disciple), refund.goodsList));
         row.name = DiscipleModel::getDiscipleName(item.goodsId);
         if (data.breakLv != 0) row.name += fillText("+$1", *data.breakLv);
         row.quality = static_cast<int>(data.quality);
@@ -65,7 +65,7 @@ Rows equipRows(const RecycleFilter& filter) {
     Rows rows;
     for (const RecycleCandidate& piece : EquipModel::getRecycleDataInEquipBag(filter.subType)) {
         const RecycleRefund refund = RecycleModel::calculateRecycleResourceEquip({piece.item}).front();
-        RecycleRow& row = rows.emplace_back(rowOf(piece, refund.goodsList));
+        RecycleRow& row = rows.emplace_back(rowOfRecycleList(piece, refund.goodsList));
         row.quality = static_cast<int>(piece.item->equipData.quality);
         row.score = scoreOf(row, std::ssize(row.refund), piece.item->equipData.level);
     }
@@ -76,7 +76,7 @@ Rows daofaRows(const RecycleFilter& filter) {
     Rows rows;
     for (const RecycleCandidate& daofa : DaofaModel::getRecycleDataInDaofaBag(filter.qualities)) {
         const RecycleRefund refund = RecycleModel::calculateRecycleResourceDaoFa({daofa.item}).front();
-        RecycleRow& row = rows.emplace_back(rowOf(daofa, refund.goodsList));
+        RecycleRow& row = rows.emplace_back(rowOfRecycleList(daofa, refund.goodsList));
         row.score = scoreOf(row, std::ssize(row.refund), daofa.item->daofaData.level);
     }
     return rows;
@@ -85,7 +85,8 @@ Rows daofaRows(const RecycleFilter& filter) {
 Rows exclusiveRows() {
     Rows rows;
     for (const Item* piece : EquipModel::getRecycleDataInExclusiveBag()) {
-        RecycleRow& row = rows.emplace_back(rowOf(*piece, Use::none, config<GoodsRow>().at(piece->goodsId).resolve));
+        RecycleRow& row =
+            rows.emplace_back(rowOfRecycleList(*piece, Use::none, config<GoodsRow>().at(piece->goodsId).resolve));
         row.score = scoreOf(row, std::ssize(row.refund), 0);
     }
     return rows;
@@ -95,7 +96,7 @@ Rows runeRows(const RecycleFilter& filter) {
     Rows rows;
     for (const RecycleCandidate& rune : RunesModel::getRecycleDataInRunesBag(filter.qualities)) {
         const RuneData& data = rune.item->runeData;
-        RecycleRow& row = rows.emplace_back(rowOf(rune, {{ResType::RUNE_EXP, data.normalExp}}));
+        RecycleRow& row = rows.emplace_back(rowOfRecycleList(rune, {{ResType::RUNE_EXP, data.normalExp}}));
         row.score = scoreOf(row, data.normalExp, data.level);
     }
     return rows;

@@ -47,7 +47,7 @@ Way wayOf(RecycleConst::ItemType kind) {
     return {};
 }
 
-SystemId oneKeySystem(RecycleConst::ItemType kind) {
+SystemId oneKeySystemRecycleTab(RecycleConst::ItemType kind) {
     return systemOf("btnYiJian", wayOf(kind).screen);
 }
 
@@ -133,7 +133,7 @@ void RecycleTab::clickRecycle(const RecycleRow& row) const {
 }
 
 void RecycleTab::clickAutoRecycle() const {
-    if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem(_kind))) return;
+    if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystemRecycleTab(_kind))) return;
     if (const std::optional<RecycleRequest> preview = previewOfAll(_kind, _rows.items())) {
         ctrl<RecycleCtrl>().recycle(*preview,
                                     guard([this](const RecyclePreview& preview) { eventTipGoodsList(preview); }));
@@ -151,7 +151,7 @@ void RecycleTab::eventTipGoodsList(const RecyclePreview& preview) const {
 }
 
 void RecycleTab::setBtnState() {
-    _layout->get("btnYiJian").setGray(!model<OpenModel>().systemIsOpen(oneKeySystem(_kind)));
+    _layout->get("btnYiJian").setGray(!model<OpenModel>().systemIsOpen(oneKeySystemRecycleTab(_kind)));
 }
 
 }  // namespace cloudstep

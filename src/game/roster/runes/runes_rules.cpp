@@ -10,19 +10,19 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPurple = 4;
+constexpr int kRunesRulesPurple = 4;
 
-int qualityOf(const Item& rune) {
+int qualityOfRunesRules(const Item& rune) {
     return config<GoodsRow>().at(rune.goodsId).quality;
 }
 
-bool isWorn(const Item& rune) {
+bool isWornRunesRules(const Item& rune) {
     return RunesModel::getDiscipleRunesDress(rune.itemId).has_value();
 }
 
 bool isInTab(const Item& rune, int tab) {
     const std::optional<std::vector<int>> qualities = qualitiesOfTab(tab);
-    return !qualities || std::count(qualities->begin(), qualities->end(), qualityOf(rune)) > 0;
+    return !qualities || std::count(qualities->begin(), qualities->end(), qualityOfRunesRules(rune)) > 0;
 }
 
 // The bag's runes that `keep` accepts, the highest score first.
@@ -46,9 +46,11 @@ std::optional<std::vector<int>> qualitiesOfTab(int tab) {
 }
 
 RuneIds runesInBag(int tab) {
-    return listRunes(
-        [tab](const Item& rune) { return isInTab(rune, tab); },
-        [](const Item& rune) { return (isWorn(rune) ? 1000 : 1) + 100 * qualityOf(rune) + rune.runeData.level; });
+    return listRunes([tab](const Item& rune) { return isInTab(rune, tab); },
+                     [](const Item& rune) {
+                         return (isWornRunesRules(rune) ? 1000 : 1) + 100 * qualityOfRunesRules(rune) +
+                                rune.runeData.level;
+                     });
 }
 
 std::vector<int> attrsBesideSlot(const RunesChooseArgs& slot) {
@@ -66,9 +68,11 @@ RuneIds runesForSlot(const RunesChooseArgs& slot, int tab, bool hideWorn) {
     const std::vector<int> present = attrsBesideSlot(slot);
     const auto score = [&](const Item& rune) {
         const auto clashes = std::count(present.begin(), present.end(), RunesModel::attrOf(rune).attrType);
-        return (isWorn(rune) ? 10000 : 0) - 1000 * clashes + 100 * qualityOf(rune) + 10 * rune.runeData.level;
+        return (isWornRunesRules(rune) ? 10000 : 0) - 1000 * clashes + 100 * qualityOfRunesRules(rune) +
+               10 * rune.runeData.level;
     };
-    return listRunes([&](const Item& rune) { return isInTab(rune, tab) && !(hideWorn && isWorn(rune)); }, score);
+    return listRunes([&](const Item& rune) { return isInTab(rune, tab) && !(hideWorn && isWornRunesRules(rune)); },
+                     score);
 }
 
 std::string unlockText(SystemId system) {
@@ -89,14 +93,16 @@ Amount runeExpBelow(int quality, std::int64_t level) {
 
 RuneFeeding::RuneFeeding(ItemId runeId) {
     const Item& fed = model<BagModel>().item(runeId);
-    _quality = qualityOf(fed);
+    _quality = qualityOfRunesRules(fed);
     _level = fed.runeData.level;
     _cost = runeLevelCost(_quality, _level);
     if (!_cost) return;
     _levelExp = RunesModel::gainedExp(fed) - runeExpBelow(_quality, _level);
     _candidates = listRunes(
-        [runeId](const Item& rune) { return rune.itemId != runeId && qualityOf(rune) <= kPurple && !isWorn(rune); },
-        [](const Item& rune) { return -100 * qualityOf(rune) - 10 * rune.runeData.level; });
+        [runeId](const Item& rune) {
+            return rune.itemId != runeId && qualityOfRunesRules(rune) <= kRunesRulesPurple && !isWornRunesRules(rune);
+        },
+        [](const Item& rune) { return -100 * qualityOfRunesRules(rune) - 10 * rune.runeData.level; });
 }
 
 int RuneFeeding::levelsGained() const {
@@ -132,7 +138,7 @@ void RuneFeeding::autoAdd() {
     for (const ItemId itemId : _candidates) {
         if (exp() >= cost()) return;
         const Item* fodder = model<BagModel>().getGoodsInfoByItemId(itemId);
-        if (fodder && !isChosen(itemId) && qualityOf(*fodder) < kPurple) toggle(itemId);
+        if (fodder && !isChosen(itemId) && qualityOfRunesRules(*fodder) < kRunesRulesPurple) toggle(itemId);
     }
 }
 

@@ -14,7 +14,7 @@
 namespace cloudstep {
 namespace {
 
-BagModel& bag() {
+BagModel& bagYuanfenModel() {
     return model<BagModel>();
 }
 
@@ -28,7 +28,8 @@ bool needsTwo(const FateRow& fate) {
 }
 
 std::string coloredName(GoodsId goodsId, std::string_view color) {
-    if (color.empty()) color = getQuality16Color(getGoodsCfgById(goodsId) ? bag().getGoodsQuality(goodsId) : 1);
+    if (color.empty())
+        color = getQuality16Color(getGoodsCfgById(goodsId) ? bagYuanfenModel().getGoodsQuality(goodsId) : 1);
     return fmt::format("<font color={}>{}</font>", color, getGoodsName(goodsId));
 }
 
@@ -51,13 +52,13 @@ auto displayKey(const ListedFate& fate) {
         if (isOfType(first, type)) break;
         ++kind;
     }
-    return std::tuple(!fate.active, kind, getGoodsCfgById(first) ? -bag().getGoodsQuality(first) : 0);
+    return std::tuple(!fate.active, kind, getGoodsCfgById(first) ? -bagYuanfenModel().getGoodsQuality(first) : 0);
 }
 
-std::vector<const Item*> lineupDisciples() {
+std::vector<const Item*> lineupDisciplesYuanfenModel() {
     std::vector<const Item*> disciples;
     for (const LineupGrid* grid : model<LineupModel>().getDiscipleList())
-        disciples.push_back(&bag().item(grid->discItemId));
+        disciples.push_back(&bagYuanfenModel().item(grid->discItemId));
     return disciples;
 }
 
@@ -74,10 +75,10 @@ std::vector<const FateRow*> companyFates(GoodsId goodsId, std::int64_t quality) 
 std::vector<ItemId> completedFromSlot(GoodsId candidate, FateSlot slot) {
     std::set<std::string> present{getGoodsName(candidate)};
     for (FateSlot other{1}; other.value() <= LineupConst::kFateSlotCount; other = FateSlot(other.value() + 1)) {
-        const Item* disciple = bag().getGoodsInfoByItemId(model<LineupModel>().getFateDataFormIndex(other));
+        const Item* disciple = bagYuanfenModel().getGoodsInfoByItemId(model<LineupModel>().getFateDataFormIndex(other));
         if (disciple && other != slot) present.insert(getGoodsName(disciple->goodsId));
     }
-    const std::vector<const Item*> members = lineupDisciples();
+    const std::vector<const Item*> members = lineupDisciplesYuanfenModel();
     for (const Item* member : members) present.insert(getGoodsName(member->goodsId));
 
     const auto isPresent = [&](GoodsId wanted) { return present.contains(getGoodsName(wanted)); };
@@ -95,7 +96,7 @@ std::vector<ItemId> askedForBy(GoodsId goodsId) {
     std::vector<ItemId> asked;
     for (const FateRow* fate : companyFates(goodsId, 2)) {
         size_t matches = 0;
-        for (const Item* member : lineupDisciples()) {
+        for (const Item* member : lineupDisciplesYuanfenModel()) {
             const auto isMember = [&](GoodsId wanted) { return getGoodsName(wanted) == getGoodsName(member->goodsId); };
             if (std::none_of(fate->fateItem.begin(), fate->fateItem.end(), isMember)) continue;
             if (++matches >= fate->fateItem.size()) asked.push_back(member->itemId);
@@ -135,7 +136,7 @@ std::string YuanFenModel::getNotGetDesc(int fateId, GoodsId owner) {
 
 std::vector<ListedFate> YuanFenModel::getGoodsfateListByQuality(ItemId itemId, int quality) {
     std::vector<ListedFate> fates;
-    for (const int fateId : getGoodfate(bag().item(itemId).goodsId, quality)) {
+    for (const int fateId : getGoodfate(bagYuanfenModel().item(itemId).goodsId, quality)) {
         fates.push_back({getYuanFenName(fateId), model<LineupModel>().IsActivityYuanFen(itemId, fateId), fateId});
     }
     std::stable_sort(fates.begin(), fates.end(),
@@ -145,7 +146,7 @@ std::vector<ListedFate> YuanFenModel::getGoodsfateListByQuality(ItemId itemId, i
 
 AttrSums YuanFenModel::getYuanFenAddAttr() {
     std::vector<FateHolder> lineup;
-    for (const Item* disciple : lineupDisciples()) {
+    for (const Item* disciple : lineupDisciplesYuanfenModel()) {
         lineup.push_back({disciple->goodsId, static_cast<int>(disciple->discipleData.quality),
                           model<LineupModel>().getActivityFateList(disciple->itemId)});
     }

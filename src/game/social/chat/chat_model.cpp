@@ -35,11 +35,11 @@ RoleModel& role() {
     return model<RoleModel>();
 }
 
-bool isPlayer(std::optional<RoleId> roleId) {
+bool isPlayerChatModel(std::optional<RoleId> roleId) {
     return roleId && *roleId == role().getRoleId();
 }
 
-bool inAlliance() {
+bool inAllianceChatModel() {
     const auto guild = role().getGuildId();
     return guild && *guild != 0;
 }
@@ -180,7 +180,7 @@ Taken ChatModel::admit(int channel, ChatMsg& msg) const {
         if (msg.senderRoleId.has()) msg.content = wordFilter().mask(*msg.content);
         if (!emotionsExist(*msg.content)) return Taken::NO_SUCH_EMOTION;
     }
-    if (channel == Channel::UNION && !inAlliance()) return Taken::DROPPED;
+    if (channel == Channel::UNION && !inAllianceChatModel()) return Taken::DROPPED;
     return Taken::KEPT;
 }
 
@@ -198,7 +198,7 @@ Taken ChatModel::addMsg(int channel, ChatMsg msg) {
 }
 
 void ChatModel::file(int channel, ChatMsg msg, bool pushed, Shares* shares) {
-    const bool own = isPlayer(msg.senderRoleId.has() ? std::optional(*msg.senderRoleId) : std::nullopt);
+    const bool own = isPlayerChatModel(msg.senderRoleId.has() ? std::optional(*msg.senderRoleId) : std::nullopt);
     addPersionBubbleChat(channel, msg);
 
     ChatList& list = listOf(channel);
@@ -256,7 +256,7 @@ ChatModel::Shares ChatModel::sharesOf(const ChatList& list) const {
     }
     for (const ChatMsg& msg : list) {
         const std::optional<RoleId> peer = peerOf(msg);
-        if (peer) shares.add(*peer, *msg.sendTime, own[*peer] || isPlayer(*msg.senderRoleId));
+        if (peer) shares.add(*peer, *msg.sendTime, own[*peer] || isPlayerChatModel(*msg.senderRoleId));
     }
     return shares;
 }
@@ -285,7 +285,7 @@ ChatList::iterator ChatModel::lineToDrop(int channel, const Shares* shares) {
 }
 
 std::optional<RoleId> ChatModel::peerOf(const ChatMsg& msg) {
-    const bool own = msg.senderRoleId.has() && isPlayer(*msg.senderRoleId);
+    const bool own = msg.senderRoleId.has() && isPlayerChatModel(*msg.senderRoleId);
     const auto peer = own ? msg.receiverId : msg.senderRoleId;
     return peer.has() ? std::optional(*peer) : std::nullopt;
 }
@@ -402,7 +402,7 @@ void ChatModel::letGo(int channel, const ChatMsg& msg) {
         Remembered& conversation = _remembered[*peer];
         conversation.touched = ++_touches;
         conversation.guarded = std::min(conversation.guarded + 1, MAX_MSG_NUM);
-        if (msg.senderRoleId.has() && isPlayer(*msg.senderRoleId)) conversation.spoken = true;
+        if (msg.senderRoleId.has() && isPlayerChatModel(*msg.senderRoleId)) conversation.spoken = true;
         record = &conversation.letGo;
     }
     const std::int64_t time = *msg.sendTime;
@@ -474,7 +474,7 @@ void ChatModel::readRecentMsgAgain(const M_Chat::RecentMsg& reply, int channelId
 
 void ChatModel::addPersionBubbleChat(int channel, const ChatMsg& msg) {
     if (channel != Channel::P2P || _currentChannelId == Channel::P2P || !msg.senderRoleId.has()) return;
-    if (isPlayer(*msg.senderRoleId)) return;
+    if (isPlayerChatModel(*msg.senderRoleId)) return;
     EVENT_PRIVATE_BUBBLE.fire({.senderRoleId = *msg.senderRoleId, .nickname = *msg.sendRoleInfo->nickname});
 }
 
@@ -541,7 +541,7 @@ std::vector<ChatMsg> ChatModel::getPrivateMsgOf(const PrivatePeer& peer) const {
     if (name.empty()) return {all.begin(), all.end()};
     std::vector<ChatMsg> lines;
     for (const ChatMsg& msg : all) {
-        const bool own = msg.senderRoleId.has() && isPlayer(*msg.senderRoleId);
+        const bool own = msg.senderRoleId.has() && isPlayerChatModel(*msg.senderRoleId);
         if (own ? *msg.receiverName == name : *msg.sendRoleInfo->nickname == name) lines.push_back(msg);
     }
     return lines;
@@ -559,7 +559,7 @@ P2pRoleInfo ChatModel::getP2pRoleInfoByPrivateId(RoleId roleId) const {
     }
     P2pRoleInfo info;
     for (const ChatMsg& msg : getPrivateMsgById(roleId)) {
-        const bool own = msg.senderRoleId.has() && isPlayer(*msg.senderRoleId);
+        const bool own = msg.senderRoleId.has() && isPlayerChatModel(*msg.senderRoleId);
         if (own) {
             if (info.name.empty()) info.name = *msg.receiverName;
             continue;
@@ -574,7 +574,7 @@ std::vector<RoleId> ChatModel::getP2pMsgCacheSort() const {
     std::vector<RoleId> peers;
     const ChatList& lines = getMsgByChannel(Channel::P2P);
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        const bool own = line->senderRoleId.has() && isPlayer(*line->senderRoleId);
+        const bool own = line->senderRoleId.has() && isPlayerChatModel(*line->senderRoleId);
         const auto peer = own ? line->receiverId : line->senderRoleId;
         if (peer.has() && std::ranges::find(peers, *peer) == peers.end()) peers.push_back(*peer);
     }
@@ -642,7 +642,7 @@ void ChatModel::delP2pRedPoint(RoleId roleId) {
 void ChatModel::setPrivateInfo(PrivatePeer peer, bool isTurn) {
     _precentPrivateInfo = std::move(peer);
     if (isTurn) return setCurrentChannelId(Channel::P2P);
-    if (!isPlayer(_precentPrivateInfo.senderRoleId)) EVENT_PRIVATE_TIPS.fire();
+    if (!isPlayerChatModel(_precentPrivateInfo.senderRoleId)) EVENT_PRIVATE_TIPS.fire();
 }
 
 InputKind ChatModel::checkInputText(std::string_view text) {
@@ -768,7 +768,7 @@ bool ChatModel::isSystemOpenbarrage() {
 
 bool ChatModel::IsMaquee(const ChatMsg& msg) const {
     if (!isSystemOpenbarrage()) return false;
-    if (msg.channel == Channel::P2P && msg.receiverId.has() && !isPlayer(*msg.receiverId)) return false;
+    if (msg.channel == Channel::P2P && msg.receiverId.has() && !isPlayerChatModel(*msg.receiverId)) return false;
     if (msg.maqueeId.has()) return false;
     if (msg.linkType == LinkType::GUILD && !msg.extraData.empty() && role().getGuildId() == msg.extraData.front()) {
         return false;

@@ -8,7 +8,7 @@
 namespace cloudstep {
 namespace {
 
-std::optional<int> dotOf(int channel) {
+std::optional<int> dotOfChatReddots(int channel) {
     const auto index = static_cast<size_t>(channel - 1);
     if (channel < 1 || index >= ChatRedDotCfg.size() || ChatRedDotCfg[index] == kNoRedDot) return std::nullopt;
     return ChatRedDotCfg[index];
@@ -16,7 +16,7 @@ std::optional<int> dotOf(int channel) {
 
 // Only lines that the chat kept light a dot; not the player's own, nor those of the tab in sight.
 void chatRd(const ChatAdded& added) {
-    const auto dot = dotOf(added.channel);
+    const auto dot = dotOfChatReddots(added.channel);
     if (!dot || redDots().isLit(*dot) || model<ChatModel>().isChannelShown(added.channel)) return;
     if (added.msg.senderRoleId.has() && *added.msg.senderRoleId == model<RoleModel>().getRoleId()) return;
     redDots().setRedDot(*dot, true);
@@ -31,7 +31,7 @@ void installChatRedDots() {
 }
 
 void cleanChatRd(int channel) {
-    if (const auto dot = dotOf(channel)) redDots().cleanRedDotId(*dot, true);
+    if (const auto dot = dotOfChatReddots(channel)) redDots().cleanRedDotId(*dot, true);
 }
 
 }  // namespace cloudstep

@@ -14,7 +14,7 @@ namespace {
 
 using namespace ChatConst;
 
-bool isDigit(char c) {
+bool isDigitChatViewUtil(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -40,7 +40,7 @@ std::string formatEmotionText(std::string_view text) {
     while (at < text.size()) {
         size_t end = at + 1;
         if (text[at] == '#') {
-            while (end < text.size() && isDigit(text[end])) ++end;
+            while (end < text.size() && isDigitChatViewUtil(text[end])) ++end;
         }
         if (text[at] != '#' || end == at + 1 || end >= text.size() || text[end] != '#') {
             out += text[at++];

@@ -15,7 +15,7 @@ constexpr float kCancelRise = 100;
 constexpr int kNoService = -1;
 
 // A number from the native side, whatever form it came in.
-int codeOf(const std::optional<Json>& answer) {
+int codeOfVoiceModel(const std::optional<Json>& answer) {
     if (!answer) return kNoService;
     if (answer->isNumber()) return answer->asInt();
     return answer->isNull() ? 0 : kNoService;
@@ -30,7 +30,7 @@ void VoiceModel::init(Params params) {
     _params = std::move(params);
     const Json init = Json::object(
         {{"appId", _params.appId}, {"appKey", _params.appKey}, {"uid", _params.uid}, {"filePath", _params.filePath}});
-    const int code = codeOf(
+    const int code = codeOfVoiceModel(
         service<NativeBridge>().call({.className = kService,
                                       .method = "init",
                                       .args = init,
@@ -56,7 +56,7 @@ std::optional<Json> VoiceModel::ask(const std::string& method, const Json& args)
 }
 
 int VoiceModel::call(const std::string& method, const Json& args) const {
-    return codeOf(ask(method, args));
+    return codeOfVoiceModel(ask(method, args));
 }
 
 VoiceModel::Slot& VoiceModel::nextSlot(Ring& ring, std::string_view prefix) {

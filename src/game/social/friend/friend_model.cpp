@@ -10,16 +10,17 @@
 namespace cloudstep {
 namespace {
 
-auto hasId(RoleId roleId) {
+auto hasIdFriendModel(RoleId roleId) {
     return [roleId](const Friend& entry) { return *entry.roleId == roleId; };
 }
 
-bool contains(const std::vector<Friend>& list, RoleId roleId) {
-    return std::ranges::any_of(list, hasId(roleId));
+bool containsFriendModel(const std::vector<Friend>& list, RoleId roleId) {
+    return std::ranges::any_of(list, hasIdFriendModel(roleId));
 }
 
 template <class Row>
-std::vector<StageRewardRow> rowsOf(LingqiTrack type, std::int64_t count, const std::vector<std::int64_t>& claimed) {
+std::vector<StageRewardRow> rowsOfFriendModel(LingqiTrack type, std::int64_t count,
+                                              const std::vector<std::int64_t>& claimed) {
     std::vector<StageRewardRow> stages;
     for (const Row& table : config<Row>()) {
         const Row* row = &table;
@@ -60,11 +61,11 @@ void FriendModel::setList(FriendList list, const M_Relation::FriendList& data) {
 }
 
 bool FriendModel::isFriend(RoleId roleId) const {
-    return contains(_friends, roleId);
+    return containsFriendModel(_friends, roleId);
 }
 
 bool FriendModel::isFriendBlack(RoleId roleId) const {
-    return contains(_black, roleId);
+    return containsFriendModel(_black, roleId);
 }
 
 void FriendModel::addRoleToLst(FriendList list, const Friend& entry) {
@@ -74,7 +75,7 @@ void FriendModel::addRoleToLst(FriendList list, const Friend& entry) {
 
 void FriendModel::readApplicationsAgain(const M_Relation::FriendList& data) {
     for (const Friend& entry : *data.friendList) {
-        if (entry.roleId.has() && std::ranges::none_of(_apply, hasId(*entry.roleId))) {
+        if (entry.roleId.has() && std::ranges::none_of(_apply, hasIdFriendModel(*entry.roleId))) {
             addRoleToLst(FriendList::apply, entry);
         }
     }
@@ -82,7 +83,7 @@ void FriendModel::readApplicationsAgain(const M_Relation::FriendList& data) {
 
 void FriendModel::removeRoleToLst(FriendList list, RoleId roleId) {
     std::vector<Friend>& entries = listOf(list);
-    const auto found = std::ranges::find_if(entries, hasId(roleId));
+    const auto found = std::ranges::find_if(entries, hasIdFriendModel(roleId));
     if (found != entries.end()) entries.erase(found);
     eventOf(list).fire();
 }
@@ -110,7 +111,7 @@ void FriendModel::setTuiJianLst(const M_Relation::Recommended& data) {
 }
 
 void FriendModel::removeTuiJian(RoleId roleId) {
-    std::erase_if(_referrals, hasId(roleId));
+    std::erase_if(_referrals, hasIdFriendModel(roleId));
 }
 
 void FriendModel::setSelfStageData(const M_Relation::StageData& data) {
@@ -137,8 +138,8 @@ void FriendModel::setStageDataAfterRecv(LingqiTrack type, int rewardId) {
 }
 
 std::vector<StageRewardRow> stageRows(LingqiTrack type, std::int64_t count, const std::vector<std::int64_t>& claimed) {
-    return type == LingqiTrack::SEND ? rowsOf<SendLingqiRow>(type, count, claimed)
-                                     : rowsOf<RecvLingqiRow>(type, count, claimed);
+    return type == LingqiTrack::SEND ? rowsOfFriendModel<SendLingqiRow>(type, count, claimed)
+                                     : rowsOfFriendModel<RecvLingqiRow>(type, count, claimed);
 }
 
 std::string onlineText(const Friend& entry, std::int64_t now) {

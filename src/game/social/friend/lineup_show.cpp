@@ -17,7 +17,7 @@ bool isFilled(const ShowGrid& grid) {
     return grid.discConfId->value() > 0;
 }
 
-int sideOf(GoodsId goodsId) {
+int sideOfLineupShow(GoodsId goodsId) {
     const GoodsRow* row = config<GoodsRow>().find(goodsId);
     if (!row) return 4;
     switch (row->goodsType) {
@@ -65,7 +65,7 @@ std::vector<ShownFate> fatesOf(const ShowGrid& grid) {
         const FateRow* row = config<FateRow>().find(fateId);
         const GoodsId first = row && !row->fateItem.empty() ? row->fateItem.front() : GoodsId();
         const GoodsRow* goods = config<GoodsRow>().find(first);
-        keyed.push_back({{fateId, active}, sideOf(first) + (active ? 0 : 4), goods ? goods->quality : 0});
+        keyed.push_back({{fateId, active}, sideOfLineupShow(first) + (active ? 0 : 4), goods ? goods->quality : 0});
     }
     std::ranges::stable_sort(keyed, [](const Keyed& a, const Keyed& b) {
         return a.group != b.group ? a.group < b.group : a.quality > b.quality;

@@ -37,7 +37,7 @@ auto postKey(const GuildMember& member, RoleId self) {
     return std::make_tuple(*member.roleId != self, !member.leader, !member.chief, !member.viceChief, !member.captain);
 }
 
-RoleId selfId() {
+RoleId selfIdGuildModel() {
     return model<RoleModel>().getRoleId();
 }
 
@@ -101,11 +101,11 @@ std::optional<std::string> GuildModel::getGuildName() const {
 }
 
 bool GuildModel::getIsCheif() const {
-    return _details.chief.has() && *_details.chief == selfId();
+    return _details.chief.has() && *_details.chief == selfIdGuildModel();
 }
 
 bool GuildModel::getIsviceChief() const {
-    return _details.viceChief.has() && *_details.viceChief == selfId();
+    return _details.viceChief.has() && *_details.viceChief == selfIdGuildModel();
 }
 
 std::string GuildModel::getGuildIcon(std::int64_t iconId) {
@@ -176,19 +176,20 @@ void GuildModel::updateGMembers(const std::vector<GuildMember>& members) {
 }
 
 const std::vector<GuildMember>& GuildModel::getGMembers() {
-    sortMembers(_members, selfId());
+    sortMembers(_members, selfIdGuildModel());
     return _members;
 }
 
 std::optional<GuildMember> GuildModel::getGuildSelfInfo() const {
-    const auto found = std::ranges::find_if(_members, [](const GuildMember& m) { return *m.roleId == selfId(); });
+    const auto found =
+        std::ranges::find_if(_members, [](const GuildMember& m) { return *m.roleId == selfIdGuildModel(); });
     if (found == _members.end()) return std::nullopt;
     return *found;
 }
 
 std::vector<GuildMember> GuildModel::getTransList() {
     std::vector<GuildMember> others = getGMembers();
-    std::erase_if(others, [](const GuildMember& m) { return *m.roleId == selfId(); });
+    std::erase_if(others, [](const GuildMember& m) { return *m.roleId == selfIdGuildModel(); });
     return others;
 }
 
@@ -197,7 +198,8 @@ std::vector<GuildMember> GuildModel::getOnlineMembers() const {
     for (const GuildMember& member : _members) {
         if (member.playerData.has() && member.playerData->online) online.push_back(member);
     }
-    std::ranges::stable_sort(online, {}, [self = selfId()](const GuildMember& m) { return postKey(m, self); });
+    std::ranges::stable_sort(online, {},
+                             [self = selfIdGuildModel()](const GuildMember& m) { return postKey(m, self); });
     return online;
 }
 
@@ -210,14 +212,14 @@ void GuildModel::setPartMembers(const std::vector<GuildMember>& members, int bra
 std::optional<std::vector<GuildMember>> GuildModel::getPartMembers(int branch) {
     if (branch >= GuildConst::QINGLONG && branch <= GuildConst::XUANWU) {
         auto& hall = _branches[static_cast<size_t>(branch - 1)];
-        if (hall) sortMembers(*hall, selfId());
+        if (hall) sortMembers(*hall, selfIdGuildModel());
         return hall;
     }
     std::vector<GuildMember> all;
     for (const auto& hall : _branches) {
         if (hall) all.insert(all.end(), hall->begin(), hall->end());
     }
-    sortMembers(all, selfId());
+    sortMembers(all, selfIdGuildModel());
     return all;
 }
 

@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kDailyDonations = 22;  // the VIP privilege column
+constexpr int kGuildDonateAideDailyDonations = 22;  // the VIP privilege column
 
 Amount donatedToday() {
     return *model<GuildModel>().getGuildDetails().contriTimes;
@@ -27,7 +27,7 @@ void addGuildDonateAidePlays() {
                          [] {
                              const VipRow* vip = config<VipRow>().find(model<RoleModel>().getVipLv());
                              return AideTries{.done = donatedToday(),
-                                              .limit = vip ? vip->privilege(kDailyDonations) : 0};
+                                              .limit = vip ? vip->privilege(kGuildDonateAideDailyDonations) : 0};
                          },
                      // A donation past the table's last row is priced as the last.
                      .cost =

@@ -10,7 +10,7 @@ namespace {
 
 // The hub's red-packet button is new in each run until the packet window is first opened; its "temp" mark is 1
 // while the start's badge stands.
-constexpr std::string_view kTemp = "temp";
+constexpr std::string_view kGuildRedpacketReddotsTemp = "temp";
 
 int hubButtonDot() {
     return redDots().idOf(sys_guild_info, "btn_sys9");
@@ -41,13 +41,13 @@ void guildLuckyMoneyExtRd() {
     if (!guildBadgesShown()) return;
     redDots().retainRedDotId(hubButtonDot());
     redDots().sendUpEvent();
-    redDots().node(hubButtonDot()).marks[std::string(kTemp)] = 1;
+    redDots().node(hubButtonDot()).marks[std::string(kGuildRedpacketReddotsTemp)] = 1;
 }
 
 void cleanGuildLuckyMoneyExtRd() {
     RedDot& button = redDots().node(hubButtonDot());
-    if (button.marks[std::string(kTemp)] != 1) return;
-    button.marks[std::string(kTemp)] = 0;
+    if (button.marks[std::string(kGuildRedpacketReddotsTemp)] != 1) return;
+    button.marks[std::string(kGuildRedpacketReddotsTemp)] = 0;
     redDots().cleanRedDotId(hubButtonDot());
     redDots().sendUpEvent();
 }

@@ -23,16 +23,16 @@ void guildFengluRd() {
 
 // The hub's salary button is new in each run: its first run lights it, the next (the first visit of the salary
 // screen) clears it, and it stays dark after.
-constexpr std::string_view kTemp = "temp";
+constexpr std::string_view kGuildSalaryFeatureTemp = "temp";
 
 void guildFenLuRd() {
     if (!guildSystemOpen()) return;
     RedDotModel& dots = redDots();
     const int hub = dots.idOf(sys_guild_info, "btn_sys5");
     std::map<std::string, int, std::less<>>& marks = dots.node(hub).marks;
-    const auto temp = marks.find(kTemp);
+    const auto temp = marks.find(kGuildSalaryFeatureTemp);
     if (temp == marks.end()) {
-        marks.emplace(kTemp, 1);
+        marks.emplace(kGuildSalaryFeatureTemp, 1);
         dots.retainRedDotId(hub);
     } else if (temp->second == 1) {
         temp->second = 2;

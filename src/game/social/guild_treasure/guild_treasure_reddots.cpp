@@ -11,7 +11,7 @@ namespace {
 
 // The hub's god-treasure button is new in each run, and goes dark once the player has entered the treasure or has
 // no free try left. Its "temp" mark: 1 once the start lit it, 2 once the treasure was entered.
-constexpr std::string_view kTemp = "temp";
+constexpr std::string_view kGuildTreasureReddotsTemp = "temp";
 
 int treasureButtonDot() {
     return redDots().idOf(sys_guild_info, "btn_sys8");
@@ -29,8 +29,8 @@ void guildMibaoExtRd() {
     RedDotModel& dots = redDots();
     const int button = treasureButtonDot();
     std::map<std::string, int, std::less<>>& marks = dots.node(button).marks;
-    if (!marks.contains(kTemp)) {
-        marks.emplace(kTemp, 1);
+    if (!marks.contains(kGuildTreasureReddotsTemp)) {
+        marks.emplace(kGuildTreasureReddotsTemp, 1);
         dots.retainRedDotId(button);
     } else if (freeTries() == 0) {
         dots.cleanRedDotId(button);
@@ -45,7 +45,7 @@ void clearGuildMibaoExtRd() {
     RedDotModel& dots = redDots();
     const int button = treasureButtonDot();
     std::map<std::string, int, std::less<>>& marks = dots.node(button).marks;
-    if (const auto temp = marks.find(kTemp); temp != marks.end() && temp->second == 1) {
+    if (const auto temp = marks.find(kGuildTreasureReddotsTemp); temp != marks.end() && temp->second == 1) {
         temp->second = 2;
         dots.cleanRedDotId(button);
     }

@@ -14,7 +14,7 @@ std::vector<Mail> newestFirst(std::vector<Mail> mails) {
     return mails;
 }
 
-auto hasId(const MailId& mailId) {
+auto hasIdMailModel(const MailId& mailId) {
     return [&mailId](const Mail& mail) { return *mail.mailId == mailId; };
 }
 
@@ -31,7 +31,7 @@ std::vector<Mail> MailModel::getMailList(LetterType type) const {
 }
 
 std::optional<LetterType> MailModel::getSubType(const MailId& mailId) const {
-    const auto letter = std::ranges::find_if(_letters, hasId(mailId));
+    const auto letter = std::ranges::find_if(_letters, hasIdMailModel(mailId));
     if (letter == _letters.end() || !letter->subType.has()) return std::nullopt;
     return *letter->subType;
 }
@@ -63,17 +63,18 @@ void MailModel::setUpData(const Mail& mail) {
 
 void MailModel::readLettersAgain(const M_Mail::MailList& reply) {
     for (const Mail& mail : reply.list) {
-        if (mail.mailType == MailType::LETTER && std::ranges::none_of(_letters, hasId(mail.mailId))) setUpData(mail);
+        if (mail.mailType == MailType::LETTER && std::ranges::none_of(_letters, hasIdMailModel(mail.mailId)))
+            setUpData(mail);
     }
 }
 
 void MailModel::setDeleteMail(const MailId& mailId, int index) {
-    std::erase_if(_letters, hasId(mailId));
+    std::erase_if(_letters, hasIdMailModel(mailId));
     EVENT_DELETE_MAIL.fire(index);
 }
 
 void MailModel::setOnRecvAttachment(ClaimedMail claimed) {
-    const auto mail = std::ranges::find_if(_rewards, hasId(claimed.mailId));
+    const auto mail = std::ranges::find_if(_rewards, hasIdMailModel(claimed.mailId));
     if (mail != _rewards.end()) {
         claimed.title = mail->title;
         _rewards.erase(mail);
@@ -87,7 +88,8 @@ bool MailModel::onRecvAllAttach(const M_Mail::Attachments& reply) {
         EVENT_GET_ALL_REWARD.fire();
         return false;
     }
-    for (const std::int64_t number : reply.idList) std::erase_if(_rewards, hasId(MailId(std::to_string(number))));
+    for (const std::int64_t number : reply.idList)
+        std::erase_if(_rewards, hasIdMailModel(MailId(std::to_string(number))));
     EVENT_GET_REWARD.fire(std::nullopt);
     return true;
 }

@@ -13,7 +13,7 @@
 namespace cloudstep {
 namespace {
 
-const GoodsRow& rowOf(const Item& item) {
+const GoodsRow& rowOfBagModel(const Item& item) {
     return config<GoodsRow>().at(item.goodsId);
 }
 
@@ -28,7 +28,7 @@ bool isExpired(const Item& item) {
 
 // Sorts by a key that is worked out once for each record.
 template <class KeyOf>
-Items sortedBy(const Items& items, KeyOf keyOf) {
+Items sortedByBagModel(const Items& items, KeyOf keyOf) {
     std::vector<std::pair<decltype(keyOf(*items.front())), size_t>> keys;
     for (const Item* item : items) keys.emplace_back(keyOf(*item), keys.size());
     std::sort(keys.begin(), keys.end());
@@ -161,7 +161,7 @@ GoodsId BagModel::getDiscipleGoodsIdByItemId(ItemId itemId) const {
 }
 
 BagType BagModel::getBagTypeByItemId(ItemId itemId) const {
-    return rowOf(item(itemId)).storePlace;
+    return rowOfBagModel(item(itemId)).storePlace;
 }
 
 const Item* BagModel::getLeaderData() const {
@@ -252,7 +252,7 @@ int BagModel::getGoodsCountByType(BagType bag) const {
 
 Items BagModel::getBagDataByFilter(BagType bag, const std::function<bool(const Item&, const GoodsRow&)>& keep) const {
     Items items = getBagDataByBagType(bag);
-    std::erase_if(items, [&keep](const Item* item) { return !keep(*item, rowOf(*item)); });
+    std::erase_if(items, [&keep](const Item* item) { return !keep(*item, rowOfBagModel(*item)); });
     return items;
 }
 
@@ -265,16 +265,17 @@ Items BagModel::getBagDataByGoodsType(GoodsType type, BagType bag, std::optional
 Items BagModel::getEquipsByType(EquipSelection kind, std::optional<int> subType) const {
     switch (kind) {
         case EquipSelection::SEL_EQUIP:
-            return sortedBy(getBagDataByGoodsType(GoodsType::EQUIP, BagType::EQUIP, subType), [](const Item& item) {
-                return std::tuple(!service<BagHooks>().isWornEquip(item.itemId), -item.equipData.quality,
-                                  rowOf(item).subType, -item.equipData.level);
-            });
+            return sortedByBagModel(
+                getBagDataByGoodsType(GoodsType::EQUIP, BagType::EQUIP, subType), [](const Item& item) {
+                    return std::tuple(!service<BagHooks>().isWornEquip(item.itemId), -item.equipData.quality,
+                                      rowOfBagModel(item).subType, -item.equipData.level);
+                });
         case EquipSelection::SEL_CHIP:
-            return sortedBy(getBagDataByGoodsType(GoodsType::EQUIP_CHIP, BagType::EQUIP_CHIP, subType),
-                            [](const Item& item) {
-                                const GoodsRow& row = rowOf(item);
-                                return std::tuple(item.count < row.compdNeed, -row.quality, -item.count);
-                            });
+            return sortedByBagModel(getBagDataByGoodsType(GoodsType::EQUIP_CHIP, BagType::EQUIP_CHIP, subType),
+                                    [](const Item& item) {
+                                        const GoodsRow& row = rowOfBagModel(item);
+                                        return std::tuple(item.count < row.compdNeed, -row.quality, -item.count);
+                                    });
         case EquipSelection::EXT_SEL_EQUIP:
             return getBagDataByGoodsType(GoodsType::EXCLUSIVE_EQUIP, BagType::EXCLUSIVE_EQUIP, subType);
         case EquipSelection::EXT_SEL_CHIP:
@@ -316,7 +317,7 @@ int BagModel::getGoodsModel(GoodsId goodsId) const {
 }
 
 void BagModel::announcePatch(const Item& item, BagPatch what, BagChange change) {
-    change.patched = PatchedRecord{.itemId = item.itemId, .goodsType = rowOf(item).goodsType, .what = what};
+    change.patched = PatchedRecord{.itemId = item.itemId, .goodsType = rowOfBagModel(item).goodsType, .what = what};
     EVENT_BAG_INFO_CHANGED.fire(change);
 }
 
@@ -327,7 +328,7 @@ void BagModel::updateEquipInfo(ItemId itemId, const EquipData& fields, EquipOp o
     equip->equipData.merge(fields);
     BagChange change{.curEquip = itemId};
     change.patched = PatchedRecord{.itemId = itemId,
-                                   .goodsType = rowOf(*equip).goodsType,
+                                   .goodsType = rowOfBagModel(*equip).goodsType,
                                    .what = patchOf(op),
                                    .oldEquip = &before,
                                    .newEquip = &fields};

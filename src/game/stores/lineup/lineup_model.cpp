@@ -20,7 +20,7 @@ auto* elementAt(List& list, Number number) {
     return indexOf(number) < list.size() ? &list[indexOf(number)] : nullptr;
 }
 
-GoodsId goodsOf(ItemId itemId) {
+GoodsId goodsOfLineupModel(ItemId itemId) {
     return model<BagModel>().getDiscipleGoodsIdByItemId(itemId);
 }
 
@@ -243,14 +243,15 @@ bool LineupModel::isDiscipleBattle(ItemId itemId) const {
 }
 
 bool LineupModel::isDiscipleBattleByGoodsId(GoodsId goodsId) const {
-    return goodsId && std::any_of(grids().begin(), grids().end(),
-                                  [&](const LineupGrid& grid) { return goodsOf(grid.discItemId) == goodsId; });
+    return goodsId && std::any_of(grids().begin(), grids().end(), [&](const LineupGrid& grid) {
+               return goodsOfLineupModel(grid.discItemId) == goodsId;
+           });
 }
 
 std::set<GoodsId> LineupModel::fateGoodsIds() const {
     std::set<GoodsId> goodsIds;
     for (const ItemId itemId : _record.fateLineupList) {
-        if (const GoodsId goodsId = goodsOf(itemId)) goodsIds.insert(goodsId);
+        if (const GoodsId goodsId = goodsOfLineupModel(itemId)) goodsIds.insert(goodsId);
     }
     return goodsIds;
 }
@@ -341,7 +342,8 @@ bool LineupModel::isLineupHighQualityFull() const {
     const size_t counted = countedGrids();
     for (size_t index = 1; index < counted; ++index) {
         const LineupGrid* grid = filledAt(numberAt<LineupPlace>(index));
-        if (grid && model<BagModel>().getGoodsQuality(goodsOf(grid->discItemId)) < kHighQuality) return false;
+        if (grid && model<BagModel>().getGoodsQuality(goodsOfLineupModel(grid->discItemId)) < kHighQuality)
+            return false;
     }
     return true;
 }

@@ -22,7 +22,7 @@ constexpr KeyedButton kBottomButtons[]{
     {"LiLian", "sys_lilian"}, {"XuanJing", "sys_xuanjing"}, {"Jishi", "sys_shop_hall"},
 };
 
-constexpr KeyedButton kBuildings[]{
+constexpr KeyedButton kOpenConstBuildings[]{
     {"DaDian", "sys_dadian"},
     {"Damen", "sys_juxian_main"},
     {"LianDan", "sys_alchemy"},
@@ -73,7 +73,7 @@ std::span<const KeyedButton> BottonBtn() {
 }
 
 std::span<const KeyedButton> XuanJingBtn() {
-    return kBuildings;
+    return kOpenConstBuildings;
 }
 
 std::span<const std::string_view> XuanJingFriend() {

@@ -13,7 +13,7 @@ namespace {
 constexpr int kUnannouncedLevel = 100;
 constexpr size_t kUpcomingShown = 3;
 
-const SystemOpenRow& rowOf(SystemId system) {
+const SystemOpenRow& rowOfOpenModel(SystemId system) {
     static const SystemOpenRow blank;
     const SystemOpenRow* row = config<SystemOpenRow>().find(system);
     return row ? *row : blank;
@@ -65,7 +65,7 @@ void OpenModel::reGameData() {
 bool OpenModel::systemIsOpen(SystemId system) const {
     if (!_open.contains(system)) return false;
     if (const auto rule = _openConditions.find(system); rule != _openConditions.end() && !rule->second()) return false;
-    const std::optional<int> guildLevel = rowOf(system).guildLv;
+    const std::optional<int> guildLevel = rowOfOpenModel(system).guildLv;
     return !guildLevel || (model<RoleModel>().getGuildId() && *guildLevel <= facts.getGuildLevel());
 }
 
@@ -82,7 +82,7 @@ bool OpenModel::hasReached(const SystemOpenRow& row) const {
 }
 
 bool OpenModel::mayPress(SystemId system) const {
-    return systemIsOpen(system) || hasReached(rowOf(system));
+    return systemIsOpen(system) || hasReached(rowOfOpenModel(system));
 }
 
 std::string OpenModel::refusalOf(SystemId system) const {
@@ -90,7 +90,7 @@ std::string OpenModel::refusalOf(SystemId system) const {
 }
 
 std::string OpenModel::getNoOpenTip(SystemId system) const {
-    const SystemOpenRow& row = rowOf(system);
+    const SystemOpenRow& row = rowOfOpenModel(system);
     if (row.waitTips) return *row.waitTips;
     if (row.guildLv && facts.getGuildLevel() < *row.guildLv) return fillText("道盟$1级开启", *row.guildLv);
     if (row.homelandLv && facts.getHomeLv() <= *row.homelandLv) return fillText("玄境$1级开启", *row.homelandLv);
@@ -119,11 +119,11 @@ const SystemOpenRow* OpenModel::getFucConfigByVIPOenPrivil(int privilege) {
 }
 
 std::optional<int> OpenModel::getSystemOpenLv(SystemId system) {
-    return rowOf(system).openLv;
+    return rowOfOpenModel(system).openLv;
 }
 
 std::optional<int> OpenModel::getBtnVisibleLv(SystemId system) {
-    return rowOf(system).isVisible;
+    return rowOfOpenModel(system).isVisible;
 }
 
 std::vector<const GameTipsRow*> OpenModel::getGamesTipDes(SystemId system) {

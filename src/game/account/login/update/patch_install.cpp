@@ -39,17 +39,17 @@ std::int64_t onDisk(std::int64_t size) {
     return std::max(kBlock, (size + kBlock - 1) / kBlock * kBlock);
 }
 
-enum class Kind { none, file, folder };
+enum class PatchInstallKind { none, file, folder };
 
-Kind kindOf(const std::string& path) {
+PatchInstallKind kindOfPatchInstall(const std::string& path) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) return Kind::none;
-    return fs::is_directory(status) ? Kind::folder : Kind::file;
+    if (!fs::exists(status)) return PatchInstallKind::none;
+    return fs::is_directory(status) ? PatchInstallKind::folder : PatchInstallKind::file;
 }
 
-std::string_view nameOf(Kind kind) {
-    return kind == Kind::folder ? "folder" : "file";
+std::string_view nameOfPatchInstall(PatchInstallKind kind) {
+    return kind == PatchInstallKind::folder ? "folder" : "file";
 }
 
 // What the updater writes itself below the update folder.
@@ -93,22 +93,23 @@ std::vector<std::string> packageFolders() {
     return folders;
 }
 
-bool packageHas(const std::vector<std::string>& folders, const std::string& path, Kind kind) {
-    return std::ranges::any_of(folders, [&](const std::string& folder) { return kindOf(folder + path) == kind; });
+bool packageHas(const std::vector<std::string>& folders, const std::string& path, PatchInstallKind kind) {
+    return std::ranges::any_of(folders,
+                               [&](const std::string& folder) { return kindOfPatchInstall(folder + path) == kind; });
 }
 
 // What an older client let a patch leave in the update folder against the package's shape, which no patch writes
 // now: found on the way of an entry, it is removed once the patch is sure to be applied.
-using Leftovers = std::map<std::string, Kind>;
+using Leftovers = std::map<std::string, PatchInstallKind>;
 
 // What an earlier patch wrote in the update folder where a later one has a file or a folder: the later patch's shape
 // wins, and the earlier file or folder is taken away as a part of its move, so that a patch refused or cut short
 // leaves it in place. A code file stays, as only a signed patch may bring or take one.
-using Displaced = std::map<std::string, Kind>;
+using Displaced = std::map<std::string, PatchInstallKind>;
 
 bool holdsCode(const std::string& path) {
     if (isCodeFile(path)) return true;
-    if (kindOf(path) != Kind::folder) return false;
+    if (kindOfPatchInstall(path) != PatchInstallKind::folder) return false;
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(path, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
@@ -130,16 +131,16 @@ std::optional<std::string> wayRefusal(const std::string& target, const std::set<
             }
         }
         if (targets.contains(folder)) return fmt::format("which would make a folder of its own entry {}", folder);
-        if (packageHas(package, folder, Kind::file)) {
+        if (packageHas(package, folder, PatchInstallKind::file)) {
             return fmt::format("which would make a folder of the package's file {}", folder);
         }
-        if (kindOf(update + folder) != Kind::file) continue;
-        if (packageHas(package, folder, Kind::folder)) {
-            leftovers.emplace(folder, Kind::file);
+        if (kindOfPatchInstall(update + folder) != PatchInstallKind::file) continue;
+        if (packageHas(package, folder, PatchInstallKind::folder)) {
+            leftovers.emplace(folder, PatchInstallKind::file);
         } else if (holdsCode(update + folder)) {
             return fmt::format("which would make a folder of the update folder's file {}", folder);
         } else {
-            displaced.emplace(folder, Kind::file);
+            displaced.emplace(folder, PatchInstallKind::file);
         }
     }
     for (const auto& [path, what] : kUpdaterPlaces) {
@@ -147,16 +148,16 @@ std::optional<std::string> wayRefusal(const std::string& target, const std::set<
             return fmt::format("which would put a file where {} {} needs a folder", what, path);
         }
     }
-    if (packageHas(package, target, Kind::folder)) {
+    if (packageHas(package, target, PatchInstallKind::folder)) {
         return fmt::format("which would put a file where the package has the folder {}", target);
     }
-    if (kindOf(update + target) == Kind::folder) {
-        if (packageHas(package, target, Kind::file)) {
-            leftovers.emplace(target, Kind::folder);
+    if (kindOfPatchInstall(update + target) == PatchInstallKind::folder) {
+        if (packageHas(package, target, PatchInstallKind::file)) {
+            leftovers.emplace(target, PatchInstallKind::folder);
         } else if (holdsCode(update + target)) {
             return fmt::format("which would put a file where the update folder has the folder {}", target);
         } else {
-            displaced.emplace(target, Kind::folder);
+            displaced.emplace(target, PatchInstallKind::folder);
         }
     }
     if (passesThroughLink(update, target)) return "which would be written through a symbolic link";
@@ -281,14 +282,16 @@ void putBack(const std::vector<Move>& moves) {
     for (const auto& [target, replaces, displaces, node] : moves) {
         if (displaces || throughLink(target)) continue;
         if (replaces) {
-            if (kindOf(replaced + target) == Kind::file) files().rename(replaced + target, update + target);
+            if (kindOfPatchInstall(replaced + target) == PatchInstallKind::file)
+                files().rename(replaced + target, update + target);
             continue;
         }
         // A file keeps its name in the staging folder until the whole patch is in place, or, on a disk that gives no
         // file a second name, its node: one that is not the staging folder's file was never moved.
         std::error_code error;
         const bool moved = (fs::equivalent(staging + target, update + target, error) && !error) ||
-                           (node != 0 && kindOf(update + target) == Kind::file && nodeOf(update + target) == node);
+                           (node != 0 && kindOfPatchInstall(update + target) == PatchInstallKind::file &&
+                            nodeOf(update + target) == node);
         if (!moved) continue;
         files().remove(update + target);
         // One that holds anything else stays.
@@ -298,7 +301,8 @@ void putBack(const std::vector<Move>& moves) {
         }
     }
     for (const auto& [target, replaces, displaces, node] : moves) {
-        if (!displaces || throughLink(target) || kindOf(replaced + target) == Kind::none) continue;
+        if (!displaces || throughLink(target) || kindOfPatchInstall(replaced + target) == PatchInstallKind::none)
+            continue;
         files().remove(update + target);
         files().rename(replaced + target, update + target);
     }
@@ -314,7 +318,8 @@ bool moveIntoPlace(const std::vector<Move>& moves) {
     const std::string replaced = replacedFolder();
     const auto moveIn = [&](const std::string& target) {
         return files().link(staging + target, update + target) ||
-               (kindOf(update + target) == Kind::none && files().rename(staging + target, update + target));
+               (kindOfPatchInstall(update + target) == PatchInstallKind::none &&
+                files().rename(staging + target, update + target));
     };
     for (const auto& [target, replaces, displaces, node] : moves) {
         const bool cleared = !(replaces || displaces) || files().rename(update + target, replaced + target);
@@ -360,15 +365,16 @@ Install installPatch(const PatchArchive& patch, const std::vector<size_t>& indic
         log4update.warn(
             "the update folder's {} {} stands where the package has a {}, as an older client let a patch "
             "leave it: it is removed",
-            nameOf(kind), path, nameOf(kind == Kind::file ? Kind::folder : Kind::file));
+            nameOfPatchInstall(kind), path,
+            nameOfPatchInstall(kind == PatchInstallKind::file ? PatchInstallKind::folder : PatchInstallKind::file));
         files().remove(files().updateDir() + path);
     }
     // What a patch displaces leaves before its files come in where it stood.
     std::vector<Move> moves;
     for (const auto& [path, kind] : displaced) moves.push_back({path, false, true});
     for (const std::string& target : targets) {
-        moves.push_back(
-            {target, kindOf(files().updateDir() + target) == Kind::file, false, nodeOf(stagingFolder() + target)});
+        moves.push_back({target, kindOfPatchInstall(files().updateDir() + target) == PatchInstallKind::file, false,
+                         nodeOf(stagingFolder() + target)});
     }
     const bool listed = files().write(movingList(), movingListText(moves));
     const bool whole = listed && moveIntoPlace(moves);
@@ -381,8 +387,10 @@ Install installPatch(const PatchArchive& patch, const std::vector<size_t>& indic
         return Install::refused;
     }
     for (const auto& [path, kind] : displaced) {
-        log4update.warn("{0} puts a {1} where an earlier patch left the {2} {3}: the {2} is removed", source,
-                        nameOf(kind == Kind::file ? Kind::folder : Kind::file), nameOf(kind), path);
+        log4update.warn(
+            "{0} puts a {1} where an earlier patch left the {2} {3}: the {2} is removed", source,
+            nameOfPatchInstall(kind == PatchInstallKind::file ? PatchInstallKind::folder : PatchInstallKind::file),
+            nameOfPatchInstall(kind), path);
     }
     return Install::applied;
 }
@@ -419,8 +427,9 @@ void InstallPeak::add(const std::string& listPath, std::int64_t archiveSize, std
         auto was = _inPlace.find(target);
         if (was == _inPlace.end()) {
             const std::string installed = files().updateDir() + target;
-            const std::int64_t taken =
-                kindOf(installed) == Kind::file ? onDisk(files().size(installed).value_or(0)) : 0;
+            const std::int64_t taken = kindOfPatchInstall(installed) == PatchInstallKind::file
+                                           ? onDisk(files().size(installed).value_or(0))
+                                           : 0;
             was = _inPlace.emplace(target, taken).first;
         }
         grown += blocks - was->second;
@@ -440,7 +449,7 @@ void putBackCutShortPatch() {
         }
     } else {
         for (const std::string& folder : beside) {
-            if (kindOf(folder) == Kind::none) continue;
+            if (kindOfPatchInstall(folder) == PatchInstallKind::none) continue;
             log4update.warn("{} is left beside the update folder by a patch that was cut short: it is removed",
                             folder.substr(files().dataDir().size()));
         }
@@ -478,14 +487,14 @@ void healUpdaterPlaces() {
     const std::string update = files().updateDir();
     for (const auto& [path, what] : kUpdaterPlaces) {
         for (const std::string& folder : foldersOnTheWay(path)) {
-            if (kindOf(update + folder) != Kind::file) continue;
+            if (kindOfPatchInstall(update + folder) != PatchInstallKind::file) continue;
             log4update.warn(
                 "the update folder's file {} stands where {} {} needs a folder, as an older client let a "
                 "patch leave it: it is removed",
                 folder, what, path);
             files().remove(update + folder);
         }
-        if (kindOf(update + std::string(path)) != Kind::folder) continue;
+        if (kindOfPatchInstall(update + std::string(path)) != PatchInstallKind::folder) continue;
         log4update.warn("{} {} is a folder, as an older client let a patch make it: it is removed", what, path);
         files().remove(update + std::string(path));
     }

@@ -20,10 +20,10 @@ namespace {
 
 constexpr int kShareActivity = 10012;
 constexpr int kRecovery = 10014;
-constexpr float kSwipe = 20;
+constexpr float kActivityHubSwipe = 20;
 constexpr int kSwipeSound = 6002;
 
-std::optional<int> redDotOf(int actId) {
+std::optional<int> redDotOfActivityHub(int actId) {
     for (const auto& [id, dot] : ActivityRedDotCfg) {
         if (id == actId && dot != kNoRedDot) return dot;
     }
@@ -31,7 +31,7 @@ std::optional<int> redDotOf(int actId) {
 }
 
 bool badgeShown(int actId) {
-    const std::optional<int> dot = redDotOf(actId);
+    const std::optional<int> dot = redDotOfActivityHub(actId);
     if (!dot || !badgeSource()) return false;
     const auto state = badgeSource()->badgeState(RedDotId(*dot));
     return state && state->visible;
@@ -100,7 +100,7 @@ void ActivityHub::buildTabs() {
         tab.setName(fmt::format("model{}", actId));
         Image& icon = image(tab, "img_icon");
         icon.loadTexture(res->icon);
-        if (const std::optional<int> dot = redDotOf(actId)) addRedDot(icon, RedDotId(*dot));
+        if (const std::optional<int> dot = redDotOfActivityHub(actId)) addRedDot(icon, RedDotId(*dot));
         image(tab, "img_name").loadTexture(res->title);
         image(tab, "img_bg").loadTexture(std::string(rng().pick(ActivityConst::ActIconBgs)));
         image(tab, "img_sel").setVisible(false);
@@ -227,7 +227,7 @@ void ActivityHub::onSwipe(const TouchEvent& touch) {
     if (!touch.released()) return;
     audio().playSound(kSwipeSound);
     const float travel = touch.travel().x;
-    if (std::abs(travel) <= kSwipe) return;
+    if (std::abs(travel) <= kActivityHubSwipe) return;
     ++_swipes;
     const int toward = travel > 0 ? -1 : 1;
     const int next = _selected + toward;

@@ -17,7 +17,7 @@
 namespace cloudstep {
 namespace {
 
-Amount heldOf(GoodsId goodsId) {
+Amount heldOfBloodyGoodBuy(GoodsId goodsId) {
     if (RoleModel::isRoleRes(goodsId)) return model<RoleModel>().getResNum(goodsId);
     return model<BagModel>().getGoodsCountById(goodsId);
 }
@@ -25,7 +25,7 @@ Amount heldOf(GoodsId goodsId) {
 // Star elements may stand in several records of one goods, and the usual count reads only the first.
 Amount ownedOf(GoodsId goodsId) {
     const GoodsRow* row = getGoodsCfgById(goodsId);
-    if (!row || row->storePlace != BagType::GOD_GRID) return heldOf(goodsId);
+    if (!row || row->storePlace != BagType::GOD_GRID) return heldOfBloodyGoodBuy(goodsId);
     Amount total = 0;
     for (const Item* item : model<BagModel>().getGoodsById(goodsId, BagType::GOD_GRID)) total += item->count;
     return total;
@@ -39,7 +39,7 @@ class PopBloodyGoodBuy : public View<BloodyGoodBuyArgs> {
             _activity ? GoodsId(offer.goodsId) : config<ShopGoodsRow>().at(static_cast<int>(offer.goodsId)).goodsId;
         _costs = offer.consume.empty() ? GoodsAmounts{{offer.currency, offer.price}} : offer.consume;
         std::vector<Amount> held;
-        for (const GoodsAmount& cost : _costs) held.push_back(heldOf(cost.goodsId));
+        for (const GoodsAmount& cost : _costs) held.push_back(heldOfBloodyGoodBuy(cost.goodsId));
         _affordable = affordableUnits(_costs, held);
 
         text("lblOwnNumber").setString(ownedOf(_goodsId));

@@ -27,10 +27,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPainting = 202205;
-constexpr float kRowGap = 6;
+constexpr int kCaishenStorePainting = 202205;
+constexpr float kCaishenStoreRowGap = 6;
 constexpr std::string_view kKeyPlace = "pop_caishen_store_key";
-constexpr std::string_view kExpired = "已过期";
+constexpr std::string_view kCaishenStoreExpired = "已过期";
 
 struct ChargeOffer {
     const ActivityConfRow* row = nullptr;
@@ -51,12 +51,14 @@ const ActivitySubState* subOf(int subId) {
 
 class PopCaishenStore : public View<> {
     void initWidget() override {
-        image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kPainting));
-        _charges.create(*this,
-                        {.parent = &widget("pnlChargeList"), .cell = &widget("pnlChargeRow"), .interval = kRowGap},
-                        [this](TableViewCell& row, const ChargeOffer& offer, int) { fillCharge(row, offer); });
+        image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kCaishenStorePainting));
+        _charges.create(
+            *this,
+            {.parent = &widget("pnlChargeList"), .cell = &widget("pnlChargeRow"), .interval = kCaishenStoreRowGap},
+            [this](TableViewCell& row, const ChargeOffer& offer, int) { fillCharge(row, offer); });
         _exchanges.create(
-            *this, {.parent = &widget("pnlExchangeList"), .cell = &widget("pnlExchangeRow"), .interval = kRowGap},
+            *this,
+            {.parent = &widget("pnlExchangeList"), .cell = &widget("pnlExchangeRow"), .interval = kCaishenStoreRowGap},
             [this](TableViewCell& row, const ExchangeOffer& offer, int) { fillExchange(row, offer); });
         _tabs = TabStrip::create(widget("pnlTabs"), guard([this](int) { redraw(); }));
         const ActConfView conf = model<ActivityModel>().getActConfigById(kCaishen);
@@ -105,7 +107,7 @@ class PopCaishenStore : public View<> {
         const bool limited = key.has("times") && bought >= key.number("times");
         buy.setGray(limited || _expired);
         buy.setTouchEnabled(!_expired);
-        text("txtBuyKey").setString(_expired ? std::string(kExpired) : std::string("购  买"));
+        text("txtBuyKey").setString(_expired ? std::string(kCaishenStoreExpired) : std::string("购  买"));
     }
 
     void buyKey() {
@@ -158,7 +160,7 @@ class PopCaishenStore : public View<> {
         Button& claim = row.button("btnClaim");
         claim.setGray(_expired);
         claim.setTouchEnabled(!_expired);
-        row.text("txtClaim").setString(_expired ? std::string(kExpired) : std::string("领  取"));
+        row.text("txtClaim").setString(_expired ? std::string(kCaishenStoreExpired) : std::string("领  取"));
         row.onClick("btnRecharge", [this] {
             close();
             viewMgr().showUI(sys_recharge);

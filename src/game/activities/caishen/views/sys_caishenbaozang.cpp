@@ -14,14 +14,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1047};
-constexpr std::string_view kEnded = "财神宝藏活动已结束";
+constexpr SystemId kCaishenbaozangHelp{1047};
+constexpr std::string_view kCaishenbaozangEnded = "财神宝藏活动已结束";
 
 class SysCaishenbaozang : public View<> {
     void initWidget() override { buildPool(); }
 
     void initEventFunc() override {
-        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kCaishenbaozangHelp}); });
         onClick("btnLeft", [this] { child<ScrollView>("svPool").scrollToPercentHorizontal(0, 0.2); });
         onClick("btnRight", [this] { child<ScrollView>("svPool").scrollToPercentHorizontal(100, 0.2); });
         onClick("btnLog", [this] { open(pop_caishen_log); });
@@ -105,12 +105,12 @@ class SysCaishenbaozang : public View<> {
 
     template <class Popup>
     void open(const Popup& popup) {
-        if (_ended) return viewMgr().showTip(std::string(kEnded));
+        if (_ended) return viewMgr().showTip(std::string(kCaishenbaozangEnded));
         viewMgr().showUI(popup);
     }
 
     void dig(int subId) {
-        if (_ended) return viewMgr().showTip(std::string(kEnded));
+        if (_ended) return viewMgr().showTip(std::string(kCaishenbaozangEnded));
         if (!_digLock.take()) return;
         ctrl<ActivityCtrl>().reqOperate({.actId = kCaishen, .subId = subId});
     }

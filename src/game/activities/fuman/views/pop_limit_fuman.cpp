@@ -11,14 +11,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kFigure = 202601;
+constexpr int kLimitFumanFigure = 202601;
 constexpr int kBackdrop = 5251;
 constexpr std::string_view kEndedTip = "活动已结束";
 constexpr std::string_view kCaption = "活动截止时间:";
 
 class PopLimitFuMan : public View<> {
     void initWidget() override {
-        child<DiscipleFigure>("imgPerson").showModel(kFigure);
+        child<DiscipleFigure>("imgPerson").showModel(kLimitFumanFigure);
         playEffect(kBackdrop, {.parent = &widget("pnlEffect"), .loop = true});
         HTMLLabel& desc = child<HTMLLabel>("txtDesc");
         desc.setFontSize(24);

@@ -29,13 +29,13 @@ namespace cloudstep {
 namespace {
 
 constexpr std::array<const char*, kFumanTabs> kCaptions{"天下送礼", "庆典兑换", "人界兑换", "折扣特惠"};
-constexpr std::array<int, 2> kFigures{202601, 202701};
+constexpr std::array<int, 2> kLimitFumanFigures{202601, 202701};
 constexpr std::string_view kPlayEnded = "活动已结束";
 constexpr std::string_view kPlayCaption = "活动截止时间:";
 constexpr std::string_view kClaimCaption = "领奖截止时间:";
 constexpr float kFumanRowGap = 6;
 
-using Row = const ActivityConfRow*;
+using LimitFumanRow = const ActivityConfRow*;
 
 const ActivitySubState* fumanSubOf(int subId) {
     return model<ActivityModel>().setSubData(kFuman, subId);
@@ -53,7 +53,7 @@ FumanShopSide shopSide(const ActivityConfRow& row) {
             .price = sold->nowPrice.value_or(0)};
 }
 
-void showRewards(TableViewCell& row, const ActivityConfRow& conf) {
+void showRewardsLimitFuman(TableViewCell& row, const ActivityConfRow& conf) {
     const GoodsAmounts rewards = conf.rewardColumns(5);
     for (int slot = 1; slot <= 5; ++slot) {
         const bool shown = slot <= std::ssize(rewards);
@@ -76,10 +76,10 @@ class SysLimitFuMan : public View<> {
                 {.parent = &widget(fmt::format("pnlList{}", tab)),
                  .cell = &widget(cellOf(tab)),
                  .interval = kFumanRowGap},
-                [this, tab](TableViewCell& row, const Row& conf, int) { fill(tab, row, *conf); });
+                [this, tab](TableViewCell& row, const LimitFumanRow& conf, int) { fill(tab, row, *conf); });
         }
-        child<DiscipleFigure>("imgPersonL").showModel(kFigures[0]);
-        child<DiscipleFigure>("imgPersonR").showModel(kFigures[1]);
+        child<DiscipleFigure>("imgPersonL").showModel(kLimitFumanFigures[0]);
+        child<DiscipleFigure>("imgPersonR").showModel(kLimitFumanFigures[1]);
         image("imgGold").loadTexture(iconMgr::getGoodsSmallIconPath(ActivityModel::getJinLingGoodsId()));
         image("imgSilver").loadTexture(iconMgr::getGoodsSmallIconPath(ActivityModel::getYinLingGoodsId()));
         _tabs = TabStrip::create(widget("pnlTabs"), guard([this](int tab) { choose(tab); }));
@@ -108,7 +108,7 @@ class SysLimitFuMan : public View<> {
         }
     }
 
-    ListOf<Row>& list(int tab) { return _lists[static_cast<std::size_t>(tab - 1)]; }
+    ListOf<LimitFumanRow>& list(int tab) { return _lists[static_cast<std::size_t>(tab - 1)]; }
 
     void choose(int tab) {
         for (int each = 1; each <= kFumanTabs; ++each) widget(fmt::format("pnlList{}", each)).setVisible(each == tab);
@@ -213,7 +213,7 @@ class SysLimitFuMan : public View<> {
                                       : fumanDatedLook(sub, fumanDatedDay(_start, day, now()));
         row.text("txtDesc").setString(single ? fillText("活动期间单笔充值$1元可领取", conf.number("params"))
                                              : fumanDatedText(_start, day));
-        showRewards(row, conf);
+        showRewardsLimitFuman(row, conf);
         row.text("txtRemain").setString(single ? look.remaining : std::string());
         const bool claim = look.action == FumanAction::claim || look.action == FumanAction::makeUp;
         row.widget("btnRecharge").setVisible(look.action == FumanAction::recharge);
@@ -311,7 +311,7 @@ class SysLimitFuMan : public View<> {
         std::string desc = goal ? goal->desc : std::string();
         if (sub) desc = fillText("$1($2/$3)", desc, sub->progress->num, sub->progress->targetNum);
         row.text("txtDesc").setString(desc);
-        showRewards(row, conf);
+        showRewardsLimitFuman(row, conf);
         const FumanLook look = fumanConditionLook(sub, playing());
         row.widget("btnGo").setVisible(look.action == FumanAction::go);
         row.widget("btnClaim").setVisible(look.action == FumanAction::claim);
@@ -382,8 +382,8 @@ class SysLimitFuMan : public View<> {
 
     ActConfView _conf;
     FumanTabs _rows;
-    std::array<std::vector<Row>, kFumanTabs> _sorted;
-    std::array<ListOf<Row>, kFumanTabs> _lists;
+    std::array<std::vector<LimitFumanRow>, kFumanTabs> _sorted;
+    std::array<ListOf<LimitFumanRow>, kFumanTabs> _lists;
     Weak<TabStrip> _tabs;
     Event<> _shopChanged;
     std::int64_t _start = 0;

@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kShownRewards = 6;
+constexpr int kYogaRewardShownRewards = 6;
 
 class PopYogaReward : public View<YogaRewardArgs> {
     void initWidget() override {
@@ -44,7 +44,7 @@ class PopYogaReward : public View<YogaRewardArgs> {
 
     void fillRow(TableViewCell& cell, const ActivityConfRow& row) {
         cell.text("txtDesc").setString(row.text("desc"));
-        cell.get<RewardRow>("rewards").setGoods(row.rewardColumns(kShownRewards));
+        cell.get<RewardRow>("rewards").setGoods(row.rewardColumns(kYogaRewardShownRewards));
         const bool claimed = isClaimed(row.id);
         cell.widget("imgDone").setVisible(claimed);
         cell.widget("txtGoal").setVisible(!claimed);

@@ -22,8 +22,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kFigure = 203901;
-constexpr SystemId kHelp{1044};
+constexpr int kYogaMountainFigure = 203901;
+constexpr SystemId kYogaMountainHelp{1044};
 constexpr int kMostMarks = 6;
 constexpr float kMarkWidth = 84;
 constexpr std::string_view kDesc =
@@ -45,7 +45,7 @@ struct YogaGoods {
 class SysYogaMountain : public View<> {
     void initWidget() override {
         child<HTMLLabel>("pnlDesc").setString(std::string(kDesc));
-        child<DiscipleFigure>("figure").showModel(kFigure);
+        child<DiscipleFigure>("figure").showModel(kYogaMountainFigure);
         model<ActivityModel>().setYoGaBuyNumberNull();
         _pnlDetail->setVisible(false);
         ctrl<ActivityCtrl>().getExtraData(kGroupBuy);
@@ -54,7 +54,7 @@ class SysYogaMountain : public View<> {
     void initEventFunc() override {
         onClick("btnLeft", [this] { select(_selected - 1); });
         onClick("btnRight", [this] { select(_selected + 1); });
-        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kYogaMountainHelp}); });
         onClick("btnBuy", [this] { buy(); });
         onClick("btnReward", [this] { openRewards(); });
         addModelEvent(model<ActivityModel>().EVENT_EXTRA_DATA, [this] { onExtraData(); });

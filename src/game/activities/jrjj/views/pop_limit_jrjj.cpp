@@ -23,9 +23,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPainting = 202205;
-constexpr std::string_view kPlace = "sys_limit_jrjj";
-constexpr std::string_view kExpired = "已过期";
+constexpr int kLimitJrjjPainting = 202205;
+constexpr std::string_view kLimitJrjjPlace = "sys_limit_jrjj";
+constexpr std::string_view kLimitJrjjExpired = "已过期";
 
 // Claimable, claimed, then waiting for the recharge.
 enum class RowStatus { claimable = 1, claimed = 2, pending = 3 };
@@ -38,7 +38,7 @@ struct RewardOffer {
 
 class PopLimitJRJJ : public View<> {
     void initWidget() override {
-        image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kPainting));
+        image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kLimitJrjjPainting));
         _offers.create(*this, {.parent = &widget("vmGoldKey"), .cell = &widget("pnlGoldKeyItemMould"), .interval = 6},
                        [this](TableViewCell& row, const RewardOffer& offer, int) { fillRow(row, offer); });
     }
@@ -73,7 +73,7 @@ class PopLimitJRJJ : public View<> {
         Button& button = this->button("btnDuihuan");
         button.setGray(_expired || _bought >= times);
         button.setTouchEnabled(!_expired);
-        text("txtDuihuan").setString(_expired ? std::string(kExpired) : std::string("兑  换"));
+        text("txtDuihuan").setString(_expired ? std::string(kLimitJrjjExpired) : std::string("兑  换"));
     }
 
     void exchange() {
@@ -81,7 +81,7 @@ class PopLimitJRJJ : public View<> {
         const std::int64_t times = _rows.exchangeTimes();
         if (_bought >= times) return viewMgr().showTip("兑换次数达到上限");
         if (model<RoleModel>().getResNum(ResType::YUANBAO) < _price &&
-            service<BuyHooks>().isShowChargeTip(_price, std::string(kPlace), guard([this] { close(); }))) {
+            service<BuyHooks>().isShowChargeTip(_price, std::string(kLimitJrjjPlace), guard([this] { close(); }))) {
             return;
         }
         viewMgr().showUI(pop_buy_activity_good,
@@ -90,7 +90,7 @@ class PopLimitJRJJ : public View<> {
                           .selfTimes = times,
                           .priceList = jrjjPriceList(*_rows.exchange),
                           .buyedTime = _bought,
-                          .fromUI = std::string(kPlace),
+                          .fromUI = std::string(kLimitJrjjPlace),
                           .cbk = ctrl<JrjjCtrl>().guard([subId = _rows.exchange->id](Amount count) {
                               ctrl<JrjjCtrl>().exchange(subId, count);
                           })});
@@ -123,10 +123,10 @@ class PopLimitJRJJ : public View<> {
         Button& pick = row.button("btnPick");
         pick.setGray(_expired);
         pick.setTouchEnabled(!_expired);
-        row.text("txtPick").setString(_expired ? std::string(kExpired) : std::string("领  取"));
+        row.text("txtPick").setString(_expired ? std::string(kLimitJrjjExpired) : std::string("领  取"));
         row.onClick("btnCharge", [this] {
             close();
-            viewMgr().showUI(sys_recharge, {.fromUI = std::string(kPlace)});
+            viewMgr().showUI(sys_recharge, {.fromUI = std::string(kLimitJrjjPlace)});
         });
         row.onClick("btnPick", [this, subId = conf.id] {
             if (!_expired && _claimLock.take()) ctrl<ActivityCtrl>().reqOperate({.actId = kJrjj, .subId = subId});

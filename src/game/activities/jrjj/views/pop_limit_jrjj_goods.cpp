@@ -8,16 +8,16 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kMostShown = 8;
+constexpr int kLimitJrjjGoodsMostShown = 8;
 
 class PopLimitJRJJPreview : public View<JrjjPreviewArgs> {
-    void initWidget() override { showGoodsCells(*this, args().goodsList, kMostShown); }
+    void initWidget() override { showGoodsCells(*this, args().goodsList, kLimitJrjjGoodsMostShown); }
 };
 
 class PopLimitJRJJReward : public View<> {
     void initWidget() override {
         const ActivityState* state = model<ActivityModel>().getLimitDataById(kJrjj);
-        showGoodsCells(*this, state ? toAmounts(state->goodsList) : GoodsAmounts{}, kMostShown);
+        showGoodsCells(*this, state ? toAmounts(state->goodsList) : GoodsAmounts{}, kLimitJrjjGoodsMostShown);
     }
 };
 

@@ -26,10 +26,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1071};
-constexpr int kGlow = 5163;
+constexpr SystemId kLimitJrjjHelp{1071};
+constexpr int kLimitJrjjGlow = 5163;
 constexpr std::array<int, 2> kFigureEffects{5405, 5407};
-constexpr std::array<std::array<std::string_view, 3>, 4> kChestLooks{{
+constexpr std::array<std::array<std::string_view, 3>, 4> kLimitJrjjChestLooks{{
     {"baoxiang_0010.png", "baoxiang_0012.png", "baoxiang_0011.png"},
     {"baoxiang_0007.png", "baoxiang_0009.png", "baoxiang_0008.png"},
     {"baoxiang_0004.png", "baoxiang_0006.png", "baoxiang_0005.png"},
@@ -39,7 +39,7 @@ constexpr std::int64_t kShownMost = 200;
 
 class SysLimitJRJJ : public View<> {
     void initEventFunc() override {
-        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kLimitJrjjHelp}); });
         onClick("btnQingXiu", [this] {
             if (_retreatLock.take())
                 ctrl<ActivityCtrl>().reqOperate({.actId = kJrjj, .subId = retreatId(), .isQingXiu = true});
@@ -133,7 +133,7 @@ class SysLimitJRJJ : public View<> {
             const ActivityConfRow& row = *_rows.chests[static_cast<std::size_t>(i - 1)];
             const JrjjChest look = jrjjChestState(model<ActivityModel>().setSubData(kJrjj, row.id));
             _chests[static_cast<std::size_t>(i - 1)] = look;
-            const auto& images = kChestLooks[static_cast<std::size_t>(i - 1)];
+            const auto& images = kLimitJrjjChestLooks[static_cast<std::size_t>(i - 1)];
             image(chest, "imgBox")
                 .loadTexture(
                     fmt::format("res/csbimages/common/treasure/{}", images[static_cast<std::size_t>(look) - 1]));
@@ -142,7 +142,7 @@ class SysLimitJRJJ : public View<> {
             widget(chest, "imgDot").setVisible(look == JrjjChest::claimable);
             Node* glow = chest.getChildByName("glow");
             if (look == JrjjChest::claimable && !glow) {
-                Effect& effect = playEffect(kGlow, {.parent = &chest, .loop = true});
+                Effect& effect = playEffect(kLimitJrjjGlow, {.parent = &chest, .loop = true});
                 effect.setName("glow");
             } else if (look != JrjjChest::claimable && glow) {
                 glow->removeFromParent();

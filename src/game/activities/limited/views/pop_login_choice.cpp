@@ -8,12 +8,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kChoices = 3;
+constexpr int kLoginChoiceChoices = 3;
 
 class PopLoginChoice : public View<LoginChoiceArgs> {
     void initWidget() override {
         const GoodsAmounts choices = args().data["disciples"].goods();
-        for (int i = 1; i <= kChoices; ++i) {
+        for (int i = 1; i <= kLoginChoiceChoices; ++i) {
             const bool there = i <= std::ssize(choices);
             widget(fmt::format("pnlChoice{}", i)).setVisible(there);
             if (there) child<ItemCell>(fmt::format("itemNode{}", i)).show(choices[i - 1]);
@@ -22,7 +22,7 @@ class PopLoginChoice : public View<LoginChoiceArgs> {
     }
 
     void initEventFunc() override {
-        for (int i = 1; i <= kChoices; ++i) {
+        for (int i = 1; i <= kLoginChoiceChoices; ++i) {
             child<CheckBox>(fmt::format("checkBox{}", i)).onEvent(guard([this, i](bool) {
                 _choice = i;
                 showChoice();
@@ -34,7 +34,7 @@ class PopLoginChoice : public View<LoginChoiceArgs> {
 
     // The chosen box stays ticked and takes no touch, so a choice is changed but never cleared.
     void showChoice() {
-        for (int i = 1; i <= kChoices; ++i) {
+        for (int i = 1; i <= kLoginChoiceChoices; ++i) {
             CheckBox& box = child<CheckBox>(fmt::format("checkBox{}", i));
             box.setSelected(i == _choice);
             box.setTouchEnabled(i != _choice);

@@ -23,7 +23,7 @@ std::int64_t placeInChapter(std::int64_t levelNum) {
     return levelNum % 100;
 }
 
-std::string stageText(std::string name, std::int64_t levelNum) {
+std::string stageTextTenRank(std::string name, std::int64_t levelNum) {
     return fmt::format("{}{}关", name, placeInChapter(levelNum));
 }
 
@@ -70,7 +70,8 @@ class PopTenRank : public View<> {
             text("txtLevel").setString(ranked ? *own.stars : 0);
         } else if (own.levelNum > 0) {
             text("txtLevel")
-                .setString(stageText(service<TowerNames>().ofLevelNum(static_cast<int>(*own.chapter),
+                .setString(
+                    stageTextTenRank(service<TowerNames>().ofLevelNum(static_cast<int>(*own.chapter),
                                                                       static_cast<int>(placeInChapter(own.levelNum))),
                                      own.levelNum));
         } else {
@@ -99,9 +100,9 @@ class PopTenRank : public View<> {
         }
         row.text("txtDays").setString(fmt::format("连续进榜{}天", *data.top50Days));
         row.text("txtRowLevel")
-            .setString(stageText(service<TowerNames>().ofStage(static_cast<int>(*data.chapter),
-                                                               static_cast<int>(placeInChapter(data.levelNum))),
-                                 data.levelNum));
+            .setString(stageTextTenRank(service<TowerNames>().ofStage(static_cast<int>(*data.chapter),
+                                                                      static_cast<int>(placeInChapter(data.levelNum))),
+                                        data.levelNum));
     }
 
     Weak<TableViewMore> _list;

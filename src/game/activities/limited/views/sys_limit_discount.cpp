@@ -23,9 +23,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kDiscount = 10013;
-constexpr int kSlots = 6;
-constexpr int kFull = 100;
+constexpr int kLimitDiscountDiscount = 10013;
+constexpr int kLimitDiscountSlots = 6;
+constexpr int kLimitDiscountFull = 100;
 constexpr int kBarGlow = 5240;
 constexpr int kButtonGlow = 5241;
 
@@ -41,13 +41,13 @@ class SysLimitDiscount : public View<> {
 
     void initEventFunc() override {
         onClick("btnBonus", [this] {
-            if (progress() < kFull) return viewMgr().showTip("上仙购买进度满时才会获得充值优惠哦！");
+            if (progress() < kLimitDiscountFull) return viewMgr().showTip("上仙购买进度满时才会获得充值优惠哦！");
             child<TabBar>("topBar").chooseBtn(2);
         });
         onClick("btnGoBuy", [this] { child<TabBar>("topBar").chooseBtn(1); });
         onClick("btnRecharge", [] { viewMgr().showUI(sys_recharge); });
         onClick("btnHelp", [] { viewMgr().showUI(pop_limit_discount_introduce); });
-        addModelEvent(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kDiscount}),
+        addModelEvent(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kLimitDiscountDiscount}),
                       [this](const ActivityState&) { refresh(); });
         addModelEvent(model<ShopModel>().EVENT_UPDATE_LIMIT_DISCOUNT, [this](int shopType, const ShopEntries& list) {
             if (shopType != ShopTyped::LIMIT_DISCOUNT) return;
@@ -57,7 +57,7 @@ class SysLimitDiscount : public View<> {
     }
 
     std::int64_t extra(std::size_t index) const {
-        const ActivityState* state = model<ActivityModel>().getDailyDataById(kDiscount);
+        const ActivityState* state = model<ActivityModel>().getDailyDataById(kLimitDiscountDiscount);
         return state && index < state->extraData->size() ? state->extraData->at(index) : 0;
     }
     std::int64_t progress() const { return extra(0); }
@@ -65,7 +65,7 @@ class SysLimitDiscount : public View<> {
     // The bar's new state comes with the record; the goods with the list asked for after it.
     void refresh() {
         const std::int64_t now = progress();
-        if (_lastProgress == kFull && now == 0) viewMgr().showTip("上仙,已将额外返利的元宝发送到领奖中心");
+        if (_lastProgress == kLimitDiscountFull && now == 0) viewMgr().showTip("上仙,已将额外返利的元宝发送到领奖中心");
         _lastProgress = now;
         ctrl<ShopCtrl>().reqShopGoods(ShopTyped::LIMIT_DISCOUNT);
     }
@@ -96,9 +96,10 @@ class SysLimitDiscount : public View<> {
 
     void drawBar() {
         const std::int64_t now = progress();
-        child<LoadingBar>("barProgress").setPercent(static_cast<float>(std::clamp<std::int64_t>(now, 0, kFull)));
+        child<LoadingBar>("barProgress")
+            .setPercent(static_cast<float>(std::clamp<std::int64_t>(now, 0, kLimitDiscountFull)));
         text("txtProgress").setString(fmt::format("{}/100", now));
-        const bool full = now >= kFull;
+        const bool full = now >= kLimitDiscountFull;
         if (full && !_glowing) {
             playEffect(kBarGlow, {.parent = &widget("barProgress"), .loop = true});
             playEffect(kButtonGlow, {.parent = &widget("btnBonus"), .loop = true});
@@ -111,7 +112,7 @@ class SysLimitDiscount : public View<> {
     }
 
     void drawGoods() {
-        for (int slot = 1; slot <= kSlots; ++slot) {
+        for (int slot = 1; slot <= kLimitDiscountSlots; ++slot) {
             Widget& cell = widget(fmt::format("pnlGood{}", slot));
             const bool there = slot <= std::ssize(_goods);
             cell.setVisible(there);
@@ -149,13 +150,15 @@ class SysLimitDiscount : public View<> {
     }
 
     void drawBonus() {
-        const bool full = progress() >= kFull;
+        const bool full = progress() >= kLimitDiscountFull;
         widget("pnlNoBonus").setVisible(!full);
         widget("pnlBonus").setVisible(full);
         cancelTimer("bonus");
         if (!full) return;
         const ActivityConfRow* row =
-            extra(2) > 0 ? model<ActivityModel>().getActConfigById(kDiscount).row(static_cast<int>(extra(2))) : nullptr;
+            extra(2) > 0
+                ? model<ActivityModel>().getActConfigById(kLimitDiscountDiscount).row(static_cast<int>(extra(2)))
+                : nullptr;
         if (!row) return;
         text("txtAmount").setString(fmt::format("{}元", row->number("params")));
         const GoodsAmounts gain = row->rewardColumns(1);

@@ -27,14 +27,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kDays = 7;
-constexpr int kTabs = 4;
+constexpr int kSevendayDays = 7;
+constexpr int kSevendayTabs = 4;
 constexpr int kDiscountTab = 4;
-constexpr int kTaskRow = 2;
+constexpr int kSevendayTaskRow = 2;
 constexpr int kShopRow = 3;
 constexpr int kLoginRow = 5;
-constexpr int kTodayEffect = 5393;
-constexpr double kStepSeconds = 0.05;
+constexpr int kSevendayTodayEffect = 5393;
+constexpr double kSevendayStepSeconds = 0.05;
 
 // What sets the two celebrations apart.
 struct Celebration {
@@ -66,7 +66,7 @@ constexpr Celebration kMonthLook{20004,
                                  true,
                                  &kMonthDots};
 
-enum class Face { chest, choice, showcase, buy };
+enum class SevendayFace { chest, choice, showcase, buy };
 
 class CelebrationWindow : public View<> {
 public:
@@ -74,7 +74,7 @@ public:
 
 private:
     void initWidget() override {
-        const int lists = _look.discountPage ? 3 : kTabs;
+        const int lists = _look.discountPage ? 3 : kSevendayTabs;
         for (int tab = 1; tab <= lists; ++tab) {
             _lists[tab - 1].create(
                 *this,
@@ -103,18 +103,19 @@ private:
             return;
         }
         readState();
-        playEffect(kTodayEffect, {.parent = &widget(fmt::format("btnSelect{}", _today)),
-                                  .loop = true,
-                                  .animation = std::string(_look.today[_today < kDays ? 0 : 1])});
+        playEffect(kSevendayTodayEffect, {.parent = &widget(fmt::format("btnSelect{}", _today)),
+                                          .loop = true,
+                                          .animation = std::string(_look.today[_today < kSevendayDays ? 0 : 1])});
     }
 
     void initEventFunc() override {
-        for (int day = 1; day <= kDays; ++day)
+        for (int day = 1; day <= kSevendayDays; ++day)
             onClick(fmt::format("btnSelect{}", day), [this, day] { chooseDay(day); });
-        for (int tab = 1; tab <= kTabs; ++tab) onClick(fmt::format("btn{}", tab), [this, tab] { chooseTab(tab); });
+        for (int tab = 1; tab <= kSevendayTabs; ++tab)
+            onClick(fmt::format("btn{}", tab), [this, tab] { chooseTab(tab); });
         for (int chest = 1; chest <= std::ssize(ActivityConst::TreasureIds); ++chest)
             onClick(fmt::format("btnChest{}", chest), [this, chest] { showChest(chest); });
-        onClick("btnShowcase", [this] { showFace(Face::showcase); });
+        onClick("btnShowcase", [this] { showFace(SevendayFace::showcase); });
         onClick("btnPanelClose", [this] { hidePanel(); });
         onClick("pnlRewardMask", [this] { hidePanel(); });
         onClick("btnPanelGet", [this] { claimFromPanel(); });
@@ -139,7 +140,7 @@ private:
 
     // The page buttons follow the dots of the chosen day's pages.
     void bindTabDots() {
-        for (int tab = 1; tab <= kTabs; ++tab) {
+        for (int tab = 1; tab <= kSevendayTabs; ++tab) {
             Button& button = get<Button>(fmt::format("btn{}", tab));
             if (_look.discountPage) button.attachment<BadgeOptions>().redPos = Vec2{0.95f, 0.95f};
             addRedDot(button, celebrationPageDot(*_look.dots, _selected, tab));
@@ -163,7 +164,8 @@ private:
     // The state as the server last sent it.
     void readState() {
         _set = joinActRows(_look.actId);
-        _today = static_cast<int>(std::clamp<std::int64_t>(_set.extraData.empty() ? 1 : _set.extra(0), 1, kDays));
+        _today =
+            static_cast<int>(std::clamp<std::int64_t>(_set.extraData.empty() ? 1 : _set.extra(0), 1, kSevendayDays));
         _score = _set.extra(1);
         if (_selected == 0) _selected = _today;
     }
@@ -173,7 +175,7 @@ private:
     void load() {
         readState();
         if (!_look.discountPage) return;
-        for (int day = 1; day <= kDays; ++day) {
+        for (int day = 1; day <= kSevendayDays; ++day) {
             if (const ActivityConfRow* tab = _set.conf.row(day * 100 + kDiscountTab))
                 ctrl<ActivityCtrl>().getSevenQuotaConf(static_cast<int>(tab->number("extraData")));
         }
@@ -205,7 +207,7 @@ private:
     }
 
     void drawDays() {
-        for (int day = 1; day <= kDays; ++day) {
+        for (int day = 1; day <= kSevendayDays; ++day) {
             Button& button = get<Button>(fmt::format("btnSelect{}", day));
             const bool open = day <= _today;
             const bool chosen = day == _selected;
@@ -217,7 +219,7 @@ private:
         }
         const ActivityConfRow* day = _set.conf.row(_selected);
         text("txtDayDesc").setString(day && _look.discountPage ? day->text("desc") : std::string());
-        for (int tab = 1; tab <= kTabs; ++tab) {
+        for (int tab = 1; tab <= kSevendayTabs; ++tab) {
             const ActivityConfRow* row = _set.conf.row(_selected * 100 + tab);
             get<Button>(fmt::format("btn{}", tab)).setTitleText(row ? row->text("desc") : std::string());
         }
@@ -239,7 +241,7 @@ private:
     }
 
     void drawTabs() {
-        for (int tab = 1; tab <= kTabs; ++tab) {
+        for (int tab = 1; tab <= kSevendayTabs; ++tab) {
             Button& button = get<Button>(fmt::format("btn{}", tab));
             const bool chosen = tab == _tab;
             if (_look.discountPage) {
@@ -255,7 +257,7 @@ private:
     // The chosen tab first, then the others in order, a step apart; a new build drops the steps left of the last.
     void buildPages() {
         std::vector<int> order{_tab};
-        for (int tab = 1; tab <= kTabs; ++tab) {
+        for (int tab = 1; tab <= kSevendayTabs; ++tab) {
             if (tab != _tab) order.push_back(tab);
         }
         cancelTimer("buildPages");
@@ -264,7 +266,7 @@ private:
 
     void buildStep(std::vector<int> order) {
         if (order.empty()) return;
-        timerAfter(kStepSeconds, "buildPages", [this, order] {
+        timerAfter(kSevendayStepSeconds, "buildPages", [this, order] {
             buildPage(order.front());
             buildStep(std::vector<int>(order.begin() + 1, order.end()));
         });
@@ -286,7 +288,7 @@ private:
 
     void fillEntry(TableViewCell& cell, const ActRowView& row, int tab) {
         const std::int64_t type = row.conf.number("type");
-        const bool task = type == kTaskRow;
+        const bool task = type == kSevendayTaskRow;
         const ActShopRow* sold = _look.discountPage ? nullptr : shopOf(row);
         std::string desc = row.conf.text("desc");
         if (task && tab == 1 && row.targetNum > 0)
@@ -330,7 +332,7 @@ private:
             if (sold) return offer(subId, *sold);
             if (!choice) return claim(subId);
             _choiceRow = subId;
-            showFace(Face::choice);
+            showFace(SevendayFace::choice);
         });
     }
 
@@ -369,7 +371,7 @@ private:
         text("txtBuyName").setString(getGoodsName(sold.item));
         text("txtBuyPrice").setString(numberText(price));
         image("imgBuyIcon").loadTexture(iconMgr::getGoodsSmallIconPath(sold.moneyId));
-        showFace(Face::buy);
+        showFace(SevendayFace::buy);
     }
 
     // The day's first discount row, and the goods it sells.
@@ -438,7 +440,7 @@ private:
 
     void showChest(int chest) {
         _chest = chest;
-        showFace(Face::chest);
+        showFace(SevendayFace::chest);
     }
 
     // The panel stands alone over the day's pages.
@@ -447,14 +449,16 @@ private:
         widget("pnlPages").setVisible(true);
     }
 
-    void showFace(Face face) {
+    void showFace(SevendayFace face) {
         _face = face;
         widget("pnlReward").setVisible(true);
         widget("pnlPages").setVisible(false);
-        widget("pnlChestFace").setVisible(face == Face::chest);
-        widget("pnlChoiceFace").setVisible(face == Face::choice || (face == Face::showcase && _look.discountPage));
-        widget("pnlBuyFace").setVisible(face == Face::buy || (face == Face::showcase && !_look.discountPage));
-        if (face == Face::chest) {
+        widget("pnlChestFace").setVisible(face == SevendayFace::chest);
+        widget("pnlChoiceFace")
+            .setVisible(face == SevendayFace::choice || (face == SevendayFace::showcase && _look.discountPage));
+        widget("pnlBuyFace")
+            .setVisible(face == SevendayFace::buy || (face == SevendayFace::showcase && !_look.discountPage));
+        if (face == SevendayFace::chest) {
             const ActRowView* row = rowOf(ActivityConst::TreasureIds[static_cast<std::size_t>(_chest - 1)]);
             const std::int64_t need = row ? row->conf.number("extraData") : 0;
             text("txtChestScore").setString(fmt::format("{}/{}", _score, need));
@@ -465,7 +469,7 @@ private:
             return;
         }
         widget("imgPanelDone").setVisible(false);
-        if (face == Face::buy || !_look.discountPage) return showGoodsFace(face);
+        if (face == SevendayFace::buy || !_look.discountPage) return showGoodsFace(face);
         const ActRowView* choiceRow = nullptr;
         for (const ActRowView& row : _set.rows) {
             if (row.conf.has("disciples")) choiceRow = &row;
@@ -478,22 +482,22 @@ private:
                 child<ItemCell>(fmt::format("itemChoice{}", i)).show({GoodsId(disciples[i - 1]), 1});
                 text(fmt::format("txtChoice{}", i)).setString(getGoodsName(GoodsId(disciples[i - 1])));
             }
-            widget(fmt::format("checkBox{}", i)).setVisible(face == Face::choice);
+            widget(fmt::format("checkBox{}", i)).setVisible(face == SevendayFace::choice);
         }
         // The showcase's button only closes the panel.
         widget("btnPanelGet").setVisible(true);
-        get<Button>("btnPanelGet").setTitleText(face == Face::choice ? "领  取" : "确  定");
+        get<Button>("btnPanelGet").setTitleText(face == SevendayFace::choice ? "领  取" : "确  定");
         showChoice();
     }
 
     // The buy face, or the half-month's showcase of the row that carries it.
-    void showGoodsFace(Face face) {
+    void showGoodsFace(SevendayFace face) {
         Button& button = get<Button>("btnPanelGet");
         button.setVisible(true);
         button.setGray(false);
-        button.setTitleText(face == Face::buy ? "购  买" : "确  定");
-        widget("pnlBuyPrice").setVisible(face == Face::buy);
-        if (face == Face::buy) return;
+        button.setTitleText(face == SevendayFace::buy ? "购  买" : "确  定");
+        widget("pnlBuyPrice").setVisible(face == SevendayFace::buy);
+        if (face == SevendayFace::buy) return;
         for (const ActRowView& row : _set.rows) {
             if (!row.conf.has("tagReward")) continue;
             const GoodsAmounts goods = row.conf.rewardColumns(1);
@@ -510,16 +514,16 @@ private:
             box.setSelected(i == _choice);
             box.setTouchEnabled(i != _choice);
         }
-        if (_face == Face::choice) get<Button>("btnPanelGet").setGray(_choice == 0);
+        if (_face == SevendayFace::choice) get<Button>("btnPanelGet").setGray(_choice == 0);
     }
 
     void claimFromPanel() {
-        if (_face == Face::showcase) return hidePanel();
-        if (_face == Face::buy) return claim(_buyRow);
-        if (_face == Face::chest) {
+        if (_face == SevendayFace::showcase) return hidePanel();
+        if (_face == SevendayFace::buy) return claim(_buyRow);
+        if (_face == SevendayFace::chest) {
             return claim(ActivityConst::TreasureIds[static_cast<std::size_t>(_chest - 1)]);
         }
-        if (_face == Face::choice && _choice > 0) claim(_choiceRow, _choice);
+        if (_face == SevendayFace::choice && _choice > 0) claim(_choiceRow, _choice);
     }
 
     // The panel goes with every claim; the rows change when the server's new state comes.
@@ -533,7 +537,7 @@ private:
 
     const Celebration _look;
     ActRowSet _set;
-    std::array<ListOf<ActRowView>, kTabs> _lists;
+    std::array<ListOf<ActRowView>, kSevendayTabs> _lists;
     int _today = 1;
     int _selected = 0;
     int _tab = 1;
@@ -542,7 +546,7 @@ private:
     int _choiceRow = 0;
     int _choice = 0;
     int _buyRow = 0;
-    Face _face = Face::chest;
+    SevendayFace _face = SevendayFace::chest;
     PressLock _claimLock{*this, "claim", 0.5};
 };
 

@@ -26,17 +26,17 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId kPainting{340001};
+constexpr GoodsId kDailyGodRoadPainting{340001};
 constexpr FunctionId kLevelUp{19};
-constexpr double kMoveSeconds = 0.3;
+constexpr double kDailyGodRoadMoveSeconds = 0.3;
 constexpr float kSideScale = 0.7f;
-constexpr int kRewardSlots = 4;
+constexpr int kDailyGodRoadRewardSlots = 4;
 
-using Kind = ActivityConst::FSZL_SUB_TYPE;
+using DailyGodRoadKind = ActivityConst::FSZL_SUB_TYPE;
 
 class UnitDailyGodRoad : public View<> {
     void initWidget() override {
-        image("imgRole").loadTexture(ActivityModel::getDiscipleIcon(kPainting));
+        image("imgRole").loadTexture(ActivityModel::getDiscipleIcon(kDailyGodRoadPainting));
         widget("pnlItem").setVisible(false);
         load();
         _card = godRoadStartCard(_road.pages, _conf, model<RoleModel>().getLv());
@@ -141,8 +141,8 @@ class UnitDailyGodRoad : public View<> {
             widget(*made, "imgBlack").setVisible(!centre);
             made->stopAllActions();
             ++moving;
-            made->runAction(act::sequence(act::spawn(act::moveTo(kMoveSeconds, {x, size.height / 2}),
-                                                     act::scaleTo(kMoveSeconds, centre ? 1.f : kSideScale)),
+            made->runAction(act::sequence(act::spawn(act::moveTo(kDailyGodRoadMoveSeconds, {x, size.height / 2}),
+                                                     act::scaleTo(kDailyGodRoadMoveSeconds, centre ? 1.f : kSideScale)),
                                           act::call(guard([done] {
                                               if (done) done();
                                           }))));
@@ -230,12 +230,13 @@ class UnitDailyGodRoad : public View<> {
         const ActivityConfRow* row = _conf.row(subId);
         const auto state = _road.others.find(subId);
         if (!row || state == _road.others.end()) return;
-        for (int slot = 1; slot <= kRewardSlots; ++slot) {
+        for (int slot = 1; slot <= kDailyGodRoadRewardSlots; ++slot) {
             Widget& holder = cell.widget(fmt::format("pnlGoodsItem{}", slot));
             widget(holder, "imgSale").setVisible(false);
             widget(holder, "item").setVisible(false);
         }
-        if (row->number("type") == static_cast<int>(Kind::SALE)) return initCell_Buy(cell, *row, state->second);
+        if (row->number("type") == static_cast<int>(DailyGodRoadKind::SALE))
+            return initCell_Buy(cell, *row, state->second);
         initCell_Job(cell, *row, state->second);
     }
 
@@ -244,7 +245,7 @@ class UnitDailyGodRoad : public View<> {
         cell.get<HTMLLabel>("pnlName").setString(
             fillText("<font color=#c76027 size=22>$1</font><font color=#000000 size=22>($2/$3)</font>",
                      escapeText(task ? task->desc : std::string()), *state.progress->num, *state.progress->targetNum));
-        for (int slot = 1; slot <= kRewardSlots; ++slot) {
+        for (int slot = 1; slot <= kDailyGodRoadRewardSlots; ++slot) {
             const std::string reward = fmt::format("reward{}", slot);
             const std::string count = fmt::format("count{}", slot);
             if (!row.has(reward) || !row.has(count)) continue;

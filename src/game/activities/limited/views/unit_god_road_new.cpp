@@ -26,10 +26,10 @@ namespace {
 
 constexpr int kSevenDay = 20028;
 constexpr int kRoadEffect = 5401;
-constexpr int kGlowEffect = 5403;
+constexpr int kGodRoadNewGlowEffect = 5403;
 constexpr float kDragStart = 25;
-constexpr double kSlideSeconds = 0.3;
-constexpr double kTipSeconds = 5;
+constexpr double kGodRoadNewSlideSeconds = 0.3;
+constexpr double kGodRoadNewTipSeconds = 5;
 constexpr GoodsId kBoxPainting{350008};
 
 class UnitGodRoadNew : public View<CelebrationPageArgs> {
@@ -40,7 +40,7 @@ class UnitGodRoadNew : public View<CelebrationPageArgs> {
         playEffect(kRoadEffect, {.parent = &widget("nodeEffect"), .loop = true});
         for (int n = 1; n <= kRoadTitlesPerPage; ++n) {
             _glows[static_cast<std::size_t>(n - 1)] =
-                playEffect(kGlowEffect, {.parent = &widget(itemName(n)), .loop = true});
+                playEffect(kGodRoadNewGlowEffect, {.parent = &widget(itemName(n)), .loop = true});
         }
         drawTabs();
         child<HeadCell>("pnlRole").updateData({.iconId = *model<RoleModel>().getDetailInfo().icon});
@@ -239,7 +239,7 @@ class UnitGodRoadNew : public View<CelebrationPageArgs> {
         const Vec2 anchor = tips.getAnchorPoint();
         tips.setPosition(left + anchor.x * own.width, edge.y + 8 + anchor.y * own.height);
         tips.setVisible(true);
-        timerAfter(kTipSeconds, "tips", [this] { widget("pnlTips").setVisible(false); });
+        timerAfter(kGodRoadNewTipSeconds, "tips", [this] { widget("pnlTips").setVisible(false); });
     }
 
     // A drag slides the road out once it is far enough; the release turns the page.
@@ -264,7 +264,8 @@ class UnitGodRoadNew : public View<CelebrationPageArgs> {
         _slid = true;
         _slideBegan = serverTime().getMilliTime();
         for (Node* item : widget("pnlLv").getChildren())
-            item->runAction(act::spawn(act::fadeOut(0.2), act::moveBy(kSlideSeconds, {forward ? -20.f : 20.f, 0})));
+            item->runAction(
+                act::spawn(act::fadeOut(0.2), act::moveBy(kGodRoadNewSlideSeconds, {forward ? -20.f : 20.f, 0})));
     }
 
     void release(bool forward) {
@@ -272,8 +273,8 @@ class UnitGodRoadNew : public View<CelebrationPageArgs> {
         _slid = false;
         const double since = static_cast<double>(serverTime().getMilliTime() - _slideBegan) / 1000;
         const auto turnNow = [this, forward] { turn(forward); };
-        if (since >= kSlideSeconds) return turnNow();
-        timerAfter(kSlideSeconds - since, "turn", turnNow);
+        if (since >= kGodRoadNewSlideSeconds) return turnNow();
+        timerAfter(kGodRoadNewSlideSeconds - since, "turn", turnNow);
     }
 
     void turnByArrow(bool forward) {
@@ -291,7 +292,8 @@ class UnitGodRoadNew : public View<CelebrationPageArgs> {
             item->stopAllActions();
             item->setOpacity(0);
             item->setPosition(home.x + (forward ? 20.f : -20.f), home.y);
-            item->runAction(act::spawn(act::fadeIn(kSlideSeconds), act::moveTo(kSlideSeconds, home)));
+            item->runAction(
+                act::spawn(act::fadeIn(kGodRoadNewSlideSeconds), act::moveTo(kGodRoadNewSlideSeconds, home)));
         }
     }
 

@@ -27,14 +27,14 @@ constexpr std::string_view kRewardDesc =
     "<font color=#ff7612 >累计激活每日充值达到</font><font color=#ff3737 size=22> $1天</font><font color=#ff7612 >, "
     "$2等你来领</font> ";
 
-constexpr int kCacDays = 7;
+constexpr int kLimitCacCacDays = 7;
 constexpr int kCacTodayEffect = 5393;
-constexpr SystemId kHelp{1003};
+constexpr SystemId kLimitCacHelp{1003};
 
 std::string dayRowCheck(const ActivityConfRow& row) {
     const std::int64_t kind = row.number("rewardType");
     if (kind == 1) {
-        if (row.id < 1 || row.id > kCacDays) return "a day's row is not one of the seven days";
+        if (row.id < 1 || row.id > kLimitCacCacDays) return "a day's row is not one of the seven days";
         return needsNumber(row, "recharge");
     }
     if (kind == 2) return needsNumber(row, "extraData");
@@ -52,20 +52,20 @@ private:
     }
 
     void initEventFunc() override {
-        for (int day = 1; day <= kCacDays; ++day) {
+        for (int day = 1; day <= kLimitCacCacDays; ++day) {
             onClick(fmt::format("btnSelect{}", day), [this, day] {
                 if (day <= displayDay()) select(day);
             });
         }
         onClick("btnToGet", [this] { claimToday(); });
         onClick("btnRecharge", [] { viewMgr().showUI(sys_recharge); });
-        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kLimitCacHelp}); });
         refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Limit, _actId}), model<ActivityModel>().EVENT_LIMIT_MAIN);
     }
 
     void redraw() override { refresh(); }
 
-    int displayDay() const { return static_cast<int>(std::clamp<std::int64_t>(_today, 0, kCacDays)); }
+    int displayDay() const { return static_cast<int>(std::clamp<std::int64_t>(_today, 0, kLimitCacCacDays)); }
 
     void refresh() {
         // An ended event keeps its days and rows: whether a claim is still taken is the server's say.
@@ -102,7 +102,7 @@ private:
     void drawDays() {
         const int shown = displayDay();
         stopEffect(kCacTodayEffect);
-        for (int day = 1; day <= kCacDays; ++day) {
+        for (int day = 1; day <= kLimitCacCacDays; ++day) {
             Button& button = get<Button>(fmt::format("btnSelect{}", day));
             const bool open = day <= shown;
             button.loadTextureNormal(open ? "res/csbimages/activity/mrcz_0006.png"

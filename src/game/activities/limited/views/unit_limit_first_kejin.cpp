@@ -14,8 +14,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kSingleRecharge = 20012;
-constexpr int kShownRewards = 4;
+constexpr int kLimitFirstKejinSingleRecharge = 20012;
+constexpr int kLimitFirstKejinShownRewards = 4;
 
 class UnitLimitFirstKejin : public View<int> {
     void initWidget() override {
@@ -26,15 +26,15 @@ class UnitLimitFirstKejin : public View<int> {
     }
 
     void initEventFunc() override {
-        refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Limit, kSingleRecharge}),
+        refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Limit, kLimitFirstKejinSingleRecharge}),
                   model<ActivityModel>().EVENT_LIMIT_MAIN);
     }
 
     void redraw() override { refresh(); }
 
     void refresh() {
-        ActRowSet set =
-            joinActRows(kSingleRecharge, [](const ActivityConfRow& row) { return needsNumber(row, "limitTimes"); });
+        ActRowSet set = joinActRows(kLimitFirstKejinSingleRecharge,
+                                    [](const ActivityConfRow& row) { return needsNumber(row, "limitTimes"); });
         _ended = set.ended;
         widget("txtEnded").setVisible(_ended);
         if (_ended) set.rows.clear();
@@ -62,7 +62,7 @@ class UnitLimitFirstKejin : public View<int> {
         const std::int64_t limit = row.conf.number("limitTimes");
         const SingleRowLook look = singleRowLook(row.extraAt(0), row.joinTimes, limit);
         cell.text("txtLv").setString(row.conf.text("desc"));
-        cell.get<RewardRow>("rewards").setGoods(row.conf.rewardColumns(kShownRewards));
+        cell.get<RewardRow>("rewards").setGoods(row.conf.rewardColumns(kLimitFirstKejinShownRewards));
         cell.widget("btn_get").setVisible(look == SingleRowLook::claimable);
         cell.widget("imageUsed").setVisible(look == SingleRowLook::usedUp);
         cell.widget("btnRecharge").setVisible(look == SingleRowLook::waiting);
@@ -75,10 +75,10 @@ class UnitLimitFirstKejin : public View<int> {
 
     // A second press of the same row soon after is the same claim, and goes unsent.
     void claim(int subId) {
-        if (limitedEnded(kSingleRecharge) || (subId == _lastClaim && _claimLock.held())) return;
+        if (limitedEnded(kLimitFirstKejinSingleRecharge) || (subId == _lastClaim && _claimLock.held())) return;
         _lastClaim = subId;
         _claimLock.hold();
-        ctrl<ActivityCtrl>().reqOperate({.actId = kSingleRecharge, .subId = subId});
+        ctrl<ActivityCtrl>().reqOperate({.actId = kLimitFirstKejinSingleRecharge, .subId = subId});
     }
 
     ListOf<ActRowView> _rows;

@@ -19,7 +19,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kShownRewards = 6;
+constexpr int kLimitLcflShownRewards = 6;
 
 // What sets the pages apart.
 struct TotalsPage {
@@ -79,7 +79,7 @@ TotalsPage countsPage(int actId) {
     return page;
 }
 
-const TaskConditionRow* conditionOf(const ActivityConfRow& row) {
+const TaskConditionRow* conditionOfLimitLcfl(const ActivityConfRow& row) {
     return config<TaskConditionRow>().find(static_cast<int>(row.number("params")));
 }
 
@@ -127,7 +127,7 @@ private:
 
     static std::string check(const ActivityConfRow& row) {
         if (std::string fault = needsNumber(row, "params"); !fault.empty()) return fault;
-        if (!conditionOf(row)) return fmt::format("its condition {} is unknown", row.number("params"));
+        if (!conditionOfLimitLcfl(row)) return fmt::format("its condition {} is unknown", row.number("params"));
         return {};
     }
 
@@ -163,9 +163,9 @@ private:
     }
 
     void fillRow(TableViewCell& cell, const ActRowView& row) {
-        const TaskConditionRow* condition = conditionOf(row.conf);
+        const TaskConditionRow* condition = conditionOfLimitLcfl(row.conf);
         cell.text("txtName").setString(condition ? condition->desc : std::string());
-        cell.get<RewardRow>("rewards").setGoods(row.conf.rewardColumns(kShownRewards));
+        cell.get<RewardRow>("rewards").setGoods(row.conf.rewardColumns(kLimitLcflShownRewards));
         cell.widget("btnGo").setVisible(!row.complete);
         cell.widget("btn_get").setVisible(row.claimable());
         cell.widget("imageAlready").setVisible(row.claimed);

@@ -13,7 +13,7 @@ namespace cloudstep {
 namespace {
 
 constexpr int kLoginShownRewards = 6;
-constexpr int kChoices = 3;
+constexpr int kLimitLoginChoices = 3;
 
 // What sets the three login-day pages apart.
 struct LoginPage {
@@ -49,7 +49,8 @@ private:
     std::string check(const ActivityConfRow& row) const {
         if (std::string fault = needsNumber(row, "params"); !fault.empty()) return fault;
         if (_choice) {
-            if (std::ssize(row["disciples"].goods()) != kChoices) return "its disciples are not three choices";
+            if (std::ssize(row["disciples"].goods()) != kLimitLoginChoices)
+                return "its disciples are not three choices";
         } else if (row.rewardColumns(kLoginShownRewards).empty()) {
             return "it gives nothing";
         }
@@ -92,7 +93,7 @@ private:
 
     void fillRow(TableViewCell& cell, const ActRowView& row) {
         cell.text("txtName").setString(row.conf.text("desc"));
-        cell.get<RewardRow>("rewards").setGoods(rowGoods(row.conf, _choice ? kChoices : kLoginShownRewards));
+        cell.get<RewardRow>("rewards").setGoods(rowGoods(row.conf, _choice ? kLimitLoginChoices : kLoginShownRewards));
         const std::int64_t need = row.conf.number("params");
         cell.widget("imageAlready").setVisible(row.claimed);
         cell.widget("txtComeToNeed").setVisible(!row.claimed);

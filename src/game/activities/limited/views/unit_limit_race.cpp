@@ -29,11 +29,12 @@ struct RacePage {
     bool tower;  // The ten-formations race: tower goals on its second tab, the contest ranking, its own tab look.
 };
 
-constexpr RacePage kPowerRace{
+constexpr RacePage kLimitRacePowerRace{
     20001, GoodsId(350034), "战力排行前3000名的玩家可获得丰厚的奖励。", "开服竞赛战力第", {"排名奖励", "战力奖励"},
     false};
-constexpr RacePage kStarRace{20005,        GoodsId(360006),          "十绝总星数排行前3000名的玩家可获得丰厚的奖励。",
-                             "十绝竞赛第", {"竞赛奖励", "成就奖励"}, true};
+constexpr RacePage kLimitRaceStarRace{
+    20005,        GoodsId(360006),          "十绝总星数排行前3000名的玩家可获得丰厚的奖励。",
+    "十绝竞赛第", {"竞赛奖励", "成就奖励"}, true};
 
 std::string checkPlaces(const ActivityConfRow& row) {
     if (row.id <= kLastClaimRow) return {};
@@ -252,10 +253,10 @@ private:
 };
 
 struct UnitLimitOpenServer : UnitLimitRaceBase {
-    UnitLimitOpenServer() : UnitLimitRaceBase(kPowerRace) {}
+    UnitLimitOpenServer() : UnitLimitRaceBase(kLimitRacePowerRace) {}
 };
 struct UnitLimitTen : UnitLimitRaceBase {
-    UnitLimitTen() : UnitLimitRaceBase(kStarRace) {}
+    UnitLimitTen() : UnitLimitRaceBase(kLimitRaceStarRace) {}
 };
 
 }  // namespace

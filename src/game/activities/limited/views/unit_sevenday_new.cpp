@@ -25,13 +25,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kCentreEffect = 5401;
-constexpr int kTabEffect = 5402;
+constexpr int kSevendayNewCentreEffect = 5401;
+constexpr int kSevendayNewTabEffect = 5402;
 constexpr int kStripCells = 4;  // A reward strip scrolls past this many.
-constexpr GoodsId kPainting{350008};
+constexpr GoodsId kSevendayNewPainting{350008};
 constexpr std::string_view kDayImages = "res/csbimages/activitynew/newsever/";
 
-enum class Face { chest, choice, preview };
+enum class SevendayNewFace { chest, choice, preview };
 
 // A day's title picture: days 1 to 7 unselected, then days 1 to 6 selected and the last day's own.
 std::string dayTitleImage(int day, bool selected) {
@@ -46,7 +46,7 @@ std::string tabGlow(int day) {
     return fmt::format("effect_{}", animation);
 }
 
-void blink(Node& node) {
+void blinkSevendayNew(Node& node) {
     node.stopAllActions();
     node.setOpacity(0);
     node.runAction(act::repeatForever(act::sequence(act::fadeIn(1), act::delay(1), act::fadeOut(1))));
@@ -54,9 +54,9 @@ void blink(Node& node) {
 
 class UnitSevendayNew : public View<CelebrationPageArgs> {
     void initWidget() override {
-        playEffect(kCentreEffect, {.parent = &widget("nodeEffect"), .loop = true});
-        image("imgShowcase").loadTexture(ActivityModel::getDiscipleIcon(kPainting));
-        blink(widget("btnShowcase"));
+        playEffect(kSevendayNewCentreEffect, {.parent = &widget("nodeEffect"), .loop = true});
+        image("imgShowcase").loadTexture(ActivityModel::getDiscipleIcon(kSevendayNewPainting));
+        blinkSevendayNew(widget("btnShowcase"));
         widget("pnlReward").setVisible(false);
         tickClock();
         timerRepeats(1, "clock", [this] { tickClock(); });
@@ -71,7 +71,7 @@ class UnitSevendayNew : public View<CelebrationPageArgs> {
             onClick(fmt::format("btnDay{}", day), [this, day] { tapDay(day); });
             onClick(fmt::format("btnChest{}", day), [this, day] { tapChest(day); });
         }
-        onClick("btnShowcase", [this] { showPanel(Face::preview); });
+        onClick("btnShowcase", [this] { showPanel(SevendayNewFace::preview); });
         onClick("btnPanelClose", [this] { hidePanel(); });
         onClick("pnlRewardMask", [this] { hidePanel(); });
         onClick("btnPanelOk", [this] { hidePanel(); });
@@ -91,7 +91,7 @@ class UnitSevendayNew : public View<CelebrationPageArgs> {
         load();
         if (showEnded()) return;
         drawAll();
-        if (widget("pnlReward").isVisible() && _face == Face::chest) showPanel(Face::chest);
+        if (widget("pnlReward").isVisible() && _face == SevendayNewFace::chest) showPanel(SevendayNewFace::chest);
         updateRedDot();
     }
 
@@ -168,7 +168,7 @@ class UnitSevendayNew : public View<CelebrationPageArgs> {
             widget(tab, "pnlVeil").setVisible(coming);
             if (selected && !_glows[static_cast<std::size_t>(day - 1)].get()) {
                 _glows[static_cast<std::size_t>(day - 1)] =
-                    playEffect(kTabEffect, {.parent = &tab, .loop = true, .animation = tabGlow(day)});
+                    playEffect(kSevendayNewTabEffect, {.parent = &tab, .loop = true, .animation = tabGlow(day)});
             }
             if (Effect* glow = _glows[static_cast<std::size_t>(day - 1)].get()) glow->setVisible(selected);
         }
@@ -234,7 +234,7 @@ class UnitSevendayNew : public View<CelebrationPageArgs> {
         });
         const int subId = listed.subId;
         cell.onClick("btnGet", [this, subId, choice] {
-            if (choice) return showPanel(Face::choice);
+            if (choice) return showPanel(SevendayNewFace::choice);
             claim(subId);
         });
     }
@@ -270,21 +270,21 @@ class UnitSevendayNew : public View<CelebrationPageArgs> {
         if (!subId) return;
         if (chestState(chest) == SevenNewChest::claimable) return claim(*subId);
         _chest = chest;
-        showPanel(Face::chest);
+        showPanel(SevendayNewFace::chest);
     }
 
-    void showPanel(Face face) {
+    void showPanel(SevendayNewFace face) {
         _face = face;
         widget("pnlReward").setVisible(true);
         widget("pnlEvent").setVisible(false);
         static constexpr std::array<std::string_view, 3> kTips{
             "完成当日全部任务，开启宝箱领取丰厚奖励", "服务器7天内登录，任选一位道友", "七日登录，可任选一位道友"};
         text("txtTips").setString(std::string(kTips[static_cast<std::size_t>(face)]));
-        blink(widget("txtTips"));
-        image("imgPainting").loadTexture(ActivityModel::getDiscipleIcon(kPainting));
-        widget("pnlChestFace").setVisible(face == Face::chest);
-        widget("pnlChoiceFace").setVisible(face != Face::chest);
-        if (face == Face::chest) return drawChestFace();
+        blinkSevendayNew(widget("txtTips"));
+        image("imgPainting").loadTexture(ActivityModel::getDiscipleIcon(kSevendayNewPainting));
+        widget("pnlChestFace").setVisible(face == SevendayNewFace::chest);
+        widget("pnlChoiceFace").setVisible(face != SevendayNewFace::chest);
+        if (face == SevendayNewFace::chest) return drawChestFace();
         drawChoiceFace();
     }
 
@@ -309,7 +309,7 @@ class UnitSevendayNew : public View<CelebrationPageArgs> {
     // The login reward's choice reads the server's rows; the preview, the last day's own row.
     void drawChoiceFace() {
         std::vector<std::int64_t> disciples;
-        if (_face == Face::choice) {
+        if (_face == SevendayNewFace::choice) {
             for (const auto& [subId, row] : model<ActivityModel>().getActConfigById(kSevenDayNew).rows()) {
                 if (subId > 0 && row["disciples"].isNumbers()) {
                     disciples = row["disciples"].numbers();
@@ -330,7 +330,7 @@ class UnitSevendayNew : public View<CelebrationPageArgs> {
         for (int i = 1; i <= 3; ++i) {
             const bool there = i <= std::ssize(disciples);
             widget(fmt::format("pnlChoice{}", i)).setVisible(there);
-            widget(fmt::format("checkBox{}", i)).setVisible(_face == Face::choice);
+            widget(fmt::format("checkBox{}", i)).setVisible(_face == SevendayNewFace::choice);
             if (!there) continue;
             const GoodsId goods{disciples[static_cast<std::size_t>(i - 1)]};
             child<ItemCell>(fmt::format("itemChoice{}", i)).show({goods, 1});
@@ -350,14 +350,14 @@ class UnitSevendayNew : public View<CelebrationPageArgs> {
             box.setTouchEnabled(i != _choice);
         }
         Button& panelGet = get<Button>("btnPanelGet");
-        const bool waiting = _face == Face::choice && _choice == 0;
+        const bool waiting = _face == SevendayNewFace::choice && _choice == 0;
         panelGet.setGray(waiting);
         panelGet.setTouchEnabled(!waiting);
     }
 
     void getFromPanel() {
-        if (_face == Face::preview) return hidePanel();
-        if (_face == Face::choice) {
+        if (_face == SevendayNewFace::preview) return hidePanel();
+        if (_face == SevendayNewFace::choice) {
             if (_choice == 0 || _choiceRow == 0) return;
             return claim(_choiceRow, _choice);
         }
@@ -386,7 +386,7 @@ class UnitSevendayNew : public View<CelebrationPageArgs> {
     std::array<ListOf<SevenNewRow>, kSevenNewDays> _lists;
     std::array<bool, kSevenNewDays> _made{};
     std::array<Weak<Effect>, kSevenNewDays> _glows;
-    Face _face = Face::chest;
+    SevendayNewFace _face = SevendayNewFace::chest;
     int _chest = 1;
     int _choice = 0;
     int _choiceRow = 0;

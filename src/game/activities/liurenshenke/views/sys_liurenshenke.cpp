@@ -26,12 +26,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kGlow = 5163;
-constexpr int kFlipSound = 6038;
+constexpr int kLiurenshenkeGlow = 5163;
+constexpr int kLiurenshenkeFlipSound = 6038;
 constexpr double kTurnQuarter = 0.2;
 constexpr double kResetQuarter = 0.5;
 constexpr GoodsAmount kPlaceholder{ResType::YUANBAO, 1};
-constexpr std::array<std::array<std::string_view, 3>, 4> kChestLooks{{
+constexpr std::array<std::array<std::string_view, 3>, 4> kLiurenshenkeChestLooks{{
     {"baoxiang_0010.png", "baoxiang_0012.png", "baoxiang_0011.png"},
     {"baoxiang_0007.png", "baoxiang_0009.png", "baoxiang_0008.png"},
     {"baoxiang_0004.png", "baoxiang_0006.png", "baoxiang_0005.png"},
@@ -216,7 +216,7 @@ class SysLiurenshenke : public View<> {
         _flipping = true;
         cardAt(i).runAction(act::sequence(act::flip(kTurnQuarter, 0, 90), act::call(guard([this, i] {
                                               back(i).setVisible(false);
-                                              audio().playSound(kFlipSound);
+                                              audio().playSound(kLiurenshenkeFlipSound);
                                           })),
                                           act::flip(kTurnQuarter, 270, 90), act::call(guard([this] {
                                               _flipping = false;
@@ -234,7 +234,7 @@ class SysLiurenshenke : public View<> {
             cardAt(i).runAction(act::sequence(
                 act::flip(kResetQuarter, 0, 90), act::call(guard([this, i] {
                     back(i).setVisible(true);
-                    audio().playSound(kFlipSound);
+                    audio().playSound(kLiurenshenkeFlipSound);
                 })),
                 act::flip(kResetQuarter, 270, 90), act::call(guard([this, last] {
                     if (!last) return;
@@ -279,13 +279,15 @@ class SysLiurenshenke : public View<> {
             const bool reached = count >= need;
             const int look = !reached ? 0 : (row && row->finish ? 2 : 1);
             image(box, "imgBox")
-                .loadTexture(fmt::format("res/csbimages/common/treasure/{}",
-                                         kChestLooks[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(look)]));
+                .loadTexture(fmt::format(
+                    "res/csbimages/common/treasure/{}",
+                    kLiurenshenkeChestLooks[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(look)]));
             text(box, "txtNum").setString(need);
             widget(box, "imgDot").setVisible(look == 1);
             if (Node* glow = box.getChildByName("glow")) glow->removeFromParent();
             if (look == 1) {
-                playEffect(kGlow, {.parent = &box, .loop = true, .position = box.getContentSize().at({0.43F, 0.9F})})
+                playEffect(kLiurenshenkeGlow,
+                           {.parent = &box, .loop = true, .position = box.getContentSize().at({0.43F, 0.9F})})
                     .setName("glow");
             }
             // Chests stand at the quarters of the strip; each stretch runs from the chest before to this one.

@@ -6,10 +6,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kMostShown = 6;
+constexpr int kLimitNwjsPreviewMostShown = 6;
 
 class PopLimitNwjsPreview : public View<NwjsPreviewArgs> {
-    void initWidget() override { showGoodsCells(*this, args().goodsList, kMostShown); }
+    void initWidget() override { showGoodsCells(*this, args().goodsList, kLimitNwjsPreviewMostShown); }
 };
 
 }  // namespace

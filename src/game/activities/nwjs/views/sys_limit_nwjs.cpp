@@ -19,12 +19,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1072};
-constexpr int kBackground = 5413;
+constexpr SystemId kLimitNwjsHelp{1072};
+constexpr int kLimitNwjsBackground = 5413;
 constexpr int kChestGlow = 5163;
-constexpr int kTurnSound = 6034;
+constexpr int kLimitNwjsTurnSound = 6034;
 constexpr int kMarkers = 8;
-constexpr double kHalfFlip = 0.3;
+constexpr double kLimitNwjsHalfFlip = 0.3;
 constexpr std::string_view kBack = "res/csbimages/activitynew/nwjsh/nwjs_0004.png";
 constexpr std::string_view kFace = "res/csbimages/activitynew/nwjsh/nwjs_0003.png";
 constexpr std::array<std::array<std::string_view, 3>, 4> kNwjsChestLooks{{
@@ -36,12 +36,12 @@ constexpr std::array<std::array<std::string_view, 3>, 4> kNwjsChestLooks{{
 
 class SysLimitNwjs : public View<> {
     void initWidget() override {
-        playEffect(kBackground, {.parent = &widget("nodeEff"), .loop = true});
+        playEffect(kLimitNwjsBackground, {.parent = &widget("nodeEff"), .loop = true});
         widget("barLayout").setVisible(false);
     }
 
     void initEventFunc() override {
-        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kLimitNwjsHelp}); });
         for (int i = 1; i <= kTaskTotal; ++i) {
             onClick(fmt::format("pnlCard{}", i), [this, i] { tapCard(i); });
             onClick(fmt::format("pnlBtn{}", i), [this, i] { tapCard(i); });
@@ -218,11 +218,11 @@ class SysLimitNwjs : public View<> {
         discount.setVisible(true);
         discount.setOpacity(0);
         Widget& picture = widget(face, "imgCard");
-        picture.runAction(act::sequence(act::flip(kHalfFlip, 0, 90), act::call(guard([this] {
+        picture.runAction(act::sequence(act::flip(kLimitNwjsHalfFlip, 0, 90), act::call(guard([this] {
                                             image(card(_turnCard), "imgCard").loadTexture(kFace);
-                                            audio().playSound(kTurnSound);
+                                            audio().playSound(kLimitNwjsTurnSound);
                                         })),
-                                        act::flip(kHalfFlip, 270, 90), act::call(guard([this, &discount] {
+                                        act::flip(kLimitNwjsHalfFlip, 270, 90), act::call(guard([this, &discount] {
                                             discount.runAction(act::fadeIn(1));
                                             _turning = false;
                                             redraw();

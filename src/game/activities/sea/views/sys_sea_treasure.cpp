@@ -19,11 +19,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kFigure = 200801;
-constexpr int kFigureEffect = 5250;
-constexpr SystemId kHelp{1045};
-constexpr std::size_t kShownRows = 7;
-constexpr std::string_view kEnded = "东海秘宝活动已结束";
+constexpr int kSeaTreasureFigure = 200801;
+constexpr int kSeaTreasureFigureEffect = 5250;
+constexpr SystemId kSeaTreasureHelp{1045};
+constexpr std::size_t kSeaTreasureShownRows = 7;
+constexpr std::string_view kSeaTreasureEnded = "东海秘宝活动已结束";
 
 class SysSeaTreasure : public View<> {
     void initWidget() override {
@@ -35,7 +35,7 @@ class SysSeaTreasure : public View<> {
         _tabs = TabStrip::create(widget("pnlTabs"), guard([this](int tab) { choose(tab); }));
         _tabs->allows = [this](int) {
             if (!_ended) return true;
-            viewMgr().showTip(kEnded);
+            viewMgr().showTip(kSeaTreasureEnded);
             return false;
         };
         readState();
@@ -60,7 +60,7 @@ class SysSeaTreasure : public View<> {
         });
         onClick("btnHelp", [this] {
             if (stopped()) return;
-            viewMgr().showUI(pop_game_tips, {.systemId = kHelp, .txtColor = Color::hex(0x423730)});
+            viewMgr().showUI(pop_game_tips, {.systemId = kSeaTreasureHelp, .txtColor = Color::hex(0x423730)});
         });
         addModelEvent(model<RankModel>().EVENT_GET_RANK, [this](RankType type) {
             if (type == seaRankType(_type)) drawRanking();
@@ -73,14 +73,14 @@ class SysSeaTreasure : public View<> {
     }
 
     void onEnter() override {
-        child<DiscipleFigure>("figure").showModel(kFigure);
-        playEffect(kFigureEffect, {.parent = &widget("pnlEffect"), .loop = true});
+        child<DiscipleFigure>("figure").showModel(kSeaTreasureFigure);
+        playEffect(kSeaTreasureFigureEffect, {.parent = &widget("pnlEffect"), .loop = true});
         for (const char* name : {"txtCollectTime", "txtEndTime"}) text(name).setString(std::string());
         _tabs->select(1);
     }
 
     bool stopped() {
-        if (_ended) viewMgr().showTip(kEnded);
+        if (_ended) viewMgr().showTip(kSeaTreasureEnded);
         return _ended;
     }
 
@@ -120,7 +120,7 @@ class SysSeaTreasure : public View<> {
         const std::int64_t threshold = _rows.threshold(_type);
         const std::size_t qualifying = seaQualifying(rows, threshold);
         std::vector<M_Rank::RankRow> shown(rows.begin(),
-                                           rows.begin() + std::min({qualifying, kShownRows, rows.size()}));
+                                           rows.begin() + std::min({qualifying, kSeaTreasureShownRows, rows.size()}));
         widget("txtNobody").setVisible(shown.empty());
         _list.set(std::move(shown));
         const std::optional<int> mine = model<RankModel>().getMyRank(rankType);

@@ -12,21 +12,21 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::string_view kFolder = "res/csbimages/activitynew/mrqd/";
+constexpr std::string_view kNewdayQiandaoFolder = "res/csbimages/activitynew/mrqd/";
 constexpr size_t kStripMost = 6;
-constexpr int kSignEffect = 5399;
-constexpr int kTodayEffect = 5400;
+constexpr int kNewdayQiandaoSignEffect = 5399;
+constexpr int kNewdayQiandaoTodayEffect = 5400;
 constexpr int kDecorEffect = 5412;
-constexpr int kPortrait = 301207;
+constexpr int kNewdayQiandaoPortrait = 301207;
 
-std::string picture(std::string_view name) {
-    return fmt::format("{}{}.png", kFolder, name);
+std::string pictureNewdayQiandao(std::string_view name) {
+    return fmt::format("{}{}.png", kNewdayQiandaoFolder, name);
 }
 
 class PopNewdayQiandao : public View<> {
     void initWidget() override {
         playEffect(kDecorEffect, {.parent = &widget("pnlDecor"), .loop = true}).setLocalZOrder(-1);
-        image("imgPortrait").loadTexture(iconMgr::getPortraitIconPath(kPortrait));
+        image("imgPortrait").loadTexture(iconMgr::getPortraitIconPath(kNewdayQiandaoPortrait));
     }
 
     void initEventFunc() override {
@@ -45,13 +45,13 @@ class PopNewdayQiandao : public View<> {
         Button& sign = button("btnSign");
         sign.setTouchEnabled(_view.signable);
         sign.setGray(!_view.signable);
-        image(sign, "imgSign").loadTexture(picture(_view.signable ? "mrqd_0008" : "mrqd_0009"));
+        image(sign, "imgSign").loadTexture(pictureNewdayQiandao(_view.signable ? "mrqd_0008" : "mrqd_0009"));
         if (_view.signable && !_signEffect) {
-            _signEffect = playEffect(kSignEffect, {.parent = &sign, .loop = true});
+            _signEffect = playEffect(kNewdayQiandaoSignEffect, {.parent = &sign, .loop = true});
             _signEffect->setLocalZOrder(-1);
         }
         if (_signEffect) _signEffect->setVisible(_view.signable);
-        image("imgHeader").loadTexture(picture(_view.signable ? "mrqd_0012" : "mrqd_0010"));
+        image("imgHeader").loadTexture(pictureNewdayQiandao(_view.signable ? "mrqd_0012" : "mrqd_0010"));
         GoodsAmounts strip = rewardsOf(_view.day);
         if (strip.size() > kStripMost) strip.resize(kStripMost);
         child<RewardRow>("pnlStrip").setGoods(strip);
@@ -66,13 +66,16 @@ class PopNewdayQiandao : public View<> {
         Widget& card = widget(fmt::format("btnDay{}", day));
         const bool gift = day <= std::ssize(_rows) && _rows[day - 1].has("giftmark");
         const bool signed_ = day <= _view.position;
-        image(card, "imgBase").loadTexture(picture(signed_ ? "mrqd_0004" : gift ? "mrqd_0003" : "mrqd_0002"));
+        image(card, "imgBase")
+            .loadTexture(pictureNewdayQiandao(signed_ ? "mrqd_0004"
+                                              : gift  ? "mrqd_0003"
+                                                      : "mrqd_0002"));
         widget(card, "imgGift").setVisible(gift && !signed_);
         widget(card, "imgSigned").setVisible(signed_);
         Widget& today = widget(card, "imgToday");
         today.setVisible(!signed_ && _view.signable && day == _view.day);
         if (today.isVisible() && today.getChildrenCount() == 0)
-            playEffect(kTodayEffect, {.parent = &today, .loop = true});
+            playEffect(kNewdayQiandaoTodayEffect, {.parent = &today, .loop = true});
         text(card, "txtDay").setString(fmt::format("第{}天", day));
     }
 

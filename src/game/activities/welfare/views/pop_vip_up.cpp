@@ -7,10 +7,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPainting = 301705;
+constexpr int kVipUpPainting = 301705;
 
 class PopVipUp : public View<> {
-    void initWidget() override { image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kPainting)); }
+    void initWidget() override { image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kVipUpPainting)); }
 
     void initEventFunc() override {
         onClick("btnCancel", [this] { close(); });

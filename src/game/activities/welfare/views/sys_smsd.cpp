@@ -26,15 +26,15 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTitleEffect = 5404;
+constexpr int kSmsdTitleEffect = 5404;
 
-constexpr int kTabs = 4;
+constexpr int kSmsdTabs = 4;
 constexpr FunctionId kLevelJump{19};
 constexpr FunctionId kTaskJump{218};
-constexpr std::string_view kFolder = "res/csbimages/activitynew/smsd/";
+constexpr std::string_view kSmsdFolder = "res/csbimages/activitynew/smsd/";
 
-std::string picture(std::string_view name) {
-    return fmt::format("{}{}.png", kFolder, name);
+std::string pictureSmsd(std::string_view name) {
+    return fmt::format("{}{}.png", kSmsdFolder, name);
 }
 
 struct ShopTab {
@@ -57,18 +57,18 @@ class SysSmsd : public View<> {
         addCloseHook([] { model<ActivityModel>().clearNewOpenTab(); });
         drawTabs();
         choose(1);
-        playEffect(kTitleEffect, {.parent = &widget("imgTitle"), .loop = true}).setLocalZOrder(-1);
+        playEffect(kSmsdTitleEffect, {.parent = &widget("imgTitle"), .loop = true}).setLocalZOrder(-1);
         timerRepeats(1, [this] { tick(); });
     }
 
     void initEventFunc() override {
-        for (int tab = 1; tab <= kTabs; ++tab) onClick(fmt::format("btnTab{}", tab), [this, tab] { choose(tab); });
+        for (int tab = 1; tab <= kSmsdTabs; ++tab) onClick(fmt::format("btnTab{}", tab), [this, tab] { choose(tab); });
     }
 
     const ShopTab* shopOf(int tab) const { return tab <= std::ssize(_shops) ? &_shops[tab - 1] : nullptr; }
 
     void drawTabs() {
-        for (int tab = 1; tab <= kTabs; ++tab) {
+        for (int tab = 1; tab <= kSmsdTabs; ++tab) {
             Button& button = this->button(fmt::format("btnTab{}", tab));
             const ShopTab* shop = shopOf(tab);
             widget(button, "imgLock").setVisible(!shop);
@@ -89,14 +89,14 @@ class SysSmsd : public View<> {
         const ShopTab* shop = shopOf(tab);
         if (!shop) return;
         _tab = tab;
-        for (int each = 1; each <= kTabs; ++each) {
+        for (int each = 1; each <= kSmsdTabs; ++each) {
             Button& button = this->button(fmt::format("btnTab{}", each));
             button.setSelected(each == tab);
             if (const ShopTab* other = shopOf(each)) {
-                image(button, "imgName").loadTexture(picture(each == tab ? other->chosen : other->name));
+                image(button, "imgName").loadTexture(pictureSmsd(each == tab ? other->chosen : other->name));
             }
         }
-        image("imgTitle").loadTexture(picture(fmt::format("smsd_{:04}", 19 + tab)));
+        image("imgTitle").loadTexture(pictureSmsd(fmt::format("smsd_{:04}", 19 + tab)));
         draw();
         cleanDailyMysteriousRd(shop->actId);
     }

@@ -22,16 +22,16 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTitleEffect = 5006;
+constexpr int kDailyKarewardTitleEffect = 5006;
 
-constexpr GoodsId kPainting{340015};
+constexpr GoodsId kDailyKarewardPainting{340015};
 constexpr std::array<int, 2> kCards{kWeekCard, kMonthCard};
 constexpr std::array<std::string_view, 2> kCardButtons{"btnZhou", "btnYue"};
 
 class UnitDailyKareward : public View<> {
     void initWidget() override {
-        child<DiscipleFigure>("imgPerson").showGoods(kPainting);
-        playEffect(kTitleEffect, {.parent = &widget("img_name"), .loop = true}).setLocalZOrder(-1);
+        child<DiscipleFigure>("imgPerson").showGoods(kDailyKarewardPainting);
+        playEffect(kDailyKarewardTitleEffect, {.parent = &widget("img_name"), .loop = true}).setLocalZOrder(-1);
         for (int index = 0; index < 2; ++index) {
             Widget& cell = this->cell(index);
             for (const std::string_view line : {"pnlDese1", "pnlDese2"}) {

@@ -13,8 +13,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kLevelGifts = 10004;
-constexpr int kShownRewards = 4;
+constexpr int kDailyLvrewardLevelGifts = 10004;
+constexpr int kDailyLvrewardShownRewards = 4;
 constexpr GoodsId kLevelRewardPainting{350002};
 constexpr std::array<std::string_view, 4> kTalk{"道之一途，无上天听。", "入世修行，方能体验人生百态，",
                                                 "万般劫难换得破茧成蝶。", "人道天道,不及我心中的道。"};
@@ -29,7 +29,7 @@ class UnitDailyLvreward : public View<> {
     }
 
     void initEventFunc() override {
-        refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kLevelGifts}),
+        refreshOn(model<ActivityModel>().EVENT_ACT({ActKind::Daily, kDailyLvrewardLevelGifts}),
                   model<RoleModel>().EVENT_UPDATE_DETAILINFO);
     }
 
@@ -44,19 +44,19 @@ class UnitDailyLvreward : public View<> {
     }
 
     bool isTaken(int subId) const {
-        const ActivityState* state = model<ActivityModel>().getDailyDataById(kLevelGifts);
+        const ActivityState* state = model<ActivityModel>().getDailyDataById(kDailyLvrewardLevelGifts);
         return state && ActivityModel::isGetReward(subId, state->subList);
     }
 
     void redraw() override { refresh(); }
 
     void refresh() {
-        _conf = model<ActivityModel>().getActConfigById(kLevelGifts);
+        _conf = model<ActivityModel>().getActConfigById(kDailyLvrewardLevelGifts);
         std::vector<ActivityConfRow> rows;
         for (const auto& [subId, row] : _conf.rows()) {
             if (subId > 0) rows.push_back(row);
         }
-        const ActivityState* state = model<ActivityModel>().getDailyDataById(kLevelGifts);
+        const ActivityState* state = model<ActivityModel>().getDailyDataById(kDailyLvrewardLevelGifts);
         if (state && state->subList.has()) {
             std::ranges::stable_sort(rows, {},
                                      [this](const ActivityConfRow& row) { return std::pair(isTaken(row.id), row.id); });
@@ -66,14 +66,15 @@ class UnitDailyLvreward : public View<> {
 
     void fillRow(TableViewCell& cell, const ActivityConfRow& row) {
         cell.text("txtDesc").setString(row.text("desc"));
-        cell.get<RewardRow>("rewards").setGoods(row.rewardColumns(kShownRewards));
+        cell.get<RewardRow>("rewards").setGoods(row.rewardColumns(kDailyLvrewardShownRewards));
         const bool taken = isTaken(row.id);
         cell.widget("imgUsed").setVisible(taken);
         Button& claim = cell.get<Button>("btn_get");
         claim.setVisible(!taken);
         claim.setGray(row.number("params") > model<RoleModel>().getLv());
         const int subId = row.id;
-        cell.onClick("btn_get", [subId] { ctrl<ActivityCtrl>().reqOperate({.actId = kLevelGifts, .subId = subId}); });
+        cell.onClick("btn_get",
+                     [subId] { ctrl<ActivityCtrl>().reqOperate({.actId = kDailyLvrewardLevelGifts, .subId = subId}); });
     }
 
     ActConfView _conf;

@@ -14,14 +14,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kButtonEffect = 5300;
+constexpr int kDailyQuanmingfuliButtonEffect = 5300;
 constexpr int kLevelRewardRows = 2;
 constexpr int kTiers = 6;
 
 class UnitDailyQuanMingFuLi : public View<> {
     void initWidget() override {
         _pnlContent->setVisible(false);
-        playEffect(kButtonEffect, {.parent = &widget("pnlEffect"), .loop = true});
+        playEffect(kDailyQuanmingfuliButtonEffect, {.parent = &widget("pnlEffect"), .loop = true});
         ctrl<ActivityCtrl>().getActBuyNum(kServerWelfareAct, "YBWL");
     }
 

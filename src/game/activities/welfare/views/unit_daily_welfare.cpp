@@ -22,7 +22,7 @@ namespace {
 
 constexpr GoodsId kWelfarePainting{340012};
 
-enum class Tab { none, daily, weekly };
+enum class DailyWelfareTab { none, daily, weekly };
 
 class UnitDailyWelfare : public View<> {
     void initWidget() override {
@@ -31,27 +31,28 @@ class UnitDailyWelfare : public View<> {
                       [this](TableViewCell& cell, const WelfareLine& line, int) { fillDaily(cell, line); });
         _weekly.create(*this, {.parent = &widget("pnlWeekly"), .cell = &widget("pnlWeeklyCell"), .interval = 6},
                        [this](TableViewCell& cell, const WeeklyGift& gift, int) { fillWeekly(cell, gift); });
-        rebuild(Tab::none);
-        choose(Tab::daily);
+        rebuild(DailyWelfareTab::none);
+        choose(DailyWelfareTab::daily);
     }
 
     void initEventFunc() override {
         refreshOn(model<RoleModel>().EVENT_RES_INFO_CHANGED,
                   model<ActivityModel>().EVENT_ACT({ActKind::Daily, kVipWelfareAct}));
-        onClick("btn1", [this] { choose(Tab::daily); });
+        onClick("btn1", [this] { choose(DailyWelfareTab::daily); });
         onClick("btn2", [this] {
-            choose(Tab::weekly);
+            choose(DailyWelfareTab::weekly);
             cleanWeekGiftRd();
         });
     }
 
     void redraw() override { rebuild(_marked); }
 
-    void choose(Tab tab) {
-        for (const auto& [name, which] : {std::pair("btn1", Tab::daily), std::pair("btn2", Tab::weekly)}) {
+    void choose(DailyWelfareTab tab) {
+        for (const auto& [name, which] :
+             {std::pair("btn1", DailyWelfareTab::daily), std::pair("btn2", DailyWelfareTab::weekly)}) {
             Button& tabButton = button(name);
             const bool chosen = which == tab;
-            text(tabButton, which == Tab::daily ? "txt1" : "txt2")
+            text(tabButton, which == DailyWelfareTab::daily ? "txt1" : "txt2")
                 .setTextColor(chosen ? Color::hex(0x4A3620) : Color::hex(0xF3EAD3));
             tabButton.setGray(!chosen);
             tabButton.setScale(chosen ? 1.1F : 1);
@@ -59,8 +60,8 @@ class UnitDailyWelfare : public View<> {
                 .loadTexture(chosen ? "res/csbimages/common/tongyong_0072.png"
                                     : "res/csbimages/common/tongyong_0071.png");
         }
-        widget("pnlDaily").setVisible(tab == Tab::daily);
-        widget("pnlWeekly").setVisible(tab == Tab::weekly);
+        widget("pnlDaily").setVisible(tab == DailyWelfareTab::daily);
+        widget("pnlWeekly").setVisible(tab == DailyWelfareTab::weekly);
     }
 
     SubStates offered() const {
@@ -69,10 +70,11 @@ class UnitDailyWelfare : public View<> {
     }
 
     // Before any claim both lists follow every change; after one, only the list that it came from.
-    void rebuild(Tab marked) {
+    void rebuild(DailyWelfareTab marked) {
         _conf = model<ActivityModel>().getActConfigById(kVipWelfareAct);
-        if (marked != Tab::weekly) _daily.set(dailyWelfareLines(offered(), model<RoleModel>().getVipLv()), true);
-        if (marked != Tab::daily) _weekly.set(weeklyGifts(_conf, offered()), true);
+        if (marked != DailyWelfareTab::weekly)
+            _daily.set(dailyWelfareLines(offered(), model<RoleModel>().getVipLv()), true);
+        if (marked != DailyWelfareTab::daily) _weekly.set(weeklyGifts(_conf, offered()), true);
     }
 
     void fillDaily(TableViewCell& cell, const WelfareLine& line) {
@@ -95,7 +97,7 @@ class UnitDailyWelfare : public View<> {
         const int subId = line.level;
         cell.onClick("btn_get", [this, subId] {
             if (!_claimLock.take()) return;
-            _marked = Tab::daily;
+            _marked = DailyWelfareTab::daily;
             ctrl<ActivityCtrl>().reqOperate(
                 {.actId = kVipWelfareAct, .subId = subId, .extraData = std::vector<std::int64_t>{2}});
         });
@@ -123,7 +125,7 @@ class UnitDailyWelfare : public View<> {
 
     // Only a price in yuanbao asks the shortage prompt; any other currency the server checks.
     void buyWeekly(int subId, const std::string& desc, const ActShopRow& sold) {
-        _marked = Tab::weekly;
+        _marked = DailyWelfareTab::weekly;
         const Amount price = sold.nowPrice.value_or(0);
         if (sold.moneyId == ResType::YUANBAO && price > 0 &&
             ctrl<RechargeCtrl>().isShowChargeTip(price, "unit_daily_welfare")) {
@@ -144,7 +146,7 @@ class UnitDailyWelfare : public View<> {
     ActConfView _conf;
     ListOf<WelfareLine> _daily;
     ListOf<WeeklyGift> _weekly;
-    Tab _marked = Tab::none;
+    DailyWelfareTab _marked = DailyWelfareTab::none;
     PressLock _claimLock{*this, "claim", 0.5};
 };
 

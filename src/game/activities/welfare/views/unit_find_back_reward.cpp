@@ -25,9 +25,9 @@ namespace {
 
 using M_ResourceRecover::RecoverRow;
 
-constexpr std::string_view kTabOn = "res/csbimages/common/tongyong_0072.png";
-constexpr std::string_view kTabOff = "res/csbimages/common/tongyong_0071.png";
-constexpr std::int64_t kPainting = 200105;
+constexpr std::string_view kFindBackRewardTabOn = "res/csbimages/common/tongyong_0072.png";
+constexpr std::string_view kFindBackRewardTabOff = "res/csbimages/common/tongyong_0071.png";
+constexpr std::int64_t kFindBackRewardPainting = 200105;
 
 // What the page works out for a row while it fills it.
 struct RecoverOffer {
@@ -69,7 +69,7 @@ class UnitFindBackReward : public View<> {
     void initWidget() override {
         _btnItem2 = widget("btnItem2");
         _imgBeforeDot = widget("imgBeforeDot");
-        image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kPainting));
+        image("imgPainting").loadTexture(iconMgr::getPaintingIconPath(kFindBackRewardPainting));
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 12},
                      [this](TableViewCell& cell, const RecoverOffer& offer, int) { fillRow(cell, offer); });
         widget("imgBeforeDot").setVisible(acZYZHBeforeVisible());
@@ -97,7 +97,7 @@ class UnitFindBackReward : public View<> {
     void paintTabs() {
         for (const BtnType tab : {BtnType::yesterday, BtnType::yesterdayBefore}) {
             Button& button = this->button(fmt::format("btnItem{}", static_cast<int>(tab)));
-            button.loadTextureNormal(tab == _tab ? kTabOn : kTabOff);
+            button.loadTextureNormal(tab == _tab ? kFindBackRewardTabOn : kFindBackRewardTabOff);
             button.setSelected(tab == _tab);
             button.setTouchEnabled(tab != _tab);
         }

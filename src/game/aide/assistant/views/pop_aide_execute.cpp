@@ -12,8 +12,8 @@ namespace cloudstep {
 namespace {
 
 // The list takes the height of its rows, so that a run of one or two plays asks in a small frame.
-constexpr float kLeastHeight = 120;
-constexpr float kMostHeight = 560;
+constexpr float kAideExecuteLeastHeight = 120;
+constexpr float kAideExecuteMostHeight = 560;
 
 Amount timesOf(const AideScheme& record) {
     return record.times > 0 ? *record.times : 1;
@@ -40,7 +40,8 @@ class PopAideExecute : public View<AideTabArgs> {
             }
         }
         widget("lblNone").setVisible(list.getItemCount() == 0);
-        list.setHeight(std::clamp(list.getInnerContainerSize().height, kLeastHeight, kMostHeight));
+        list.setHeight(
+            std::clamp(list.getInnerContainerSize().height, kAideExecuteLeastHeight, kAideExecuteMostHeight));
     }
 
     void initEventFunc() override {

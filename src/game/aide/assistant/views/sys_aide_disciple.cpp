@@ -18,7 +18,7 @@ namespace cloudstep {
 namespace {
 
 // A candidate as it was when the page opened.
-struct Candidate {
+struct AideDiscipleCandidate {
     ItemId itemId;
     GoodsId goodsId;
 };
@@ -28,11 +28,11 @@ class SysAideDisciple : public View<> {
         for (const Item* item : aidePlays().wishCandidates()) _candidates.push_back({*item->itemId, *item->goodsId});
         widget("pnlNull").setVisible(_candidates.empty());
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlTiao"), .interval = 16},
-                     [this](TableViewCell& row, const Candidate& candidate, int) { fill(row, candidate); });
+                     [this](TableViewCell& row, const AideDiscipleCandidate& candidate, int) { fill(row, candidate); });
         _rows.set(_candidates);
     }
 
-    void fill(TableViewCell& row, const Candidate& candidate) {
+    void fill(TableViewCell& row, const AideDiscipleCandidate& candidate) {
         if (!getDiscipleAttrConf(candidate.goodsId)) {
             log4ui.debug("道友缺少配置~~~~~~ {}", candidate.goodsId);
             return;
@@ -58,8 +58,8 @@ class SysAideDisciple : public View<> {
         viewMgr().updateData(pop_aide_wish.name, AideWishPerson{itemId});
     }
 
-    std::vector<Candidate> _candidates;
-    ListOf<Candidate> _rows;
+    std::vector<AideDiscipleCandidate> _candidates;
+    ListOf<AideDiscipleCandidate> _rows;
 };
 
 }  // namespace

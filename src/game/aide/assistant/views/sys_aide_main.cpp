@@ -17,14 +17,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1068};
+constexpr SystemId kAideMainHelp{1068};
 
 struct TabLook {
     const char* caption;
     bool run;  // and log
     bool settings;
 };
-constexpr std::array<TabLook, 4> kTabs{
+constexpr std::array<TabLook, 4> kAideMainTabs{
     {{"领  取", true, false}, {"玩  法", true, true}, {"其  他", true, true}, {"商  店", false, false}}};
 
 std::string statusImage(int status) {
@@ -35,8 +35,8 @@ class SysAideMain : public View<> {
     void initWidget() override {
         std::vector<std::string> captions;
         std::vector<int> keys;
-        for (size_t tab = 0; tab < kTabs.size(); ++tab) {
-            captions.emplace_back(kTabs[tab].caption);
+        for (size_t tab = 0; tab < kAideMainTabs.size(); ++tab) {
+            captions.emplace_back(kAideMainTabs[tab].caption);
             keys.push_back(static_cast<int>(tab) + 1);
         }
         bar().setBtnStr(captions, keys);
@@ -47,7 +47,7 @@ class SysAideMain : public View<> {
 
     void initEventFunc() override {
         onClick("btnHelp",
-                [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp, .txtColor = Color::hex(0x423730)}); });
+                [] { viewMgr().showUI(pop_game_tips, {.systemId = kAideMainHelp, .txtColor = Color::hex(0x423730)}); });
         onClick("btnLog", [this] { viewMgr().showUI(pop_aide_log, {.index = _tab}); });
         onClick("btnExecute", [this] { run(); });
         onClick("btnSet", [this] {
@@ -70,7 +70,7 @@ class SysAideMain : public View<> {
     }
 
     void setButtons() {
-        const TabLook& look = kTabs[static_cast<size_t>(std::clamp(_tab, 1, 4) - 1)];
+        const TabLook& look = kAideMainTabs[static_cast<size_t>(std::clamp(_tab, 1, 4) - 1)];
         widget("btnExecute").setVisible(look.run);
         widget("btnLog").setVisible(look.run);
         widget("btnSet").setVisible(look.settings);

@@ -17,7 +17,7 @@ struct Lead {
     int sound;
     int record;
 };
-constexpr Lead kMale{"nodeMale", "nodeMaleRole", 5777, 10003, 8};
+constexpr Lead kXuzhangRoleMale{"nodeMale", "nodeMaleRole", 5777, 10003, 8};
 constexpr Lead kFemale{"nodeFeMale", "nodeFemaleRole", 5778, 10006, 9};
 
 constexpr int kConfirmEffect = 5028;
@@ -29,7 +29,7 @@ constexpr double kFigureDelay = 4.0 / 15;
 class PopXuzhangRole : public View<LeadChoiceArgs> {
     void initWidget() override {
         const auto leads = commonConfig<std::array<GoodsId, 2>>("leadingIds");
-        getDiscipleRes(config<GoodsRow>().at(leads[0]).model, widget(kMale.figure));
+        getDiscipleRes(config<GoodsRow>().at(leads[0]).model, widget(kXuzhangRoleMale.figure));
         getDiscipleRes(config<GoodsRow>().at(leads[1]).model, widget(kFemale.figure));
 
         _imgChoice = widget("imgChoice");
@@ -45,15 +45,15 @@ class PopXuzhangRole : public View<LeadChoiceArgs> {
         showSet();
         playEffect(kConfirmEffect, {.parent = &*_imgChoice, .loop = true});
         timerAfter(0.3, "entrance", [this] {
-            playSound(kMale.sound);
+            playSound(kXuzhangRoleMale.sound);
             bringOn();
         });
     }
 
     void destroy() override { stopSound(); }
 
-    const Lead& chosen() const { return _isMale ? kMale : kFemale; }
-    const Lead& other() const { return _isMale ? kFemale : kMale; }
+    const Lead& chosen() const { return _isMale ? kXuzhangRoleMale : kFemale; }
+    const Lead& other() const { return _isMale ? kFemale : kXuzhangRoleMale; }
 
     void showSet() {
         widget(chosen().set).setVisible(true);

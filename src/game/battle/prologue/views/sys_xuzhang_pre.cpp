@@ -25,9 +25,9 @@ namespace {
 constexpr std::string_view kReport = "res/db/local_report/xuzhang_report";
 constexpr std::string_view kClosingWords = "封神宝禄意外被毁，\n\n力量四散而飞，\n\n寻找宝禄的道路从此展开... ...";
 constexpr double kSecondsPerLetter = 0.1;
-constexpr double kSlideSeconds = 0.4;
+constexpr double kXuzhangPreSlideSeconds = 0.4;
 constexpr int kMusic = 1004;
-constexpr int kTapSound = 6042;
+constexpr int kXuzhangPreTapSound = 6042;
 constexpr int kStopEffect = 5125;
 constexpr int kHelpEffect = 5137;
 constexpr int kAscentEffect = 5128;
@@ -134,7 +134,7 @@ class SysXuzhangPre : public View<>, private IllustratedBattleListener {
     }
 
     void tapHelp() {
-        audio().playSound(kTapSound);
+        audio().playSound(kXuzhangPreTapSound);
         widget("pnlHelp").setVisible(false);
         std::exchange(_helpStep, {})();
         guide().guideRecord(kHelpTappedRecord);
@@ -142,7 +142,7 @@ class SysXuzhangPre : public View<>, private IllustratedBattleListener {
 
     Task slide(float by) {
         Join join;
-        widget("pnlBg").runAction(act::sequence(act::moveBy(kSlideSeconds, {0, by}), act::call(join.add())));
+        widget("pnlBg").runAction(act::sequence(act::moveBy(kXuzhangPreSlideSeconds, {0, by}), act::call(join.add())));
         co_await join;
     }
 

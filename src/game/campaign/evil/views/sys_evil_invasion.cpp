@@ -24,7 +24,7 @@ void goTo(LevelId levelId) {
     ctrl<FubenCtrl>().onJumpLevel(levelId);
 }
 
-void fillRow(TableViewCell& row, const Devil& devil) {
+void fillRowEvilInvasion(TableViewCell& row, const Devil& devil) {
     const MonsterRow& face = config<MonsterRow>().at(config<MonsterGroupRow>().at(*devil.monsterGroup).showId);
     row.text("txtChapterDes").setString(EvilModel::placeText(devil));
     row.image("imgModel1").loadTexture(EvilModel::getModelConf(devil).badge());
@@ -48,7 +48,7 @@ class SysEvilInvasion : public View<> {
         ctrl<EvilCtrl>().getDevilData();
         _tries.bind(*_pnlTries);
         _devils.create(*this, {.parent = &*_pnlDown, .cell = &*_pnlItem, .interval = 16},
-                       [this](TableViewCell& row, const Devil& devil, int) { fillRow(row, devil); });
+                       [this](TableViewCell& row, const Devil& devil, int) { fillRowEvilInvasion(row, devil); });
         addModelEvent(_evil.EVENT_UPDATA_EVIL, [this] { rebuild(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { rebuild(); });
         rebuild();

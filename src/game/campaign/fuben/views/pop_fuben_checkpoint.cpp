@@ -24,7 +24,7 @@ namespace {
 constexpr int kHighlightEffect = 5016;
 constexpr Amount kMostSweeps = 10;
 
-Amount stamina() {
+Amount staminaHeld() {
     return model<RoleModel>().getResNum(ResType::PHYSIC);
 }
 
@@ -35,7 +35,7 @@ void offerStamina() {
     viewMgr().showTip("体力不足");
 }
 
-SystemId sweepSystem() {
+SystemId sweepSystemFubenCheckpoint() {
     return systemOf("btnManyQuick", pop_fuben_checkpoint);
 }
 
@@ -106,7 +106,7 @@ class PopFubenCheckpoint : public View<CheckpointArgs> {
 
     void showButtons() {
         const bool cleared = args().sweepOnly || _fuben.isLevelCustom(level().id);
-        const bool maySweep = args().sweepOnly || model<OpenModel>().isVisibleBtn(sweepSystem());
+        const bool maySweep = args().sweepOnly || model<OpenModel>().isVisibleBtn(sweepSystemFubenCheckpoint());
         text("txtNum").setString(tries());
         widget("btnGo").setVisible(!args().sweepOnly);
         widget("btnManyQuick").setVisible(cleared && maySweep && tries() > 0);
@@ -116,15 +116,15 @@ class PopFubenCheckpoint : public View<CheckpointArgs> {
 
     void challenge() {
         if (tries() <= 0) return offerReset();
-        if (stamina() < level().vitality) return offerStamina();
+        if (staminaHeld() < level().vitality) return offerStamina();
         ctrl<FubenCtrl>().startBattle(level().id);
         View::close();
     }
 
     void sweep() {
-        if (!ctrl<OpenCtrl>().isFuncOpen(sweepSystem())) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(sweepSystemFubenCheckpoint())) return;
         const Amount cost = level().vitality;
-        const Amount times = cost > 0 ? std::min(sweepsShown(), stamina() / cost) : sweepsShown();
+        const Amount times = cost > 0 ? std::min(sweepsShown(), staminaHeld() / cost) : sweepsShown();
         if (times <= 0) return offerStamina();
         ctrl<FubenCtrl>().sweep(level().id, times);
         viewMgr().showUI(pop_fuben_quick, {.levelId = level().id});

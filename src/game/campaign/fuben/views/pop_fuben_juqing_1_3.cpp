@@ -13,7 +13,7 @@ namespace {
 constexpr int kMergeEffect = 5297;
 constexpr int kBreathEffect = 5027;
 constexpr int kMergeSound = 9918;
-constexpr int kTapSound = 6012;
+constexpr int kFubenJuqing13TapSound = 6012;
 
 void record(const char* key) {
     if (!buildFlags().OFFLINE) guide().guideRecord(fmt::format("story_{}", key));
@@ -23,7 +23,7 @@ class PopFubenJuQing1_3 : public View<ScriptedStoryArgs> {
     void initEventFunc() override {
         onUpdate<ScriptedStep>([this](ScriptedStep step) { step == ScriptedStep::step1 ? merge() : breathe(); });
         onClick("imgMerge", [this] {
-            audio().playSound(kTapSound);
+            audio().playSound(kFubenJuqing13TapSound);
             record("imgMerge");
             args().onTapped();
             close();

@@ -16,7 +16,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRowSound = 6050;
+constexpr int kFubenQuickRowSound = 6050;
 constexpr auto kFragmentLine =
     "<font outline=#211d29,2>$1:</font><font color=#037618>$2/</font><font outline=#211d29,2>$3</font>";
 constexpr double kPace = 0.3;
@@ -82,7 +82,7 @@ class PopFubenQuick : public View<SweepArgs> {
         addRow(_revealed++);
         // The newest row is always the last.
         list().scrollToBottom(_taps == 1 ? kHurriedPace : kPace);
-        audio().playSound(kRowSound);
+        audio().playSound(kFubenQuickRowSound);
         showFragments();
     }
 

@@ -13,8 +13,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t kPlaces = 20;
-constexpr int kMedals = 3;
+constexpr size_t kFubenXxrankPlaces = 20;
+constexpr int kFubenXxrankMedals = 3;
 
 void fillPlayer(TableViewCell& row, const RankRow& ranked) {
     const auto& player = *ranked.playerData;
@@ -29,14 +29,14 @@ void fillPlayer(TableViewCell& row, const RankRow& ranked) {
     row.text("txtChangeNum").setString(*ranked.sortKey);
 }
 
-void fillRow(TableViewCell& row, int index) {
+void fillRowFubenXxrank(TableViewCell& row, int index) {
     const int place = index + 1;
     row.image("imageBottom1")
-        .loadTexture(fillText("res/csbimages/fuben/rank_row_$1.png", std::min(place, kMedals + 1)));
-    row.image("imageSequence").setVisible(place <= kMedals);
-    if (place <= kMedals)
+        .loadTexture(fillText("res/csbimages/fuben/rank_row_$1.png", std::min(place, kFubenXxrankMedals + 1)));
+    row.image("imageSequence").setVisible(place <= kFubenXxrankMedals);
+    if (place <= kFubenXxrankMedals)
         row.image("imageSequence").loadTexture(fillText("res/csbimages/fuben/rank_medal_$1.png", place));
-    row.text("txtSequence").setVisible(place > kMedals);
+    row.text("txtSequence").setVisible(place > kFubenXxrankMedals);
     row.text("txtSequence").setString(place);
 
     const std::vector<RankRow>& ranking = model<RankModel>().getRankList(RankType::LEVEL_STARS);
@@ -49,10 +49,11 @@ void fillRow(TableViewCell& row, int index) {
 class PopFubenXXRank : public View<> {
     void initWidget() override {
         _list = TableViewMore::create(
-            widget("pnlList"), widget("pnlTiao1"), [](TableViewCell& row, int index) { fillRow(row, index); }, 2);
+            widget("pnlList"), widget("pnlTiao1"),
+            [](TableViewCell& row, int index) { fillRowFubenXxrank(row, index); }, 2);
         addModelEvent(model<RankModel>().EVENT_GET_RANK, [this](RankType arrived) {
             if (arrived != RankType::LEVEL_STARS || !isShown()) return;
-            _list->setMax(kPlaces);
+            _list->setMax(kFubenXxrankPlaces);
             showOwnPlace();
         });
         refreshOn(model<RoleModel>().EVENT_UPDATE_DETAILINFO);

@@ -28,7 +28,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kOpeningEffect = 5170;
+constexpr int kFubenOpeningEffect = 5170;
 constexpr int kNewTagEffect = 5172;
 constexpr int kNewestEffect = 5182;
 constexpr int kEvilEffect = 5340;
@@ -136,7 +136,7 @@ class SysFuben : public View<ChapterMapArgs> {
         if (!_firstVisit) return rebuild();
         lockBottomBar(true);
         showLand(false);
-        preloadEffect(kOpeningEffect, guard([this] { playOpening(); }));
+        preloadEffect(kFubenOpeningEffect, guard([this] { playOpening(); }));
         showSideButtons();
     }
 
@@ -172,7 +172,7 @@ class SysFuben : public View<ChapterMapArgs> {
             guide().getGuide();
             lockBottomBar(false);
         });
-        playEffect(kOpeningEffect, {.parent = &widget("pnlOpening"), .onEnd = onEnd, .autoRemove = false})
+        playEffect(kFubenOpeningEffect, {.parent = &widget("pnlOpening"), .onEnd = onEnd, .autoRemove = false})
             .setScale(display().width / 720, display().height / 1280);
     }
 

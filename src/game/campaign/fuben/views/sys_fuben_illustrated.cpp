@@ -11,8 +11,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPerRow = 3;
-constexpr size_t kTabs = 4;
+constexpr int kFubenIllustratedPerRow = 3;
+constexpr size_t kFubenIllustratedTabs = 4;
 
 void openLevel(const LevelRow& level) {
     if (!model<FubenModel>().isHaveLevelData(level.id)) ctrl<FubenCtrl>().reqLevelsByChapters(level.chapterId);
@@ -24,14 +24,15 @@ class SysFubenIllustrated : public View<> {
         _handbook = model<FubenModel>().getIlluStratedList();
         _levels.createGrid(
             *this, {.parent = &widget("pnl_tbView"), .cell = &widget("pnlItem1"), .interval = 1, .playAnim = false},
-            "pnlItem2_", kPerRow, [this](Widget& entry, const LevelRow* level, int) { fill(entry, *level); });
-        for (size_t tab = 0; tab < kTabs; ++tab) {
+            "pnlItem2_", kFubenIllustratedPerRow,
+            [this](Widget& entry, const LevelRow* level, int) { fill(entry, *level); });
+        for (size_t tab = 0; tab < kFubenIllustratedTabs; ++tab) {
             onClick(tabButton(tab), [this, tab] {
                 if (tab != _tab) select(tab);
             });
         }
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { _levels.refresh(); });
-        select(kTabs - 1);
+        select(kFubenIllustratedTabs - 1);
         playAnimation("animation0");
     }
 
@@ -43,7 +44,8 @@ class SysFubenIllustrated : public View<> {
 
     void select(size_t chosen) {
         _tab = chosen;
-        for (size_t tab = 0; tab < kTabs; ++tab) tabButton(tab).get("img_sel").setVisible(tab == chosen);
+        for (size_t tab = 0; tab < kFubenIllustratedTabs; ++tab)
+            tabButton(tab).get("img_sel").setVisible(tab == chosen);
         _levels.set(_handbook[_tab]);
         _levels->jumpToTop();
         widget("txtEmpty").setVisible(_levels.empty());

@@ -26,7 +26,7 @@ constexpr int kNewestLevelEffect = 5138;
 constexpr int kBossGlow = 5142;
 constexpr int kStarBoxGlow = 5163;
 constexpr int kTreasureEffect = 5183;
-constexpr int kTitleEffect = 5285;
+constexpr int kFubenInfoTitleEffect = 5285;
 constexpr int kEvilMist = 5343;
 
 // Each of the three sizes of box has three images in a row.
@@ -93,7 +93,7 @@ class SysFubenInfo : public View<StageMapArgs> {
 
     void onEnter() override {
         playAnimation("enter");
-        playOnce(*_pnlChapterTitle, kTitleEffect);
+        playOnce(*_pnlChapterTitle, kFubenInfoTitleEffect);
         _pnlLoad->setVisible(false);
         guide().guideRecord(fillText("chapter$1", chapterId()));
     }

@@ -12,13 +12,13 @@ namespace cloudstep {
 namespace {
 
 constexpr int kIntroEffect = 5020;
-constexpr int kBackground = 6022;
+constexpr int kHeroIntroduceBackground = 6022;
 
 class PopHeroIntroduce : public View<HeroIntroduceArgs> {
     void initWidget() override {
         const GodBiographyRow& chapter = config<GodBiographyRow>().at(args().chapterId);
         const GodLevelRow& last = config<GodLevelRow>().at(chapter.endLevel);
-        image("imgBg").loadTexture(iconMgr::getBGImage(kBackground));
+        image("imgBg").loadTexture(iconMgr::getBGImage(kHeroIntroduceBackground));
         image("imgScenario").loadTexture(iconMgr::getLegendIconPath(chapter.scenarioId));
         image("imgCard").loadTexture(iconMgr::getLegendIconPath(chapter.chapterIcon));
         const std::string painting = getDisciplePainting(last.disciple);

@@ -9,13 +9,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRewardEffect = 5214;
+constexpr int kHeroRewardRewardEffect = 5214;
 
 class PopHeroReward : public View<HeroRewardArgs> {
     void initWidget() override {
         if (args().rewards.empty()) return;
         const GoodsAmount& first = args().rewards.front();
-        playEffect(kRewardEffect, {.parent = &widget("pnlEffect"), .loop = true});
+        playEffect(kHeroRewardRewardEffect, {.parent = &widget("pnlEffect"), .loop = true});
         auto& cell = child<ItemCell>("itemView");
         cell.show(first);
         cell.setCountVisible(false);

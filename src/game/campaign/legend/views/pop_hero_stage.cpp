@@ -22,7 +22,7 @@ namespace {
 constexpr int kFightEffect = 5016;
 constexpr int kDescLines = 5;
 constexpr size_t kLineChars = 17;
-constexpr int kSlots = 5;
+constexpr int kHeroStageSlots = 5;
 
 // The silver of a level at the role's level: its base and step.
 struct LegendMoneyRow {
@@ -80,7 +80,7 @@ class PopHeroStage : public View<HeroStageArgs> {
             shown.push_back(
                 {ResType::SILBER, (money->moneyFactor[0] + role * money->moneyFactor[1]) * level.moneyFactor});
         }
-        for (int slot = 1; slot <= kSlots; ++slot) {
+        for (int slot = 1; slot <= kHeroStageSlots; ++slot) {
             Widget& place = widget(fillText("pnlSlot$1", slot));
             const bool filled = slot <= std::ssize(shown);
             place.setVisible(filled);

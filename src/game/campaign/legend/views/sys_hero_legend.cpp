@@ -27,18 +27,18 @@ using LegendConst::BoxState;
 constexpr int kLegendBackground = 6022;
 constexpr int kScreenEffect = 5213;
 constexpr int kBoxLight = 5023;
-constexpr int kBossEffect = 5016;
-constexpr int kCurrentEffect = 5022;
+constexpr int kHeroLegendBossEffect = 5016;
+constexpr int kHeroLegendCurrentEffect = 5022;
 constexpr int kMostLevels = 5;
 constexpr int kChapterStep = 1000;
 constexpr double kDropDelay = 0.25;
 constexpr double kDropTime = 0.4;
 constexpr float kBobHeight = 30;
 constexpr double kBobTime = 2;
-constexpr float kPressedScale = 1.03F;
+constexpr float kHeroLegendPressedScale = 1.03F;
 constexpr double kPressTime = 0.7;
 
-const GodBiographyRow& rowOf(const LegendChapter& chapter) {
+const GodBiographyRow& rowOfHeroLegend(const LegendChapter& chapter) {
     return config<GodBiographyRow>().at(chapter.chapterId);
 }
 
@@ -137,7 +137,7 @@ class SysHeroLegend : public View<> {
         Widget* cell = dynamic_cast<Widget*>(_pnlStripRow->getChildByName(fillText("btnTopitem$1", position)));
         if (!cell || position > std::ssize(chapters())) return;
         const LegendChapter& chapter = chapterAt(position);
-        const GodBiographyRow& row = rowOf(chapter);
+        const GodBiographyRow& row = rowOfHeroLegend(chapter);
         text(*cell, "txtName").setString(row.chapterName);
         text(*cell, "txtIdx").setVisible(!row.isBoss());
         text(*cell, "txtIdx").setString(fillText("第$1章", row.idx));
@@ -210,7 +210,7 @@ class SysHeroLegend : public View<> {
         Widget* page = pageAt(position);
         if (!page) page = &addPage(position);
         const LegendChapter& chapter = chapterAt(position);
-        const GodBiographyRow& row = rowOf(chapter);
+        const GodBiographyRow& row = rowOfHeroLegend(chapter);
         Widget* content = dynamic_cast<Widget*>(page->getChildByName("item"));
         if (content && row.isBoss() && chapter.isPass && content->getTag() != 1) {
             content->removeFromParent();
@@ -280,14 +280,14 @@ class SysHeroLegend : public View<> {
     void startBobbing(Widget& card) {
         card.runAction(act::repeatForever(act::sequence(act::easeBackIn(act::moveBy(kBobTime, {0, kBobHeight})),
                                                         act::easeBackIn(act::moveBy(kBobTime, {0, -kBobHeight})))));
-        playEffect(kCurrentEffect, {.parent = &card});
+        playEffect(kHeroLegendCurrentEffect, {.parent = &card});
     }
 
     // A pressed card swells a little, all but its painting's frame, and opens its level when let go.
     void pressCard(Widget& card, const HeroStageArgs& stage) {
         card.onTouch(guard([stage](const TouchEvent& touch) {
                          Widget& pressed = *touch.target;
-                         if (touch.began()) swell(pressed, kPressedScale);
+                         if (touch.began()) swell(pressed, kHeroLegendPressedScale);
                          if (touch.released()) swell(pressed, 1);
                          if (touch.ended()) viewMgr().showUI(pop_hero_stage, stage);
                      }),
@@ -312,7 +312,7 @@ class SysHeroLegend : public View<> {
         image(content, "imgTitle").loadTexture(iconMgr::getLegendIconPath(level.icon));
         widget(content, "imgNew").setVisible(current == row.firstLevel);
         Widget& fight = widget(content, "btnDown");
-        playEffect(kBossEffect, {.parent = &fight, .loop = true});
+        playEffect(kHeroLegendBossEffect, {.parent = &fight, .loop = true});
         const LegendLevels* won = model<LegendModel>().getLevelByChapter(chapter.chapterId);
         const bool isPass = won && won->contains(row.firstLevel - chapter.chapterId);
         onClick(fight, [levelId = level.id, index = level.index, isPass] {
@@ -323,7 +323,7 @@ class SysHeroLegend : public View<> {
     void fillBottom() {
         if (_selected < 1 || _selected > std::ssize(chapters())) return;
         const LegendChapter& chapter = chapterAt(_selected);
-        const GodBiographyRow& row = rowOf(chapter);
+        const GodBiographyRow& row = rowOfHeroLegend(chapter);
         const bool bossDone = row.isBoss() && chapter.isPass;
         _pnlBottom1->setVisible(!bossDone);
         _pnlBottom2->setVisible(bossDone);
@@ -356,7 +356,7 @@ class SysHeroLegend : public View<> {
 
     void openBox() {
         const LegendChapter& chapter = chapterAt(_selected);
-        const GodBiographyRow& row = rowOf(chapter);
+        const GodBiographyRow& row = rowOfHeroLegend(chapter);
         viewMgr().showUI(pop_hero_box_award,
                          {.finishRewardsId = row.finishRewards, .uiType = boxOf(chapter), .endLevel = row.endLevel});
     }

@@ -20,7 +20,7 @@ using enum GAME_TYPED;
 
 constexpr int kStarEffect = 5187;
 constexpr int kVictorySound = 6025;
-constexpr int kStarSound = 6046;
+constexpr int kFubenWinStarSound = 6046;
 constexpr int kMostStars = 3;
 
 std::string starSentence(int stars, bool lineupFull) {
@@ -82,7 +82,7 @@ class PopFubenWin : public View<> {
         child<RichText>("txtEvaluation").setString(starSentence(stars, model<LineupModel>().isBattleFull()));
         for (int star = 1; star <= stars; ++star) {
             timerAfter(0.2 * (star - 1), [this] {
-                if (!_tapped) audio().playSound(kStarSound);
+                if (!_tapped) audio().playSound(kFubenWinStarSound);
             });
         }
         playOnce(widget("pnlStars"), kStarEffect, fillText("effect_$1", stars), guard([this, stars] {

@@ -15,7 +15,7 @@
 namespace cloudstep {
 namespace {
 
-float percentOf(const DiscipleSnapshot& disciple) {
+float percentOfFubenWin(const DiscipleSnapshot& disciple) {
     return expPercent(disciple.exp, DiscipleModel::getDisCipleNeedExp(disciple.level, disciple.quality));
 }
 
@@ -25,9 +25,9 @@ void showDisciple(Widget& item, const DiscipleSnapshot& before) {
     cell.updateData({.goodsId = before.goodsId, .amount = 0, .quality = before.quality});
     cell.setLv(before.level);
     item.get<Text>("txtExpValue").setString(fillText("经验+$1", ResultModel::gainedExp(before, after)));
-    const int steps =
-        (after.level - before.level) * 100 + static_cast<int>(std::ceil(percentOf(after) - percentOf(before)));
-    rollBar(item.get<LoadingBar>("loadGoodBar"), {.from = percentOf(before),
+    const int steps = (after.level - before.level) * 100 +
+                      static_cast<int>(std::ceil(percentOfFubenWin(after) - percentOfFubenWin(before)));
+    rollBar(item.get<LoadingBar>("loadGoodBar"), {.from = percentOfFubenWin(before),
                                                   .steps = steps,
                                                   .stepSeconds = steps > 100 ? 0.02 : 0.035,
                                                   .onLevel = cell.guard([&cell, after] { cell.setLv(after.level); })});

@@ -8,7 +8,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::string_view kWonFace = "res/csbimages/argue/lunjian-0052.png";
+constexpr std::string_view kArgueAwardWonFace = "res/csbimages/argue/lunjian-0052.png";
 constexpr std::string_view kShownFace = "res/csbimages/argue/lunjian-0051.png";
 
 // Nothing when the group has no goods.
@@ -21,7 +21,7 @@ std::optional<GoodsAmount> drawFrom(int dropId) {
 class PopArgueAward : public CardFlip {
     void showAwards(int card) override {
         const GoodsAmounts& won = model<ArgueModel>().getArgueResultAward();
-        if (!won.empty()) turn(card, won.front(), kWonFace);
+        if (!won.empty()) turn(card, won.front(), kArgueAwardWonFace);
         timerAfter(0.4, "showOtherAwards", [this] { showOtherAwards(); });
     }
 

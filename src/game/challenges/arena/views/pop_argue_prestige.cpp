@@ -13,7 +13,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRewardSlots = 3;
+constexpr int kArguePrestigeRewardSlots = 3;
 
 class PopArguePrestige : public View<ArguePrestigeArgs> {
     void initWidget() override {
@@ -38,7 +38,7 @@ class PopArguePrestige : public View<ArguePrestigeArgs> {
         row.text("lblName").setString(activity ? std::string() : target.aim.name);
         row.text("lblDes").setString(activity ? std::string() : target.aim.des);
         if (!activity) row.image("imgItem").loadTexture(fillText("res/csbimages/main_icon/$1.png", target.aim.icon));
-        for (int slot = 1; slot <= kRewardSlots; ++slot) {
+        for (int slot = 1; slot <= kArguePrestigeRewardSlots; ++slot) {
             Image& icon = row.image(fillText("imgGoods$1", slot));
             const bool shown = slot <= std::ssize(target.awards);
             icon.getParent()->setVisible(shown);

@@ -17,7 +17,7 @@ namespace {
 constexpr int kRankRewardSlots = 3;
 constexpr std::int64_t kOpenBandEnd = 1000;
 
-std::string medal(int place) {
+std::string medalArgueRank(int place) {
     return fillText("res/csbimages/common/lunjian-00$1.png", 25 + place);
 }
 
@@ -70,7 +70,7 @@ class PopArgueRank : public View<ArgueRankArgs> {
     static void fillLeader(TableViewCell& row, const PlayerData& player, int place) {
         const bool medalled = place <= 3;
         row.image("imgMedal").setVisible(medalled);
-        if (medalled) row.image("imgMedal").loadTexture(medal(place));
+        if (medalled) row.image("imgMedal").loadTexture(medalArgueRank(place));
         row.text("lbl_rank").setVisible(!medalled);
         row.text("lbl_rank").setString(place);
         auto& head = row.get<HeadCell>("head");
@@ -103,7 +103,7 @@ class PopArgueRank : public View<ArgueRankArgs> {
     static void fillBand(TableViewCell& row, const RankRewardRow& band, int number) {
         const bool medalled = number <= 3;
         row.image("imgMedal").setVisible(medalled);
-        if (medalled) row.image("imgMedal").loadTexture(medal(number));
+        if (medalled) row.image("imgMedal").loadTexture(medalArgueRank(number));
         Text& range = row.text("lbl_range");
         range.setVisible(!medalled);
         const std::optional<std::int64_t> to = band.to();

@@ -12,8 +12,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kGlowEffect = 5085;
-constexpr int kRewardEffect = 5055;
+constexpr int kArgueUpGlowEffect = 5085;
+constexpr int kArgueUpRewardEffect = 5055;
 constexpr int kRankUpSound = 6029;
 
 class PopArgueUp : public View<> {
@@ -24,7 +24,7 @@ class PopArgueUp : public View<> {
 
     void onEnter() override {
         _txtDes->setVisible(false);
-        playLoop(*_image_11, kGlowEffect);
+        playLoop(*_image_11, kArgueUpGlowEffect);
         audio().playSound(kRankUpSound);
         timerAfter(1, "showRank", [this] { stage2(); });
     }
@@ -70,7 +70,7 @@ class PopArgueUp : public View<> {
         widget("imgUp").setVisible(rewarded);
         if (rewarded) {
             Widget& panel = widget("pnlReward");
-            playLoop(widget("pnl_info"), kRewardEffect);
+            playLoop(widget("pnl_info"), kArgueUpRewardEffect);
             auto& cell = panel.add<ItemCell>();
             cell.show(rewards->front());
             cell.setTouchEnabled(false);

@@ -37,10 +37,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPlaces = 23;
+constexpr int kArgueMainPlaces = 23;
 constexpr float kPlaceHeight = 230;
 constexpr float kLadderMargin = 160;
-constexpr double kTalkSeconds = 15;
+constexpr double kArgueMainTalkSeconds = 15;
 constexpr double kSilenceSeconds = 5;
 constexpr double kFlightSeconds = 0.8;
 constexpr double kFightDelay = 0.5;
@@ -50,19 +50,19 @@ constexpr double kPerchedAfter = 0.65;
 // Where the figure's feet stand in its box, as a share of its height.
 constexpr float kFeetHeight = 70.F / 420;
 constexpr int kFlightEffect = 5083;
-constexpr int kCloudEffect = 5084;
+constexpr int kArgueMainCloudEffect = 5084;
 constexpr int kRankUpEffect = 5088;
 constexpr int kTopTenCloud = 5127;
-constexpr int kOpeningEffect = 5219;
+constexpr int kArgueMainOpeningEffect = 5219;
 constexpr int kDigitEffect = 5320;
 constexpr int kFlightSound = 7020;
 constexpr int kGuideLevel = 10;
-constexpr size_t kTopTen = 10;
+constexpr size_t kArgueMainTopTen = 10;
 constexpr int kCloudPlaces[]{3, 4, 6, 8, 10};
 // How many places each group of the ladder holds: the first three on the summit, the rest down the column below.
 constexpr int kGroupSizes[]{1, 1, 1, 3, 2, 3, 2, 3, 2, 3, 2};
 constexpr int kSummitGroups = 3;
-static_assert(std::accumulate(std::begin(kGroupSizes), std::end(kGroupSizes), 0) == kPlaces);
+static_assert(std::accumulate(std::begin(kGroupSizes), std::end(kGroupSizes), 0) == kArgueMainPlaces);
 constexpr int kGuidePlace = 19;
 // The summit and the mist at the foot are wider than the view, and slide left over the last stretch to the top.
 constexpr float kExtraWidth = 0.2F;
@@ -111,7 +111,7 @@ class SysArgueMain : public View<> {
         addModelEvent(model<FubenModel>().EVENT_CLEAR_HAND, [this] { removeHand(); });
         onUpdate<EmbattleConfirmed>([this] { runBattle(); });
         onUpdate<ArguePlayConfigEffect>([this] {
-            playWinTopEffect(kOpeningEffect, false);
+            playWinTopEffect(kArgueMainOpeningEffect, false);
             jump();
         });
         child<ScrollView>("svLadder").onScroll(guard([this](ScrollEvent event) { scrolled(event); }));
@@ -121,7 +121,7 @@ class SysArgueMain : public View<> {
 
     void onEnter() override {
         ctrl<ArgueCtrl>().reqChallengeList();
-        timerRepeats(kTalkSeconds, "talk", [this] { talk(); });
+        timerRepeats(kArgueMainTalkSeconds, "talk", [this] { talk(); });
     }
 
     void active(bool show) override {
@@ -152,7 +152,7 @@ class SysArgueMain : public View<> {
         auto& ladder = child<ScrollView>("svLadder");
         const float width = ladder.getContentSize().width;
         _extraWidth = std::round(width * kExtraWidth);
-        const Size content{width + _extraWidth, kPlaces * kPlaceHeight + 2 * kLadderMargin};
+        const Size content{width + _extraWidth, kArgueMainPlaces * kPlaceHeight + 2 * kLadderMargin};
         ladder.setInnerContainerSize(content);
         Panel& inner = ladder.getInnerContainer().add<Panel>(content);
         inner.setName("pnlLadder");
@@ -278,12 +278,13 @@ class SysArgueMain : public View<> {
         _shownRank = arena.getArgueMyRank();
         showRankReward();
         _shownList = arena.getArgueList();
-        if (_shownList.size() > kPlaces) _shownList.resize(kPlaces);
+        if (_shownList.size() > kArgueMainPlaces) _shownList.resize(kArgueMainPlaces);
         scrollToOwn();
         restartSilence();
         const Panel& lowest = markerAt(_shownList.empty() ? 0 : _shownList.size() - 1);
-        _floor = std::max(0.F, lowest.getPositionY() - kLadderMargin - (_shownList.size() == kPlaces ? 200.F : 0.F));
-        for (size_t position = 0; position < kPlaces; ++position)
+        _floor = std::max(
+            0.F, lowest.getPositionY() - kLadderMargin - (_shownList.size() == kArgueMainPlaces ? 200.F : 0.F));
+        for (size_t position = 0; position < kArgueMainPlaces; ++position)
             _places[position]->setVisible(position < _shownList.size());
         setTopTenClouds();
         groundFigure();
@@ -388,7 +389,7 @@ class SysArgueMain : public View<> {
     Effect& rideCloud() {
         auto& figure = perchedFigure();
         if (auto* cloud = dynamic_cast<Effect*>(figure.getChildByName("cloud"))) return *cloud;
-        Effect& cloud = figure.add<Effect>(kCloudEffect, false);
+        Effect& cloud = figure.add<Effect>(kArgueMainCloudEffect, false);
         cloud.setName("cloud");
         cloud.setPosition(figure.getContentSize().at({0.5F, kFeetHeight}));
         cloud.play("effect_2", true);
@@ -423,7 +424,7 @@ class SysArgueMain : public View<> {
             auto& flying = perchedFigure();
             flying.setVisible(true);
             flying.runAction(act::moveTo(kPerchSeconds, perch));
-            playOnce(widget("pnlPerch"), kCloudEffect, "effect_1").setName("perchEffect");
+            playOnce(widget("pnlPerch"), kArgueMainCloudEffect, "effect_1").setName("perchEffect");
         });
         timerAfter(kPerchedAfter, "perch", [this] {
             widget("pnlPerch").removeChildByName("perchEffect");
@@ -532,7 +533,7 @@ class SysArgueMain : public View<> {
 
     void setTopTenClouds() {
         const std::optional<size_t> own = model<ArgueModel>().getArgueMyPos();
-        const bool above = own && *own + 1 > kTopTen;
+        const bool above = own && *own + 1 > kArgueMainTopTen;
         for (const int place : kCloudPlaces) {
             Panel& marker = markerAt(static_cast<size_t>(place - 1));
             Node* cloud = marker.getChildByName("cloud");

@@ -12,12 +12,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr double kStepSeconds = 0.03;
-constexpr int kRewardSlots = 3;
+constexpr double kArgueResultsStepSeconds = 0.03;
+constexpr int kArgueResultsRewardSlots = 3;
 
 void showChallengeRewards(ViewBase& unit) {
     const GoodsAmounts& rewards = model<ArgueModel>().getArgueResult().chalRewars;
-    for (int slot = 1; slot <= kRewardSlots; ++slot) {
+    for (int slot = 1; slot <= kArgueResultsRewardSlots; ++slot) {
         const bool shown = slot <= std::ssize(rewards);
         Text& count = unit.text(fillText("lbl_reward$1", slot));
         Image& icon = unit.image(fillText("lbl_icon$1", slot));
@@ -42,7 +42,7 @@ class UnitArgueWin : public View<> {
         text("label_rank1").setString(*enemy.myRank);
         text("label_rank2").setString(*enemy.crank);
         showChallengeRewards(*this);
-        rollRoleExp(getUiNode(), {.stepSeconds = kStepSeconds, .levelSound = false});
+        rollRoleExp(getUiNode(), {.stepSeconds = kArgueResultsStepSeconds, .levelSound = false});
     }
 
     void initEventFunc() override { bindReplayAlways(); }
@@ -56,7 +56,7 @@ class UnitArgueWin : public View<> {
 class UnitArgueFail : public View<> {
     void initWidget() override {
         showChallengeRewards(*this);
-        rollRoleExp(getUiNode(), {.stepSeconds = kStepSeconds, .keepsText = true, .levelSound = false});
+        rollRoleExp(getUiNode(), {.stepSeconds = kArgueResultsStepSeconds, .keepsText = true, .levelSound = false});
         bindAdvice(getUiNode());
     }
 };

@@ -27,13 +27,13 @@ namespace {
 
 constexpr Amount kFightEnergy = 2;
 constexpr float kTapSlack = 10;
-constexpr std::int64_t kTopTen = 10;
+constexpr std::int64_t kArgueRoleNodeTopTen = 10;
 constexpr std::int64_t kTopTenReach = 20;
-constexpr double kTalkSeconds = 5;
+constexpr double kArgueRoleNodeTalkSeconds = 5;
 constexpr int kChallengeSound = 6048;
 constexpr int kSweepSound = 6050;
 
-SystemId sweepSystem() {
+SystemId sweepSystemArgueRoleNode() {
     return systemOf("btn_fight", sys_argue_main);
 }
 
@@ -81,17 +81,17 @@ void UnitArgueRoleNode::fill(const ArgueOpponent& entry, bool silent) {
     if (xianming.isVisible()) xianming.loadTexture(iconMgr::getXianMingIcon(godName->icon));
 
     const std::int64_t rank = *entry.rank;
-    image("img_rank").setVisible(rank > kTopTen);
+    image("img_rank").setVisible(rank > kArgueRoleNodeTopTen);
     Image& topTen = image("img_rankTen");
-    topTen.setVisible(rank <= kTopTen);
-    if (rank <= kTopTen) {
+    topTen.setVisible(rank <= kArgueRoleNodeTopTen);
+    if (rank <= kArgueRoleNodeTopTen) {
         topTen.loadTexture(topTenBadge(rank));
         Image& digit = image(topTen, "img");
         digit.setVisible(rank >= 4);
         if (rank >= 4) digit.loadTexture(fillText("res/csbimages/argue/lunjian-00$1.png", 78 + rank));
     }
     text("lbl_rank").setString(rank);
-    text("lbl_rank").setVisible(rank > kTopTen);
+    text("lbl_rank").setVisible(rank > kArgueRoleNodeTopTen);
     for (const char* shown : {"lbl_name", "lbl_fight", "lbl_fight_caption"}) widget(shown).setVisible(true);
 
     const bool self = entry.roleId.has() && entry.roleId == model<RoleModel>().getRoleId();
@@ -111,7 +111,7 @@ void UnitArgueRoleNode::fill(const ArgueOpponent& entry, bool silent) {
 void UnitArgueRoleNode::refreshSweep() {
     const std::optional<std::int64_t> myRank = model<ArgueModel>().getArgueMyRank();
     const bool below = _entry && myRank && *myRank < *_entry->rank;
-    widget("btn_fight").setVisible(below && model<OpenModel>().isVisibleBtn(sweepSystem()));
+    widget("btn_fight").setVisible(below && model<OpenModel>().isVisibleBtn(sweepSystemArgueRoleNode()));
 }
 
 bool UnitArgueRoleNode::hasEnergy() {
@@ -128,7 +128,7 @@ bool UnitArgueRoleNode::hasEnergy() {
 
 bool UnitArgueRoleNode::breaksTopTen() const {
     const std::optional<std::int64_t> myRank = model<ArgueModel>().getArgueMyRank();
-    return _entry && *_entry->rank <= kTopTen && myRank && *myRank > kTopTenReach;
+    return _entry && *_entry->rank <= kArgueRoleNodeTopTen && myRank && *myRank > kTopTenReach;
 }
 
 ArgueTarget UnitArgueRoleNode::target() const {
@@ -139,7 +139,7 @@ void UnitArgueRoleNode::press(Fight fight) {
     if (!_entry || !hasEnergy()) return;
     if (fight == Fight::sweep) {
         audio().playSound(kSweepSound);
-        if (!ctrl<OpenCtrl>().isFuncOpen(sweepSystem())) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(sweepSystemArgueRoleNode())) return;
     }
     _pending = fight;
     if (!model<ArgueModel>().getSeeLineup()) return viewMgr().updateData(sys_argue_main.name, EmbattleConfirmed{});
@@ -177,7 +177,7 @@ void UnitArgueRoleNode::goFn() {
         return;
     }
     audio().playSound(kSweepSound);
-    if (ctrl<OpenCtrl>().isFuncOpen(sweepSystem())) ctrl<ArgueCtrl>().fastChallenge(request);
+    if (ctrl<OpenCtrl>().isFuncOpen(sweepSystemArgueRoleNode())) ctrl<ArgueCtrl>().fastChallenge(request);
 }
 
 void UnitArgueRoleNode::showTalk() {
@@ -186,7 +186,7 @@ void UnitArgueRoleNode::showTalk() {
     const int row = rng().between(1, static_cast<int>(talks.size()));
     text("lbl_chat").setString(talks.at(row).desc);
     widget("img_chat").setVisible(true);
-    timerAfter(kTalkSeconds, "talk", [this] { widget("img_chat").setVisible(false); });
+    timerAfter(kArgueRoleNodeTalkSeconds, "talk", [this] { widget("img_chat").setVisible(false); });
 }
 
 void UnitArgueRoleNode::setRoleGuideNodeName(std::string_view name) {

@@ -18,20 +18,20 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::array<std::string_view, 3> kMedals{"res/csbimages/common/lunjian-0026.png",
-                                                  "res/csbimages/common/lunjian-0027.png",
-                                                  "res/csbimages/common/lunjian-0028.png"};
+constexpr std::array<std::string_view, 3> kBloodyYesterdayRankMedals{"res/csbimages/common/lunjian-0026.png",
+                                                                     "res/csbimages/common/lunjian-0027.png",
+                                                                     "res/csbimages/common/lunjian-0028.png"};
 
 // A medal for the first three places, else the number.
-void showPlace(TableViewCell& row, std::int64_t place, const std::string& label) {
-    const bool medal = place >= 1 && place <= std::ssize(kMedals);
+void showPlaceBloodyYesterdayRank(TableViewCell& row, std::int64_t place, const std::string& label) {
+    const bool medal = place >= 1 && place <= std::ssize(kBloodyYesterdayRankMedals);
     row.image("imgIcon").setVisible(medal);
-    if (medal) row.image("imgIcon").loadTexture(kMedals[static_cast<std::size_t>(place - 1)]);
+    if (medal) row.image("imgIcon").loadTexture(kBloodyYesterdayRankMedals[static_cast<std::size_t>(place - 1)]);
     row.text("txtIndex").setVisible(!medal);
     row.text("txtIndex").setString(label);
 }
 
-std::string stageText(const M_ShiJueZhen::SjzRankData& data) {
+std::string stageTextBloodyYesterdayRank(const M_ShiJueZhen::SjzRankData& data) {
     return fillText("$1$2关", BloodyModel::getChapterNameChapter(static_cast<int>(data.chapter.orElse(0))),
                     data.levelNum.orElse(0));
 }
@@ -55,7 +55,7 @@ class PopBloodyYesterdayRank : public View<> {
         image("imgYesterStar").setVisible(own != nullptr);
         text("txtYesterStar").setVisible(own != nullptr);
         if (own) {
-            text("txtLevel").setString(stageText(*own));
+            text("txtLevel").setString(stageTextBloodyYesterdayRank(*own));
             text("txtYesterStar").setString(own->stars.orElse(0));
         } else {
             text("txtLevel").setString("0");
@@ -84,7 +84,7 @@ class PopBloodyYesterdayRank : public View<> {
     }
 
     static void fillRank(TableViewCell& row, const M_ShiJueZhen::RankRow& rank, int index) {
-        showPlace(row, index + 1, fillText("$1", index + 1));
+        showPlaceBloodyYesterdayRank(row, index + 1, fillText("$1", index + 1));
         const PlayerData& player = *rank.playerData;
         const GodNameRow* godName = player.godNameLv.orElse(0) > 0 ? getGodNameConfById(*player.godNameLv) : nullptr;
         const bool badge = godName && godName->icon != 0;
@@ -102,7 +102,7 @@ class PopBloodyYesterdayRank : public View<> {
             row.text("txtAliance").setString("无");
         }
         const M_ShiJueZhen::SjzRankData& data = *rank.sjzRankData;
-        row.text("txtLevelDes").setString(stageText(data));
+        row.text("txtLevelDes").setString(stageTextBloodyYesterdayRank(data));
         row.text("txtStar").setString(data.stars.orElse(0));
         row.text("txtToRank").setString(fillText("连续进榜$1天", std::max<std::int64_t>(1, data.top50Days.orElse(1))));
     }
@@ -124,7 +124,7 @@ class PopBloodyYesterdayRank : public View<> {
     void fillReward(TableViewCell& row, const SjzRankRewardRow& reward) {
         const std::int64_t first = reward.rankRange.empty() ? 0 : reward.rankRange[0];
         const bool single = reward.rankRange.size() >= 2 && reward.rankRange[0] == reward.rankRange[1];
-        showPlace(row, single ? first : 0, rankRangeText(reward.rankRange));
+        showPlaceBloodyYesterdayRank(row, single ? first : 0, rankRangeText(reward.rankRange));
         cloudstep::child<RewardRow>(row, "pnlGood1").setGoods(reward.rankReward);
         const TitleRow* title = reward.titleId != 0 ? config<TitleRow>().find(reward.titleId) : nullptr;
         Widget& chip = row.widget("imageColour");

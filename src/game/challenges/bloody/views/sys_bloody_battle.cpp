@@ -14,18 +14,18 @@ namespace {
 
 using namespace BloodyConst;
 
-constexpr SystemId kRules{1001};
+constexpr SystemId kBloodyBattleRules{1001};
 constexpr std::string_view kFirstVisitVar = "firstBlood";
 constexpr int kStartGlow = 5221;
 constexpr auto kGainedTitle = "res/csbimages/common/tips_0002.png";
 
-enum class Mode { cleared, start, claim };
+enum class BloodyBattleMode { cleared, start, claim };
 
 }  // namespace
 
 class SysBloodyBattle : public bloody::Screen {
     void initWidget() override {
-        bindHelp(widget("btnTip"), kRules);
+        bindHelp(widget("btnTip"), kBloodyBattleRules);
         _ranks.create(*this, {.parent = &widget("listView"), .cell = &widget("pnlItem"), .interval = 4},
                       [](TableViewCell& row, const M_ShiJueZhen::RankRow& rank, int index) {
                           const M_ShiJueZhen::SjzRankData& data = *rank.sjzRankData;
@@ -71,17 +71,17 @@ class SysBloodyBattle : public bloody::Screen {
         Image& icon = *_imgIcon;
         icon.setVisible(true);
         if (tower.isHaveYestarReward()) {
-            _mode = Mode::claim;
+            _mode = BloodyBattleMode::claim;
             icon.loadTexture("res/csbimages/bloody/shijuezhen_0009.png");
             _imgUpBg4->setVisible(false);
         } else if (state == STATE5) {
-            _mode = Mode::cleared;
+            _mode = BloodyBattleMode::cleared;
             icon.loadTexture("res/csbimages/bloody/shijuezhen_0074.png");
         } else if (state == STATE3) {
-            _mode = Mode::start;
+            _mode = BloodyBattleMode::start;
             icon.loadTexture("res/csbimages/bloody/shijuezhen_0012.png");
         } else if (state == STATE1) {
-            _mode = Mode::start;
+            _mode = BloodyBattleMode::start;
             icon.loadTexture("res/csbimages/bloody/shijuezhen_0011.png");
         }
         const std::optional<int> top = tower.getTopLvId();
@@ -95,7 +95,7 @@ class SysBloodyBattle : public bloody::Screen {
         const std::optional<std::int64_t> mine = tower.getYestarMyRank();
         _txtMyRank->setString(mine ? fillText("我的昨日排名：$1", *mine) : std::string("我的昨日排名：未上榜"));
         _txtForecastRank->setString(fillText("今日预测排行:第$1名", tower.getLocalRank()));
-        const bool showsBest = _mode != Mode::claim && state != STATE1;
+        const bool showsBest = _mode != BloodyBattleMode::claim && state != STATE1;
         best.setVisible(showsBest && top.has_value());
         _txtForecastRank->setVisible(showsBest);
         // The very first visit shows only the way in.
@@ -106,9 +106,12 @@ class SysBloodyBattle : public bloody::Screen {
             // Only at the first drawing: a later state change brings the forecast back.
             if (!std::exchange(_drawn, true)) _txtForecastRank->setVisible(false);
         }
-        (*_txtTouch).setString(_mode == Mode::claim ? "领取昨日奖励" : _mode == Mode::start ? "开始闯阵" : "已通关");
+        (*_txtTouch)
+            .setString(_mode == BloodyBattleMode::claim   ? "领取昨日奖励"
+                       : _mode == BloodyBattleMode::start ? "开始闯阵"
+                                                          : "已通关");
         // A run not yet begun today: the way in glows.
-        const bool glowing = _mode == Mode::start && state == STATE1;
+        const bool glowing = _mode == BloodyBattleMode::start && state == STATE1;
         if (glowing && !std::exchange(_glowing, true)) {
             Widget& ground = *_imgUpBg4;
             playEffect(kStartGlow, {.parent = &ground,
@@ -135,20 +138,20 @@ class SysBloodyBattle : public bloody::Screen {
 
     void touch() {
         switch (_mode) {
-            case Mode::start:
+            case BloodyBattleMode::start:
                 if (!_startLock.take()) return;
                 ctrl<BloodyCtrl>().start();
                 ctrl<BloodyCtrl>().getData();
                 break;
-            case Mode::claim: viewMgr().showUI(pop_bloody_get_reward); break;
-            case Mode::cleared: viewMgr().showTip("已通关"); break;
+            case BloodyBattleMode::claim: viewMgr().showUI(pop_bloody_get_reward); break;
+            case BloodyBattleMode::cleared: viewMgr().showTip("已通关"); break;
         }
     }
 
     ListOf<M_ShiJueZhen::RankRow> _ranks;
     GoodsAmounts _discountGoods;
     bool _glowing = false;
-    Mode _mode = Mode::cleared;
+    BloodyBattleMode _mode = BloodyBattleMode::cleared;
     bool _firstVisit = false;
     bool _drawn = false;
     PressLock _startLock{*this, "btnTouch", 1};

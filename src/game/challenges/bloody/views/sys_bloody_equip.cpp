@@ -26,8 +26,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::array<int, 4> kTabs{ShopTyped::XUEZHANBING, ShopTyped::XUEZHANYI, ShopTyped::XUEZHANJIA,
-                                   ShopTyped::XUEZHAN_AWARD};
+constexpr std::array<int, 4> kBloodyEquipTabs{ShopTyped::XUEZHANBING, ShopTyped::XUEZHANYI, ShopTyped::XUEZHANJIA,
+                                              ShopTyped::XUEZHAN_AWARD};
 constexpr GoodsId kRuneStone{101029};
 constexpr int kSecondCurrencyRow = 6;  // Of jade_mall_conf: its showLevel shows the second currency.
 constexpr int kShopkeeper = 999907;
@@ -58,7 +58,7 @@ class SysBloodyEquip : public View<> {
     void initWidget() override {
         image("imgPerson").loadTexture(iconMgr::getPortraitIconPath(kShopkeeper));
         _pages.create(
-            *this, {kTabs.begin(), kTabs.end()},
+            *this, {kBloodyEquipTabs.begin(), kBloodyEquipTabs.end()},
             {.list = "pnlTab$1", .cell = "pnlItem", .tab = "btnItem$1", .chosen = "imgSel"},
             [this](int shopType) {
                 return towerLines(shopType, _level, model<ShopModel>().getShopInfosByType(shopType, false));

@@ -26,7 +26,7 @@ constexpr GoodsId kGroupBox{115305};
 constexpr GoodsId kFifthBox{122004};
 constexpr GoodsId kStageBox{122001};
 constexpr std::string_view kSkipVar = "bloodySkipBattle";
-constexpr std::string_view kStarsVar = "bloodyStars";
+constexpr std::string_view kBloodyGuardStarsVar = "bloodyStars";
 constexpr int kGroupClosed = 5223;
 constexpr int kGroupClosedDim = 100;
 constexpr int kShopRewards = 5400;
@@ -224,7 +224,7 @@ class SysBloodyGuard : public bloody::Screen {
         if (!tower.isOpenFunction(SKIPID)) return false;
         const std::optional<int> current = tower.getCurLvId();
         const int c = current ? BloodyModel::getStageIdx(*current) : 0;
-        const int stars = c == 1 ? 3 : variables().getUserVar(std::string(kStarsVar)).asInt(0);
+        const int stars = c == 1 ? 3 : variables().getUserVar(std::string(kBloodyGuardStarsVar)).asInt(0);
         const std::optional<int> best = tower.getLastTopLvId();
         return stars >= 3 && best && c <= BloodyModel::getStageIdx(*best);
     }

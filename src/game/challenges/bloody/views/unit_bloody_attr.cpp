@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kLines = 6;
+constexpr int kBloodyAttrLines = 6;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ class UnitBloodyAttr : public View<> {
     void redraw() override {
         const BloodyModel& tower = bloody::tower();
         const std::vector<const SjzBuffRow*> buffs = BloodyModel::getAttrList();
-        for (int row = 1; row <= kLines; ++row) {
+        for (int row = 1; row <= kBloodyAttrLines; ++row) {
             Text& line = text(fillText("txtAttr$1", row));
             const bool shown = row <= std::ssize(buffs);
             line.setVisible(shown);

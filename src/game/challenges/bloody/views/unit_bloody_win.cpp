@@ -6,7 +6,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kStarSound = 6046;
+constexpr int kBloodyWinStarSound = 6046;
 constexpr double kChimeGap = 0.15;
 
 }  // namespace
@@ -16,9 +16,9 @@ class UnitBloodyWin : public View<> {
         const BloodyModel& tower = bloody::tower();
         image("imgStar2").setVisible(tower.keptAllFighters());
         image("imgStar3").setVisible(tower.keptHp());
-        audio().playSound(kStarSound);
-        if (tower.keptAllFighters()) timerAfter(kChimeGap, [] { audio().playSound(kStarSound); });
-        if (tower.keptHp()) timerAfter(2 * kChimeGap, [] { audio().playSound(kStarSound); });
+        audio().playSound(kBloodyWinStarSound);
+        if (tower.keptAllFighters()) timerAfter(kChimeGap, [] { audio().playSound(kBloodyWinStarSound); });
+        if (tower.keptHp()) timerAfter(2 * kChimeGap, [] { audio().playSound(kBloodyWinStarSound); });
         text("txtAtlas1").setString(tower.getWinStars());
         text("txtAtlas2").setString(tower.getSaveStarTimes());
         text("txtAttr").setString(tower.getLevelNumAttr());

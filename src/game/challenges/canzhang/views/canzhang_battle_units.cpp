@@ -16,14 +16,14 @@ namespace cloudstep {
 namespace {
 
 constexpr double kDefeatStep = 0.03;
-constexpr std::string_view kWonFace = "res/csbimages/argue/lunjian-0052.png";
+constexpr std::string_view kCanzhangBattleUnitsWonFace = "res/csbimages/argue/lunjian-0052.png";
 
 const CanzhangRobResult* robResult() {
     return model<ResultModel>().getSaveData().as<CanzhangRobResult>();
 }
 
 // One line a reward but disciple experience, lowest goods first.
-void showRewards(Widget& lines) {
+void showRewardsCanzhangBattleUnits(Widget& lines) {
     const CanzhangRobResult* result = robResult();
     if (!result || result->reply.chalRewars->empty()) return lines.removeAllChildren();
     GoodsAmounts rewards = toAmounts(result->reply.chalRewars);
@@ -39,7 +39,7 @@ class UnitCanZhangWin : public View<> {
     void onEnter() override {
         rollRoleExp(getUiNode());
         showFragment();
-        showRewards(*_pnlReward2);
+        showRewardsCanzhangBattleUnits(*_pnlReward2);
     }
 
     void showFragment() {
@@ -83,7 +83,7 @@ class UnitCanZhangFail : public View<> {
 
     void onEnter() override {
         rollRoleExp(getUiNode(), {.stepSeconds = kDefeatStep, .keepsText = true, .levelSound = false});
-        showRewards(*_pnlReward2);
+        showRewardsCanzhangBattleUnits(*_pnlReward2);
         bindAdvice(getUiNode());
         // A rob's defeat offers every way on at any level.
         _btnDevelop->setVisible(true);
@@ -96,7 +96,7 @@ class UnitCanZhangFail : public View<> {
 // The card flip of a rob: only the picked card turns.
 class PopCanzhangPvpAward : public CardFlip {
     void showAwards(int card) override {
-        if (!_drops.empty()) turn(card, _drops.front(), kWonFace);
+        if (!_drops.empty()) turn(card, _drops.front(), kCanzhangBattleUnitsWonFace);
     }
 
     const GoodsAmounts _drops = robResult() ? toAmounts(robResult()->reply.dropRewards) : GoodsAmounts{};

@@ -25,7 +25,7 @@ std::string valueText(const AttrDefineRow* attr, std::int64_t value) {
     return numberText(static_cast<double>(value) / 100) + "%";
 }
 
-void attrLine(Text& key, Text& value, const AttrPair* base, std::int64_t growth, bool ratioAware) {
+void attrLineCanzhangMsg(Text& key, Text& value, const AttrPair* base, std::int64_t growth, bool ratioAware) {
     if (!base) {
         key.setString("");
         value.setString("");
@@ -97,12 +97,12 @@ class PopCanZhangMsg : public View<GoodsId> {
         const auto base = [](const std::vector<AttrPair>& attrs, size_t index) {
             return index < attrs.size() ? &attrs[index] : nullptr;
         };
-        attrLine(text("txtDFDunWuK"), text("txtDFDunWuV"), base(daofa.initStreAttrs, 0), growth(daofa.streAddAttrs, 0),
-                 false);
-        attrLine(text("txtDFJinYanK1"), text("txtDFJinYanV1"), base(daofa.initRefineAttrs, 0),
-                 growth(daofa.refineAddAttrs, 0), true);
-        attrLine(text("txtDFJinYanK2"), text("txtDFJinYanV2"), base(daofa.initRefineAttrs, 1),
-                 growth(daofa.refineAddAttrs, 1), true);
+        attrLineCanzhangMsg(text("txtDFDunWuK"), text("txtDFDunWuV"), base(daofa.initStreAttrs, 0),
+                            growth(daofa.streAddAttrs, 0), false);
+        attrLineCanzhangMsg(text("txtDFJinYanK1"), text("txtDFJinYanV1"), base(daofa.initRefineAttrs, 0),
+                            growth(daofa.refineAddAttrs, 0), true);
+        attrLineCanzhangMsg(text("txtDFJinYanK2"), text("txtDFJinYanV2"), base(daofa.initRefineAttrs, 1),
+                            growth(daofa.refineAddAttrs, 1), true);
         Widget& fates = widget("pnlFates");
         fates.removeAllChildren();
         widget("vwYuanFen").setTouchEnabled(daofa.yfDisciple.size() > kScrollingFates);

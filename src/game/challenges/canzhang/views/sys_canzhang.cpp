@@ -33,11 +33,11 @@ constexpr float kRingGap = 4;
 constexpr int kFullRingEffect = 5017;
 constexpr int kFullButtonEffect = 5016;
 constexpr int kCompoundEffect = 5018;
-constexpr int kCompoundSound = 6013;
+constexpr int kCanzhangCompoundSound = 6013;
 constexpr double kTruceTick = 0.5;
 constexpr double kSwipePause = 0.6;
 
-std::string frameOf(int quality) {
+std::string frameOfCanzhang(int quality) {
     return fmt::format("res/csbimages/canzhang/duocanzhang_{:04d}.png",
                        quality == 0 ? 10 : 3 + std::clamp(quality, 1, 6));
 }
@@ -159,7 +159,7 @@ class SysCanZhang : public View<> {
         name.setString(getGoodsName(daofa));
         name.setTextColor(getColorByQuality(quality));
         shown.get<Image>("imgDF").loadTexture(iconMgr::getGoodsIconPath(daofa, true));
-        shown.get<Image>("imgQuality").loadTexture(frameOf(quality));
+        shown.get<Image>("imgQuality").loadTexture(frameOfCanzhang(quality));
     }
 
     // The room changes with the buttons below the pages: a row that waits to be taken has taller ones.
@@ -300,7 +300,7 @@ class SysCanZhang : public View<> {
 
     void fillSlot(Widget& panel, const FragmentSlot& fragment) {
         const int quality = model<BagModel>().getGoodsQuality(fragment.goodsId);
-        panel.get<Image>("imgFrame").loadTexture(frameOf(fragment.count == 0 ? 0 : quality));
+        panel.get<Image>("imgFrame").loadTexture(frameOfCanzhang(fragment.count == 0 ? 0 : quality));
         Image& icon = panel.get<Image>("imgIcon");
         icon.loadTexture(iconMgr::getGoodsIconPath(fragment.goodsId));
         icon.setGray(fragment.count == 0);
@@ -352,7 +352,7 @@ class SysCanZhang : public View<> {
         if (!row->isFull) return viewMgr().showTip("集齐所有残篇才能合成");
         const GoodsId daofa = row->daofaId;
         _btnGet->setEnabled(false);
-        audio().playSound(kCompoundSound);
+        audio().playSound(kCanzhangCompoundSound);
         _pnlBlock->setVisible(true);
         Widget& ring = page(_chosen)->get("pnlRing");
         const Vec2 centre = ring.getContentSize().at({0.5F, 0.5F});

@@ -22,7 +22,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRefreshSeconds = 3;
+constexpr int kCanzhangPvpRefreshSeconds = 3;
 constexpr size_t kScrollingCells = 4;
 
 int rowQuality(const M_LackChapter::Victim& victim) {
@@ -76,8 +76,8 @@ class SysCanZhangPvp : public View<GoodsId> {
         _btnUpdate->setVisible(false);
         Text& countdown = *_txtTime;
         countdown.setVisible(true);
-        countdown.setString(fillText("00:0$1", kRefreshSeconds));
-        auto left = std::make_shared<int>(kRefreshSeconds);
+        countdown.setString(fillText("00:0$1", kCanzhangPvpRefreshSeconds));
+        auto left = std::make_shared<int>(kCanzhangPvpRefreshSeconds);
         timerRepeats(
             1, "refresh",
             [this, left] {
@@ -86,7 +86,7 @@ class SysCanZhangPvp : public View<GoodsId> {
                 _btnUpdate->setVisible(true);
                 _txtTime->setVisible(false);
             },
-            kRefreshSeconds);
+            kCanzhangPvpRefreshSeconds);
     }
 
     void fillRow(Widget& row, const M_LackChapter::Victim& victim, std::int64_t position, bool truce) {

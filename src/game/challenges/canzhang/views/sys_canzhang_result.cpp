@@ -20,19 +20,19 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kSuccessEffect = 5016;
-constexpr int kRowSound = 6050;
+constexpr int kCanzhangResultSuccessEffect = 5016;
+constexpr int kCanzhangResultRowSound = 6050;
 constexpr std::string_view kStopped = "res/csbimages/canzhang/duocanzhang_0019.png";
 constexpr std::string_view kSearching = "res/csbimages/canzhang/duocanzhang_0020.png";
 
-Amount amountOf(const std::vector<Goods>& goods, GoodsId id) {
+Amount amountOfCanzhangResult(const std::vector<Goods>& goods, GoodsId id) {
     for (const Goods& each : goods) {
         if (each.goodsId == id) return each.count;
     }
     return -1;
 }
 
-void showGoods(const GoodsAmounts& goods) {
+void showGoodsCanzhangResult(const GoodsAmounts& goods) {
     if (goods.size() == 1) {
         viewMgr().showUI(pop_tips_goods, {.goodsId = goods.front().goodsId, .amount = goods.front().amount});
     } else if (!goods.empty()) {
@@ -116,8 +116,8 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
         Button& end = *_btnEnd;
         end.setTitleText(taken ? "抢夺成功" : "抢夺结束");
         end.setVisible(true);
-        if (taken) playEffect(kSuccessEffect, {.parent = &end, .loop = true});
-        showGoods(model<CanZhangModel>().getFiveRobData());
+        if (taken) playEffect(kCanzhangResultSuccessEffect, {.parent = &end, .loop = true});
+        showGoodsCanzhangResult(model<CanZhangModel>().getFiveRobData());
     }
 
     void fillRow(Widget& row, const M_LackChapter::SearchReply& entry, int ordinal) {
@@ -126,10 +126,10 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
         row.get<Text>("txtCiShu").setString(ordinal);
         row.get<Image>("imgYL").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::SILBER));
         row.get<Image>("imgJY").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::DIZIEXP));
-        if (const Amount silver = amountOf(entry.chalRewars, ResType::SILBER); silver >= 0) {
+        if (const Amount silver = amountOfCanzhangResult(entry.chalRewars, ResType::SILBER); silver >= 0) {
             row.get<Text>("txtYLNum").setString(silver);
         }
-        if (const Amount exp = amountOf(entry.chalRewars, ResType::EXP); exp >= 0)
+        if (const Amount exp = amountOfCanzhangResult(entry.chalRewars, ResType::EXP); exp >= 0)
             row.get<Text>("txtJYNum").setString(exp);
         const bool found = entry.lackChapter.has();
         row.get("txtQDMeiYou").setVisible(rob && !found);
@@ -164,7 +164,7 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
         rows.jumpToBottom();
         row.setScale(0.5F);
         row.runAction(act::scaleTo(0.1, 1));
-        audio().playSound(kRowSound);
+        audio().playSound(kCanzhangResultRowSound);
         timerAfter(_pause, "next", [this] { searchOnIfWanted(); });
     }
 
@@ -185,7 +185,7 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
         _searching = false;
         Button& end = *_btnEnd;
         end.setTitleText("搜寻成功");
-        playEffect(kSuccessEffect, {.parent = &end, .loop = true});
+        playEffect(kCanzhangResultSuccessEffect, {.parent = &end, .loop = true});
         _imgSouXunZhong->loadTexture(kStopped);
         takeTouches(false);
         _imgSouXun->setGray(true);
@@ -203,7 +203,7 @@ class SysCanZhangResult : public View<CanzhangResultArgs> {
         if (_mode == "qiangduo") return close();
         const Fullness state = model<CanZhangModel>().isFullDaoFa(_daofaId);
         if (state.full) {
-            showGoods(model<CanZhangModel>().getOneKeySearchData());
+            showGoodsCanzhangResult(model<CanZhangModel>().getOneKeySearchData());
             model<CanZhangModel>().clearSearchReplies();
             return close();
         }

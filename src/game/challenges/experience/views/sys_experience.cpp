@@ -8,7 +8,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRows = 10;
+constexpr int kExperienceRows = 10;
 constexpr float kColumn = 30;
 constexpr float kPressed = 1.2F;
 
@@ -17,7 +17,7 @@ class SysExperience : public View<> {
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlItem"), .interval = 12},
                      [this](TableViewCell& row, const int& number, int) { fillRow(row, number); });
         std::vector<int> numbers;
-        for (int number = 1; number <= kRows; ++number) numbers.push_back(number);
+        for (int number = 1; number <= kExperienceRows; ++number) numbers.push_back(number);
         _rows.set(numbers);
     }
 

@@ -45,7 +45,7 @@ std::string hubImage(std::string_view name) {
     return fillText("res/csbimages/lilian/$1.png", name);
 }
 
-std::optional<int> redDotOf(const TrialsHubRow& row) {
+std::optional<int> redDotOfLilian(const TrialsHubRow& row) {
     if (row.redDot) return row.redDot;
     if (row.number >= 1 && row.number <= std::ssize(LilianRedDotCfg)) return LilianRedDotCfg[row.number - 1];
     return std::nullopt;
@@ -127,7 +127,7 @@ class SysLiLian : public View<> {
     }
 
     void bindRow(Widget& item, const HubEntry& entry) {
-        if (const std::optional<int> dot = redDotOf(*entry.row)) addRedDot(image(item, "imgTitle"), *dot);
+        if (const std::optional<int> dot = redDotOfLilian(*entry.row)) addRedDot(image(item, "imgTitle"), *dot);
         Weak<Widget> held = item;
         const int number = entry.number;
         item.onTouch(guard([this, held, number](const TouchEvent& touch) {

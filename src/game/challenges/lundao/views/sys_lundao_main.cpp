@@ -21,7 +21,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1066};
+constexpr SystemId kLundaoMainHelp{1066};
 
 class SysLunDaoMain : public View<> {
     void initWidget() override {
@@ -30,7 +30,7 @@ class SysLunDaoMain : public View<> {
     }
 
     void initEventFunc() override {
-        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kLundaoMainHelp}); });
         onClick("btnGetReward", [] { ctrl<LunDaoCtrl>().reqLastDayReward(); });
         refreshOn(model<LunDaoModel>().EVENT_LUNDAO_UPDATA);
     }

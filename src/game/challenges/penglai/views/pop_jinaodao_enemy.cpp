@@ -15,7 +15,7 @@ namespace cloudstep {
 namespace {
 
 constexpr float kRowScale = 0.8F;
-constexpr float kPressedScale = 0.85F;
+constexpr float kJinaodaoEnemyPressedScale = 0.85F;
 constexpr float kRobotNameShift = 75;
 
 // The painting of the holder's lead disciple.
@@ -79,7 +79,7 @@ class PopJinAoDaoEnemy : public View<IslandEnemyArgs> {
             row.get<LoadingBar>("LoadingBar")
                 .setPercent(static_cast<float>(std::clamp<std::int64_t>(disciple.leftHPRate.orElse(100), 0, 100)));
             row.onTouch(row.guard([&row](const TouchEvent& touch) {
-                if (touch.began()) row.setScale(kPressedScale);
+                if (touch.began()) row.setScale(kJinaodaoEnemyPressedScale);
                 if (touch.released()) row.setScale(kRowScale);
             }));
         }

@@ -19,21 +19,21 @@ namespace cloudstep {
 namespace {
 
 constexpr RankType kRank = RankType::PLXY_SCORE;
-constexpr int kPlaces = 50;
-constexpr std::array<std::string_view, 3> kMedals{"res/csbimages/common/lunjian-0026.png",
-                                                  "res/csbimages/common/lunjian-0027.png",
-                                                  "res/csbimages/common/lunjian-0028.png"};
+constexpr int kPenglaiRankPlaces = 50;
+constexpr std::array<std::string_view, 3> kPenglaiRankMedals{"res/csbimages/common/lunjian-0026.png",
+                                                             "res/csbimages/common/lunjian-0027.png",
+                                                             "res/csbimages/common/lunjian-0028.png"};
 constexpr std::array<std::string_view, 3> kPodium{"res/csbimages/common/lunjian-0023.png",
                                                   "res/csbimages/common/lunjian-0024.png",
                                                   "res/csbimages/common/lunjian-0025.png"};
 constexpr auto kGround = "res/csbimages/common/lunjian-0029.png";
 
 void showMark(Image& medal, Text& number, Image& ground, int place) {
-    const bool podium = place <= std::ssize(kMedals);
+    const bool podium = place <= std::ssize(kPenglaiRankMedals);
     medal.setVisible(podium);
     number.setVisible(!podium);
     ground.loadTexture(podium ? kPodium[static_cast<std::size_t>(place - 1)] : kGround);
-    if (podium) medal.loadTexture(kMedals[static_cast<std::size_t>(place - 1)]);
+    if (podium) medal.loadTexture(kPenglaiRankMedals[static_cast<std::size_t>(place - 1)]);
     number.setString(place);
 }
 
@@ -78,8 +78,8 @@ class PopPenglaiRank : public View<> {
         }
         _ranking = model<RankModel>().getRankList(kRank);
         if (_ranking.empty()) return _places.set({});
-        std::vector<int> places(kPlaces);
-        for (int place = 1; place <= kPlaces; ++place) places[static_cast<std::size_t>(place - 1)] = place;
+        std::vector<int> places(kPenglaiRankPlaces);
+        for (int place = 1; place <= kPenglaiRankPlaces; ++place) places[static_cast<std::size_t>(place - 1)] = place;
         _places.set(places, true);
     }
 
@@ -130,10 +130,10 @@ class PopPenglaiRank : public View<> {
 
     static void fillReward(TableViewCell& row, const PhoenixRankRewardRow& reward) {
         const int place = reward.id;
-        const bool podium = place <= std::ssize(kMedals);
+        const bool podium = place <= std::ssize(kPenglaiRankMedals);
         row.image("imgMedal").setVisible(podium);
         row.text("txtRange").setVisible(!podium);
-        if (podium) row.image("imgMedal").loadTexture(kMedals[static_cast<std::size_t>(place - 1)]);
+        if (podium) row.image("imgMedal").loadTexture(kPenglaiRankMedals[static_cast<std::size_t>(place - 1)]);
         row.text("txtRange").setString(penglaiRangeText(reward.rankRange));
         cloudstep::child<RewardRow>(row, "pnlGoods").setGoods(reward.rankReward);
     }

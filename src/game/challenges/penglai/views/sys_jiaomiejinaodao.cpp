@@ -36,7 +36,7 @@ constexpr std::array kDiagonals{"imgLine_7", "imgLine_8", "imgLine_9", "imgLine_
 const Color kCurrentGate = Color::hex(0xFF7800);
 const Color kOtherGate = Color::hex(0xFFD3B2);
 
-std::string headOf(const PlayerData& holder) {
+std::string headOfJiaomiejinaodao(const PlayerData& holder) {
     const HeadIconRow* row = config<HeadIconRow>().find(static_cast<int>(holder.icon.orElse(0)));
     return iconMgr::getSystemTxIcon(row ? row->icon : 0);
 }
@@ -176,7 +176,7 @@ class SysJinAoDao : public View<> {
         if (defeated && !boss) return;
 
         const PlayerData& holder = point->playerData.orElse({});
-        image(cell, "imgIcon").loadTexture(headOf(holder));
+        image(cell, "imgIcon").loadTexture(headOfJiaomiejinaodao(holder));
         const std::int64_t quality = holder.quality.orElse(1);
         image(cell, "imgIconBg")
             .loadTexture(boss ? std::string(JinAoDao::iconBgOf(quality)) : getHeadBgQuality(quality));

@@ -29,7 +29,7 @@ namespace cloudstep {
 namespace {
 
 using PenglaixianyuConst::kShopType;
-constexpr float kRowInterval = 16;
+constexpr float kPenglaixianyuShopRowInterval = 16;
 
 struct Offer {
     const ShopGoodsRow* row = nullptr;
@@ -69,10 +69,14 @@ class SysPenglaixianyuShop : public View<> {
     void initWidget() override {
         child<HTMLLabel>("pnlLang").setString("上仙，此地的商品只卖给有阅历之人");
         image("imgConsumUp").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::YUELI));
-        _offers.create(*this, {.parent = &widget("pnlTab1"), .cell = &widget("pnlItem"), .interval = kRowInterval},
-                       [this](TableViewCell& row, const Offer& offer, int) { fillOffer(row, offer); });
-        _tasks.create(*this, {.parent = &widget("pnlTab2"), .cell = &widget("pnlItem1"), .interval = kRowInterval},
-                      [this](TableViewCell& row, const TaskRecord& task, int) { fillTask(row, task); });
+        _offers.create(
+            *this,
+            {.parent = &widget("pnlTab1"), .cell = &widget("pnlItem"), .interval = kPenglaixianyuShopRowInterval},
+            [this](TableViewCell& row, const Offer& offer, int) { fillOffer(row, offer); });
+        _tasks.create(
+            *this,
+            {.parent = &widget("pnlTab2"), .cell = &widget("pnlItem1"), .interval = kPenglaixianyuShopRowInterval},
+            [this](TableViewCell& row, const TaskRecord& task, int) { fillTask(row, task); });
         _tabs = TabStrip::create(widget("pnlTop"), guard([this](int page) { choose(page); }));
         // Looked up by name, the tabs take the badges bound to them.
         for (const std::string_view tab : {"btnItem1", "btnItem2"}) widget(tab);

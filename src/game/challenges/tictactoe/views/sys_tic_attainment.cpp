@@ -17,11 +17,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId kPainting{340015};
-constexpr int kBackground = 6001;
+constexpr GoodsId kTicAttainmentPainting{340015};
+constexpr int kTicAttainmentBackground = 6001;
 constexpr GoodsId kLevelIcon{100048};
 constexpr float kCareerWidth = 400;
-const Color kInk = *Color::parse("#4A3620");
+const Color kTicAttainmentInk = *Color::parse("#4A3620");
 
 }  // namespace
 
@@ -55,8 +55,8 @@ class SysTicAttainment : public View<> {
             _steps[static_cast<size_t>(step)] = {.lv = text(sub, "txtLv"), .index = text(sub, "txtIndex")};
         }
         image("imgRes").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::TIEJUAN));
-        image("imgRole").loadTexture(ActivityModel::getDiscipleIcon(kPainting));
-        image("imgBg2").loadTexture(iconMgr::getBGImage(kBackground));
+        image("imgRole").loadTexture(ActivityModel::getDiscipleIcon(kTicAttainmentPainting));
+        image("imgBg2").loadTexture(iconMgr::getBGImage(kTicAttainmentBackground));
         Image& icon = image(widget("pnl2"), "iconTemp");
         icon.loadTexture(iconMgr::getGoodsSmallIconPath(kLevelIcon));
         icon.setScale(0.6F);
@@ -147,7 +147,7 @@ class SysTicAttainment : public View<> {
     // A rich-text line on the pale card, held at the left middle of its panel.
     static void placeLabel(Widget& panel, const std::string& markup, float width) {
         auto label = std::make_unique<HTMLLabel>(
-            RichTextParams{.text = markup, .textWidth = width, .fontSize = 20, .color = kInk});
+            RichTextParams{.text = markup, .textWidth = width, .fontSize = 20, .color = kTicAttainmentInk});
         label->setAnchorPoint({0, 0.5F});
         label->setPosition({0, panel.getContentSize().height / 2});
         panel.addChild(std::move(label));

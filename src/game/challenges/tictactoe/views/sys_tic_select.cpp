@@ -19,14 +19,14 @@ namespace {
 
 using namespace TictactoeConst;
 
-const Color kGreen = *Color::parse("#5FCD0E");
+const Color kTicSelectGreen = *Color::parse("#5FCD0E");
 const Color kRed = *Color::parse("#FF3737");
 
 TictactoeModel& board() {
     return model<TictactoeModel>();
 }
 
-std::optional<LineupType> stateOf(const LineupGrid& grid) {
+std::optional<LineupType> stateOfTicSelect(const LineupGrid& grid) {
     const TicOwnState* state = board().getMyDiscipleInfoByIndex(*grid.discItemId);
     return state ? std::optional<LineupType>(state->status) : std::nullopt;
 }
@@ -36,7 +36,7 @@ std::vector<const LineupGrid*> ordered() {
     std::vector<const LineupGrid*> grids = model<LineupModel>().getDiscipleList();
     std::ranges::stable_sort(grids, [](const LineupGrid* a, const LineupGrid* b) {
         const auto rank = [](const LineupGrid* grid) {
-            const std::optional<LineupType> state = stateOf(*grid);
+            const std::optional<LineupType> state = stateOfTicSelect(*grid);
             return state ? std::max(static_cast<int>(*state) - 1, 0) : 0;
         };
         return rank(a) < rank(b);
@@ -78,7 +78,7 @@ class SysTicSelect : public View<TicSelectArgs> {
         _left = std::max<std::int64_t>(_left - 1, 0);
         Text& time = *_txtTime;
         time.setString(countdownText(_left, "%M:%S"));
-        time.setTextColor(_left > 10 ? kGreen : kRed);
+        time.setTextColor(_left > 10 ? kTicSelectGreen : kRed);
         if (_left <= 5) time.runAction(act::sequence(act::scaleTo(0.2, 1.2F), act::delay(0.1), act::scaleTo(0.2, 1)));
     }
 
@@ -90,7 +90,7 @@ class SysTicSelect : public View<TicSelectArgs> {
         row.text("txtPower").setString(fillText("战力: $1", *grid.fightPoint));
         row.text("txtLv").setString(fillText("Lv.$1", item ? *item->discipleData->level : 1));
         if (item) row.get<ItemCell>("cell").updateData({.goodsId = *item->goodsId, .amount = 1});
-        const std::optional<LineupType> state = stateOf(grid);
+        const std::optional<LineupType> state = stateOfTicSelect(grid);
         const bool standby = state == LineupType::Standby;
         for (const char* name : {"btnSelect1", "btnSelect2"}) row.widget(name).setVisible(false);
         Widget& button = row.widget(args().isBattle ? "btnSelect2" : "btnSelect1");

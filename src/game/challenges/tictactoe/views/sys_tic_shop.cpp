@@ -26,14 +26,14 @@ namespace {
 
 constexpr int kShop = ShopTyped::TIC_SHOP;
 
-bool soldOut(const M_RoleShop::Entry& entry) {
+bool soldOutTicShop(const M_RoleShop::Entry& entry) {
     return entry.leftCount.has() && *entry.leftCount == 0;
 }
 
 // Buyable first (an absent count left is no limit), then what cannot be bought, then what is sold out.
-int groupOf(const M_RoleShop::Entry& entry) {
+int groupOfTicShop(const M_RoleShop::Entry& entry) {
     if (!entry.canBuy) return 1;
-    return soldOut(entry) ? 2 : 0;
+    return soldOutTicShop(entry) ? 2 : 0;
 }
 
 std::vector<ShopLine> shopLines() {
@@ -48,7 +48,7 @@ std::vector<ShopLine> shopLines() {
         lines.push_back({entry, row});
     }
     std::ranges::stable_sort(lines, [](const ShopLine& a, const ShopLine& b) {
-        return std::pair(groupOf(a.entry), a.row->id) < std::pair(groupOf(b.entry), b.row->id);
+        return std::pair(groupOfTicShop(a.entry), a.row->id) < std::pair(groupOfTicShop(b.entry), b.row->id);
     });
     return lines;
 }
@@ -132,7 +132,7 @@ class SysTicShop : public View<TicShopArgs> {
         condition.setString(entry.leftCount.has() ? fillText("今日可购买$1次", *entry.leftCount)
                                                   : std::string("不限购"));
         auto& buy = static_cast<Button&>(cells.widget("btnBuy"));
-        const bool out = soldOut(entry);
+        const bool out = soldOutTicShop(entry);
         buy.setVisible(!out);
         cells.widget("img_done").setVisible(out);
         buy.setEnabled(*entry.canBuy);

@@ -34,19 +34,19 @@ namespace {
 
 using namespace TictactoeConst;
 
-constexpr SystemId kHelp{1052};
-constexpr int kHeads = 7;
+constexpr SystemId kTictactoeHelp{1052};
+constexpr int kTictactoeHeads = 7;
 constexpr int kHops = 8;
 constexpr int kMatchingFrom = 5;
 constexpr int kMatchingAtMost = 20;
 constexpr int kHelpPages = 5;
 constexpr int kAppear = 5346;
 constexpr int kBanner = 5361;
-constexpr int kHit = 5371;
+constexpr int kTictactoeHit = 5371;
 constexpr int kEndLine = 5372;
 constexpr int kFlourish = 5373;
-constexpr int kMatchingEffect = 5379;
-constexpr int kGlow = 5389;
+constexpr int kTictactoeMatchingEffect = 5379;
+constexpr int kTictactoeGlow = 5389;
 constexpr float kMaskSide = 95;
 constexpr int kMaskTag = 0x3A5C;
 constexpr std::string_view kBgIdle = "res/csbimages/common/bg/syjz_0046.png";
@@ -59,7 +59,7 @@ constexpr std::array<std::string_view, 3> kStateBadges{"res/csbimages/common/dfd
                                                        "res/csbimages/common/dfdunwu_0007.png",
                                                        "res/csbimages/common/dfdunwu_0008.png"};
 const Color kWarningRed = *Color::parse("#FF3737");
-const Color kYellow = *Color::parse("#FFF177");
+const Color kTictactoeYellow = *Color::parse("#FFF177");
 const Color kHealthyGreen = *Color::parse("#5FCD0E");
 
 TictactoeModel& duel() {
@@ -70,11 +70,11 @@ std::string clock(std::int64_t seconds) {
     return countdownText(std::max<std::int64_t>(seconds, 0), "%M:%S");
 }
 
-act::Action pulse() {
+act::Action pulseTictactoe() {
     return act::sequence(act::scaleTo(0.2, 1.2F), act::delay(0.1), act::scaleTo(0.2, 1));
 }
 
-Vec2 middleOf(const Node& node) {
+Vec2 middleOfTictactoe(const Node& node) {
     return {node.getContentSize().width / 2, node.getContentSize().height / 2};
 }
 
@@ -98,7 +98,7 @@ class SysTictactoe : public View<> {
         _btnMatching->setVisible(true);
         _btnCancel->setVisible(false);
         _imgBg->loadTexture(kBgIdle);
-        bindHelp(widget("btnHelp"), kHelp);
+        bindHelp(widget("btnHelp"), kTictactoeHelp);
         timerRepeats(1, [this] { tick(); });
     }
 
@@ -106,7 +106,7 @@ class SysTictactoe : public View<> {
         for (const char* side : {"pnlRight", "pnlLeft", "btnLineup", "txtTips"}) _sides.push_back(widget(side));
         for (int hop = 1; hop <= kHops; ++hop) _hops[static_cast<size_t>(hop)] = image(fillText("imgEff$1", hop));
         for (int pos = 1; pos <= kCells; ++pos) _cells[static_cast<size_t>(pos)] = widget(fillText("btnCell_$1", pos));
-        for (int head = 1; head <= kHeads; ++head) {
+        for (int head = 1; head <= kTictactoeHeads; ++head) {
             Widget& theirs = widget(fillText("pnlHead$1", head));
             _enemyHeads[static_cast<size_t>(head)] = {
                 .cell = theirs, .badge = image(theirs, "imgColor"), .state = text(theirs, "txtState")};
@@ -266,7 +266,7 @@ class SysTictactoe : public View<> {
         Text& count = *_txtWaitCount;
         count.setString(clock(*_roundCount));
         count.setTextColor(*_roundCount > 10 ? kHealthyGreen : kWarningRed);
-        if (*_roundCount <= 5) count.runAction(pulse());
+        if (*_roundCount <= 5) count.runAction(pulseTictactoe());
     }
 
     // Matching.
@@ -288,7 +288,7 @@ class SysTictactoe : public View<> {
         });
         _pnlMatchingMask->setVisible(true);
         if (!_matchingEffect) {
-            _matchingEffect = playEffect(kMatchingEffect, {.loop = true});
+            _matchingEffect = playEffect(kTictactoeMatchingEffect, {.loop = true});
         }
         for (const Weak<Widget>& hidden : {_pnlHelp, _btnHelp2, _btnLineup}) hidden->setVisible(false);
     }
@@ -429,7 +429,7 @@ class SysTictactoe : public View<> {
 
     void drawEnemyHeads() {
         const std::vector<M_Pvp::OtherPiece> states = duel().orderedEheadStates();
-        for (int head = 1; head <= kHeads; ++head) {
+        for (int head = 1; head <= kTictactoeHeads; ++head) {
             const EnemyHead& cell = _enemyHeads[static_cast<size_t>(head)];
             const bool shown = head <= std::ssize(states);
             cell.cell->setVisible(shown);
@@ -444,7 +444,7 @@ class SysTictactoe : public View<> {
 
     void drawMyHeads() {
         const Grids disciples = model<LineupModel>().getDiscipleList();
-        for (int head = 1; head <= kHeads; ++head) {
+        for (int head = 1; head <= kTictactoeHeads; ++head) {
             const OwnHead& cell = _ownHeads[static_cast<size_t>(head)];
             const bool shown = head <= std::ssize(disciples);
             cell.cell->setVisible(shown);
@@ -462,7 +462,7 @@ class SysTictactoe : public View<> {
 
     void upMyLineup() {
         const Grids disciples = model<LineupModel>().getDiscipleList();
-        for (int head = 1; head <= std::min<int>(kHeads, static_cast<int>(disciples.size())); ++head) {
+        for (int head = 1; head <= std::min<int>(kTictactoeHeads, static_cast<int>(disciples.size())); ++head) {
             const OwnHead& cell = _ownHeads[static_cast<size_t>(head)];
             const TicOwnState* state =
                 duel().getMyDiscipleInfoByIndex(*disciples[static_cast<size_t>(head - 1)]->discItemId);
@@ -473,7 +473,7 @@ class SysTictactoe : public View<> {
             if (state) {
                 status = state->status;
                 percent = status == LineupType::Fail ? 0 : ticHpPercent(state->leftHp, state->hp);
-                hp.setTextColor(percent == 0 ? kWarningRed : (percent < 100 ? kYellow : kHealthyGreen));
+                hp.setTextColor(percent == 0 ? kWarningRed : (percent < 100 ? kTictactoeYellow : kHealthyGreen));
             }
             hp.setString(fillText("$1%", percent));
             const size_t index = static_cast<size_t>(status) - 1;
@@ -485,7 +485,7 @@ class SysTictactoe : public View<> {
 
     void showSides(bool shown) {
         for (const Weak<Widget>& side : _sides) side->setVisible(shown);
-        for (int head = 1; head <= kHeads; ++head) _ownHeads[static_cast<size_t>(head)].lv->setVisible(shown);
+        for (int head = 1; head <= kTictactoeHeads; ++head) _ownHeads[static_cast<size_t>(head)].lv->setVisible(shown);
         if (!shown) {
             _pnlHelp->setVisible(false);
             viewMgr().closeUI(pop_lineup_embattle.name);
@@ -536,7 +536,7 @@ class SysTictactoe : public View<> {
             auto plus = std::make_unique<Image>(kPlus);
             plus->setName("imgAdd");
             plus->setContentSize({96, 96});
-            plus->setPosition(middleOf(cell));
+            plus->setPosition(middleOfTictactoe(cell));
             plus->setVisible(false);
             plus->runAction(act::repeatForever(act::sequence(act::spawn(act::scaleTo(0.8, 1.2F), act::fadeTo(0.8, 255)),
                                                              act::spawn(act::scaleTo(0.8, 1), act::fadeTo(0.8, 80)))));
@@ -545,14 +545,15 @@ class SysTictactoe : public View<> {
                 Widget& copy = piece.cloneInto(cell);
                 copy.setName(std::string(name));
                 copy.setVisible(false);
-                copy.setPosition(middleOf(cell));
+                copy.setPosition(middleOfTictactoe(cell));
                 copy.setTouchEnabled(false);
                 const bool theirs = name != "own";
                 child<LoadingBar>(copy, "barHp").loadTexture(theirs ? kEnemyBar : kOwnBar);
                 widget(copy, "imgHp").setVisible(name != "imgHideCard");
                 if (name == "imgHideCard") image(copy, "item").loadTexture(kCardBack);
                 Widget& frame = widget(copy, theirs ? "imgFrame1" : "imgFrame2");
-                playEffect(kGlow, {.parent = &frame, .loop = true, .animation = theirs ? "effect_2" : "effect_1"})
+                playEffect(kTictactoeGlow,
+                           {.parent = &frame, .loop = true, .animation = theirs ? "effect_2" : "effect_1"})
                     .setVisible(false);
             }
             cell.onTouch(guard([this, pos](const TouchEvent& touch) {
@@ -679,7 +680,7 @@ class SysTictactoe : public View<> {
         Widget& anim = _pnlAnim->cloneInto(host);
         anim.setName("pnlAnim");
         anim.setVisible(true);
-        anim.setPosition(middleOf(host));
+        anim.setPosition(middleOfTictactoe(host));
         _pnlTouchEnabled->setVisible(true);
         _anims.push_back(pos);
 
@@ -791,8 +792,9 @@ class SysTictactoe : public View<> {
 
     void showHitEffect(TicHit hit) {
         Widget& cell = cellOf(hit.pos);
-        playEffect(kHit, {.parent = &cell,
-                          .position = Vec2{cell.getContentSize().width / 2, cell.getContentSize().height / 2 - 40}});
+        playEffect(kTictactoeHit,
+                   {.parent = &cell,
+                    .position = Vec2{cell.getContentSize().width / 2, cell.getContentSize().height / 2 - 40}});
         timerAfter(0.3, [this, hit] {
             if (hit.leftHp > 0) {
                 setKeepUI();
@@ -905,8 +907,8 @@ class SysTictactoe : public View<> {
     std::vector<Weak<Widget>> _sides;
     std::array<Weak<Image>, kHops + 1> _hops;
     std::array<Weak<Widget>, kCells + 1> _cells;
-    std::array<EnemyHead, kHeads + 1> _enemyHeads;
-    std::array<OwnHead, kHeads + 1> _ownHeads;
+    std::array<EnemyHead, kTictactoeHeads + 1> _enemyHeads;
+    std::array<OwnHead, kTictactoeHeads + 1> _ownHeads;
 };
 
 VIEW_CLASS(sys_tictactoe, SysTictactoe, {.desc = "井字对决", .wtype = VC::SYSTEM, .wneed = VC::TOP, .closeCheck = true})

@@ -10,7 +10,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRewardHour = 21;
+constexpr int kStageRewardsDailyRewardHour = 21;
 
 const ThreeLineupLevelRow* rewardStage() {
     const SanzhenrongModel& szr = model<SanzhenrongModel>();
@@ -36,7 +36,7 @@ class PopStageRewardsDaily : public View<> {
         if (!stage) return;
         _reward = stage->dayReward;
         _itemNode->show(_reward);
-        const bool late = serverTime().getTimeDate().hour >= kRewardHour;
+        const bool late = serverTime().getTimeDate().hour >= kStageRewardsDailyRewardHour;
         _btnGet->setGray(!late);
         const bool claimed = model<SanzhenrongModel>().isGotDailyReware() && late;
         _imgGot->setVisible(claimed);
@@ -48,7 +48,8 @@ class PopStageRewardsDaily : public View<> {
     }
 
     void claim() {
-        if (serverTime().getTimeDate().hour < kRewardHour) return viewMgr().showTip("领取奖励时间未到，请21:00后领取");
+        if (serverTime().getTimeDate().hour < kStageRewardsDailyRewardHour)
+            return viewMgr().showTip("领取奖励时间未到，请21:00后领取");
         if (_claimLock.take()) ctrl<SanzhenrongCtrl>().reqSZRDailyReward(_reward);
     }
 

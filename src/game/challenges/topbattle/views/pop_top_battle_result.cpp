@@ -12,9 +12,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kResultEffect = 5388;
+constexpr int kTopBattleResultResultEffect = 5388;
 constexpr Color kScoreColor = Color::hex(0x5fcd0e);
-constexpr int kDefaultQuality = 4;
+constexpr int kTopBattleResultDefaultQuality = 4;
 
 }  // namespace
 
@@ -47,9 +47,9 @@ class PoTopBattleResult : public TopBattleView<SzrFinal> {
         text("txtName1").setString(role.getName());
         const M_ThreeLineup::Enemy& enemy = *szr.getSZREnemyData().enemyData;
         child<HeadCell>("imgItem2")
-            .updateData({.iconId = *enemy.icon, .quality = enemy.quality.orElse(kDefaultQuality)});
+            .updateData({.iconId = *enemy.icon, .quality = enemy.quality.orElse(kTopBattleResultDefaultQuality)});
         text("txtName2").setString(*enemy.nickname);
-        playOnceThenLoop(kResultEffect, widget("nodeEffect"), won ? "effect_1" : "effect_3",
+        playOnceThenLoop(kTopBattleResultResultEffect, widget("nodeEffect"), won ? "effect_1" : "effect_3",
                          won ? "effect_2" : "effect_4");
     }
 

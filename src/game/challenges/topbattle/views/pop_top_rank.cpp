@@ -16,33 +16,33 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPlaces = 50;
-constexpr int kRewardSlots = 3;
-constexpr int kMedals = 3;
+constexpr int kTopRankPlaces = 50;
+constexpr int kTopRankRewardSlots = 3;
+constexpr int kTopRankMedals = 3;
 
-enum class Mode { ranking = 1, rewards = 2 };
+enum class TopRankMode { ranking = 1, rewards = 2 };
 
-std::string medal(int place) {
+std::string medalTopRank(int place) {
     return fillText("res/csbimages/common/lunjian-00$1.png", 25 + place);
 }
 
 std::string placeGround(int place) {
-    return place <= kMedals ? fillText("res/csbimages/common/lunjian-00$1.png", 22 + place)
-                            : std::string("res/csbimages/common/lunjian-0029.png");
+    return place <= kTopRankMedals ? fillText("res/csbimages/common/lunjian-00$1.png", 22 + place)
+                                   : std::string("res/csbimages/common/lunjian-0029.png");
 }
 
 // The ranking's places; a place beyond the list shows empty.
-struct Place {
+struct TopRankPlace {
     int number = 1;
     std::optional<RankRow> entry;
 };
 
-std::vector<Place> placesOf(const std::vector<RankRow>& list) {
+std::vector<TopRankPlace> placesOf(const std::vector<RankRow>& list) {
     std::vector<RankRow> scored(list);
     while (!scored.empty() && scored.back().sortKey <= 0) scored.pop_back();
-    std::vector<Place> places;
-    for (int number = 1; number <= kPlaces; ++number) {
-        Place place{.number = number};
+    std::vector<TopRankPlace> places;
+    for (int number = 1; number <= kTopRankPlaces; ++number) {
+        TopRankPlace place{.number = number};
         if (number <= std::ssize(scored)) place.entry = scored[static_cast<size_t>(number - 1)];
         places.push_back(std::move(place));
     }
@@ -50,10 +50,10 @@ std::vector<Place> placesOf(const std::vector<RankRow>& list) {
 }
 
 void showPlaceColumn(TableViewCell& row, int number) {
-    const bool medalled = number <= kMedals;
+    const bool medalled = number <= kTopRankMedals;
     row.image("imgRankBg").loadTexture(placeGround(number));
     row.image("imgMedal").setVisible(medalled);
-    if (medalled) row.image("imgMedal").loadTexture(medal(number));
+    if (medalled) row.image("imgMedal").loadTexture(medalTopRank(number));
     row.text("lblRank").setVisible(!medalled);
     row.text("lblRank").setString(number);
 }
@@ -62,7 +62,7 @@ void showPlaceColumn(TableViewCell& row, int number) {
 
 class PopTopRank : public View<> {
     void initWidget() override {
-        for (size_t slot = 0; slot < kRewardSlots; ++slot) {
+        for (size_t slot = 0; slot < kTopRankRewardSlots; ++slot) {
             _rewardIcons[slot] = image(fillText("imgReward$1", slot + 1));
             _rewardAmounts[slot] = text(fillText("txtReward$1", slot + 1));
         }
@@ -71,14 +71,14 @@ class PopTopRank : public View<> {
 
     void initEventFunc() override {
         onClick("btnSwitch", [this] {
-            _mode = _mode == Mode::ranking ? Mode::rewards : Mode::ranking;
+            _mode = _mode == TopRankMode::ranking ? TopRankMode::rewards : TopRankMode::ranking;
             ctrl<RankCtrl>().getRankList(RankType::SZR_SCORE);
         });
         addModelEvent(model<RankModel>().EVENT_GET_RANK, [this](RankType) { init(); });
     }
 
     void init() {
-        const bool ranking = _mode == Mode::ranking;
+        const bool ranking = _mode == TopRankMode::ranking;
         drawOwn(ranking);
         _lblSwitch->setString(ranking ? "查看奖励" : "查看排行");
         _txtTitle->setString(ranking ? "巅峰排行榜" : "查看奖励");
@@ -95,7 +95,7 @@ class PopTopRank : public View<> {
         stageText.setVisible(ranking);
         _txtOwnPlace->setString(own ? std::to_string(own->sortPos) : std::string("未上榜"));
         const GoodsAmounts reward = own ? SanzhenrongModel::getRewardByRankPosition(own->sortPos) : GoodsAmounts{};
-        for (int slot = 1; slot <= kRewardSlots; ++slot) {
+        for (int slot = 1; slot <= kTopRankRewardSlots; ++slot) {
             const bool shown = slot <= std::ssize(reward);
             Image& icon = *_rewardIcons[static_cast<size_t>(slot - 1)];
             Text& amount = *_rewardAmounts[static_cast<size_t>(slot - 1)];
@@ -122,12 +122,12 @@ class PopTopRank : public View<> {
     void drawRanking() {
         if (!_places.view()) {
             _places.create(*this, {.parent = &*_pnlRanking, .cell = &*_pnlPlace, .interval = 6},
-                           [this](TableViewCell& row, const Place& place, int) { fillPlace(row, place); });
+                           [this](TableViewCell& row, const TopRankPlace& place, int) { fillPlace(row, place); });
         }
         _places.set(placesOf(model<RankModel>().getRankList()));
     }
 
-    void fillPlace(TableViewCell& row, const Place& place) {
+    void fillPlace(TableViewCell& row, const TopRankPlace& place) {
         showPlaceColumn(row, place.number);
         row.widget("pnlPlayer").setVisible(place.entry.has_value());
         if (!place.entry) return;
@@ -161,9 +161,9 @@ class PopTopRank : public View<> {
     }
 
     static void fillBand(TableViewCell& row, const ThreeLineupRankRow& band, int number) {
-        const bool medalled = number <= kMedals;
+        const bool medalled = number <= kTopRankMedals;
         row.image("imgMedal").setVisible(medalled);
-        if (medalled) row.image("imgMedal").loadTexture(medal(number));
+        if (medalled) row.image("imgMedal").loadTexture(medalTopRank(number));
         Text& range = row.text("lblRange");
         range.setVisible(!medalled);
         const std::int64_t first = band.rankRange.empty() ? 0 : band.rankRange.front();
@@ -179,11 +179,11 @@ class PopTopRank : public View<> {
         }
     }
 
-    ListOf<Place> _places;
+    ListOf<TopRankPlace> _places;
     ListOf<ThreeLineupRankRow> _rewards;
-    Mode _mode = Mode::ranking;
-    std::array<Weak<Image>, kRewardSlots> _rewardIcons;
-    std::array<Weak<Text>, kRewardSlots> _rewardAmounts;
+    TopRankMode _mode = TopRankMode::ranking;
+    std::array<Weak<Image>, kTopRankRewardSlots> _rewardIcons;
+    std::array<Weak<Text>, kTopRankRewardSlots> _rewardAmounts;
     Found<Text> _lblSwitch{this, "lblSwitch"};
     Found<Text> _txtTitle{this, "txtTitle"};
     Found<Text> _lblOwnLabel{this, "lblOwnLabel"};

@@ -16,10 +16,10 @@ namespace {
 
 constexpr int kMostSeated = 6;
 constexpr float kHeldScale = 1.1F;
-constexpr float kDragSlack = 12;
+constexpr float kTopbattleEmbattleDragSlack = 12;
 constexpr float kCloseIn = 10;
-constexpr double kSlideSeconds = 0.1;
-constexpr int kSlideTag = 0x5A1D;
+constexpr double kTopbattleEmbattleSlideSeconds = 0.1;
+constexpr int kTopbattleEmbattleSlideTag = 0x5A1D;
 
 // A row of the editor: a seated member, or the add row of an empty group.
 struct EditorRow {
@@ -123,8 +123,8 @@ class PopTopbattleEmbattle : public View<> {
     }
 
     static void slide(Widget& node, Vec2 to) {
-        node.stopActionByTag(kSlideTag);
-        node.runAction(act::moveTo(kSlideSeconds, to), kSlideTag);
+        node.stopActionByTag(kTopbattleEmbattleSlideTag);
+        node.runAction(act::moveTo(kTopbattleEmbattleSlideSeconds, to), kTopbattleEmbattleSlideTag);
     }
 
     void dragRow(const TouchEvent& touch, const SzrMember& member) {
@@ -151,7 +151,7 @@ class PopTopbattleEmbattle : public View<> {
             return;
         }
         if (touch.moved()) {
-            _moving = _moving || std::abs(touch.travel().y) > kDragSlack;
+            _moving = _moving || std::abs(touch.travel().y) > kTopbattleEmbattleDragSlack;
             if (!_moving) return;
             node->setPositionY(_home.y + touch.travel().y);
             followFinger(touch.position, member);
@@ -203,7 +203,7 @@ class PopTopbattleEmbattle : public View<> {
             return;
         }
         if (touch.moved()) {
-            _moving = _moving || std::abs(touch.travel().y) > kDragSlack;
+            _moving = _moving || std::abs(touch.travel().y) > kTopbattleEmbattleDragSlack;
             if (!_moving) return;
             panel->setPositionY(_home.y + touch.travel().y);
             followXinfa(touch.position, member);

@@ -19,10 +19,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::array<int, 2> kShops{ShopTyped::SZR_SHOP, ShopTyped::SZR_SHOP_AWARD};
+constexpr std::array<int, 2> kSanzhenrongShopShops{ShopTyped::SZR_SHOP, ShopTyped::SZR_SHOP_AWARD};
 
 // Takeable first, then locked by a stage, then used up; an entry without a count left is never used up.
-int groupOf(const M_RoleShop::Entry& entry) {
+int groupOfSanzhenrongShop(const M_RoleShop::Entry& entry) {
     if (!entry.canBuy) return 1;
     return entry.leftCount.has() && entry.leftCount <= 0 ? 2 : 0;
 }
@@ -38,8 +38,8 @@ std::vector<ShopLine> sortedLines(int shopType) {
         lines.push_back({entry, row});
     }
     std::ranges::stable_sort(lines, [](const ShopLine& a, const ShopLine& b) {
-        return std::tuple(groupOf(a.entry), a.row->threelineupLv.value_or(0), a.row->id) <
-               std::tuple(groupOf(b.entry), b.row->threelineupLv.value_or(0), b.row->id);
+        return std::tuple(groupOfSanzhenrongShop(a.entry), a.row->threelineupLv.value_or(0), a.row->id) <
+               std::tuple(groupOfSanzhenrongShop(b.entry), b.row->threelineupLv.value_or(0), b.row->id);
     });
     return lines;
 }
@@ -53,10 +53,10 @@ bool affordable(const GoodsAmounts& costs) {
 
 class SysSanzhenrongShop : public View<SzrShopArgs> {
     void initWidget() override {
-        _pages.create(*this, {kShops.begin(), kShops.end()},
+        _pages.create(*this, {kSanzhenrongShopShops.begin(), kSanzhenrongShopShops.end()},
                       {.list = "ListView_$1", .cell = "pnlModel", .tab = "btnTab$1", .chosen = "imgSel"}, sortedLines,
                       [this](TableViewCell& row, const ShopLine& line, int shopType) { fillRow(row, line, shopType); });
-        for (const int shopType : kShops) ctrl<ShopCtrl>().reqShopGoods(shopType);
+        for (const int shopType : kSanzhenrongShopShops) ctrl<ShopCtrl>().reqShopGoods(shopType);
         image("imgRes1").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::GONGXUN));
         image("imgRes2").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::WEIWANG));
         _txtRes1 = text("txtRes1");

@@ -18,7 +18,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1065};
+constexpr SystemId kTopBattleHelp{1065};
 constexpr float kCurrentColumnShare = 0.215F;
 
 SanzhenrongModel& szr() {
@@ -35,7 +35,7 @@ class SysTopBattle : public View<> {
     void initWidget() override {
         // Bound before the usual close, which it replaces.
         onClick("btnClose", [this] { leave(); });
-        bindHelp(widget("btnIntroduce"), kHelp);
+        bindHelp(widget("btnIntroduce"), kTopBattleHelp);
         image("imgSZLIcon").loadTexture(iconMgr::getGoodsSmallIconPath(kSanzhenlingGoodsId));
         _imgBattleBg->setVisible(false);
         findColumn(_columns[0], "Cur");

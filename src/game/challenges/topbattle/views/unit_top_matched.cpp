@@ -18,11 +18,11 @@ namespace cloudstep {
 namespace {
 
 constexpr int kVersusEffect = 5387;
-constexpr double kSlideSeconds = 0.5;
+constexpr double kTopMatchedSlideSeconds = 0.5;
 constexpr float kCardStep = 98;
-constexpr int kDefaultQuality = 4;
+constexpr int kTopMatchedDefaultQuality = 4;
 
-struct Card {
+struct TopMatchedCard {
     GoodsId confId;
     std::int64_t level = 1;
     Amount fightPoint = 0;
@@ -49,14 +49,14 @@ class UnitTopMatched : public TopBattleView<> {
         const M_ThreeLineup::Match& enemy = model<SanzhenrongModel>().getSZREnemyData();
         Text& red = *_txtRedName;
         red.setString(*enemy.enemyData->nickname);
-        red.setTextColor(QualityNoOutlineColor(enemy.enemyData->quality.orElse(kDefaultQuality)));
+        red.setTextColor(QualityNoOutlineColor(enemy.enemyData->quality.orElse(kTopMatchedDefaultQuality)));
         Text& blue = *_txtBlueName;
         blue.setString(model<RoleModel>().getName());
         blue.setTextColor(QualityNoOutlineColor(model<RoleModel>().getRoleQuality()));
-        std::vector<Card> theirs;
+        std::vector<TopMatchedCard> theirs;
         for (const M_ThreeLineup::EnemyMember& member : *enemy.lineup)
             theirs.push_back({*member.confId, *member.level, *member.fightPoint});
-        std::vector<Card> mine;
+        std::vector<TopMatchedCard> mine;
         for (const SzrMember& member : model<SanzhenrongModel>().getSZRLineup())
             mine.push_back({member.confId, member.level, member.fightPoint});
         lay((*_imgLineRed), theirs, false);
@@ -69,19 +69,20 @@ class UnitTopMatched : public TopBattleView<> {
     }
 
     // The red line fills from its left edge, the blue from its right.
-    void lay(Widget& line, const std::vector<Card>& cards, bool fromRight) {
+    void lay(Widget& line, const std::vector<TopMatchedCard>& cards, bool fromRight) {
         Widget& holder = widget(line, "pnlCards");
         holder.removeAllChildren();
         const float width = holder.getContentSize().width;
         float x = fromRight ? width - kCardStep / 2 : kCardStep / 2;
-        for (const Card& card : cards) {
+        for (const TopMatchedCard& card : cards) {
             Widget& shown = (fromRight ? *_pnlBlueCard : *_pnlRedCard).cloneInto(holder);
             shown.setPosition({x, holder.getContentSize().height / 2});
             x += fromRight ? -kCardStep : kCardStep;
             text(shown, "txtLevel").setString(fillText("Lv.$1", card.level));
             text(shown, "txtFight").setString(card.fightPoint);
             const int quality = model<BagModel>().getGoodsQuality(card.confId);
-            image(shown, "imgFrame").loadTexture(SougodConst::ITEMBG3(quality > 0 ? quality : kDefaultQuality));
+            image(shown, "imgFrame")
+                .loadTexture(SougodConst::ITEMBG3(quality > 0 ? quality : kTopMatchedDefaultQuality));
             image(shown, "imgHalf").loadTexture(getIconById(card.confId, MODEL_ICON_TYPE::HALFBODY));
         }
     }
@@ -94,8 +95,9 @@ class UnitTopMatched : public TopBattleView<> {
         blue.stopAllActions();
         red.setPosition({_redHome.x + width, _redHome.y});
         blue.setPosition({_blueHome.x - width, _blueHome.y});
-        red.runAction(act::moveTo(kSlideSeconds, _redHome));
-        blue.runAction(act::sequence(act::moveTo(kSlideSeconds, _blueHome), act::call(guard([this] { arrived(); }))));
+        red.runAction(act::moveTo(kTopMatchedSlideSeconds, _redHome));
+        blue.runAction(
+            act::sequence(act::moveTo(kTopMatchedSlideSeconds, _blueHome), act::call(guard([this] { arrived(); }))));
     }
 
     void arrived() {

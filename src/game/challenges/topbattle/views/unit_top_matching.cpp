@@ -10,10 +10,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kMatchingEffect = 5386;
+constexpr int kTopMatchingMatchingEffect = 5386;
 constexpr int kFoundEffect = 5344;
 constexpr double kMatchingSlideSeconds = 0.4;
-constexpr double kTurnSeconds = 3;
+constexpr double kTopMatchingTurnSeconds = 3;
 constexpr double kAnnounceDelay = 1;
 
 }  // namespace
@@ -69,15 +69,17 @@ class UnitTopMatching : public View<> {
     void arrived() {
         Widget& middle = *_imgMid;
         middle.setVisible(true);
-        middle.runAction(act::repeatForever(act::rotateBy(kTurnSeconds, 360)));
+        middle.runAction(act::repeatForever(act::rotateBy(kTopMatchingTurnSeconds, 360)));
         Node& holder = *_nodeEffDuijue;
         holder.removeAllChildren();
-        playEffect(kMatchingEffect, {.parent = &holder, .loop = true, .animation = "effect_2"}).setVisible(false);
-        playEffect(kMatchingEffect, {.parent = &holder,
-                                     .onEnd = guard([this] {
-                                         for (Node* effect : _nodeEffDuijue->getChildren()) effect->setVisible(true);
-                                     }),
-                                     .animation = "effect_1"});
+        playEffect(kTopMatchingMatchingEffect, {.parent = &holder, .loop = true, .animation = "effect_2"})
+            .setVisible(false);
+        playEffect(kTopMatchingMatchingEffect, {.parent = &holder,
+                                                .onEnd = guard([this] {
+                                                    for (Node* effect : _nodeEffDuijue->getChildren())
+                                                        effect->setVisible(true);
+                                                }),
+                                                .animation = "effect_1"});
         _btnCancel->setVisible(true);
     }
 

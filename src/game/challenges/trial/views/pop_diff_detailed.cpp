@@ -17,7 +17,7 @@ namespace cloudstep {
 namespace {
 
 // A disciple shows its own face, any other goods its icon.
-std::string iconOf(GoodsId goodsId) {
+std::string iconOfDiffDetailed(GoodsId goodsId) {
     const GoodsRow* goods = getGoodsCfgById(goodsId);
     if (goods && goods->sex != 0) return getIconById(goodsId, MODEL_ICON_TYPE::ICON);
     return iconMgr::getGoodsIconPath(goodsId);
@@ -43,13 +43,13 @@ class PopDiffDetailed : public View<DifficultyDetailArgs> {
 
     static void fillRow(TableViewCell& row, const TrialCondition& condition, int index) {
         row.text("txtNum").setString(numberText(condition.mark));
-        row.image("imgIcon1").loadTexture(iconOf(condition.first.goodsId));
+        row.image("imgIcon1").loadTexture(iconOfDiffDetailed(condition.first.goodsId));
         row.text("txtCount1").setString(fillText("x$1", condition.first.amount));
         const bool two = condition.second.has_value();
         row.widget("imgIcon2").setVisible(two);
         row.widget("txtCount2").setVisible(two);
         if (two) {
-            row.image("imgIcon2").loadTexture(iconOf(condition.second->goodsId));
+            row.image("imgIcon2").loadTexture(iconOfDiffDetailed(condition.second->goodsId));
             row.text("txtCount2").setString(fillText("x$1", condition.second->amount));
         }
         row.widget("imgColor").setVisible(index % 2 == 1);

@@ -21,8 +21,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1006};
-constexpr int kSlots = 4;
+constexpr SystemId kTemperingMainHelp{1006};
+constexpr int kTemperingMainSlots = 4;
 
 std::string slotImage(int trialId, bool selected) {
     static constexpr int kUnselected[]{18, 17, 16, 15};
@@ -53,7 +53,7 @@ class SysTemperingMain : public View<> {
         _pages = trialPages(_mode);
         _slots = trialSlots(_mode);
         _vwPage = child<PageView>("vwPage");
-        for (int slot = 1; slot <= kSlots; ++slot) {
+        for (int slot = 1; slot <= kTemperingMainSlots; ++slot) {
             Widget& button = widget(fillText("btnShiLian$1", slot));
             const int trial = _slots[static_cast<size_t>(slot - 1)];
             widget(button, "imageTime").setVisible(!isTrialOpenOn(_mode, trial));
@@ -63,14 +63,14 @@ class SysTemperingMain : public View<> {
     }
 
     void initEventFunc() override {
-        for (int slot = 1; slot <= kSlots; ++slot) {
+        for (int slot = 1; slot <= kTemperingMainSlots; ++slot) {
             onClick(fillText("btnShiLian$1", slot), [this, slot] { tapSlot(slot); });
         }
         _vwPage->onPageTurned(guard([this](int page) {
             if (page + 1 != _slot) select(page + 1, true);
         }));
         onClick("btnChallenge", [this] { viewMgr().showUI(pop_choice_difficulty, {.index = _trial}); });
-        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kTemperingMainHelp}); });
         refreshOn(model<RoleModel>().EVENT_WXSL_CHANGED, model<NumberModel>().EVENT_CHANGE_NUMBER);
     }
 
@@ -101,7 +101,7 @@ class SysTemperingMain : public View<> {
     }
 
     void select(int slot, bool animated) {
-        if (slot < 1 || slot > kSlots || slot > std::ssize(_pages)) return;
+        if (slot < 1 || slot > kTemperingMainSlots || slot > std::ssize(_pages)) return;
         _slot = slot;
         _trial = _pages[static_cast<size_t>(slot - 1)];
         Widget& ring = widget("imageCircle");
@@ -112,7 +112,7 @@ class SysTemperingMain : public View<> {
         } else {
             _vwPage->setCurrentPageIndex(slot - 1);
         }
-        for (int at = 1; at <= kSlots; ++at) {
+        for (int at = 1; at <= kTemperingMainSlots; ++at) {
             Button& button = child<Button>(fillText("btnShiLian$1", at));
             const int shown = _slots[static_cast<size_t>(at - 1)];
             button.loadTextureNormal(slotImage(shown, at == slot));

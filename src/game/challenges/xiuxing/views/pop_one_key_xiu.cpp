@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kRowsShown = 3;
 
-XiuXingModel& travel() {
+XiuXingModel& travelOneKeyXiu() {
     return model<XiuXingModel>();
 }
 
@@ -36,7 +36,7 @@ class PopOneKeyXiu : public View<> {
         _txtConNum2 = text("txtConNum2");
         image("imgConsum1").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::JINGLI));
         image("imgConsum2").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::YUANBAO));
-        _chapters = travel().getSucChapter();
+        _chapters = travelOneKeyXiu().getSucChapter();
         ListView& list = *_listView;
         for (const int chapterId : _chapters) {
             Widget& row = list.pushBackClone(*_pnlRow);
@@ -53,11 +53,11 @@ class PopOneKeyXiu : public View<> {
     }
 
     void initEventFunc() override {
-        addModelEvent(travel().EVENT_GET_SAVE, [this] {
-            _chosen = travel().getSchenDiscipleList();
+        addModelEvent(travelOneKeyXiu().EVENT_GET_SAVE, [this] {
+            _chosen = travelOneKeyXiu().getSchenDiscipleList();
             refresh();
         });
-        addModelEvent(travel().EVENT_SELECT_WAY, [this] { refresh(); });
+        addModelEvent(travelOneKeyXiu().EVENT_SELECT_WAY, [this] { refresh(); });
         onUpdate<XiuXingPerson>([this](const XiuXingPerson& person) {
             _chosen[person.index] = person.itemId;
             refresh();
@@ -81,21 +81,21 @@ class PopOneKeyXiu : public View<> {
         }
     }
 
-    void destroy() override { travel().setClearGood(); }
+    void destroy() override { travelOneKeyXiu().setClearGood(); }
 
     Widget& rowOf(int chapterId) { return _listView->get("pnlRow" + std::to_string(chapterId)); }
 
     void refresh() {
         _energy = 0;
         _yuanbao = 0;
-        travel().setClearGood();
+        travelOneKeyXiu().setClearGood();
         for (const int chapterId : _chapters) fillRow(chapterId);
         _txtConNum1->setString(std::to_string(_energy));
         _txtConNum2->setString(std::to_string(_yuanbao));
     }
 
     void fillRow(int chapterId) {
-        XiuXingModel& chapters = travel();
+        XiuXingModel& chapters = travelOneKeyXiu();
         Widget& row = rowOf(chapterId);
         Widget& holder = row.get("pnlSeron");
         holder.removeAllChildren();
@@ -132,7 +132,7 @@ class PopOneKeyXiu : public View<> {
         const auto chosen = _chosen.find(chapterId);
         if (chosen == _chosen.end()) return;
         if (const Item* item = model<BagModel>().getGoodsInfoByItemId(chosen->second))
-            travel().cancelGood(*item->goodsId);
+            travelOneKeyXiu().cancelGood(*item->goodsId);
         _chosen.erase(chosen);
         refresh();
     }

@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kPressedScale = 1.1F;
+constexpr float kXiuxingSelectPressedScale = 1.1F;
 
 XiuXingModel& travelToSet() {
     return model<XiuXingModel>();
@@ -22,7 +22,7 @@ protected:
         onClick("btnSure", [this] { close(); });
         for (int entry = 1; entry <= 3; ++entry) {
             widget("pnlBtn" + std::to_string(entry)).onTouch(guard([this, entry](const TouchEvent& touch) {
-                touch.target->setScale(touch.began() ? kPressedScale : 1);
+                touch.target->setScale(touch.began() ? kXiuxingSelectPressedScale : 1);
                 if (touch.ended()) chosen(entry);
             }));
         }

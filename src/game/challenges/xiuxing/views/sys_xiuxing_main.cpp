@@ -23,13 +23,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1005};
+constexpr SystemId kXiuxingMainHelp{1005};
 constexpr float kLevelGap = 160;
-constexpr int kBoxEffect = 5060;
+constexpr int kXiuxingMainBoxEffect = 5060;
 constexpr int kReturnedEffect = 5061;
 constexpr int kTravelEffect = 5062;
 constexpr int kGuardEffect = 5063;
-constexpr int kCurrentEffect = 5138;
+constexpr int kXiuxingMainCurrentEffect = 5138;
 constexpr int kWalkingEffect = 5064;
 
 XiuXingModel& travelChapters() {
@@ -57,7 +57,7 @@ class SysXiuXingMain : public View<> {
         addModelEvent(chapters.EVENT_STATE_CHANGE, [this] { reload(); });
         addModelEvent(chapters.EVENT_CHANGE_SUCCESS, [this] { reload(); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [this] { setButtons(); });
-        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kXiuxingMainHelp}); });
         onClick("btnOneXiu", [this] {
             if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
             if (travelChapters().getSucChapter().empty())
@@ -116,7 +116,7 @@ class SysXiuXingMain : public View<> {
         Image& title = row.image("imgTitle");
         title.loadTexture(iconMgr::getXiuXingIcon(chapter->nameId));
         row.widget("imgRed").setVisible(getXiuXingRed(place));
-        loopAfresh(row.widget("imgBox"), kBoxEffect);
+        loopAfresh(row.widget("imgBox"), kXiuxingMainBoxEffect);
         loopAfresh(row.widget("imgIcon2"), kReturnedEffect);
         loopAfresh(row.widget("pnlTravelFx"), kTravelEffect);
         loopAfresh(row.widget("imgIcon1"), kWalkingEffect);
@@ -155,7 +155,7 @@ class SysXiuXingMain : public View<> {
             playLoop(head, kGuardEffect);
             const std::string frame = LevelBg2(XiuXingModel::getLevelQuality(levelId));
             level.loadTextures(frame, frame);
-            if (current == levelId) playLoop(item.get("pnlCurrent"), kCurrentEffect, "effect_2");
+            if (current == levelId) playLoop(item.get("pnlCurrent"), kXiuxingMainCurrentEffect, "effect_2");
             const bool beaten = travelChapters().isPassLevelId(chapter.id, levelId);
             item.get("imgKill").setVisible(beaten);
             level.setTouchEnabled(!beaten);

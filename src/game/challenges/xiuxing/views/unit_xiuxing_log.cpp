@@ -27,13 +27,13 @@ constexpr int kTravellingEffect = 5064;
 constexpr size_t kLinesBeforeScroll = 4;
 constexpr float kLineTop = 12;
 
-XiuXingModel& travel() {
+XiuXingModel& travelXiuxingLog() {
     return model<XiuXingModel>();
 }
 
 class UnitXiuXingLog : public View<XiuXingInfoArgs> {
     void initEventFunc() override {
-        refreshOn(travel().EVENT_STATE_CHANGE);
+        refreshOn(travelXiuxingLog().EVENT_STATE_CHANGE);
         onClick("btnGet", [this] {
             if (_claimLock.take()) ctrl<XiuXingCtrl>().reqReward(args().chapterId);
         });
@@ -51,7 +51,7 @@ class UnitXiuXingLog : public View<XiuXingInfoArgs> {
     };
 
     Traveller traveller() const {
-        const M_Travel::ChapterLog* log = travel().logOf(args().chapterId);
+        const M_Travel::ChapterLog* log = travelXiuxingLog().logOf(args().chapterId);
         const GoodsId goodsId = log ? XiuXingModel::discipleGoodsOf(*log->itemId, *log->goodsId) : GoodsId();
         if (!goodsId) return {.name = model<RoleModel>().getName(), .quality = 1};
         return {.name = getGoodsName(goodsId), .quality = std::max(1, model<BagModel>().getGoodsQuality(goodsId))};
@@ -63,7 +63,7 @@ class UnitXiuXingLog : public View<XiuXingInfoArgs> {
         const std::int64_t now = serverTime().getTime();
         const Traveller who = traveller();
         size_t due = 0;
-        for (const M_Travel::LogLine& line : travel().getTextList(args().chapterId)) {
+        for (const M_Travel::LogLine& line : travelXiuxingLog().getTextList(args().chapterId)) {
             if (*line.time > now) continue;
             ++due;
             if (line.goodsList->empty()) continue;
@@ -106,7 +106,7 @@ class UnitXiuXingLog : public View<XiuXingInfoArgs> {
     }
 
     void redraw() override {
-        const std::int64_t state = travel().getState(args().chapterId).value_or(XiuXingConst::Stated1);
+        const std::int64_t state = travelXiuxingLog().getState(args().chapterId).value_or(XiuXingConst::Stated1);
         Widget& claim = *_btnGet;
         claim.setVisible(state != XiuXingConst::Stated2 && state != XiuXingConst::Stated3 &&
                          state != XiuXingConst::Stated4);

@@ -20,16 +20,16 @@ namespace cloudstep {
 namespace {
 
 constexpr int kLineEffect = 5228;
-constexpr int kCentreEffect = 5229;
-constexpr SystemId kRules{1009};
-constexpr std::array<std::array<int, 3>, 3> kRows{{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}};
-constexpr std::array<std::array<int, 3>, 3> kColumns{{{1, 4, 7}, {2, 5, 8}, {3, 6, 9}}};
+constexpr int kZiweiCompoundCentreEffect = 5229;
+constexpr SystemId kZiweiCompoundRules{1009};
+constexpr std::array<std::array<int, 3>, 3> kZiweiCompoundRows{{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}};
+constexpr std::array<std::array<int, 3>, 3> kZiweiCompoundColumns{{{1, 4, 7}, {2, 5, 8}, {3, 6, 9}}};
 
 class PopZiweiCompound : public View<> {
     void initWidget() override {
         std::vector<const GameTipsRow*> rules;
         for (const GameTipsRow& row : config<GameTipsRow>()) {
-            if (row.systemId == kRules) rules.push_back(&row);
+            if (row.systemId == kZiweiCompoundRules) rules.push_back(&row);
         }
         std::ranges::stable_sort(rules, {}, &GameTipsRow::order);
         for (std::size_t line = 0; line < rules.size() && line < 3; ++line) {
@@ -101,9 +101,9 @@ class PopZiweiCompound : public View<> {
         };
         std::vector<std::size_t> rows;
         std::vector<std::size_t> columns;
-        for (std::size_t line = 0; line < kRows.size(); ++line) {
-            if (same(kRows[line], quality)) rows.push_back(line + 1);
-            if (same(kColumns[line], kind)) columns.push_back(line + 1);
+        for (std::size_t line = 0; line < kZiweiCompoundRows.size(); ++line) {
+            if (same(kZiweiCompoundRows[line], quality)) rows.push_back(line + 1);
+            if (same(kZiweiCompoundColumns[line], kind)) columns.push_back(line + 1);
         }
         for (const std::size_t row : rows) playEffect(kLineEffect, {.parent = &widget(fillText("pnl_row$1", row))});
         timerAfter(rows.empty() ? 0 : 0.5, [this, columns] {
@@ -115,7 +115,7 @@ class PopZiweiCompound : public View<> {
     }
 
     void finish() {
-        playEffect(kCentreEffect, {.parent = &widget("pnl_board")});
+        playEffect(kZiweiCompoundCentreEffect, {.parent = &widget("pnl_board")});
         timerAfter(1, [this] {
             for (int place = 1; place <= TokenBoard::kPlaces; ++place) {
                 widget(fillText("pnl_cell$1", place)).setVisible(false);

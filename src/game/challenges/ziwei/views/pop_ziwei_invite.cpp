@@ -33,13 +33,13 @@ std::vector<M_ZWG::Candidate> ziweiInvitees(const std::vector<M_ZWG::Candidate>&
 
 namespace {
 
-constexpr float kRowGap = 6;
+constexpr float kZiweiInviteRowGap = 6;
 
 class PopZiweiInvite : public View<> {
     void initWidget() override {
         const SystemOpenRow* open = config<SystemOpenRow>().find(systemOf("btnLilian5", sys_ziwei_main.name));
         _openLevel = open ? open->isVisible.value_or(0) : 0;
-        _rows.create(*this, {.parent = &widget("pnl_list"), .cell = &widget("pnl_row"), .interval = kRowGap},
+        _rows.create(*this, {.parent = &widget("pnl_list"), .cell = &widget("pnl_row"), .interval = kZiweiInviteRowGap},
                      [this](TableViewCell& row, const M_ZWG::Candidate& candidate, int) { fill(row, candidate); });
         service<Relations>().getFriendList();
     }

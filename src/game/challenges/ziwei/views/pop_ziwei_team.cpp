@@ -52,7 +52,7 @@ ZiweiRecruit ziweiRecruit(const M_ZWG::Team& team) {
 
 namespace {
 
-constexpr int kPerPage = 16;
+constexpr int kZiweiTeamPerPage = 16;
 constexpr double kListEvery = 5;
 constexpr std::array<std::string_view, 4> kBranches{"", "天 罡", "地 煞", "星 宿"};
 
@@ -99,7 +99,7 @@ class PopZiweiTeam : public View<ZwgTeamArgs> {
             });
             onClick(widget(fillText("pnl_member$1", place)), "btn_kick", [this, place] { kick(place); });
         }
-        for (int cell = 1; cell <= kPerPage; ++cell) {
+        for (int cell = 1; cell <= kZiweiTeamPerPage; ++cell) {
             onClick(fillText("pnl_cell$1", cell), [this, cell] { pickTeam(cell); });
         }
         // The page buttons grow while held and turn the page when let go.
@@ -194,9 +194,10 @@ class PopZiweiTeam : public View<ZwgTeamArgs> {
     void drawList() {
         if (_tab != 2) return;
         _shown = ziweiOpenTeams(model<ZiweiModel>().getOtherTeamLs());
-        const int pages = std::max<int>(1, static_cast<int>((_shown.size() + kPerPage - 1) / kPerPage));
-        for (int cell = 1; cell <= kPerPage; ++cell) {
-            const std::size_t index = static_cast<std::size_t>((_page - 1) * kPerPage + cell - 1);
+        const int pages =
+            std::max<int>(1, static_cast<int>((_shown.size() + kZiweiTeamPerPage - 1) / kZiweiTeamPerPage));
+        for (int cell = 1; cell <= kZiweiTeamPerPage; ++cell) {
+            const std::size_t index = static_cast<std::size_t>((_page - 1) * kZiweiTeamPerPage + cell - 1);
             drawCell(widget(fillText("pnl_cell$1", cell)), index < _shown.size() ? &_shown[index] : nullptr);
         }
         text("lbl_page").setString(fillText("第$1页", _page));
@@ -225,14 +226,15 @@ class PopZiweiTeam : public View<ZwgTeamArgs> {
     }
 
     void pickTeam(int cell) {
-        const std::size_t index = static_cast<std::size_t>((_page - 1) * kPerPage + cell - 1);
+        const std::size_t index = static_cast<std::size_t>((_page - 1) * kZiweiTeamPerPage + cell - 1);
         if (_tab != 2 || index >= _shown.size() || !_pressing.take()) return;
         const M_ZWG::ListEntry entry = _shown[index];
         ctrl<ZiweiCtrl>().reqTeamData(*entry.teamUid, entry);
     }
 
     void turnPage(int step) {
-        const int pages = std::max<int>(1, static_cast<int>((_shown.size() + kPerPage - 1) / kPerPage));
+        const int pages =
+            std::max<int>(1, static_cast<int>((_shown.size() + kZiweiTeamPerPage - 1) / kZiweiTeamPerPage));
         _page = step < 0 ? std::max(1, _page - 1) : std::min(_page + 1, pages);
         drawList();
     }

@@ -33,9 +33,9 @@ namespace {
 // The board grows from 0.4 to 0.41 of its size while pressed.
 constexpr float kBoardPressed = 0.41F / 0.4F;
 
-constexpr int kSearchEffect = 5230;
+constexpr int kZiweiMainSearchEffect = 5230;
 constexpr std::array<std::string_view, 3> kOptionVars{"", "10001", "10002"};
-constexpr int kOrange = 1;
+constexpr int kZiweiMainOrange = 1;
 constexpr int kTargeted = 2;
 
 bool isOrange(const M_ZWG::Monster& slot) {
@@ -60,7 +60,7 @@ class SysZiweiMain : public View<> {
         addModelEvent(palace.EVENT_TEAM_DATA, [this] { announceTeam(); });
         addModelEvent(palace.EVENT_CHALLENGED, [this] { _delayed = true; });
         onUpdate<ZwgOption>([this](const ZwgOption& option) { setShowSelCondition(option.shown, option.index); });
-        onClick("btn_sel1", [this] { pressOption(kOrange); });
+        onClick("btn_sel1", [this] { pressOption(kZiweiMainOrange); });
         onClick("btn_sel2", [this] { pressOption(kTargeted); });
         onClick("btn_refresh", [this] {
             if (_pressing.take()) pressRefresh();
@@ -111,7 +111,8 @@ class SysZiweiMain : public View<> {
         if (!_delayed) drawSlots();
         drawBoard();
         drawClock();
-        setShowSelCondition(variables().getUserVar(std::string(kOptionVars[kOrange])).asInt(0) == 1, kOrange);
+        setShowSelCondition(variables().getUserVar(std::string(kOptionVars[kZiweiMainOrange])).asInt(0) == 1,
+                            kZiweiMainOrange);
         setShowSelCondition(variables().getUserVar(std::string(kOptionVars[kTargeted])).asInt(0) == 1, kTargeted);
         const ZwgBaseRow& base = ZiweiModel::getZwgBaseConfig();
         const Amount left = freeOf(base.timesID);
@@ -191,28 +192,30 @@ class SysZiweiMain : public View<> {
         image(widget("btn_sel" + suffix), "img_sel").setVisible(shown);
         widget("img_cdtn" + suffix).setVisible(shown);
         _options[static_cast<std::size_t>(index)] = shown;
-        text("lbl_cost2").setString(ZiweiModel::refreshPrice(_options[kOrange], _options[kTargeted]));
+        text("lbl_cost2").setString(ZiweiModel::refreshPrice(_options[kZiweiMainOrange], _options[kTargeted]));
         variables().setUserVar(std::string(kOptionVars[static_cast<std::size_t>(index)]), shown ? 1 : 0);
     }
 
     void pressOption(int index) {
         if (!_options[static_cast<std::size_t>(index)]) {
             viewMgr().showUI(pop_ziwei_refresh_tips,
-                             {.showType = index == kOrange ? ZwgTipsKind::BI_CHENG : ZwgTipsKind::ZHI_CHENG});
+                             {.showType = index == kZiweiMainOrange ? ZwgTipsKind::BI_CHENG : ZwgTipsKind::ZHI_CHENG});
             return;
         }
         // The targeted refresh brings an orange monster: neither option stands without the other ticked.
-        if (_options[kOrange]) setShowSelCondition(false, kOrange);
+        if (_options[kZiweiMainOrange]) setShowSelCondition(false, kZiweiMainOrange);
         if (_options[kTargeted]) setShowSelCondition(false, kTargeted);
     }
 
-    std::int64_t shownRefreshPrice() const { return ZiweiModel::refreshPrice(_options[kOrange], _options[kTargeted]); }
+    std::int64_t shownRefreshPrice() const {
+        return ZiweiModel::refreshPrice(_options[kZiweiMainOrange], _options[kTargeted]);
+    }
 
     void pressRefresh() {
         if (model<ZiweiModel>().getOpenTips()) return reqRefresh();
-        const std::string place = _options[kTargeted] ? "sys_ziwei_main_ding"
-                                  : _options[kOrange] ? "sys_ziwei_main_cheng"
-                                                      : std::string(sys_ziwei_main.name) + "update";
+        const std::string place = _options[kTargeted]          ? "sys_ziwei_main_ding"
+                                  : _options[kZiweiMainOrange] ? "sys_ziwei_main_cheng"
+                                                               : std::string(sys_ziwei_main.name) + "update";
         const std::int64_t price = shownRefreshPrice();
         if (price > 0 && ctrl<RechargeCtrl>().isShowChargeTip(price, place)) return;
         viewMgr().showUI(pop_ziwei_refresh_warning, {.desc = fillText("上仙是否花费$1元宝进行刷新", price),
@@ -237,7 +240,7 @@ class SysZiweiMain : public View<> {
                              }});
             return;
         }
-        ctrl<ZiweiCtrl>().refresh({.refType = _options[kOrange] ? 2 : 1});
+        ctrl<ZiweiCtrl>().refresh({.refType = _options[kZiweiMainOrange] ? 2 : 1});
     }
 
     static SystemId oneKeySystem() { return systemOf("btn_key", sys_ziwei_main); }
@@ -265,7 +268,7 @@ class SysZiweiMain : public View<> {
     void pressSearch() {
         if (_searchPrice > 0 && ctrl<RechargeCtrl>().isShowChargeTip(_searchPrice, "sys_ziwei_main_search")) return;
         if (model<ZiweiModel>().board().full()) return viewMgr().showTip("机关必须合成才能继续挑战");
-        playEffect(kSearchEffect, {.parent = &widget("pnl_items")});
+        playEffect(kZiweiMainSearchEffect, {.parent = &widget("pnl_items")});
         timerAfter(0.15, [] { ctrl<ZiweiCtrl>().search(); });
     }
 

@@ -77,7 +77,7 @@ std::vector<TaskRecord> ziweiTasks(std::vector<TaskRecord> tasks) {
 
 namespace {
 
-constexpr float kRowInterval = 16;
+constexpr float kZiweiShopRowInterval = 16;
 constexpr int kShopSSR = 8100;
 constexpr int kShopSR = 8200;
 constexpr GoodsId kPainted{350015};
@@ -88,9 +88,11 @@ class SysZiweiShop : public View<> {
         image("imgRole").loadTexture(getIconById(kPainted, MODEL_ICON_TYPE::PAINTING));
         image("imgCurrency").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::XINGHE_ZISHA));
         child<HTMLLabel>("pnlDesc").setString("<font size=18 color=#4f616c>此处有大量专属装备可以随意挑选</font>");
-        _offers.create(*this, {.parent = &widget("pnlRows"), .cell = &widget("pnlGoods"), .interval = kRowInterval},
+        _offers.create(*this,
+                       {.parent = &widget("pnlRows"), .cell = &widget("pnlGoods"), .interval = kZiweiShopRowInterval},
                        [this](TableViewCell& row, const ZwgOffer& offer, int) { fillOffer(row, offer); });
-        _tasks.create(*this, {.parent = &widget("pnlTasks"), .cell = &widget("pnlTask"), .interval = kRowInterval},
+        _tasks.create(*this,
+                      {.parent = &widget("pnlTasks"), .cell = &widget("pnlTask"), .interval = kZiweiShopRowInterval},
                       [this](TableViewCell& row, const TaskRecord& task, int) { fillTask(row, task); });
         _tabs = TabStrip::create(widget("pnlTabs"), guard([this](int tab) { choose(tab); }));
         // Looked up by name, the tabs take the badges bound to them.

@@ -15,7 +15,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kChangeEffect = 5227;
+constexpr int kZiweiMonsterChangeEffect = 5227;
 
 class UnitZiweiMonster : public View<> {
     void initEventFunc() override {
@@ -32,7 +32,7 @@ class UnitZiweiMonster : public View<> {
         const bool fresh = _shownRefresh && *_shownRefresh != refreshId;
         Widget& stand = widget("img_shadow");
         stand.removeAllChildren();
-        if (fresh) playEffect(kChangeEffect, {.parent = &widget("pnl_all")});
+        if (fresh) playEffect(kZiweiMonsterChangeEffect, {.parent = &widget("pnl_all")});
         _shownRefresh = refreshId;
         const MonsterRow* monster = ZiweiModel::shownMonster(static_cast<int>(_entry.monsterId.orElse(0)));
         if (monster) {

@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kRowGap = 10;
+constexpr float kSourceListsRowGap = 10;
 
 class SourceList : public View<ItemApproachArgs> {
 protected:
@@ -23,7 +23,7 @@ protected:
                          afterJump(path);
                      }));
         };
-        _paths.create(*this, {.parent = &holder, .cell = &rowTemplate, .interval = kRowGap}, fill);
+        _paths.create(*this, {.parent = &holder, .cell = &rowTemplate, .interval = kSourceListsRowGap}, fill);
         _paths.set(std::move(paths));
         widget("txtNoPath").setVisible(_paths.empty());
     }
@@ -47,7 +47,7 @@ class PopItemApproach : public SourceList {
         text(head, "lblCount").setString(model<BagModel>().getGoodsCountById(row.id));
 
         std::vector<SourcePath> paths = popupPaths(row.id);
-        const float rowHeight = widget("pnlCell").getContentSize().height + kRowGap;
+        const float rowHeight = widget("pnlCell").getContentSize().height + kSourceListsRowGap;
         widget("pnlTableView").setHeight(rowHeight * std::clamp(static_cast<float>(paths.size()), 1.F, 4.5F));
         list(std::move(paths), widget("pnlTableView"), widget("pnlCell"),
              {"lblName", "lblDes", "btnCell", "lblNotOpen", "imgItem"});

@@ -8,7 +8,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kRowGap = 6;
+constexpr float kReceiveInvitationRowGap = 6;
 constexpr int kScrollsFrom = 5;
 
 class PopReceiveInvitation : public View<ReceiveInvitationArgs> {
@@ -20,7 +20,8 @@ class PopReceiveInvitation : public View<ReceiveInvitationArgs> {
         widget("pnlTiaoZiwei").setVisible(false);
         widget("pnlTiao2").setVisible(false);
         sizeFrame(rowTemplate.getContentSize().height, static_cast<int>(entries.size()));
-        _rows.create(*this, {.parent = &widget("pnlTableView"), .cell = &rowTemplate, .interval = kRowGap},
+        _rows.create(*this,
+                     {.parent = &widget("pnlTableView"), .cell = &rowTemplate, .interval = kReceiveInvitationRowGap},
                      [this](TableViewCell& row, const BubbleEntry& entry, int index) { fillRow(row, entry, index); });
         _rows.set(entries);
     }
@@ -30,7 +31,7 @@ class PopReceiveInvitation : public View<ReceiveInvitationArgs> {
         if (rows >= kScrollsFrom) return;
         Widget& list = widget("pnlTableView");
         BoxRules rules = list.getBoxRules();
-        rules.height = Length::points((rowHeight + kRowGap) * static_cast<float>(rows));
+        rules.height = Length::points((rowHeight + kReceiveInvitationRowGap) * static_cast<float>(rows));
         list.setBoxRules(rules);
         getUiNode().doLayout();
     }

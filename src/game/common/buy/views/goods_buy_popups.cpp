@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr Amount kMostAtOnce = 100;
+constexpr Amount kGoodsBuyPopupsMostAtOnce = 100;
 
 void showOffer(ViewBase& popup, const std::string& title, const GoodsAmount& goods, const GoodsAmount& price) {
     const BagModel& bag = model<BagModel>();
@@ -59,7 +59,7 @@ class PopCommonChooseBuy : public View<ChooseBuyArgs> {
         showOffer(*this, args().titleStr, {args().goodsId, 1}, {args().priceGoods, args().price});
         widget("pnlGoodsItem").setTouchEnabled(false);
         auto& stepper = child<Stepper>("stepper");
-        stepper.start(1, std::clamp<Amount>(args().maxBuy, 1, kMostAtOnce),
+        stepper.start(1, std::clamp<Amount>(args().maxBuy, 1, kGoodsBuyPopupsMostAtOnce),
                       guard([this](Amount count) { text("lblGoldIngotNumber").setString(args().price * count); }));
     }
 

@@ -9,8 +9,8 @@ namespace cloudstep {
 namespace {
 
 constexpr int kUnnumbered = 1;
-constexpr float kLeastHeight = 200;
-constexpr float kMostHeight = 760;
+constexpr float kGameTipsLeastHeight = 200;
+constexpr float kGameTipsMostHeight = 760;
 
 class PopGameTips : public View<GameTipsArgs> {
     void initWidget() override {
@@ -21,7 +21,7 @@ class PopGameTips : public View<GameTipsArgs> {
             if (!row.title.empty()) text("txtTitle").setString(row.title);
             if (!row.desc.empty()) addItem(list, row);
         }
-        list.setHeight(std::clamp(list.getInnerContainerSize().height, kLeastHeight, kMostHeight));
+        list.setHeight(std::clamp(list.getInnerContainerSize().height, kGameTipsLeastHeight, kGameTipsMostHeight));
     }
 
     void addItem(ListView& list, const GameTipsRow& row) {

@@ -16,15 +16,15 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t kPerRow = 4;
+constexpr size_t kTipsGoodsListPerRow = 4;
 constexpr size_t kFollowAfter = 8;
 constexpr double kDelay = 0.3;
 constexpr double kQuickDelay = 0.1;
-constexpr double kFadeSeconds = 0.1;
-constexpr int kTickSound = 6003;
+constexpr double kTipsGoodsListFadeSeconds = 0.1;
+constexpr int kTipsGoodsListTickSound = 6003;
 constexpr GoodsId kPresentedDisciple{340001};
 
-RewardList merged(const RewardList& entries) {
+RewardList mergedTipsGoodsList(const RewardList& entries) {
     RewardList result;
     for (const RewardEntry& entry : entries) {
         const auto same = std::ranges::find(result, entry.goodsId, &RewardEntry::goodsId);
@@ -56,7 +56,8 @@ class PopTipsGoodList : public RewardPopup<TipsGoodsListArgs> {
 
         RewardList goods;
         RewardList cards;
-        for (const RewardEntry& entry : args().isMergeSameGoods ? merged(args().goodsList) : args().goodsList) {
+        for (const RewardEntry& entry :
+             args().isMergeSameGoods ? mergedTipsGoodsList(args().goodsList) : args().goodsList) {
             (isCard(entry) ? cards : goods).push_back(entry);
         }
         // With several lists each is kept lower, so that all fit the screen.
@@ -93,10 +94,11 @@ class PopTipsGoodList : public RewardPopup<TipsGoodsListArgs> {
                const RewardList& entries, size_t mostRows) {
         Chain chain{.list = child<ListView>(listName)};
         const Widget& rowTemplate = widget(widget("pnlTemplates"), rowName);
-        const size_t rows = (entries.size() + kPerRow - 1) / kPerRow;
-        for (size_t index = 0; index < rows * kPerRow; ++index) {
-            if (index % kPerRow == 0) chain.list->pushBackClone(rowTemplate);
-            Widget& slot = chain.list->getItems().back()->get(fmt::format("{}{}", slotName, index % kPerRow + 1));
+        const size_t rows = (entries.size() + kTipsGoodsListPerRow - 1) / kTipsGoodsListPerRow;
+        for (size_t index = 0; index < rows * kTipsGoodsListPerRow; ++index) {
+            if (index % kTipsGoodsListPerRow == 0) chain.list->pushBackClone(rowTemplate);
+            Widget& slot =
+                chain.list->getItems().back()->get(fmt::format("{}{}", slotName, index % kTipsGoodsListPerRow + 1));
             if (index < entries.size()) {
                 fillSlot(slot, entries[index]);
                 chain.slots.push_back(&slot);
@@ -155,12 +157,13 @@ class PopTipsGoodList : public RewardPopup<TipsGoodsListArgs> {
         slot.setOpacity(0);
         slot.setScale(1.3F);
         const auto next = [this, &chain] {
-            if (_hurried || chain.slots.size() > 1) audio().playSound(kTickSound);
+            if (_hurried || chain.slots.size() > 1) audio().playSound(kTipsGoodsListTickSound);
             revealNext(chain);
         };
-        slot.runAction(act::sequence(act::delay(_hurried ? kQuickDelay : kDelay),
-                                     act::spawn(act::fadeIn(kFadeSeconds), act::scaleTo(kFadeSeconds, 1)),
-                                     act::call(guard(next))));
+        slot.runAction(act::sequence(
+            act::delay(_hurried ? kQuickDelay : kDelay),
+            act::spawn(act::fadeIn(kTipsGoodsListFadeSeconds), act::scaleTo(kTipsGoodsListFadeSeconds, 1)),
+            act::call(guard(next))));
         follow(chain);
     }
 

@@ -12,17 +12,17 @@
 namespace cloudstep {
 namespace {
 
-struct Group {
+struct BattleEditEffectInfoGroup {
     const char* field;
     std::vector<const char*> boxes;
 };
 
-const std::array<Group, 3> kGroups = {
-    Group{"posType",
-          {"chkTargetMyAll", "chkTargetOtherAll", "chkTargetAttacker", "chkTargetDefender", "chkTargetFullScrn",
-           "chkTargetAttackerAssist"}},
-    Group{"layerType", {"chkOrderUp", "chkOrderDown"}},
-    Group{"followType", {"chkFollowNot", "chkFollowYes"}},
+const std::array<BattleEditEffectInfoGroup, 3> kBattleEditEffectInfoGroups = {
+    BattleEditEffectInfoGroup{"posType",
+                              {"chkTargetMyAll", "chkTargetOtherAll", "chkTargetAttacker", "chkTargetDefender",
+                               "chkTargetFullScrn", "chkTargetAttackerAssist"}},
+    BattleEditEffectInfoGroup{"layerType", {"chkOrderUp", "chkOrderDown"}},
+    BattleEditEffectInfoGroup{"followType", {"chkFollowNot", "chkFollowYes"}},
 };
 constexpr std::array<std::pair<const char*, const char*>, 2> kOffsets = {std::pair{"editOffX", "offX"},
                                                                          {"editOffY", "offY"}};
@@ -43,7 +43,7 @@ class UnitBattleEditEffectItem : public View<EffectInfoArgs> {
     }
 
     void initEventFunc() override {
-        for (const Group& group : kGroups) {
+        for (const BattleEditEffectInfoGroup& group : kBattleEditEffectInfoGroups) {
             std::vector<CheckBox*> boxes;
             for (const char* name : group.boxes) boxes.push_back(&child<CheckBox>(name));
             // No box is ticked for a value the entry lacks.

@@ -7,7 +7,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::array<std::string_view, 4> kGroups = {"attacker", "defender", "assist", "others"};
+constexpr std::array<std::string_view, 4> kBattleEditRoleHideGroups = {"attacker", "defender", "assist", "others"};
 
 class PopBattleEditRoleHide : public View<StageItemArgs> {
     void initWidget() override {
@@ -15,14 +15,14 @@ class PopBattleEditRoleHide : public View<StageItemArgs> {
         _record = stage["roleHide"].isObject()
                       ? stage["roleHide"]
                       : Json::object({{"attacker", false}, {"defender", true}, {"assist", true}, {"others", true}});
-        for (std::size_t n = 0; n < kGroups.size(); ++n) showRow(n);
+        for (std::size_t n = 0; n < kBattleEditRoleHideGroups.size(); ++n) showRow(n);
     }
 
     void initEventFunc() override {
-        for (std::size_t n = 0; n < kGroups.size(); ++n) {
+        for (std::size_t n = 0; n < kBattleEditRoleHideGroups.size(); ++n) {
             for (const bool shown : {true, false}) {
                 child<CheckBox>(box(n, shown)).onEvent(guard([this, n, shown] {
-                    _record.set(kGroups[n], shown);
+                    _record.set(kBattleEditRoleHideGroups[n], shown);
                     showRow(n);
                 }));
             }
@@ -35,7 +35,7 @@ class PopBattleEditRoleHide : public View<StageItemArgs> {
 
     // A flag that is missing reads as hidden.
     void showRow(std::size_t n) {
-        const bool shown = _record[kGroups[n]].asBool(false);
+        const bool shown = _record[kBattleEditRoleHideGroups[n]].asBool(false);
         child<CheckBox>(box(n, true)).setSelected(shown);
         child<CheckBox>(box(n, false)).setSelected(!shown);
     }

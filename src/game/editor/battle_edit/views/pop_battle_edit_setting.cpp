@@ -38,7 +38,7 @@ std::vector<CheckBox*> boxesOf(ViewBase& view, const auto& names) {
     return boxes;
 }
 
-std::string idText(const Json& value) {
+std::string idTextBattleEditSetting(const Json& value) {
     if (value.isNumber()) return numberText(value.asDouble());
     return value.isString() ? value.asString() : "";
 }
@@ -49,8 +49,8 @@ class PopBattleEditSetting : public View<SettingArgs> {
 
     void initWidget() override {
         // Shown and written back at once, which marks the show changed.
-        showModel(kMainModel, idText(show()["model"]));
-        showModel(kSubModel, idText(show()["modelSub"]));
+        showModel(kMainModel, idTextBattleEditSetting(show()["model"]));
+        showModel(kSubModel, idTextBattleEditSetting(show()["modelSub"]));
         child<CheckBox>("chkHasMask").setSelected(show()["hasMask"].asBool(false));
         for (const Json& range : show()["repeatStages"]) {
             addRow(numberText(range["start"].asDouble(0)), numberText(range["ends"].asDouble(0)));
@@ -79,7 +79,7 @@ class PopBattleEditSetting : public View<SettingArgs> {
     void pickModel(const ModelSide& side) {
         viewMgr().showUI(pop_battle_edit_models,
                          {.mode = ModelPick::selectModel,
-                          .modelId = idText(show()[side.field]),
+                          .modelId = idTextBattleEditSetting(show()[side.field]),
                           .onPick = guard([this, &side](std::optional<std::string> model, std::optional<std::string>) {
                               showModel(side, model.value_or(""));
                           })});

@@ -15,7 +15,7 @@ constexpr int kPreviewTag = 7;
 // As in playback, a move lasts a frame at least.
 constexpr double kShortestMove = 1.0 / 60;
 
-std::optional<double> typed(const std::string& text) {
+std::optional<double> typedBattleEditShake(const std::string& text) {
     try {
         std::size_t used = 0;
         const double value = std::stod(text, &used);
@@ -39,7 +39,8 @@ class PopBattleEditShake : public View<StageItemArgs> {
     void initEventFunc() override {
         for (const auto& [box, field] : kFields) {
             child<EditBox>(box).onEditHandler(guard([this, box = box, field = field](EditEvent event) {
-                if (event == EditEvent::Changed) _record.set(field, typed(child<EditBox>(box).getText()).value_or(0));
+                if (event == EditEvent::Changed)
+                    _record.set(field, typedBattleEditShake(child<EditBox>(box).getText()).value_or(0));
             }));
         }
         onClick("btnPlay", [this] { preview(); });

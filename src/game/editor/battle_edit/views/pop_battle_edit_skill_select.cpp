@@ -15,7 +15,7 @@ using battle_edit::kChosenTitle;
 using battle_edit::kOtherTitle;
 using battle_edit::SkillShowIdRow;
 
-constexpr std::size_t kPerRow = 3;
+constexpr std::size_t kBattleEditSkillSelectPerRow = 3;
 
 class PopBattleEditSkillSelect : public View<SkillSelectArgs> {
     void initWidget() override {
@@ -52,9 +52,9 @@ class PopBattleEditSkillSelect : public View<SkillSelectArgs> {
         list.removeAllItems();
         if (_range >= _ranges.size()) return;
         const std::vector<int>& ids = _ranges[_range];
-        for (std::size_t first = 0; first < ids.size(); first += kPerRow) {
+        for (std::size_t first = 0; first < ids.size(); first += kBattleEditSkillSelectPerRow) {
             Widget& row = list.pushBackClone(widget("pnlItem"));
-            for (std::size_t i = 0; i < kPerRow; ++i) {
+            for (std::size_t i = 0; i < kBattleEditSkillSelectPerRow; ++i) {
                 Button& cell = button(row, fmt::format("btnItem{}", i + 1));
                 cell.setVisible(first + i < ids.size());
                 if (first + i >= ids.size()) continue;

@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-std::string nameOf(const Json& value) {
+std::string nameOfBattleEditSound(const Json& value) {
     if (value.isNumber()) return numberText(value.asDouble());
     return value.isString() ? value.asString() : "";
 }
@@ -20,7 +20,7 @@ class PopBattleEditSound : public View<StageItemArgs> {
         _txtSound = text("txtSound");
         const Json stage = args().mgr->getBattleCfg().getSkillStageInfo(args().skillId, args().stage);
         _record = stage["sound"].isObject() ? stage["sound"] : Json::object();
-        text("txtSound").setString(nameOf(_record["id"]));
+        text("txtSound").setString(nameOfBattleEditSound(_record["id"]));
         child<EditBox>("editFramePlay").setText(numberText(_record["playDelayFrame"].asDouble(0)));
     }
 
@@ -39,7 +39,7 @@ class PopBattleEditSound : public View<StageItemArgs> {
         // Only the sound itself is heard, at once, whatever the delay.
         widget("btnPlay").enableClickSound(false);
         onClick("btnPlay", [this] {
-            const std::string name = nameOf(_record["id"]);
+            const std::string name = nameOfBattleEditSound(_record["id"]);
             if (name.empty()) return viewMgr().showTip("请先选择声音");
             audio().playSoundByName(name);
         });

@@ -10,16 +10,18 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::string_view kFolder = "res/voice/sound";
-constexpr std::string_view kExtension = ".mp3";
+constexpr std::string_view kBattleEditSoundSelectFolder = "res/voice/sound";
+constexpr std::string_view kBattleEditSoundSelectExtension = ".mp3";
 
 std::string stem(const std::string& file) {
-    return file.size() > kExtension.size() ? file.substr(0, file.size() - kExtension.size()) : std::string();
+    return file.size() > kBattleEditSoundSelectExtension.size()
+               ? file.substr(0, file.size() - kBattleEditSoundSelectExtension.size())
+               : std::string();
 }
 
 class PopBattleEditSoundSelect : public View<SoundSelectArgs> {
     void initWidget() override {
-        for (std::string& file : battle_edit::listResourceFolder(kFolder)) {
+        for (std::string& file : battle_edit::listResourceFolder(kBattleEditSoundSelectFolder)) {
             if (battle_edit::isBareName(file)) _files.push_back(std::move(file));
         }
         std::vector<std::string> stems;
@@ -48,7 +50,8 @@ class PopBattleEditSoundSelect : public View<SoundSelectArgs> {
     void search() {
         const std::string typed = child<EditBox>("editSearch").getText();
         if (typed.empty()) return viewMgr().showTip("请先输入要搜索的音效id!");
-        const auto found = std::find(_files.begin(), _files.end(), typed + std::string(kExtension));
+        const auto found =
+            std::find(_files.begin(), _files.end(), typed + std::string(kBattleEditSoundSelectExtension));
         if (found == _files.end()) return viewMgr().showTip("没找到音效:" + typed);
         const auto index = static_cast<std::size_t>(found - _files.begin());
         choose(index);

@@ -10,7 +10,7 @@
 namespace cloudstep {
 namespace {
 
-std::optional<double> typed(const std::string& text) {
+std::optional<double> typedBattleEditStageOver(const std::string& text) {
     try {
         std::size_t used = 0;
         const double value = std::stod(text, &used);
@@ -40,7 +40,7 @@ class PopBattleEditStageOver : public View<StageItemArgs> {
         child<EditBox>("editTime").onEditHandler(guard([this](EditEvent event) {
             if (event != EditEvent::Changed) return;
             Json data = _record["data"].isObject() ? _record["data"] : Json::object();
-            data.set("time", typed(_editTime->getText()).value_or(0));
+            data.set("time", typedBattleEditStageOver(_editTime->getText()).value_or(0));
             _record.set("data", data);
         }));
     }

@@ -13,11 +13,11 @@ namespace {
 
 constexpr std::string_view kBg = "res/csbimages/legend/zhengshenliezhuan_0039.png";
 constexpr std::string_view kHero = "res/csbimages/common/105105.png";
-constexpr std::string_view kMask = "res/csbimages/unpack/legend/zhengshenliezhuan_0047.png";
+constexpr std::string_view kBattleEditBlendTestMask = "res/csbimages/unpack/legend/zhengshenliezhuan_0047.png";
 constexpr int kModel = 110101;
 
 // A plain item is a copy of the template; a built one also gets the three pictures as sprites.
-enum class Kind {
+enum class BattleEditBlendTestKind {
     frozen = 1,
     gray,
     color2GraySprite,
@@ -35,7 +35,7 @@ class SysBattleEditBlendTest : public View<> {
         _bgAt = widget(item, "sprBg").getPosition();
         _heroAt = widget(item, "sprHero").getPosition();
         _maskAt = widget(item, "sprMask").getPosition();
-        for (int kind = 1; kind <= 9; ++kind) addItem(static_cast<Kind>(kind), false);
+        for (int kind = 1; kind <= 9; ++kind) addItem(static_cast<BattleEditBlendTestKind>(kind), false);
     }
     void initWidget() override { _pnlItem = widget("pnlItem"); }
 
@@ -43,12 +43,13 @@ class SysBattleEditBlendTest : public View<> {
         onClick("btnClose", [this] { close(); });
     }
 
-    static bool isBuilt(Kind kind) {
-        return kind == Kind::color2GraySprite || kind == Kind::uv || kind == Kind::alphaSprite ||
-               kind == Kind::alphaScaled || kind == Kind::moveAlpha;
+    static bool isBuilt(BattleEditBlendTestKind kind) {
+        return kind == BattleEditBlendTestKind::color2GraySprite || kind == BattleEditBlendTestKind::uv ||
+               kind == BattleEditBlendTestKind::alphaSprite || kind == BattleEditBlendTestKind::alphaScaled ||
+               kind == BattleEditBlendTestKind::moveAlpha;
     }
 
-    void addItem(Kind kind, bool atTop) {
+    void addItem(BattleEditBlendTestKind kind, bool atTop) {
         ListView& list = child<ListView>("listItems");
         if (atTop) {
             std::unique_ptr<Node> copy = widget("pnlItem").clone();
@@ -63,7 +64,7 @@ class SysBattleEditBlendTest : public View<> {
         if (isBuilt(kind)) {
             built = build(item);
             onClick(item, "btnAdd", [this] { close(); });
-            onClick(item, "btnSub", [this] { addItem(Kind::alphaImage, true); });
+            onClick(item, "btnSub", [this] { addItem(BattleEditBlendTestKind::alphaImage, true); });
         }
         fill(item, kind, built);
     }
@@ -77,19 +78,19 @@ class SysBattleEditBlendTest : public View<> {
         item.add<Sprite>(kBg).setPosition(_bgAt);
         Sprite& hero = item.add<Sprite>(kHero);
         hero.setPosition(_heroAt);
-        Sprite& mask = hero.add<Sprite>(kMask);
+        Sprite& mask = hero.add<Sprite>(kBattleEditBlendTestMask);
         mask.setAnchorPoint({0, 0});
         mask.setPosition(_maskAt - _heroAt + hero.getContentSize().center());
         return {&hero, &mask};
     }
 
     // A built item's pictures are used at once, while the item holds them.
-    void fill(Widget& item, Kind kind, const Built& built) {
+    void fill(Widget& item, BattleEditBlendTestKind kind, const Built& built) {
         Text& label = text(item, "txtSrc");
         const Size size = item.getContentSize();
         const auto at = [size](float x, float y) { return Vec2{size.width * x, size.height * y}; };
         switch (kind) {
-            case Kind::frozen: {
+            case BattleEditBlendTestKind::frozen: {
                 label.setString("frozen测试-spine");
                 Armature& first = item.add<Armature>(kModel);
                 first.setPosition(at(0.3F, 0.3F));
@@ -100,7 +101,7 @@ class SysBattleEditBlendTest : public View<> {
                 shader::createFrozen(second);
                 break;
             }
-            case Kind::gray: {
+            case BattleEditBlendTestKind::gray: {
                 label.setString("gray测试-spine");
                 Armature& model = item.add<Armature>(kModel);
                 model.setPosition(at(0.2F, 0.2F));
@@ -110,45 +111,45 @@ class SysBattleEditBlendTest : public View<> {
                     act::delay(3), act::call(model.guard([&model] { shader::createGray2Color(model, 2); }))));
                 break;
             }
-            case Kind::color2GraySprite:
+            case BattleEditBlendTestKind::color2GraySprite:
                 label.setString("color2gray测试-Sprite");
                 built.mask->setVisible(false);
                 button(item, "btnAdd").setGray(true);
                 shader::createColor2Gray(*built.hero, 2);
                 break;
-            case Kind::color2GrayImage: {
+            case BattleEditBlendTestKind::color2GrayImage: {
                 label.setString("color2gray测试-ImageView");
                 Image& hero = item.add<Image>(kHero);
                 hero.setPosition(_heroAt);
                 shader::createColor2Gray(hero, 5);
                 break;
             }
-            case Kind::uv:
+            case BattleEditBlendTestKind::uv:
                 label.setString("UV动画");
                 built.mask->setVisible(false);
                 shader::createUV(*built.hero, 5, 0);
                 break;
-            case Kind::alphaSprite:
+            case BattleEditBlendTestKind::alphaSprite:
                 label.setString("alpha模板测试 -- Sprite");
                 shader::createAlpha(*built.hero, *built.mask);
                 break;
-            case Kind::alphaScaled:
+            case BattleEditBlendTestKind::alphaScaled:
                 label.setString("alpha模板测试 -- 缩放");
                 built.hero->setScale(0.5F);
                 shader::createAlpha(*built.hero, *built.mask);
                 break;
-            case Kind::alphaImage: {
+            case BattleEditBlendTestKind::alphaImage: {
                 label.setString("alpha模板测试 -- Image");
                 item.add<Image>(kBg).setPosition(_bgAt);
                 Image& hero = item.add<Image>(kHero);
                 hero.setPosition(_heroAt);
-                Image& mask = hero.add<Image>(kMask);
+                Image& mask = hero.add<Image>(kBattleEditBlendTestMask);
                 mask.setAnchorPoint({0, 0});
                 mask.setPosition(_maskAt - _heroAt + hero.getContentSize().center());
                 shader::createAlpha(hero, mask);
                 break;
             }
-            case Kind::moveAlpha:
+            case BattleEditBlendTestKind::moveAlpha:
                 label.setString("移动的alpha模板");
                 built.mask->runAction(
                     act::repeatForever(act::sequence(act::moveBy(1, {300, 100}), act::moveBy(1, {-300, -100}),

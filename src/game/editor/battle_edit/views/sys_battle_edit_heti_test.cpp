@@ -9,7 +9,7 @@ namespace cloudstep {
 namespace {
 
 constexpr double kBindEvery = 0.1;
-constexpr double kSpeedStep = 0.2;
+constexpr double kBattleEditHetiTestSpeedStep = 0.2;
 constexpr std::string_view kAction = "skill_fit";
 
 class SysBattleEditHetiTest : public View<HeTiTestArgs> {
@@ -42,8 +42,8 @@ class SysBattleEditHetiTest : public View<HeTiTestArgs> {
 
     void initEventFunc() override {
         onClick("btnRestart", [this] { play(); });
-        onClick("btnAdd", [this] { alterSpeed(kSpeedStep); });
-        onClick("btnSub", [this] { alterSpeed(-kSpeedStep); });
+        onClick("btnAdd", [this] { alterSpeed(kBattleEditHetiTestSpeedStep); });
+        onClick("btnSub", [this] { alterSpeed(-kBattleEditHetiTestSpeedStep); });
         onClick("btnClose", [this] { close(); });
     }
 

@@ -18,7 +18,7 @@ namespace {
 
 using battle_edit::BattleEditorMgr;
 
-constexpr double kRestartDelay = 0.1;
+constexpr double kBattleEditPlayerRestartDelay = 0.1;
 constexpr double kPlayerSpeedStep = 0.1;
 constexpr Vec2 kKeyFrameOffset{30, -40};
 
@@ -58,7 +58,7 @@ class SysBattleEditPlayer : public View<> {
         if (widget("pnlBase").isVisible()) {
             _battle->terminateBattle();
             cancelTimer("play");
-            timerAfter(kRestartDelay, "play", [this, id] { play(id); });
+            timerAfter(kBattleEditPlayerRestartDelay, "play", [this, id] { play(id); });
             return;
         }
         widget("pnlBase").setVisible(true);

@@ -10,7 +10,7 @@
 namespace cloudstep {
 namespace {
 
-enum Tab { kSameNames = 1, kRedundant, kFlagged };
+enum ResPathCheckTab { kSameNames = 1, kRedundant, kFlagged };
 
 class PopResPathCheck : public View<> {
     void initWidget() override {

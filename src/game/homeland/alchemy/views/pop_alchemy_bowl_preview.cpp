@@ -10,7 +10,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr LogChannel log4alchemy{"alchemy"};
+constexpr LogChannel log4alchemyAlchemyBowlPreview{"alchemy"};
 
 // The plate's goods by a key, larger first: the great golden pill, then pill recipes, then quality.
 std::vector<GoodsAmount> sortedPlate(const std::vector<GoodsAmount>& goods) {
@@ -37,7 +37,7 @@ class PopAlchemyBowlPreview : public View<BowlPreviewArgs> {
         }
         std::erase_if(goods, [](const GoodsAmount& entry) {
             const bool known = config<GoodsRow>().has(entry.goodsId);
-            if (!known) log4alchemy.warn("the goods {} has no row; left out", entry.goodsId.value());
+            if (!known) log4alchemyAlchemyBowlPreview.warn("the goods {} has no row; left out", entry.goodsId.value());
             return !known;
         });
         _goods.set(goods, true);

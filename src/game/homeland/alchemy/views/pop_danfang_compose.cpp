@@ -21,7 +21,7 @@ namespace cloudstep {
 namespace {
 
 constexpr size_t kMostClues = 3;
-constexpr int kReadyEffect = 5016;
+constexpr int kDanfangComposeReadyEffect = 5016;
 constexpr std::string_view kShortClues = "丹方线索不足以合成丹方，请继续收集线索";
 
 class PopDanfangCompose : public View<DanfangGoodsArgs> {
@@ -72,8 +72,8 @@ class PopDanfangCompose : public View<DanfangGoodsArgs> {
         const bool ready = !allowed || *allowed >= 1;
         Widget& button = widget("btnPick");
         button.setGray(!ready);
-        stopEffect(kReadyEffect);
-        if (ready) playEffect(kReadyEffect, {.parent = &button, .loop = true});
+        stopEffect(kDanfangComposeReadyEffect);
+        if (ready) playEffect(kDanfangComposeReadyEffect, {.parent = &button, .loop = true});
     }
 
     void compose() {

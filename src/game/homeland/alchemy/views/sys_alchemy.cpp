@@ -34,13 +34,13 @@ namespace {
 using namespace AlchemyConst;
 
 constexpr LogChannel log4alchemyScreen{"alchemy"};
-constexpr int kFurnaceEffect = 5336;
+constexpr int kAlchemyFurnaceEffect = 5336;
 constexpr int kDiagramEffect = 5337;
-constexpr int kSignEffect = 5333;
+constexpr int kAlchemySignEffect = 5333;
 constexpr int kKindEffect = 5096;
 constexpr int kPlateLightEffect = 5332;
 constexpr int kBowlEffect = 5338;
-constexpr int kFlashEffect = 5098;
+constexpr int kAlchemyFlashEffect = 5098;
 constexpr int kReelEffect = 5385;
 constexpr int kArrowEffect = 5335;
 constexpr int kFlashSound = 6028;
@@ -74,10 +74,10 @@ class SysAlchemy : public View<> {
         showReels(false);
         image("imgTips").setOpacity(0);
         for (int k = 1; k <= kReels; ++k) widget(fmt::format("imgKind{}", k)).setVisible(false);
-        playEffect(kFurnaceEffect, {.parent = &widget("nodeFurnace"), .loop = true});
+        playEffect(kAlchemyFurnaceEffect, {.parent = &widget("nodeFurnace"), .loop = true});
         playEffect(kDiagramEffect, {.parent = &widget("btnEightDiagram"), .loop = true, .animation = "effect_1"});
         for (int s = 1; s <= kReels; ++s) {
-            playEffect(kSignEffect, {.parent = &widget(fmt::format("nodeSign{}", s)), .loop = true});
+            playEffect(kAlchemySignEffect, {.parent = &widget(fmt::format("nodeSign{}", s)), .loop = true});
         }
         layPlate();
         createUnitView(unit_juxian_dispatch, widget("nodeDispatch"), {.speciality = 3});
@@ -667,8 +667,8 @@ class SysAlchemy : public View<> {
     void flash(int slot) {
         const GoodsId goods = _plateGoods[static_cast<size_t>(slot - 1)];
         // Behind the icon, whose letter shows through the burst.
-        playEffect(kFlashEffect, {.parent = &widget(fmt::format("btnItem{}", slot)),
-                                  .animation = fmt::format("effect_{}", EffectTurnpDial(goods))})
+        playEffect(kAlchemyFlashEffect, {.parent = &widget(fmt::format("btnItem{}", slot)),
+                                         .animation = fmt::format("effect_{}", EffectTurnpDial(goods))})
             .setLocalZOrder(-1);
         audio().playSound(kFlashSound);
     }

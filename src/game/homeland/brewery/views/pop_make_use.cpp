@@ -32,8 +32,8 @@ Amount brewCount(Amount count, int step, Amount material, std::optional<Amount> 
 }
 
 constexpr int kTopCombined = 5;
-constexpr std::string_view kTabOn = "res/csbimages/common/tongyong_0072.png";
-constexpr std::string_view kTabOff = "res/csbimages/common/tongyong_0071.png";
+constexpr std::string_view kMakeUseTabOn = "res/csbimages/common/tongyong_0072.png";
+constexpr std::string_view kMakeUseTabOff = "res/csbimages/common/tongyong_0071.png";
 
 // The tab's liquors in the combine's order.
 std::vector<StoreEntry> tabLiquors(int tab) {
@@ -46,7 +46,7 @@ int chooseTab(int given) {
     return combineTab(states, given);
 }
 
-int qualityOf(GoodsId goodsId) {
+int qualityOfMakeUse(GoodsId goodsId) {
     const GoodsRow* row = config<GoodsRow>().find(goodsId);
     return row ? row->quality : 1;
 }
@@ -122,7 +122,7 @@ class PopMakeUse : public View<MakeUseArgs> {
     void drawTabs(int chosen) {
         for (int tab = 1; tab <= 3; ++tab) {
             Button& button = this->button(fmt::format("btnTab{}", tab));
-            button.loadTextureNormal(tab == chosen ? kTabOn : kTabOff);
+            button.loadTextureNormal(tab == chosen ? kMakeUseTabOn : kMakeUseTabOff);
             button.setTouchEnabled(tab != chosen);
             text(button, "txt1").setVisible(tab == chosen);
             text(button, "txt2").setVisible(tab != chosen);
@@ -134,7 +134,7 @@ class PopMakeUse : public View<MakeUseArgs> {
         const std::vector<StoreEntry> liquors = tabLiquors(tab);
         std::vector<StoreEntry> listed;
         std::ranges::copy_if(liquors, std::back_inserter(listed),
-                             [](const StoreEntry& liquor) { return qualityOf(liquor.goodsId) < kTopCombined; });
+                             [](const StoreEntry& liquor) { return qualityOfMakeUse(liquor.goodsId) < kTopCombined; });
         _liquors.set(listed);
         widget("txtNot").setVisible(listed.empty());
         if (liquors.empty()) return;
@@ -152,7 +152,7 @@ class PopMakeUse : public View<MakeUseArgs> {
         cell.setCountVisible(true);
         Text& name = row.text("txtName");
         name.setString(getGoodsName(liquor.goodsId));
-        name.setTextColor(QualityNoOutlineColor(qualityOf(liquor.goodsId)));
+        name.setTextColor(QualityNoOutlineColor(qualityOfMakeUse(liquor.goodsId)));
         row.widget("imgChosen").setVisible(_selected && *_selected == liquor.goodsId);
         onClick(row.widget("btnPick"), [this, goodsId = liquor.goodsId] {
             _tapped = goodsId;
@@ -174,7 +174,7 @@ class PopMakeUse : public View<MakeUseArgs> {
         showSlot("pnlRight", row->upGoodsId, count);
         Text& costName = text("txtCostName");
         costName.setString(getGoodsName(goodsId));
-        costName.setTextColor(QualityNoOutlineColor(qualityOf(goodsId)));
+        costName.setTextColor(QualityNoOutlineColor(qualityOfMakeUse(goodsId)));
         text("txtCost").setString(fmt::format("{}/{}", row->needNum * count, stock));
         button("btnSure").setTitleText(_most > 0 ? "合  成" : "合成材料不足");
         if (moved) _liquors.refresh();
@@ -186,7 +186,7 @@ class PopMakeUse : public View<MakeUseArgs> {
         holder.get<ItemCell>("cell").setCountVisible(true);
         Text& name = text(holder, "txtName");
         name.setString(getGoodsName(goodsId));
-        name.setTextColor(QualityNoOutlineColor(qualityOf(goodsId)));
+        name.setTextColor(QualityNoOutlineColor(qualityOfMakeUse(goodsId)));
     }
 
     void combine() {
@@ -202,7 +202,7 @@ class PopMakeUse : public View<MakeUseArgs> {
         if (!args().isCompound) return;
         _combineLock.release();
         const std::vector<StoreEntry> liquors = tabLiquors(_tab);
-        const bool spent = liquors.empty() || qualityOf(liquors.front().goodsId) >= kTopCombined ||
+        const bool spent = liquors.empty() || qualityOfMakeUse(liquors.front().goodsId) >= kTopCombined ||
                            !config<VintageUpQualityRow>().find(liquors.front().goodsId);
         _selected.reset();
         showTab(spent ? chooseTab(_tab) : _tab);

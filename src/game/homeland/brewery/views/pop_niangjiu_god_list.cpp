@@ -15,7 +15,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPerRow = 4;
+constexpr int kNiangjiuGodListPerRow = 4;
 constexpr std::string_view kGodTabOn = "res/csbimages/common/tongyong_0072.png";
 constexpr std::string_view kGodTabOff = "res/csbimages/common/tongyong_0071.png";
 
@@ -26,9 +26,10 @@ class PopNiangjiuGodList : public View<> {
         // Found once: after the first list is made, its rows bear the template's name too.
         Widget& row = widget("pnlRow");
         for (size_t tab = 0; tab < 2; ++tab) {
-            _tabs[tab].createGrid(
-                *this, {.parent = &widget(fmt::format("pnlList{}", tab + 1)), .cell = &row, .interval = 12}, "pnlCell",
-                kPerRow, [this](Widget& slot, const AffinityStanding& entry, int) { fillCell(slot, entry); });
+            _tabs[tab].createGrid(*this,
+                                  {.parent = &widget(fmt::format("pnlList{}", tab + 1)), .cell = &row, .interval = 12},
+                                  "pnlCell", kNiangjiuGodListPerRow,
+                                  [this](Widget& slot, const AffinityStanding& entry, int) { fillCell(slot, entry); });
         }
         _tabs[0].set(standings({5, 6}));
         _tabs[1].set(standings({4}));

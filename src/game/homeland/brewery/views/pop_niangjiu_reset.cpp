@@ -16,7 +16,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPerRow = 4;
+constexpr int kNiangjiuResetPerRow = 4;
 // The player's own figure, named by the role's nickname.
 constexpr GoodsId kOwnFigure{321001};
 
@@ -32,10 +32,11 @@ class PopNiangjiuReset : public View<> {
         _owned = ownedDisciples(model<DiscipleModel>().getDiscipleSortList());
         // Found once: after the first list is made, its rows bear the template's name too.
         Widget& row = widget("pnlRow");
-        _drinkers.createGrid(*this, {.parent = &widget("pnlList"), .cell = &row, .interval = 12}, "pnlCell", kPerRow,
+        _drinkers.createGrid(*this, {.parent = &widget("pnlList"), .cell = &row, .interval = 12}, "pnlCell",
+                             kNiangjiuResetPerRow,
                              [this](Widget& slot, const AffinityStanding& entry, int) { fillDrinker(slot, entry); });
         _refund.createGrid(*this, {.parent = &widget("pnlRefund"), .cell = &widget("pnlRefundRow"), .interval = 8},
-                           "pnlGoods", kPerRow, [](Widget& slot, const GoodsAmount& goods, int) {
+                           "pnlGoods", kNiangjiuResetPerRow, [](Widget& slot, const GoodsAmount& goods, int) {
                                slot.get<ItemCell>("cell").show(goods);
                                showName(slot.get<Text>("txtName"), goods.goodsId, false);
                            });

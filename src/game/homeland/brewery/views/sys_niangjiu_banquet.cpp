@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kInvitationEffect = 5107;
 
-using Friend = M_Relation::Friend;
+using NiangjiuBanquetFriend = M_Relation::Friend;
 
 // The quality of the disciple in the first grid, whose colour the player's name takes.
 int firstGridQuality() {
@@ -89,7 +89,9 @@ class SysNiangjiuBanquet : public View<> {
         if (wineHeld() <= 0) return viewMgr().showTip("上仙你没有足够数量的宴酒");
         if (!_pickLock.take()) return;
         std::vector<M_Relation::Friend> friends = service<Relations>().friendList();
-        if (_guest) std::erase_if(friends, [this](const Friend& entry) { return *entry.roleId == *_guest->roleId; });
+        if (_guest)
+            std::erase_if(friends,
+                          [this](const NiangjiuBanquetFriend& entry) { return *entry.roleId == *_guest->roleId; });
         _offered = guestOrder(std::move(friends), model<BrewliquorModel>());
         viewMgr().showUI(sys_niangjiu_select,
                          {.isLiquorSwop = false,
@@ -130,11 +132,12 @@ class SysNiangjiuBanquet : public View<> {
     void onJoined(const PartyJoined& party) {
         _joinLock.release();
         const std::vector<M_Relation::Friend> friends = service<Relations>().friendList();
-        const auto host = std::ranges::find(friends, party.roleId, [](const Friend& entry) { return *entry.roleId; });
+        const auto host =
+            std::ranges::find(friends, party.roleId, [](const NiangjiuBanquetFriend& entry) { return *entry.roleId; });
         if (host != friends.end()) showJoin(*host, party.liquors);
     }
 
-    void showJoin(const Friend& other, const GoodsAmounts& rewards) {
+    void showJoin(const NiangjiuBanquetFriend& other, const GoodsAmounts& rewards) {
         Text& name = text("txtJoinName");
         name.setString(*other.nickname);
         name.setTextColor(getColorByQuality(other.quality.orElse(1)));
@@ -148,9 +151,9 @@ class SysNiangjiuBanquet : public View<> {
         BrewliquorCtrl::showRewar(rewards);
     }
 
-    std::vector<Friend> _offered;
-    std::optional<Friend> _guest;
-    std::optional<Friend> _host;  // Of the banquet asked for last.
+    std::vector<NiangjiuBanquetFriend> _offered;
+    std::optional<NiangjiuBanquetFriend> _guest;
+    std::optional<NiangjiuBanquetFriend> _host;  // Of the banquet asked for last.
     GoodsAmounts _rewards;
     Amount _waiting = 0;
     PressLock _pickLock{*this, "pick", 0.5};

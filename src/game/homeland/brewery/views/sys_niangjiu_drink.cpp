@@ -48,25 +48,25 @@ constexpr double kBarStep = 0.01;
 constexpr double kNoticeSeconds = 3;
 constexpr Color kGreyRow{75, 75, 75};
 constexpr Color kHighlight{0xE1, 0x35, 0x13};
-constexpr Color kPlain{0xFB, 0xF4, 0xB4};
+constexpr Color kNiangjiuDrinkPlain{0xFB, 0xF4, 0xB4};
 constexpr int kPulseTag = 11;
 constexpr int kBarTag = 12;
 // The model stands in for the painting, larger than in battle, facing left, its feet this far below the painting's
 // place.
 constexpr float kModelScale = 1.4F;
 constexpr float kModelDrop = 145;
-constexpr std::string_view kShadowImage = "res/images/battle/shadow.png";
+constexpr std::string_view kNiangjiuDrinkShadowImage = "res/images/battle/shadow.png";
 constexpr std::string_view kShadowBone = "bone";
 // A swipe longer than this turns to the neighbouring page, a moment after the finger has left, and slowly.
 constexpr float kSwipeTravel = 25;
-constexpr double kSwipeDelay = 0.02;
-constexpr double kSwipeSeconds = 0.5;
+constexpr double kNiangjiuDrinkSwipeDelay = 0.02;
+constexpr double kNiangjiuDrinkSwipeSeconds = 0.5;
 
 std::string tipsyImage(int state) {
     return fmt::format("res/csbimages/niangjiu/niangjiufang_00{}.png", 30 + std::min(state, 3));
 }
 
-act::Action pulse() {
+act::Action pulseNiangjiuDrink() {
     return act::sequence(act::scaleTo(0.15, 1.3F), act::scaleTo(0.15, 1));
 }
 
@@ -199,7 +199,7 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
         figure.setFlip(true);
         figure.setPosition(painting.getPosition() - Vec2(0, kModelDrop));
         figure.play("stand", true);
-        auto& shadow = figure.addChild(std::make_unique<Sprite>(kShadowImage), -1);
+        auto& shadow = figure.addChild(std::make_unique<Sprite>(kNiangjiuDrinkShadowImage), -1);
         if (figure.hasBone(kShadowBone)) shadow.setPositionX(figure.getBoneInfo(kShadowBone)->worldX);
     }
 
@@ -282,7 +282,7 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
                 value.runAction(
                     act::sequence(act::delay(kAttrWriteDelay),
                                   act::call(guard([&value, shown = attr.attrValue] { value.setString(shown); })),
-                                  act::delay(0.1), pulse()));
+                                  act::delay(0.1), pulseNiangjiuDrink()));
             } else {
                 value.setString(attr.attrValue);
             }
@@ -329,7 +329,8 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
         const int target = _shown + (touch.travel().x < 0 ? 1 : -1);
         if (target < 0 || target >= static_cast<int>(_entries.size())) return;
         turnTo(target, false);
-        timerAfter(kSwipeDelay, "swipe", [this, target] { _pages->scrollToPage(target, kSwipeSeconds); });
+        timerAfter(kNiangjiuDrinkSwipeDelay, "swipe",
+                   [this, target] { _pages->scrollToPage(target, kNiangjiuDrinkSwipeSeconds); });
     }
 
     // A step of the arrows or a swipe, to a page within the ends.
@@ -420,7 +421,7 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
 
     void showTips2Bg() {
         widget("imgTipsBg1").setVisible(false);
-        widget("btnCapacity").runAction(pulse());
+        widget("btnCapacity").runAction(pulseNiangjiuDrink());
         lock(false);
         Widget& ground = widget("imgTipsBg2");
         ground.stopAllActions();
@@ -438,7 +439,7 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
         if (!_pending) return;
         if (*_pending > _shownLevel) {
             playEffect(kLevelEffect, {.parent = &widget("nodeLevelEffect")});
-            level.runAction(act::sequence(pulse(), act::call(guard([this] {
+            level.runAction(act::sequence(pulseNiangjiuDrink(), act::call(guard([this] {
                                               if (!_pending) return;
                                               text("txtLevel").setString(fmt::format("{}级", *_pending));
                                               _shownLevel = *_pending;
@@ -581,7 +582,7 @@ class SysNiangjiuDrink : public View<DrinkArgs> {
         const std::array<std::int64_t, 3> values{goods.param1, goods.param2, goods.param3};
         const size_t best = highlightOf(values);
         for (size_t slot = 0; slot < values.size(); ++slot) {
-            const Color colour = slot == best ? kHighlight : kPlain;
+            const Color colour = slot == best ? kHighlight : kNiangjiuDrinkPlain;
             Text& value = row.get<Text>(fmt::format("txtValue{}", slot + 1));
             value.setString(values[slot]);
             value.setTextColor(colour);

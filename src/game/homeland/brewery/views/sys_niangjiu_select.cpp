@@ -15,7 +15,7 @@
 namespace cloudstep {
 namespace {
 
-std::optional<std::string> godNameIcon(std::int64_t godNameLv) {
+std::optional<std::string> godNameIconNiangjiuSelect(std::int64_t godNameLv) {
     if (godNameLv <= 0) return std::nullopt;
     const GodNameRow* row = config<GodNameRow>().find(static_cast<int>(godNameLv));
     if (!row || !row->icon) return std::nullopt;
@@ -67,7 +67,7 @@ private:
         name.setTextColor(QualityNoOutlineColor(entry.quality.orElse(1)));
         row.text("txtLMNum").setString(entry.guildName.has() ? *entry.guildName : std::string("无"));
         Image& badge = row.image("imgXian");
-        const std::optional<std::string> icon = godNameIcon(entry.godNameLv);
+        const std::optional<std::string> icon = godNameIconNiangjiuSelect(entry.godNameLv);
         badge.setVisible(icon.has_value());
         if (icon) badge.loadTexture(*icon);
         row.get<HeadCell>("head").updateData(

@@ -16,8 +16,8 @@ namespace cloudstep {
 namespace {
 
 constexpr double kUnit = 0.5;
-constexpr int kGlowEffect = 5358;
-constexpr int kShineEffect = 5359;
+constexpr int kCardDrawGlowEffect = 5358;
+constexpr int kCardDrawShineEffect = 5359;
 constexpr int kShowTag = 7302;
 
 class PopCardDraw : public View<CardDrawArgs> {
@@ -64,7 +64,7 @@ class PopCardDraw : public View<CardDrawArgs> {
             UnitCardCell* card = _cards[i].get();
             if (!card) continue;
             // The glow stands behind the card, which it would otherwise wash out.
-            playEffect(kGlowEffect, {.parent = card, .loop = true}).setLocalZOrder(-1);
+            playEffect(kCardDrawGlowEffect, {.parent = card, .loop = true}).setLocalZOrder(-1);
             if (count == 1) {
                 card->runAction(act::sequence(act::delay(kUnit), act::call(guard([this, i] { turn(i); }))), kShowTag);
                 continue;
@@ -93,15 +93,16 @@ class PopCardDraw : public View<CardDrawArgs> {
         UnitCardCell* card = _cards[index].get();
         if (!card) return;
         // It bursts once, then keeps shining.
-        Effect& effect = playEffect(kShineEffect, {.parent = &card->cardPanel(),
-                                                   .onEnd = guard([this, index] {
-                                                       UnitCardCell* shown = _cards[index].get();
-                                                       if (!shown || !_bursting.erase(index)) return;
-                                                       if (auto* glow = shown->cardPanel().find<Effect>("shine"))
-                                                           glow->play("effect_2", true);
-                                                   }),
-                                                   .animation = "effect_1",
-                                                   .autoRemove = false});
+        Effect& effect =
+            playEffect(kCardDrawShineEffect, {.parent = &card->cardPanel(),
+                                              .onEnd = guard([this, index] {
+                                                  UnitCardCell* shown = _cards[index].get();
+                                                  if (!shown || !_bursting.erase(index)) return;
+                                                  if (auto* glow = shown->cardPanel().find<Effect>("shine"))
+                                                      glow->play("effect_2", true);
+                                              }),
+                                              .animation = "effect_1",
+                                              .autoRemove = false});
         effect.setName("shine");
         _bursting.insert(index);
         if (index + 1 == _cards.size() || _cards.size() == 1) settle();

@@ -11,12 +11,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPerRow = 4;
+constexpr int kCardPreviewPerRow = 4;
 
 class PopCardPreview : public View<> {
     void initWidget() override {
         _cards.createGrid(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 15}, "pnlCard",
-                          kPerRow, [this](Widget& slot, const GoodsCardRow& card, int) { fillCard(slot, card); });
+                          kCardPreviewPerRow,
+                          [this](Widget& slot, const GoodsCardRow& card, int) { fillCard(slot, card); });
         std::vector<std::string> captions(CardConst::BtnList.begin(), CardConst::BtnList.end());
         child<TabBar>("nodeTopBar").setTabs(captions, guard([this](int tab) { chooseClass(tab); }), 1);
     }

@@ -16,8 +16,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kGlowEffect = 5358;
-constexpr int kShineEffect = 5359;
+constexpr int kCardShouGetGlowEffect = 5358;
+constexpr int kCardShouGetShineEffect = 5359;
 
 class PopCardShouGet : public View<GoodsAmount> {
     void initWidget() override {
@@ -28,7 +28,7 @@ class PopCardShouGet : public View<GoodsAmount> {
         card.setPosition(holder.getContentSize().at(anchor::center));
         Widget& glow = widget("pnlEffect");
         glow.setScale(1.3F, 1.1F);
-        playEffect(kGlowEffect, {.parent = &glow, .loop = true});
+        playEffect(kCardShouGetGlowEffect, {.parent = &glow, .loop = true});
         Text& amount = text("txtAmount");
         amount.setVisible(false);
         card.runAction(act::sequence(act::flip(0.5, 0, 720), act::delay(0.2), act::call(guard([this] { shine(); }))));
@@ -48,15 +48,16 @@ class PopCardShouGet : public View<GoodsAmount> {
     }
 
     void shine() {
-        _burst = &playEffect(kShineEffect, {.parent = &widget("pnlCard"),
-                                            .onEnd = guard([this] {
-                                                if (_bursting) {
-                                                    _bursting = false;
-                                                    if (Effect* burst = _burst.get()) burst->play("effect_2", true);
-                                                }
-                                            }),
-                                            .animation = "effect_1",
-                                            .autoRemove = false});
+        _burst = &playEffect(kCardShouGetShineEffect, {.parent = &widget("pnlCard"),
+                                                       .onEnd = guard([this] {
+                                                           if (_bursting) {
+                                                               _bursting = false;
+                                                               if (Effect* burst = _burst.get())
+                                                                   burst->play("effect_2", true);
+                                                           }
+                                                       }),
+                                                       .animation = "effect_1",
+                                                       .autoRemove = false});
         _bursting = true;
         // A fine disciple is shown in full as it joins.
         const GoodsRow* row = config<GoodsRow>().find(args().goodsId);

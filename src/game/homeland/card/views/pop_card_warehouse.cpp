@@ -17,12 +17,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPerRow = 4;
+constexpr int kCardWarehousePerRow = 4;
 
 class PopCardWarehouse : public View<> {
     void initWidget() override {
         _cards.createGrid(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 30}, "pnlCard",
-                          kPerRow, [this](Widget& slot, const CardRecord& record, int) { fillCard(slot, record); });
+                          kCardWarehousePerRow,
+                          [this](Widget& slot, const CardRecord& record, int) { fillCard(slot, record); });
         std::vector<std::string> captions(CardConst::BtnList.begin(), CardConst::BtnList.end());
         child<TabBar>("nodeTopBar").setTabs(captions, guard([this](int tab) { chooseClass(tab); }), 1);
     }

@@ -23,12 +23,12 @@ namespace {
 
 using Tap = MeltBench::Tap;
 
-constexpr int kPerRow = 6;
-constexpr int kFurnaceEffect = 5356;
+constexpr int kCardMeltingPerRow = 6;
+constexpr int kCardMeltingFurnaceEffect = 5356;
 constexpr int kMeltEffect = 5357;
 constexpr SystemId kMeltHelp{1059};
 constexpr std::string_view kTooManyKinds = "一次最多熔炼五种碎片";
-constexpr std::string_view kFull = "碎片添加数量已达上限！";
+constexpr std::string_view kCardMeltingFull = "碎片添加数量已达上限！";
 
 class SysCardMelting : public View<> {
     void initWidget() override {
@@ -40,9 +40,10 @@ class SysCardMelting : public View<> {
             cell.setCardTouchHandler(guard([this, index] { tapSlot(index); }));
             _slots.emplace_back(cell);
         }
-        playEffect(kFurnaceEffect, {.parent = &widget("nodeEffect"), .loop = true});
+        playEffect(kCardMeltingFurnaceEffect, {.parent = &widget("nodeEffect"), .loop = true});
         _cards.createGrid(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 10}, "pnlItem",
-                          kPerRow, [this](Widget& slot, const MeltCard& card, int) { fillCard(slot, card); });
+                          kCardMeltingPerRow,
+                          [this](Widget& slot, const MeltCard& card, int) { fillCard(slot, card); });
         std::vector<std::string> captions(CardConst::BtnList.begin(), CardConst::BtnList.end());
         child<TabBar>("nodeTopBar").setTabs(captions, guard([this](int tab) { chooseClass(tab); }), 1);
         refresh();
@@ -99,7 +100,7 @@ class SysCardMelting : public View<> {
         const MeltBench::TapResult result = _bench.tapCard(card);
         switch (result.what) {
             case Tap::tooManyKinds: return viewMgr().showTip(kTooManyKinds);
-            case Tap::full: return viewMgr().showTip(kFull);
+            case Tap::full: return viewMgr().showTip(kCardMeltingFull);
             case Tap::choose: viewMgr().showUI(pop_card_upamount_1, result.pick); return;
             case Tap::removed:
             case Tap::placed: return refresh();
@@ -114,14 +115,14 @@ class SysCardMelting : public View<> {
     void batch() {
         if (_melting) return;
         switch (_bench.batch(_cards.items())) {
-            case MeltBench::Batch::full: return viewMgr().showTip(kFull);
+            case MeltBench::Batch::full: return viewMgr().showTip(kCardMeltingFull);
             case MeltBench::Batch::tooManyKinds: return viewMgr().showTip(kTooManyKinds);
             case MeltBench::Batch::nothing: return viewMgr().showTip("当前页无可批量选择的卡片");
             case MeltBench::Batch::taken: break;
         }
         refresh();
         // The batch takes from the end of the list: show it.
-        if (_cards.size() > static_cast<size_t>(kPerRow)) _cards->scrollToBottom(true, 0.1);
+        if (_cards.size() > static_cast<size_t>(kCardMeltingPerRow)) _cards->scrollToBottom(true, 0.1);
     }
 
     void melt() {

@@ -9,7 +9,7 @@ namespace cloudstep {
 namespace {
 
 constexpr size_t kPerStep = 10;
-constexpr float kLineWidth = 605;
+constexpr float kExchangeLogLineWidth = 605;
 
 class PopExchangeLog : public View<> {
     void initWidget() override {
@@ -31,7 +31,7 @@ class PopExchangeLog : public View<> {
             row.setVisible(true);
             auto& label =
                 row.add<HTMLLabel>(RichTextParams{.text = ExchangeModel::createLogText(_entries[_next], "#000000"),
-                                                  .textWidth = kLineWidth,
+                                                  .textWidth = kExchangeLogLineWidth,
                                                   .fontSize = 24,
                                                   .color = Color::hex(0x4A3620)});
             const Size size = label.getContentSize();

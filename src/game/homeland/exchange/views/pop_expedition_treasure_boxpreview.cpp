@@ -17,11 +17,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPerRow = 4;
-constexpr size_t kShownRows = 3;
-constexpr float kRowHeight = 162;
+constexpr int kExpeditionTreasureBoxpreviewPerRow = 4;
+constexpr size_t kExpeditionTreasureBoxpreviewShownRows = 3;
+constexpr float kExpeditionTreasureBoxpreviewRowHeight = 162;
 
-std::string countText(const TreasureGoods& goods) {
+std::string treasureCountText(const TreasureGoods& goods) {
     if (goods.count <= 0) return {};
     const GoodsRow* row = getGoodsCfgById(goods.goodsId);
     const bool resource = row && row->goodsType == GoodsType::RES;
@@ -36,12 +36,14 @@ class PopExpeditionTreasureBoxpreview : public View<TreasurePreviewArgs> {
         ListView& list = child<ListView>("listGoods");
         const std::vector<TreasureGoods>& goods = args().goodsList;
         // A short list needs no room for the rows it lacks; a long one scrolls in three.
-        const auto rows = static_cast<float>(std::clamp<size_t>((goods.size() + kPerRow - 1) / kPerRow, 1, kShownRows));
-        list.setContentSize({list.getContentSize().width, rows * kRowHeight});
-        for (size_t first = 0; first < goods.size(); first += kPerRow) {
+        const auto rows = static_cast<float>(std::clamp<size_t>(
+            (goods.size() + kExpeditionTreasureBoxpreviewPerRow - 1) / kExpeditionTreasureBoxpreviewPerRow, 1,
+            kExpeditionTreasureBoxpreviewShownRows));
+        list.setContentSize({list.getContentSize().width, rows * kExpeditionTreasureBoxpreviewRowHeight});
+        for (size_t first = 0; first < goods.size(); first += kExpeditionTreasureBoxpreviewPerRow) {
             Widget& line = widget("pnlTiao").cloneInto(list);
             line.setVisible(true);
-            for (int slot = 1; slot <= kPerRow; ++slot) {
+            for (int slot = 1; slot <= kExpeditionTreasureBoxpreviewPerRow; ++slot) {
                 const size_t at = first + static_cast<size_t>(slot - 1);
                 Widget& place = widget(line, fmt::format("imgGoods{}", slot));
                 place.setVisible(at < goods.size());
@@ -65,7 +67,7 @@ class PopExpeditionTreasureBoxpreview : public View<TreasurePreviewArgs> {
             runeCell.updateData({.goodsId = goods.goodsId, .isFullBg = true});
         } else {
             item.updateData({.goodsId = goods.goodsId, .amount = 0});
-            item.setNumberString(countText(goods), 22);
+            item.setNumberString(treasureCountText(goods), 22);
         }
         Text& name = text(place, "txtName");
         name.setString(getGoodsName(goods.goodsId));

@@ -27,7 +27,7 @@ namespace cloudstep {
 namespace {
 
 constexpr std::string_view kName = "pop_expedition_treasure_sign";
-constexpr std::int64_t kPainting = 301105;
+constexpr std::int64_t kExpeditionTreasureSignPainting = 301105;
 
 using SignEntry = std::variant<const TreasureTaskRow*, TaskRecord>;
 
@@ -40,7 +40,7 @@ class PopExpeditionTreasureSign : public View<> {
     void initWidget() override {
         _list.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlCell"), .interval = 16},
                      [this](TableViewCell& cell, const SignEntry& entry, int) { fill(cell, entry); });
-        image("imgPerson").loadTexture(iconMgr::getPaintingIconPath(kPainting));
+        image("imgPerson").loadTexture(iconMgr::getPaintingIconPath(kExpeditionTreasureSignPainting));
         readAll();
     }
 

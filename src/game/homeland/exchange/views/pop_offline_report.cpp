@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kCells = 3;
+constexpr int kOfflineReportCells = 3;
 
 class PopOfflineReport : public View<OfflineReportArgs> {
     void initWidget() override {
@@ -35,7 +35,7 @@ class PopOfflineReport : public View<OfflineReportArgs> {
     void drawCells(Widget& panel, const std::vector<Goods>& list, std::string_view sign) {
         int cell = 0;
         for (const Goods& goods : list) {
-            if (cell == kCells) break;
+            if (cell == kOfflineReportCells) break;
             if (!goods.goodsId.has()) continue;
             Widget& slot = widget(panel, fmt::format("pnlItem{}", ++cell));
             slot.setVisible(true);
@@ -43,7 +43,7 @@ class PopOfflineReport : public View<OfflineReportArgs> {
             const std::optional<GoodsAmount> price = ExchangeModel::constPrice(*goods.goodsId, goods.count.orElse(0));
             text(slot, "lblAmount").setString(std::string(sign) + numberText(price ? price->amount : 0));
         }
-        for (int rest = cell + 1; rest <= kCells; ++rest)
+        for (int rest = cell + 1; rest <= kOfflineReportCells; ++rest)
             widget(panel, fmt::format("pnlItem{}", rest)).setVisible(false);
     }
 

@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-std::string recordLine(const RunRecord& record, std::int64_t now) {
+std::string recordLinePaoshangLog(const RunRecord& record, std::int64_t now) {
     std::string goods;
     for (const GoodsAmount& one : sortGoodsByQuality(toAmounts(*record.goodsList))) {
         const GoodsRow* row = getGoodsCfgById(one.goodsId);
@@ -42,11 +42,12 @@ class PopPaoshangLog : public View<> {
         const std::vector<RunRecord>& records = model<ExchangeModel>().getMobilesRecords();
         widget("txtEmpty").setVisible(records.empty());
         for (const RunRecord& record : records) {
-            list.pushBackCustomItem(std::make_unique<HTMLLabel>(RichTextParams{.text = recordLine(record, now),
-                                                                               .textWidth = list.getContentSize().width,
-                                                                               .fontSize = 24,
-                                                                               .color = Color::hex(0x545454),
-                                                                               .space = 10}));
+            list.pushBackCustomItem(
+                std::make_unique<HTMLLabel>(RichTextParams{.text = recordLinePaoshangLog(record, now),
+                                                           .textWidth = list.getContentSize().width,
+                                                           .fontSize = 24,
+                                                           .color = Color::hex(0x545454),
+                                                           .space = 10}));
             std::unique_ptr<Widget> gap = _template->cloneWidget();
             gap->setVisible(true);
             list.pushBackCustomItem(std::move(gap));

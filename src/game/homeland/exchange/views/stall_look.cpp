@@ -5,7 +5,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t kWhole = 42;
+constexpr size_t kStallLookWhole = 42;
 
 // Where each character of UTF-8 text begins.
 std::vector<size_t> characterStarts(std::string_view text) {
@@ -20,8 +20,8 @@ std::vector<size_t> characterStarts(std::string_view text) {
 
 std::string shortDescription(std::string_view text) {
     const std::vector<size_t> starts = characterStarts(text);
-    if (starts.size() <= kWhole) return std::string(text);
-    return std::string(text.substr(0, starts[kWhole - 1])) + "...";
+    if (starts.size() <= kStallLookWhole) return std::string(text);
+    return std::string(text.substr(0, starts[kStallLookWhole - 1])) + "...";
 }
 
 }  // namespace cloudstep

@@ -32,7 +32,7 @@ constexpr int kSpecialEffect = 5362;
 constexpr int kPickEffect = 5363;
 constexpr int kDiceFaces = 10;
 constexpr double kFaceSeconds = 0.03;
-constexpr double kStepSeconds = 0.3;
+constexpr double kExpeditionTreasureMainStepSeconds = 0.3;
 constexpr double kStripFade = 0.5;
 constexpr float kStripGap = 84;
 // Cells 11 to 18 show their goods in the left strip, the others in the right.
@@ -278,11 +278,11 @@ class SysExpeditionTreasureMain : public View<> {
         std::vector<act::Action> steps;
         if (oneKey) {
             placeWalker(treasureCellOf(target));
-            steps.push_back(act::delay(kStepSeconds));
+            steps.push_back(act::delay(kExpeditionTreasureMainStepSeconds));
         } else {
             for (int position = _point + 1; position <= target; ++position) {
                 const Vec2 to = cellPanel(treasureCellOf(position)).getPosition() + Vec2{0, 40};
-                steps.push_back(act::moveTo(kStepSeconds, to));
+                steps.push_back(act::moveTo(kExpeditionTreasureMainStepSeconds, to));
             }
         }
         steps.push_back(act::call(guard([this, target, thrown, oneKey] { pickUp(target, thrown, oneKey); })));

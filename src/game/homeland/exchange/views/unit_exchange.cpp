@@ -27,7 +27,7 @@ namespace cloudstep {
 namespace {
 
 constexpr std::string_view kTimeColor = "#53eae8";
-constexpr float kLineWidth = 590;
+constexpr float kExchangeLineWidth = 590;
 constexpr float kLineMargin = 16;
 constexpr int kFirstStory = 40057;
 constexpr int kLastStory = 40058;
@@ -152,11 +152,11 @@ class UnitExchange : public View<> {
         ListView& list = child<ListView>("listLog");
         // No wider than the list, which would cut a line's ends on a narrow screen.
         const float room = list.getContentSize().width - kLineMargin;
-        list.pushBackCustomItem(
-            std::make_unique<HTMLLabel>(RichTextParams{.text = ExchangeModel::createLogText(entry, kTimeColor),
-                                                       .textWidth = room > 0 ? std::min(kLineWidth, room) : kLineWidth,
-                                                       .fontSize = 20,
-                                                       .color = Color::hex(0xF3EAD3)}));
+        list.pushBackCustomItem(std::make_unique<HTMLLabel>(
+            RichTextParams{.text = ExchangeModel::createLogText(entry, kTimeColor),
+                           .textWidth = room > 0 ? std::min(kExchangeLineWidth, room) : kExchangeLineWidth,
+                           .fontSize = 20,
+                           .color = Color::hex(0xF3EAD3)}));
     }
 
     void addLog(const TradeLogApplied& applied) {

@@ -13,8 +13,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTabs = 4;
-constexpr int kPerRow = 5;
+constexpr int kGoodsSelectTabs = 4;
+constexpr int kGoodsSelectPerRow = 5;
 constexpr int kGuideTab = 4;
 
 // A name wrapped at five characters a line.
@@ -39,7 +39,7 @@ class UnitGoodsSelect : public View<GoodsSele> {
     void initWidget() override {
         _chosen = args();
         _grid.createGrid(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlItemList"), .interval = 10},
-                         "pnlItem", kPerRow,
+                         "pnlItem", kGoodsSelectPerRow,
                          [this](Widget& slot, const GoodsAmount& goods, int) { fill(slot, goods); });
         int first = 1;
         if (guide().getIsInGuide()) {
@@ -53,7 +53,8 @@ class UnitGoodsSelect : public View<GoodsSele> {
     }
 
     void initEventFunc() override {
-        for (int tab = 1; tab <= kTabs; ++tab) onClick(fmt::format("btnType{}", tab), [this, tab] { chooseTab(tab); });
+        for (int tab = 1; tab <= kGoodsSelectTabs; ++tab)
+            onClick(fmt::format("btnType{}", tab), [this, tab] { chooseTab(tab); });
         onUpdate<GoodsSele>([this](const GoodsSele& chosen) {
             _chosen = chosen;
             _cache.fill(std::nullopt);
@@ -63,7 +64,7 @@ class UnitGoodsSelect : public View<GoodsSele> {
 
     void chooseTab(int tab) {
         _tab = tab;
-        for (int each = 1; each <= kTabs; ++each) {
+        for (int each = 1; each <= kGoodsSelectTabs; ++each) {
             Button& button = this->button(fmt::format("btnType{}", each));
             button.setEnabled(each != tab);
             button.setBright(each != tab);
@@ -99,7 +100,7 @@ class UnitGoodsSelect : public View<GoodsSele> {
     GoodsSele _chosen;
     int _tab = 1;
     GoodsId _guideGoods;
-    std::array<std::optional<GoodsAmounts>, kTabs> _cache;
+    std::array<std::optional<GoodsAmounts>, kGoodsSelectTabs> _cache;
     ListOf<GoodsAmount> _grid;
 };
 

@@ -32,7 +32,7 @@
 namespace cloudstep {
 namespace {
 
-using State = ExchangeConst::State;
+using PaoshangState = ExchangeConst::State;
 
 constexpr int kRunningEffect = 5352;
 constexpr int kCaravanEffect = 5537;
@@ -265,25 +265,26 @@ class UnitPaoshang : public View<> {
     }
 
     void drawState() {
-        const State state = model<ExchangeModel>().getRunState();
+        const PaoshangState state = model<ExchangeModel>().getRunState();
         for (const int panel : {1, 2, 3}) {
             widget(fmt::format("pnlState{}", panel)).setVisible(static_cast<int>(state) == panel);
         }
-        const bool idle = state == State::NoExchange;
-        widget("pnlTime").setVisible(state == State::Exchanging);
+        const bool idle = state == PaoshangState::NoExchange;
+        widget("pnlTime").setVisible(state == PaoshangState::Exchanging);
         widget("pnlPreView").setVisible(idle);
         widget("listText").setVisible(!idle);
         image("imgTitle")
             .loadTexture(idle ? "res/csbimages/paoshang/paoshang_0014.png"
                               : "res/csbimages/paoshang/paoshang_0013.png");
-        if (Effect* caravan = _caravan.get()) caravan->play(state == State::Pickable ? "effect_3" : "effect_4", true);
+        if (Effect* caravan = _caravan.get())
+            caravan->play(state == PaoshangState::Pickable ? "effect_3" : "effect_4", true);
         if (idle) drawPreviews();
         cancelTimer("runClock");
-        if (state == State::Exchanging) {
+        if (state == PaoshangState::Exchanging) {
             tick();
             timerRepeats(1, "runClock", [this] { tick(); });
         }
-        scrollBackdrop(state == State::Exchanging);
+        scrollBackdrop(state == PaoshangState::Exchanging);
     }
 
     // A late tick still reveals what it passed: the timeline is rebuilt whenever more entries are due than before.

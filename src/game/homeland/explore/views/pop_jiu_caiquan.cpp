@@ -18,7 +18,7 @@ namespace {
 constexpr int kFlips = 6;
 constexpr int kVerdictEffect = 5118;
 constexpr int kDrinkEffect = 5117;
-constexpr int kFlipSound = 6027;
+constexpr int kJiuCaiquanFlipSound = 6027;
 
 class PopJiuCaiQuan : public View<JiuCaiQuanArgs> {
     void initWidget() override {
@@ -52,7 +52,7 @@ class PopJiuCaiQuan : public View<JiuCaiQuanArgs> {
             button(slot, "btn").setEnabled(false);
             slot.setVisible(hand == _hand);
         }
-        audio().playSound(kFlipSound);
+        audio().playSound(kJiuCaiquanFlipSound);
         Widget& mine = widget(fmt::format("pnl{}", _hand));
         mine.runAction(act::moveTo(0.1, widget("pnl1").getPosition()));
         Widget& answer = widget("pnlAnswer");

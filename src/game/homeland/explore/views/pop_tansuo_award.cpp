@@ -15,7 +15,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::array<int, 4> kHeads{301606, 301706, 301906, 301506};
+constexpr std::array<int, 4> kTansuoAwardHeads{301606, 301706, 301906, 301506};
 
 class PopTanSuoAward : public View<TanSuoAwardArgs> {
     void initWidget() override {
@@ -35,7 +35,9 @@ class PopTanSuoAward : public View<TanSuoAwardArgs> {
         for (const GoodsAmount& pair : summary.special) {
             Widget& slot = middle.pushBackClone(widget("pnlOuYu"));
             slot.setVisible(true);
-            image(slot, "imgHead").loadTexture(fmt::format("res/images/icon/head/{}.png", kHeads[k++ % kHeads.size()]));
+            image(slot, "imgHead")
+                .loadTexture(
+                    fmt::format("res/images/icon/head/{}.png", kTansuoAwardHeads[k++ % kTansuoAwardHeads.size()]));
             image(slot, "imgQuality").loadTexture(getGoodBgByQuality(model<BagModel>().getGoodsQuality(pair.goodsId)));
             child<ItemCell>(slot, "cell").updateData({.goodsId = pair.goodsId, .amount = 1});
         }

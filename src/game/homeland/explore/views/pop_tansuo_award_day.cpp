@@ -18,7 +18,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPerRow = 4;
+constexpr int kTansuoAwardDayPerRow = 4;
 
 std::string colourOf(GoodsId goodsId) {
     return std::string(getQuality16Color(model<BagModel>().getGoodsQuality(goodsId)));
@@ -55,10 +55,10 @@ class PopTanSuoAwardDay : public View<> {
         const TanSuoModel& tansuo = model<TanSuoModel>();
         const std::map<GoodsId, GoodsAmount>& fresh = tansuo.getPopNewNeedShowGoods();
         const GoodsAmounts gains = sortDayGains(tansuo.getDayReward(), fresh);
-        for (std::size_t first = 0; first < gains.size(); first += kPerRow) {
+        for (std::size_t first = 0; first < gains.size(); first += kTansuoAwardDayPerRow) {
             Widget& row = list.pushBackClone(widget("pnlTiao"));
             row.setVisible(true);
-            for (int k = 1; k <= kPerRow; ++k) {
+            for (int k = 1; k <= kTansuoAwardDayPerRow; ++k) {
                 Widget& slot = widget(row, fmt::format("imgGoods{}", k));
                 const std::size_t at = first + static_cast<std::size_t>(k - 1);
                 slot.setVisible(at < gains.size());

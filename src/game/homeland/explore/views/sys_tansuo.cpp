@@ -36,13 +36,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId kToken{101016};
+constexpr GoodsId kTansuoToken{101016};
 constexpr std::string_view kStepVar = "tansuoStep";
 constexpr int kThrowSound = 6054;
 constexpr int kStepSound = 6053;
 constexpr int kDieEffect = 5349;
-constexpr int kGlowEffect = 5350;
-constexpr int kBurstEffect = 5347;
+constexpr int kTansuoGlowEffect = 5350;
+constexpr int kTansuoBurstEffect = 5347;
 constexpr std::string_view kThiefWords = "上仙,有山贼闯入玄境啦！";
 constexpr std::string_view kVisited = "res/csbimages/tansuo/tsdfw_0006.png";
 constexpr std::string_view kUnvisited = "res/csbimages/tansuo/tsdfw_0004.png";
@@ -72,7 +72,7 @@ class SysTanSuo : public View<> {
         _base = getUIChild("nodeBase");
         _pages = getUIChild("nodeState");
         _strip = &child<ListView>("vwItem");
-        image("imageTansuoLing").loadTexture(iconMgr::getGoodsIconPath(kToken));
+        image("imageTansuoLing").loadTexture(iconMgr::getGoodsIconPath(kTansuoToken));
         const Widget& page = widget("pnlMove");
         _pageHeight = page.getContentSize().height;
         for (int k = 1; k <= 2; ++k) {
@@ -110,12 +110,12 @@ class SysTanSuo : public View<> {
     // Counts
 
     void redraw() override {
-        text("txtLPNum").setString(model<BagModel>().getGoodsCountById(kToken));
+        text("txtLPNum").setString(model<BagModel>().getGoodsCountById(kTansuoToken));
         const NumberModel& numbers = model<NumberModel>();
         _attempts = numbers.getCurCountByType(NumberType::NUM_XJ_TS);
         const Amount most = numbers.getMaxNumber(NumberType::NUM_XJ_TS);
         text("txtNum").setString(fmt::format("{}/{}", _attempts, most));
-        if (!_glow) _glow = playEffect(kGlowEffect, {.parent = getUIChild("nodeEffect"), .loop = true});
+        if (!_glow) _glow = playEffect(kTansuoGlowEffect, {.parent = getUIChild("nodeEffect"), .loop = true});
         _glow->setVisible(_attempts > 0);
         cancelTimer("restore");
         Text& countdown = text("txtTime");
@@ -438,16 +438,16 @@ class SysTanSuo : public View<> {
             if (event) {
                 if (Node* bubble = _marker ? _marker->getChildByName("imagePao") : nullptr) bubble->removeFromParent();
                 if (!_metEventId) return;
-                playEffect(kBurstEffect, {.parent = page,
-                                          .onEnd = guard([id = *_metEventId] {
-                                              viewMgr().showUI(sys_tansuo_incident, {.chooseIndex = id});
-                                          }),
-                                          .position = at});
+                playEffect(kTansuoBurstEffect, {.parent = page,
+                                                .onEnd = guard([id = *_metEventId] {
+                                                    viewMgr().showUI(sys_tansuo_incident, {.chooseIndex = id});
+                                                }),
+                                                .position = at});
                 return;
             }
             if (_marker) _marker->removeFromParent();
             _marker.reset();
-            playEffect(kBurstEffect,
+            playEffect(kTansuoBurstEffect,
                        {.parent = page, .onEnd = guard([this, target] { flyGoods(target); }), .position = at});
         });
     }

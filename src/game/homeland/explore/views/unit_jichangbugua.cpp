@@ -11,11 +11,11 @@ namespace cloudstep {
 namespace {
 
 constexpr int kCastEffect = 5116;
-constexpr int kPortrait = 203405;
+constexpr int kJichangbuguaPortrait = 203405;
 
 class UnitJiChangBuGua : public View<TanSuoPanelArgs> {
     void initWidget() override {
-        image("imgPortrait").loadTexture(iconMgr::getPaintingIconPath(kPortrait));
+        image("imgPortrait").loadTexture(iconMgr::getPaintingIconPath(kJichangbuguaPortrait));
         widget("pnlTouch").setVisible(false);
         readRecord();
     }

@@ -18,7 +18,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kSwipe = 30;
+constexpr float kMumingerlaiSwipe = 30;
 
 class UnitMuMingErLai : public View<TanSuoPanelArgs> {
     void initWidget() override {
@@ -50,7 +50,7 @@ class UnitMuMingErLai : public View<TanSuoPanelArgs> {
         // A swipe between the pages is no tap: the details open only for a touch that kept within 30 points sideways.
         widget("pnlPortrait").onTouch(guard([this](const TouchEvent& touch) {
             if (touch.began()) _swiped = false;
-            if (std::abs(touch.travel().x) >= kSwipe) _swiped = true;
+            if (std::abs(touch.travel().x) >= kMumingerlaiSwipe) _swiped = true;
             if (!touch.ended() || _swiped) return;
             if (!touch.target || !touch.target->getWorldBox().contains(touch.position)) return;
             viewMgr().showUI(pop_soul_details,

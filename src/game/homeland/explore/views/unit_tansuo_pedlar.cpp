@@ -18,11 +18,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId kPortrait{350011};
+constexpr GoodsId kTansuoPedlarPortrait{350011};
 
 class UnitTanSuoPedlar : public View<TanSuoPanelArgs> {
     void initWidget() override {
-        image("imgPortrait").loadTexture(ActivityModel::getDiscipleIcon(kPortrait));
+        image("imgPortrait").loadTexture(ActivityModel::getDiscipleIcon(kTansuoPedlarPortrait));
         _goods.create(
             *this, {.parent = &widget("pnlContent"), .cell = &widget("pnlItem"), .interval = 16, .hollow = 200},
             [this](TableViewCell& row, const M_Explore::SellGoods& offer, int index) { fill(row, offer, index + 1); });

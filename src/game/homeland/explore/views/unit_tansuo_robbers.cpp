@@ -15,7 +15,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kDropPitch = 70;
+constexpr float kTansuoRobbersDropPitch = 70;
 
 // One character a line.
 std::string upright(const std::string& text) {
@@ -71,7 +71,7 @@ class UnitTanSuoRobbers : public View<TanSuoPanelArgs> {
             child<ItemCell>(slot, "pnlGoodsItem").show(drop);
         }
         // The shown slots centred in the row.
-        const float step = width + kDropPitch;
+        const float step = width + kTansuoRobbersDropPitch;
         const float first = row.getContentSize().width / 2 - step * static_cast<float>(shown - 1) / 2;
         for (int i = 1; i <= shown; ++i) {
             Widget& slot = widget(row, fmt::format("pnlGoods{}", i));

@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kSlots = 4;
+constexpr int kTansuoRobbersResultSlots = 4;
 
 class UnitTanSuoRobbersResult : public View<> {
     void initWidget() override {
@@ -21,8 +21,8 @@ class UnitTanSuoRobbersResult : public View<> {
         name.setString(robber.monsterName);
         name.setTextColor(getColorByQuality(robber.monsterQuality));
         Widget& row = widget("pnlDown");
-        const int shown = std::min<int>(static_cast<int>(robber.rewardList.size()), kSlots);
-        for (int i = 1; i <= kSlots; ++i) {
+        const int shown = std::min<int>(static_cast<int>(robber.rewardList.size()), kTansuoRobbersResultSlots);
+        for (int i = 1; i <= kTansuoRobbersResultSlots; ++i) {
             Widget& slot = widget(row, fmt::format("pnlGoods{}", i));
             slot.setVisible(i <= shown);
             if (i > shown) continue;

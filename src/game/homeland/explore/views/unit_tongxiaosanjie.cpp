@@ -16,7 +16,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRevealEffect = 5055;
+constexpr int kTongxiaosanjieRevealEffect = 5055;
 
 // One character a line.
 std::string uprightName(const std::string& text) {
@@ -83,7 +83,7 @@ class UnitTongXiaoSanJie : public View<TanSuoPanelArgs> {
         for (int slot = 1; slot <= 3; ++slot) widget(fmt::format("btnChoose{}", slot)).setVisible(false);
         widget("imageWhy").setVisible(false);
         widget("imageRole").runAction(act::tintTo(2, Color::white));
-        playEffect(kRevealEffect, {.parent = getUIChild("nodeEffect"), .loop = true}).setScale(3);
+        playEffect(kTongxiaosanjieRevealEffect, {.parent = getUIChild("nodeEffect"), .loop = true}).setScale(3);
         Text& name = text("txtName");
         name.setString(uprightName(_row->name));
         name.setTextColor(getColorByQuality(quality));

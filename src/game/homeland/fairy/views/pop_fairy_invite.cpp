@@ -11,13 +11,13 @@
 namespace cloudstep {
 namespace {
 
-using Friend = M_Homeland::FriendHomeland;
+using FairyInviteFriend = M_Homeland::FriendHomeland;
 
 class PopFairyInvite : public View<> {
     void initWidget() override {
         widget("pnlNoFriend").setVisible(false);
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlTiao1"), .interval = 16},
-                     [this](TableViewCell& row, const Friend& one, int) { fill(row, one); });
+                     [this](TableViewCell& row, const FairyInviteFriend& one, int) { fill(row, one); });
     }
 
     void initEventFunc() override {
@@ -27,12 +27,12 @@ class PopFairyInvite : public View<> {
     }
 
     void redraw() override {
-        std::vector<Friend> friends = sortGuidanceFriends(model<XuanJingModel>().getDirectFriendList());
+        std::vector<FairyInviteFriend> friends = sortGuidanceFriends(model<XuanJingModel>().getDirectFriendList());
         widget("pnlNoFriend").setVisible(friends.empty());
         _rows.set(std::move(friends), true);
     }
 
-    void fill(TableViewCell& row, const Friend& one) {
+    void fill(TableViewCell& row, const FairyInviteFriend& one) {
         const M_Homeland::RoleInfo& info = *one.roleInfo;
         Widget& head = row.widget("pnlHead");
         head.removeAllChildren();
@@ -56,7 +56,7 @@ class PopFairyInvite : public View<> {
         }));
     }
 
-    ListOf<Friend> _rows;
+    ListOf<FairyInviteFriend> _rows;
 };
 
 }  // namespace

@@ -17,12 +17,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kSuccessEffect = 5323;
-constexpr double kStepSeconds = 0.004;
+constexpr int kFairySuccessSuccessEffect = 5323;
+constexpr double kFairySuccessStepSeconds = 0.004;
 
 class PopFairySuccess : public View<FairySuccessArgs> {
     void initWidget() override {
-        playEffect(kSuccessEffect, {.parent = &widget("nodeEffect"), .loop = true, .autoRemove = false});
+        playEffect(kFairySuccessSuccessEffect, {.parent = &widget("nodeEffect"), .loop = true, .autoRemove = false});
         const M_Homeland::TrainSlot& slot = args().idxData;
         const GoodsId goodsId = *slot.goodsId;
         const int quality = config<GoodsRow>().find(goodsId) ? config<GoodsRow>().at(goodsId).quality : 1;
@@ -53,7 +53,7 @@ class PopFairySuccess : public View<FairySuccessArgs> {
         if (_steps <= 0) return;
         // By the time passed, whatever the frame rate.
         _startMs = serverTime().getMilliTime();
-        timerRepeats(kStepSeconds, "countUp", [this] { step(); });
+        timerRepeats(kFairySuccessStepSeconds, "countUp", [this] { step(); });
     }
 
     void initEventFunc() override {
@@ -62,7 +62,7 @@ class PopFairySuccess : public View<FairySuccessArgs> {
 
     void step() {
         const double elapsed = static_cast<double>(serverTime().getMilliTime() - _startMs) / 1000;
-        const auto done = std::min<std::int64_t>(_steps, static_cast<std::int64_t>(elapsed / kStepSeconds));
+        const auto done = std::min<std::int64_t>(_steps, static_cast<std::int64_t>(elapsed / kFairySuccessStepSeconds));
         show(countUpAt(_from, _to, done,
                        [this](std::int64_t level) { return DiscipleModel::getDisCipleNeedExp(level, _quality); }));
         if (done >= _steps) cancelTimer("countUp");

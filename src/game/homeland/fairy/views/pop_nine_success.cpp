@@ -11,12 +11,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kSuccessEffect = 5299;
+constexpr int kNineSuccessSuccessEffect = 5299;
 constexpr int kSuccessSound = 6033;
 
 class PopNineSuccess : public View<NineSuccessArgs> {
     void initWidget() override {
-        playThenLoop(widget("imgBg"), kSuccessEffect);
+        playThenLoop(widget("imgBg"), kNineSuccessSuccessEffect);
         audio().playSound(kSuccessSound);
         if (const Item* item = model<BagModel>().getGoodsInfoByItemId(args().itemId)) {
             Widget& figure = widget("imgDisciple");

@@ -14,12 +14,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr double kStepSeconds = 0.004;
-constexpr int kPortrait = 200507;
+constexpr double kYunyuRewardStepSeconds = 0.004;
+constexpr int kYunyuRewardPortrait = 200507;
 
 class PopYunYuReward : public View<YunyuRewardArgs> {
     void initWidget() override {
-        image("imgHalfPhoto").loadTexture(iconMgr::getPortraitIconPath(kPortrait));
+        image("imgHalfPhoto").loadTexture(iconMgr::getPortraitIconPath(kYunyuRewardPortrait));
         text("txtExp").setString(numberText(args().addExp));
         const Item* item = model<BagModel>().getGoodsInfoByItemId(args().discItemId);
         if (item) {
@@ -43,12 +43,12 @@ class PopYunYuReward : public View<YunyuRewardArgs> {
         show(_steps > 0 || (_from.need > 0 && _to.need > 0) ? _from : _to);
         if (_steps <= 0) return;
         _startMs = serverTime().getMilliTime();
-        timerRepeats(kStepSeconds, "countUp", [this] { step(); });
+        timerRepeats(kYunyuRewardStepSeconds, "countUp", [this] { step(); });
     }
 
     void step() {
         const double elapsed = static_cast<double>(serverTime().getMilliTime() - _startMs) / 1000;
-        const auto done = std::min<std::int64_t>(_steps, static_cast<std::int64_t>(elapsed / kStepSeconds));
+        const auto done = std::min<std::int64_t>(_steps, static_cast<std::int64_t>(elapsed / kYunyuRewardStepSeconds));
         show(countUpAt(_from, _to, done,
                        [this](std::int64_t level) { return DiscipleModel::getDisCipleNeedExp(level, _quality); }));
         if (done >= _steps) cancelTimer("countUp");

@@ -18,8 +18,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId kPainting{360003};
-constexpr int kAidGrid = 7;
+constexpr GoodsId kFairyChoosePainting{360003};
+constexpr int kFairyChooseAidGrid = 7;
 
 struct Eater {
     ItemId itemId;
@@ -40,7 +40,7 @@ class SysFairyChoose : public View<FairyChooseArgs> {
             }
         }
         text("txtCanGet").setString(numberText(_sum));
-        image("imgPerson").loadTexture(ActivityModel::getDiscipleIcon(kPainting));
+        image("imgPerson").loadTexture(ActivityModel::getDiscipleIcon(kFairyChoosePainting));
         std::vector<Eater> eaters;
         for (const Item* item : XuanJingModel::getFairyDisciple()) {
             const DiscipleData& data = *item->discipleData;
@@ -72,7 +72,7 @@ class SysFairyChoose : public View<FairyChooseArgs> {
         row.widget("imgState1").setVisible(battle);
         if (battle) {
             const auto place = model<LineupModel>().getDiscipleIndexFormItemId(one.itemId);
-            row.text("txtState").setString(place && place->place.value() == kAidGrid ? "援助" : "出战");
+            row.text("txtState").setString(place && place->place.value() == kFairyChooseAidGrid ? "援助" : "出战");
         }
         row.widget("imgState2").setVisible(static_cast<bool>(DiscipleModel::getDiscipleIsFate(one.itemId)));
         const bool canEat = one.level < roleLv;

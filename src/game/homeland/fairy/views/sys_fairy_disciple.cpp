@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kAidPlace = 7;
 
-struct Candidate {
+struct FairyDiscipleCandidate {
     ItemId itemId;
     GoodsId goodsId;
     std::int64_t level = 1;
@@ -36,7 +36,7 @@ class SysFairyDisciple : public View<FairyDiscipleArgs> {
                             .refineLv = item->discipleData->refineLv.orElse(0)});
         }
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlTiao"), .interval = 16},
-                     [this](TableViewCell& row, const Candidate& one, int) { fill(row, one); });
+                     [this](TableViewCell& row, const FairyDiscipleCandidate& one, int) { fill(row, one); });
         child<CheckBox>("checkBox").setSelected(true);
         refill();
     }
@@ -52,8 +52,8 @@ class SysFairyDisciple : public View<FairyDiscipleArgs> {
              model<XuanJingModel>().gettrainList().value_or(std::vector<M_Homeland::TrainSlot>{})) {
             if (*slot.discItemId) training.push_back(*slot.goodsId);
         }
-        std::vector<Candidate> shown;
-        for (const Candidate& one : _all) {
+        std::vector<FairyDiscipleCandidate> shown;
+        for (const FairyDiscipleCandidate& one : _all) {
             if (hide && std::ranges::find(training, one.goodsId) != training.end()) continue;
             shown.push_back(one);
         }
@@ -61,7 +61,7 @@ class SysFairyDisciple : public View<FairyDiscipleArgs> {
         _rows.set(std::move(shown));
     }
 
-    void fill(TableViewCell& row, const Candidate& one) {
+    void fill(TableViewCell& row, const FairyDiscipleCandidate& one) {
         Widget& icon = row.widget("pnlIcon");
         icon.removeAllChildren();
         auto& cell = icon.add<ItemCell>();
@@ -82,7 +82,7 @@ class SysFairyDisciple : public View<FairyDiscipleArgs> {
         row.widget("btnAdd").setClickFunc(guard([this, one] { pick(one); }));
     }
 
-    void pick(const Candidate& one) {
+    void pick(const FairyDiscipleCandidate& one) {
         if (!_pickLock.take()) return;
         XuanJingModel& homeland = model<XuanJingModel>();
         if (one.level >= model<RoleModel>().getLv() || homeland.isFairyDisciple(one.itemId)) {
@@ -95,8 +95,8 @@ class SysFairyDisciple : public View<FairyDiscipleArgs> {
         close();
     }
 
-    std::vector<Candidate> _all;
-    ListOf<Candidate> _rows;
+    std::vector<FairyDiscipleCandidate> _all;
+    ListOf<FairyDiscipleCandidate> _rows;
     PressLock _pickLock{*this, "pickLock", 0};
 };
 

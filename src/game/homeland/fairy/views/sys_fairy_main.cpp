@@ -20,7 +20,7 @@ constexpr int kTrainTab = 1;
 constexpr int kNurtureTab = 2;
 constexpr int kFateTab = 3;
 constexpr int kLotusSpeciality = 5;
-constexpr std::array<std::string_view, 3> kPanels{"unit_fairy_xiulian", "unit_fairy_yunyu", "unit_fairy_nine"};
+constexpr std::array<std::string_view, 3> kFairyMainPanels{"unit_fairy_xiulian", "unit_fairy_yunyu", "unit_fairy_nine"};
 constexpr std::array<int, 3> kHelps{1050, 1064, 1073};
 
 class SysFairyMain : public View<FairyMainArgs> {
@@ -71,7 +71,7 @@ class SysFairyMain : public View<FairyMainArgs> {
         if (tab == kFateTab) {
             _panel = &createUnitView(unit_fairy_nine, widget("pnlBottomBig"), {.itemId = args().itemId});
         } else {
-            _panel = &createUnitView(kPanels.at(static_cast<size_t>(tab - 1)), widget("pnlBottomBig"));
+            _panel = &createUnitView(kFairyMainPanels.at(static_cast<size_t>(tab - 1)), widget("pnlBottomBig"));
         }
         const bool training = tab == kTrainTab;
         if (ViewBase* friends = _friends.get()) friends->setVisible(training);

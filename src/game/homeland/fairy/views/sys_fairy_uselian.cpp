@@ -14,33 +14,33 @@
 namespace cloudstep {
 namespace {
 
-using Lotus = M_Nelumbo::Nelumbo;
+using FairyUselianLotus = M_Nelumbo::Nelumbo;
 
 class SysFairyUseLian : public View<FairyUseLianArgs> {
     void initWidget() override {
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlTiao"), .interval = 16},
-                     [this](TableViewCell& row, const Lotus& lotus, int) { fill(row, lotus); });
+                     [this](TableViewCell& row, const FairyUselianLotus& lotus, int) { fill(row, lotus); });
         _rows.set(args().data);
         drawCount();
     }
 
     void initEventFunc() override {
         onClick("btnSortCell", [this] {
-            for (const Lotus& lotus : args().data) _chosen.insert(*lotus.idx);
+            for (const FairyUselianLotus& lotus : args().data) _chosen.insert(*lotus.idx);
             _rows.set(args().data, true);
             drawCount();
         });
         onClick("btnSure", [this] {
             if (_chosen.empty()) return viewMgr().showTip("上仙还没选择");
             FairyChooseArgs eaten;
-            for (const Lotus& lotus : args().data) {
+            for (const FairyUselianLotus& lotus : args().data) {
                 if (_chosen.contains(*lotus.idx)) eaten.data.push_back(*lotus.idx);
             }
             viewMgr().showUI(sys_fairy_choose, eaten);
         });
     }
 
-    void fill(TableViewCell& row, const Lotus& lotus) {
+    void fill(TableViewCell& row, const FairyUselianLotus& lotus) {
         Widget& icon = row.widget("pnlIcon");
         icon.removeAllChildren();
         auto& cell = icon.add<ItemCell>();
@@ -66,7 +66,7 @@ class SysFairyUseLian : public View<FairyUseLianArgs> {
     void drawCount() { text("lblNumber").setString(numberText(_chosen.size())); }
 
     std::set<std::int64_t> _chosen;
-    ListOf<Lotus> _rows;
+    ListOf<FairyUselianLotus> _rows;
 };
 
 }  // namespace

@@ -34,13 +34,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr NumberType kGuidanceTries{317};
+constexpr NumberType kFairyXiulianGuidanceTries{317};
 constexpr int kGuideSignEffect = 5091;
 constexpr int kCanGuideEffect = 5322;
 constexpr int kFinishedEffect = 5093;
 constexpr int kGuidanceEffect = 5068;
-constexpr double kIdleSeconds = 8;
-constexpr double kNoticeSpeed = 200;
+constexpr double kFairyXiulianIdleSeconds = 8;
+constexpr double kFairyXiulianNoticeSpeed = 200;
 constexpr std::array<std::string_view, 3> kNotices{"获得全部收益后，重新开始练功才能继续获得经验",
                                                    "道友练功时，需要一定时间才能获取全部经验",
                                                    "提前结束练功会获得已得到的奖励，不会造成损失"};
@@ -52,7 +52,7 @@ bool away() {
 }
 
 // What a cell shows of an occupied slot.
-struct Cell {
+struct FairyXiulianCell {
     Slot slot;
     std::int64_t stepsBefore = 0;
     Weak<Widget> node;
@@ -125,7 +125,7 @@ class UnitFairyXiuLian : public View<> {
             }
         }
         const std::optional<std::int64_t> left = homeland.getFairyLeftTimes();
-        _guidanceCount = std::min(left.value_or(0), model<NumberModel>().getCurCountByType(kGuidanceTries));
+        _guidanceCount = std::min(left.value_or(0), model<NumberModel>().getCurCountByType(kFairyXiulianGuidanceTries));
         widget("pnlPerson").removeAllChildren();
         _figure = nullptr;
         Widget& list = widget("pnlList");
@@ -197,10 +197,10 @@ class UnitFairyXiuLian : public View<> {
         const std::int64_t stamp = model<XuanJingModel>().getNowFairyTime().value_or(now);
         const TrainExpRow* row = model<XuanJingModel>().getDirectDataByLv();
         _secondsLeft[idx] = kTrainSeconds - (now - slot.trainTime.orElse(now));
-        Cell& shown = _cells[idx] =
-            Cell{.slot = slot,
-                 .stepsBefore = stepsBeforeStamp(slot.trainTime.orElse(now), stamp, row ? row->expInterval : 0),
-                 .node = cell};
+        FairyXiulianCell& shown = _cells[idx] = FairyXiulianCell{
+            .slot = slot,
+            .stepsBefore = stepsBeforeStamp(slot.trainTime.orElse(now), stamp, row ? row->expInterval : 0),
+            .node = cell};
         drawExp(shown);
         onClick(cell, "btnBreak", [this, idx] { stop(idx); });
         onClick(cell, "btnFinish", [this, idx] { finish(idx); });
@@ -209,7 +209,7 @@ class UnitFairyXiuLian : public View<> {
         if (away()) {
             if (_selectionPending) {
                 select(idx);
-                timerRepeats(kIdleSeconds, "showModAction", [this] { idleAction(); });
+                timerRepeats(kFairyXiulianIdleSeconds, "showModAction", [this] { idleAction(); });
             }
             return;
         }
@@ -219,19 +219,19 @@ class UnitFairyXiuLian : public View<> {
         }
         if (_firstBuild && _selectionPending) {
             select(idx);
-            timerRepeats(kIdleSeconds, "showModAction", [this] { idleAction(); });
+            timerRepeats(kFairyXiulianIdleSeconds, "showModAction", [this] { idleAction(); });
         }
         if (_pickerSlot == idx) select(idx);
     }
 
-    double accrued(const Cell& cell) const {
+    double accrued(const FairyXiulianCell& cell) const {
         const TrainExpRow* row = model<XuanJingModel>().getDirectDataByLv();
         const auto found = _secondsLeft.find(static_cast<int>(*cell.slot.idx));
         const std::int64_t left = found != _secondsLeft.end() ? found->second : 0;
         return row ? accruedExp(left, cell.stepsBefore, row->expInterval, row->getExp) : 0;
     }
 
-    void drawExp(Cell& cell) {
+    void drawExp(FairyXiulianCell& cell) {
         Widget* node = cell.node.get();
         if (!node) return;
         const std::int64_t left = _secondsLeft[static_cast<int>(*cell.slot.idx)];
@@ -385,7 +385,7 @@ class UnitFairyXiuLian : public View<> {
     void finish(int idx) {
         const auto found = _cells.find(idx);
         if (found == _cells.end() || !_endLock.take()) return;
-        const Cell& cell = found->second;
+        const FairyXiulianCell& cell = found->second;
         widget("pnlIconHuaxian").setVisible(false);
         model<XuanJingModel>().saveOldYunYuInfo(*cell.slot.discItemId);
         const double exp =
@@ -416,9 +416,9 @@ class UnitFairyXiuLian : public View<> {
         label.setPosition({screen, strip.getContentSize().height / 2});
         label.setOpacity(0);
         const float distance = width + screen + 10;
-        label.runAction(
-            act::sequence(act::spawn(act::moveBy(distance / kNoticeSpeed, {-distance, 0}), act::fadeIn(0.1)),
-                          act::fadeOut(1), act::call(guard([this, at] { runNotice(at + 1); })), act::removeSelf()));
+        label.runAction(act::sequence(
+            act::spawn(act::moveBy(distance / kFairyXiulianNoticeSpeed, {-distance, 0}), act::fadeIn(0.1)),
+            act::fadeOut(1), act::call(guard([this, at] { runNotice(at + 1); })), act::removeSelf()));
     }
 
     void redraw() override {
@@ -427,7 +427,7 @@ class UnitFairyXiuLian : public View<> {
     }
 
     std::map<int, std::int64_t> _secondsLeft;
-    std::map<int, Cell> _cells;
+    std::map<int, FairyXiulianCell> _cells;
     std::set<int> _guided;
     std::optional<int> _pickerSlot;
     std::optional<int> _stoppedSlot;

@@ -16,14 +16,14 @@
 namespace cloudstep {
 namespace {
 
-using Lotus = M_Nelumbo::Nelumbo;
-constexpr GoodsId kPainting{360003};
+using FairyYunyuLotus = M_Nelumbo::Nelumbo;
+constexpr GoodsId kFairyYunyuPainting{360003};
 
 class UnitFairyYunYu : public View<> {
     void initWidget() override {
-        image("imgPerson").loadTexture(ActivityModel::getDiscipleIcon(kPainting));
+        image("imgPerson").loadTexture(ActivityModel::getDiscipleIcon(kFairyYunyuPainting));
         _rows.create(*this, {.parent = &widget("pnl_view"), .cell = &widget("pnlTiao2"), .interval = 16},
-                     [this](TableViewCell& row, const Lotus& lotus, int) { fill(row, lotus); });
+                     [this](TableViewCell& row, const FairyYunyuLotus& lotus, int) { fill(row, lotus); });
         ctrl<XuanJingCtrl>().getNelumboData();
     }
 
@@ -38,8 +38,8 @@ class UnitFairyYunYu : public View<> {
 
     void listed() {
         const auto& data = model<XuanJingModel>().getNelumboList();
-        _lotuses = data ? *data->nelumboList : std::vector<Lotus>{};
-        std::ranges::stable_sort(_lotuses, {}, [](const Lotus& lotus) { return lotus.breedTime.orElse(0); });
+        _lotuses = data ? *data->nelumboList : std::vector<FairyYunyuLotus>{};
+        std::ranges::stable_sort(_lotuses, {}, [](const FairyYunyuLotus& lotus) { return lotus.breedTime.orElse(0); });
         countRipe();
         timerRepeats(1, "lotusClock", [this] { tick(); });
         widget("imageNoGoods").setVisible(_lotuses.empty());
@@ -49,7 +49,7 @@ class UnitFairyYunYu : public View<> {
     void countRipe() {
         const std::int64_t now = serverTime().getTime();
         _ripe.clear();
-        for (const Lotus& lotus : _lotuses) {
+        for (const FairyYunyuLotus& lotus : _lotuses) {
             if (lotus.breedTime.orElse(0) <= now) _ripe.push_back(lotus);
         }
         text("txtYet").setString(numberText(_ripe.size()));
@@ -61,7 +61,8 @@ class UnitFairyYunYu : public View<> {
         bool ripened = false;
         for (auto& [idx, left] : _left) {
             if (left == 0) continue;
-            const auto lotus = std::ranges::find_if(_lotuses, [idx](const Lotus& one) { return one.idx == idx; });
+            const auto lotus =
+                std::ranges::find_if(_lotuses, [idx](const FairyYunyuLotus& one) { return one.idx == idx; });
             left = lotus == _lotuses.end() ? 0 : std::max<std::int64_t>(0, lotus->breedTime.orElse(0) - now);
             ripened = ripened || left == 0;
         }
@@ -71,7 +72,7 @@ class UnitFairyYunYu : public View<> {
         }
     }
 
-    void fill(TableViewCell& row, const Lotus& lotus) {
+    void fill(TableViewCell& row, const FairyYunyuLotus& lotus) {
         Widget& icon = row.widget("pnlIcon");
         icon.removeAllChildren();
         auto& cell = icon.add<ItemCell>();
@@ -96,16 +97,17 @@ class UnitFairyYunYu : public View<> {
         if (ripe) return;
         time.runAction(act::repeatForever(act::sequence(
             act::delay(1), act::call(guard([this, &time, idx = *lotus.idx] {
-                const auto found = std::ranges::find_if(_lotuses, [idx](const Lotus& one) { return one.idx == idx; });
+                const auto found =
+                    std::ranges::find_if(_lotuses, [idx](const FairyYunyuLotus& one) { return one.idx == idx; });
                 if (found == _lotuses.end()) return;
                 time.setString(lotusCountdown(found->breedTime.orElse(0) - serverTime().getTime()));
             })))));
     }
 
-    std::vector<Lotus> _lotuses;
-    std::vector<Lotus> _ripe;
+    std::vector<FairyYunyuLotus> _lotuses;
+    std::vector<FairyYunyuLotus> _ripe;
     std::map<std::int64_t, std::int64_t> _left;
-    ListOf<Lotus> _rows;
+    ListOf<FairyYunyuLotus> _rows;
 };
 
 }  // namespace

@@ -8,11 +8,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::int64_t kWhole = 10000;
+constexpr std::int64_t kFarmlandShennongWhole = 10000;
 
 // A share in ten-thousandths as a percentage: 10000 is "100", 2550 "25.5".
 std::string shareText(const std::vector<std::int64_t>& shares, size_t place, std::string_view gap) {
-    const std::int64_t share = shares.size() > place ? shares[place] : kWhole;
+    const std::int64_t share = shares.size() > place ? shares[place] : kFarmlandShennongWhole;
     return fillText("可获得$1$2%资源", numberText(static_cast<double>(share) / 100), gap);
 }
 

@@ -17,9 +17,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kGlowEffect = 5126;
+constexpr int kFarmlandShennongPlantGlowEffect = 5126;
 
-std::pair<std::string, int> goodsOf(GoodsId goodsId) {
+std::pair<std::string, int> goodsOfFarmlandShennongPlant(GoodsId goodsId) {
     const GoodsRow* row = config<GoodsRow>().find(goodsId);
     return row ? std::pair{row->name, row->quality} : std::pair{std::string(), 1};
 }
@@ -37,7 +37,7 @@ class PopFarmlandShenNongPlant : public View<> {
         const M_Homeland::SeedFriend& owner = *data.friendData;
         const Plot& plot = *data.godFarm;
         const int quality = static_cast<int>(owner.quality.orElse(1));
-        const auto [seedName, seedQuality] = goodsOf(*plot.seedId);
+        const auto [seedName, seedQuality] = goodsOfFarmlandShennongPlant(*plot.seedId);
         Widget& box = widget("pnlDescBox");
         box.removeAllChildren();
         // The friend chose the name: it is never markup.
@@ -84,11 +84,11 @@ class PopFarmlandShenNongPlant : public View<> {
         figure.setPosition(area.getContentSize().at({0.5F, 0.2F}));
         figure.setScale(seed->scale * 1.2F);
         figure.play(ripe ? "step_3" : sprout ? "step_1" : "step_2", true);
-        auto& glow = area.add<Effect>(SpineId(kGlowEffect), false);
+        auto& glow = area.add<Effect>(SpineId(kFarmlandShennongPlantGlowEffect), false);
         glow.setPosition(area.getContentSize().at({0.5F, 0.7F}));
         glow.setScale(1.2F);
         glow.play("effect", true);
-        const auto [crop, cropQuality] = goodsOf(seed->matureReward.goodsId);
+        const auto [crop, cropQuality] = goodsOfFarmlandShennongPlant(seed->matureReward.goodsId);
         Text& cropName = text("txtCropName");
         cropName.setString(crop);
         cropName.setTextColor(getColorByQuality(cropQuality));

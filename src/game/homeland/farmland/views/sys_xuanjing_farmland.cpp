@@ -38,12 +38,12 @@ using FarmLandConst::STAGE;
 constexpr std::string_view kDir = "res/csbimages/farmland/";
 constexpr int kPlantGlowEffect = 5126;
 constexpr int kActionEffect = 5101;
-constexpr int kCloudEffect = 5219;
+constexpr int kXuanjingFarmlandCloudEffect = 5219;
 constexpr int kHarvestSound = 6009;
 constexpr int kHelpSound = 6047;
-constexpr size_t kMostHeads = 5;
-constexpr float kHeadSize = 110;
-constexpr float kHeadGap = 30;
+constexpr size_t kXuanjingFarmlandMostHeads = 5;
+constexpr float kXuanjingFarmlandHeadSize = 110;
+constexpr float kXuanjingFarmlandHeadGap = 30;
 constexpr float kSidebarDrop = 200;
 // The sidebar's handle waits at the right edge at this share of the field's height, below the plots, which stand at
 // shares of it too, and above the god farm's button.
@@ -97,7 +97,7 @@ class SysFramLand : public View<FarmlandArgs> {
         placePlots();
         timerRepeats(1, "countdown", [this] { tick(false); });
         readTries();
-        if (args().isPlayEffect) playEffect(kCloudEffect, {.parent = &getUiNode()});
+        if (args().isPlayEffect) playEffect(kXuanjingFarmlandCloudEffect, {.parent = &getUiNode()});
         createUnitView(unit_juxian_dispatch, widget("nodeDispatch"), {.speciality = 1});
         // Harvests that a closing screen will never send leave the run, which shows what it gained so far.
         FarmLandCtr& farmland = ctrl<FarmLandCtr>();
@@ -538,17 +538,19 @@ class SysFramLand : public View<FarmlandArgs> {
             const auto ofType = model<XuanJingModel>().getFriendEventList(type);
             if (ofType) shown.insert(shown.end(), ofType->begin(), ofType->end());
         }
-        if (shown.size() > kMostHeads) shown.resize(kMostHeads);
+        if (shown.size() > kXuanjingFarmlandMostHeads) shown.resize(kXuanjingFarmlandMostHeads);
         const float room = row.getContentSize().width;
         const float count = static_cast<float>(shown.size());
-        const float gap = count > 1 ? std::min(kHeadGap, (room - count * kHeadSize) / (count - 1)) : 0;
-        float x = kHeadSize / 2;
+        const float gap =
+            count > 1 ? std::min(kXuanjingFarmlandHeadGap, (room - count * kXuanjingFarmlandHeadSize) / (count - 1))
+                      : 0;
+        float x = kXuanjingFarmlandHeadSize / 2;
         for (const FriendEvent& event : shown) {
             auto& head = row.add<Widget>();
             head.setPosition({x, row.getContentSize().height / 2});
-            x += kHeadSize + gap;
+            x += kXuanjingFarmlandHeadSize + gap;
             head.setName(fmt::format("friendEventHead{}", *event.eventId));
-            head.setContentSize({kHeadSize, kHeadSize});
+            head.setContentSize({kXuanjingFarmlandHeadSize, kXuanjingFarmlandHeadSize});
             auto& face = head.add<HeadCell>();
             face.setPosition(head.getContentSize().at({0.5F, 0.5F}));
             face.updateData({.iconId = event.roleInfo->icon.orElse(0),

@@ -13,7 +13,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t kPerRow = 5;
+constexpr size_t kGhostRewardPerRow = 5;
 
 class PopGhostReward : public View<GhostRewardArgs> {
     void initWidget() override {
@@ -23,9 +23,9 @@ class PopGhostReward : public View<GhostRewardArgs> {
         const std::vector<SpectrumReward> rewards = GhostModel::getActivityReward(args().id);
         Widget* row = nullptr;
         for (size_t at = 0; at < rewards.size(); ++at) {
-            if (at % kPerRow == 0) row = &list.pushBackClone(rowTemplate);
+            if (at % kGhostRewardPerRow == 0) row = &list.pushBackClone(rowTemplate);
             row->setVisible(true);
-            Widget& cell = row->get(fmt::format("imgGoods{}", at % kPerRow + 1));
+            Widget& cell = row->get(fmt::format("imgGoods{}", at % kGhostRewardPerRow + 1));
             cell.setVisible(true);
             Widget& box = cell.get("pnlCell");
             box.add<ItemCell>(ItemCellData{.goodsId = rewards[at].goodsId, .amount = rewards[at].count})
@@ -35,7 +35,7 @@ class PopGhostReward : public View<GhostRewardArgs> {
             name.setTextColor(QualityNoOutlineColor(rewards[at].quality));
         }
         // A single row spreads its goods evenly across it, its empty cells hidden, and nothing scrolls.
-        if (rewards.size() <= kPerRow) {
+        if (rewards.size() <= kGhostRewardPerRow) {
             list.setBounceEnabled(false);
             list.setTouchEnabled(false);
         }

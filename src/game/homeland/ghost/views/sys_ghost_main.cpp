@@ -22,10 +22,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kSlots = 12;
-constexpr SystemId kHelp{1061};
+constexpr int kGhostMainSlots = 12;
+constexpr SystemId kGhostMainHelp{1061};
 
-enum class State { notOpen = 1, waiting, catching, over };
+enum class GhostMainState { notOpen = 1, waiting, catching, over };
 
 std::string triesText(Amount most) {
     const NumberType counter = GhostModel::getGhostNumberId();
@@ -43,7 +43,7 @@ class SysGhostMain : public View<GhostMainArgs> {
     void initEventFunc() override {
         refreshOn(model<GhostModel>().EVENT_GHOST_UPDATA);
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this] { writeTries(); });
-        for (int slot = 1; slot <= kSlots; ++slot) {
+        for (int slot = 1; slot <= kGhostMainSlots; ++slot) {
             Widget& item = widget(fmt::format("pnlItem{}", slot));
             item.onTouch(guard([this, slot, &item](const TouchEvent& touch) {
                 if (touch.began()) item.setScale(0.9F);
@@ -53,7 +53,7 @@ class SysGhostMain : public View<GhostMainArgs> {
             }));
         }
         onClick("btnLing", [] { viewMgr().showUI(sys_ghost_spectrum); });
-        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kGhostMainHelp}); });
         onClick("btnClose", [this] { leave(); });
     }
 
@@ -72,24 +72,24 @@ class SysGhostMain : public View<GhostMainArgs> {
     }
 
     // A day that is over says so, although the end of the day also ends the event's active flag.
-    State state() const {
+    GhostMainState state() const {
         const GhostModel& ghosts = model<GhostModel>();
-        if (ghosts.isRoundEnd()) return State::over;
-        if (!ghosts.isGhostPreviewTime()) return State::notOpen;
-        return ghosts.isOpenGhost() ? State::catching : State::waiting;
+        if (ghosts.isRoundEnd()) return GhostMainState::over;
+        if (!ghosts.isGhostPreviewTime()) return GhostMainState::notOpen;
+        return ghosts.isOpenGhost() ? GhostMainState::catching : GhostMainState::waiting;
     }
 
     void showState() {
-        const State now = state();
-        const bool closed = now == State::notOpen || now == State::over;
+        const GhostMainState now = state();
+        const bool closed = now == GhostMainState::notOpen || now == GhostMainState::over;
         widget("imgNo1").setVisible(closed);
-        if (closed) text("txtNo").setString(now == State::over ? "活动已结束" : "活动暂未开启");
-        widget("pnlMiddle").setVisible(now == State::catching);
-        widget("pnlDown").setVisible(now == State::waiting || now == State::catching);
-        widget("imgFontDes").setVisible(now == State::waiting);
-        widget("imgTitleBg").setVisible(now == State::catching);
-        widget("pnlSkill").setVisible(now == State::catching);
-        if (now == State::catching) {
+        if (closed) text("txtNo").setString(now == GhostMainState::over ? "活动已结束" : "活动暂未开启");
+        widget("pnlMiddle").setVisible(now == GhostMainState::catching);
+        widget("pnlDown").setVisible(now == GhostMainState::waiting || now == GhostMainState::catching);
+        widget("imgFontDes").setVisible(now == GhostMainState::waiting);
+        widget("imgTitleBg").setVisible(now == GhostMainState::catching);
+        widget("pnlSkill").setVisible(now == GhostMainState::catching);
+        if (now == GhostMainState::catching) {
             timerRepeats(
                 1, "countdown", [this] { tickCountdown(); }, 0, true);
         } else {
@@ -117,7 +117,7 @@ class SysGhostMain : public View<GhostMainArgs> {
     }
 
     void fillSlots() {
-        for (int slot = 1; slot <= kSlots; ++slot) {
+        for (int slot = 1; slot <= kGhostMainSlots; ++slot) {
             Widget& item = widget(fmt::format("pnlItem{}", slot));
             const std::optional<GhostRecord> ghost = model<GhostModel>().getGhostIdData(slot);
             item.setVisible(ghost.has_value());

@@ -17,18 +17,18 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTabs = 4;
-constexpr int kTabEffect = 5370;
+constexpr int kGhostSpectrumTabs = 4;
+constexpr int kGhostSpectrumTabEffect = 5370;
 constexpr float kRaise = 12;
 constexpr SystemId kSpectrumHelp{1062};
 
 class SysGhostSpectrum : public View<> {
     void initWidget() override {
-        for (int tab = 1; tab <= kTabs; ++tab) {
+        for (int tab = 1; tab <= kGhostSpectrumTabs; ++tab) {
             Widget& button = tabOf(tab);
             _tabHome[tab - 1] = button.getPositionY();
             button.get("imgSelect").setVisible(false);
-            Effect& glow = playEffect(kTabEffect, {.parent = &button, .loop = true});
+            Effect& glow = playEffect(kGhostSpectrumTabEffect, {.parent = &button, .loop = true});
             glow.setName("tabEffect");
         }
         select(1);
@@ -36,7 +36,7 @@ class SysGhostSpectrum : public View<> {
     }
 
     void initEventFunc() override {
-        for (int tab = 1; tab <= kTabs; ++tab) {
+        for (int tab = 1; tab <= kGhostSpectrumTabs; ++tab) {
             tabOf(tab).onTouch(guard([this, tab](const TouchEvent& touch) {
                 if (touch.ended()) select(tab);
             }));
@@ -109,7 +109,7 @@ class SysGhostSpectrum : public View<> {
 
     // A tab's number is its complete sets; its glow shows while all twelve are held.
     void writeTabNumbers() {
-        for (int tab = 1; tab <= kTabs; ++tab) {
+        for (int tab = 1; tab <= kGhostSpectrumTabs; ++tab) {
             const int tabQuality = GhostConst::kTabQualities[static_cast<size_t>(tab - 1)];
             const Amount sets = model<GhostModel>().getTitleGoodNum(tabQuality);
             text(fmt::format("txtNum{}", tab)).setString(sets > 0 ? fmt::format("{}", sets) : std::string());
@@ -118,7 +118,7 @@ class SysGhostSpectrum : public View<> {
     }
 
     int _tab = 1;
-    std::array<float, kTabs> _tabHome{};
+    std::array<float, kGhostSpectrumTabs> _tabHome{};
     PressLock _activateLock{*this, "activate", 1};
 };
 

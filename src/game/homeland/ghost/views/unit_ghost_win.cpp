@@ -15,7 +15,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kPitch = 110;
+constexpr float kGhostWinPitch = 110;
 
 class UnitGhostWin : public View<> {
     void onEnter() override {
@@ -42,15 +42,15 @@ class UnitGhostWin : public View<> {
         Widget& row = widget("pnlGood");
         row.removeAllChildren();
         const float middle = row.getContentSize().width / 2;
-        const float first = middle - kPitch * static_cast<float>(rewards.size() - 1) / 2;
+        const float first = middle - kGhostWinPitch * static_cast<float>(rewards.size() - 1) / 2;
         for (size_t at = 0; at < rewards.size(); ++at) {
             auto& cell = row.add<ItemCell>(ItemCellData{.goodsId = rewards[at].goodsId, .amount = rewards[at].amount});
             cell.setNumberString(fillText("x$1", rewards[at].amount));
-            cell.setPosition({first + kPitch * static_cast<float>(at), row.getContentSize().height / 2 + 20});
+            cell.setPosition({first + kGhostWinPitch * static_cast<float>(at), row.getContentSize().height / 2 + 20});
             auto& name = row.add<Text>();
             name.setString(getGoodsName(rewards[at].goodsId));
             name.setFontSize(20);
-            name.setPosition({first + kPitch * static_cast<float>(at), 20});
+            name.setPosition({first + kGhostWinPitch * static_cast<float>(at), 20});
         }
     }
 };

@@ -18,24 +18,24 @@ namespace cloudstep {
 namespace {
 
 // Where the ghosts stand, by their place in the homeland's list; the fourth and twelfth share a spot.
-constexpr std::array<Vec2, 15> kSpots{{{472, 280},
-                                       {1200, 800},
-                                       {472, 1230},
-                                       {1000, 800},
-                                       {600, 600},
-                                       {600, 800},
-                                       {600, 1200},
-                                       {800, 600},
-                                       {800, 800},
-                                       {800, 1200},
-                                       {1000, 600},
-                                       {1000, 800},
-                                       {1000, 1200},
-                                       {1200, 600},
-                                       {1200, 1200}}};
+constexpr std::array<Vec2, 15> kXuanjingGhostsSpots{{{472, 280},
+                                                     {1200, 800},
+                                                     {472, 1230},
+                                                     {1000, 800},
+                                                     {600, 600},
+                                                     {600, 800},
+                                                     {600, 1200},
+                                                     {800, 600},
+                                                     {800, 800},
+                                                     {800, 1200},
+                                                     {1000, 600},
+                                                     {1000, 800},
+                                                     {1000, 1200},
+                                                     {1200, 600},
+                                                     {1200, 1200}}};
 constexpr size_t kGuideSpot = 14;
 
-bool isSteadyTap(const TouchEvent& touch) {
+bool isSteadyTapXuanjingGhosts(const TouchEvent& touch) {
     const Vec2 travel = touch.travel();
     return std::abs(travel.x) <= Widget::kDragLimit && std::abs(travel.y) <= Widget::kDragLimit;
 }
@@ -63,7 +63,7 @@ class UnitXuanJingGhosts : public View<> {
         for (size_t at = 0; at < monsters->size(); ++at) {
             const M_Homeland::Monster& monster = (*monsters)[at];
             if (monster.isDead.orElse(false)) continue;
-            if (at >= kSpots.size()) {
+            if (at >= kXuanjingGhostsSpots.size()) {
                 log4ui.warn("玄境邪灵{}没有位置", at + 1);
                 continue;
             }
@@ -72,12 +72,12 @@ class UnitXuanJingGhosts : public View<> {
             button.setName(guided ? "guideTagBtn" : fmt::format("ghost{}", at + 1));
             button.setContentSize({78, 72});
             button.setScale(2);
-            button.setPosition(kSpots[guided ? kGuideSpot : at]);
+            button.setPosition(kXuanjingGhostsSpots[guided ? kGuideSpot : at]);
             if (icon) button.loadTextureNormal(iconMgr::getGhostIconPath(*icon));
             const int index = static_cast<int>(monster.index.orElse(0));
             button.setSwallowTouches(false);
             button.onTouch(guard([this, index, idx, owner](const TouchEvent& touch) {
-                if (touch.ended() && isSteadyTap(touch)) fight(index, idx, owner);
+                if (touch.ended() && isSteadyTapXuanjingGhosts(touch)) fight(index, idx, owner);
             }));
         }
     }

@@ -21,15 +21,15 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kFigures = 7;
+constexpr int kDadianFigures = 7;
 constexpr int kHallEffect = 5288;
-constexpr double kIdleSeconds = 8;
-constexpr size_t kMostHeads = 5;
-constexpr float kHeadSize = 110;
-constexpr float kHeadGap = 30;
+constexpr double kDadianIdleSeconds = 8;
+constexpr size_t kDadianMostHeads = 5;
+constexpr float kDadianHeadSize = 110;
+constexpr float kDadianHeadGap = 30;
 
 // Where each figure stands, the leader in front; those at the back stand clear of the friends' tab at the right edge.
-constexpr std::array<Vec2, kFigures> kStands{
+constexpr std::array<Vec2, kDadianFigures> kStands{
     {{360, 300}, {200, 400}, {520, 400}, {140, 510}, {580, 510}, {260, 600}, {460, 600}}};
 
 struct Figure {
@@ -45,7 +45,7 @@ class SysDadian : public View<> {
         const bool away = model<XuanJingModel>().getXjFriendTag();
         if (!away) ctrl<XuanJingCtrl>().reqFriendEvents();
         createUnitView(unit_xuanjing_friend, widget("nodeFriend"));
-        for (int place = 1; place <= kFigures; ++place) {
+        for (int place = 1; place <= kDadianFigures; ++place) {
             Widget& node = widget(fmt::format("roleNode_{}", place));
             node.setPosition(kStands[static_cast<size_t>(place - 1)]);
             node.setLocalZOrder(place > 1 ? 1000 - static_cast<int>(node.getPositionY()) : 1000);
@@ -61,7 +61,7 @@ class SysDadian : public View<> {
             fillOwn();
         }
         ctrl<XuanJingCtrl>().reqFriendList();
-        timerRepeats(kIdleSeconds, "idle", [this] { idleAction(); });
+        timerRepeats(kDadianIdleSeconds, "idle", [this] { idleAction(); });
     }
 
     void initEventFunc() override {
@@ -89,7 +89,7 @@ class SysDadian : public View<> {
     void fillOwn() {
         const std::vector<LineupGrid>& grids = model<LineupModel>().grids();
         _inUse = 0;
-        for (int place = 1; place <= kFigures; ++place) {
+        for (int place = 1; place <= kDadianFigures; ++place) {
             const LineupGrid* grid = place <= std::ssize(grids) ? &grids[static_cast<size_t>(place - 1)] : nullptr;
             const Item* item =
                 grid && grid->discItemId.has() ? model<BagModel>().getGoodsInfoByItemId(*grid->discItemId) : nullptr;
@@ -109,7 +109,7 @@ class SysDadian : public View<> {
         _inUse = 0;
         const std::optional<GoodsId> visitable =
             hall->canVisitDisc.has() ? std::optional(*hall->canVisitDisc) : std::nullopt;
-        for (int place = 1; place <= kFigures; ++place) {
+        for (int place = 1; place <= kDadianFigures; ++place) {
             const auto entry = std::ranges::find_if(
                 *hall->list, [place](const M_Homeland::HallGrid& grid) { return grid.idx == place; });
             if (entry == hall->list->end()) {
@@ -234,14 +234,14 @@ class SysDadian : public View<> {
         std::vector<FriendEvent> shown = model<XuanJingModel>()
                                              .getFriendEventList(XuanJingConst::RecordType::VISIT)
                                              .value_or(std::vector<FriendEvent>{});
-        if (shown.size() > kMostHeads) shown.resize(kMostHeads);
-        float x = kHeadSize / 2;
+        if (shown.size() > kDadianMostHeads) shown.resize(kDadianMostHeads);
+        float x = kDadianHeadSize / 2;
         for (const FriendEvent& event : shown) {
             auto& head = row.add<Widget>();
             head.setName(fmt::format("friendEventHead{}", *event.eventId));
-            head.setContentSize({kHeadSize, kHeadSize});
+            head.setContentSize({kDadianHeadSize, kDadianHeadSize});
             head.setPosition({x, row.getContentSize().height / 2});
-            x += kHeadSize + kHeadGap;
+            x += kDadianHeadSize + kDadianHeadGap;
             auto& face = head.add<HeadCell>();
             face.setPosition(head.getContentSize().at({0.5F, 0.5F}));
             face.updateData({.iconId = event.roleInfo->icon.orElse(0), .quality = event.roleInfo->quality.orElse(1)});
@@ -251,7 +251,7 @@ class SysDadian : public View<> {
         }
     }
 
-    std::array<Figure, kFigures> _figures;
+    std::array<Figure, kDadianFigures> _figures;
     Weak<HeadCell> _head;
     int _inUse = 0;
 };

@@ -17,7 +17,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPerRow = 5;
+constexpr int kJuxianIllustartedPerRow = 5;
 
 struct Reveal {
     int card;
@@ -39,7 +39,8 @@ class PopJuxianIllustrated : public View<> {
         ctrl<JuXiaCtrl>().getMercenaryData();
         _entries = model<JuXianModel>().getDisConf();
         _grid.createGrid(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 8}, "pnlItem",
-                         kPerRow, [this](Widget& slot, const size_t& index, int) { fillEntry(slot, index); });
+                         kJuxianIllustartedPerRow,
+                         [this](Widget& slot, const size_t& index, int) { fillEntry(slot, index); });
         std::vector<size_t> indices(_entries.size());
         for (size_t index = 0; index < indices.size(); ++index) indices[index] = index;
         _grid.set(indices);

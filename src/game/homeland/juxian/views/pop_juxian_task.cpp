@@ -23,7 +23,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRewardCells = 3;
+constexpr int kJuxianTaskRewardCells = 3;
 
 class PopJuXianTask : public View<> {
     void initWidget() override {
@@ -64,7 +64,7 @@ class PopJuXianTask : public View<> {
         const std::int64_t taskId = task.taskId.orElse(0);
         const TaskConditionRow* condition = config<TaskConditionRow>().find(static_cast<int>(taskId));
         const GoodsAmounts rewards = condition ? condition->reward : GoodsAmounts();
-        for (int slot = 1; slot <= kRewardCells; ++slot) {
+        for (int slot = 1; slot <= kJuxianTaskRewardCells; ++slot) {
             auto& cell = row.get<ItemCell>(fmt::format("cell{}", slot));
             const bool shown = slot <= std::ssize(rewards);
             cell.setVisible(shown);

@@ -28,13 +28,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kBossEffect = 5364;
-constexpr int kTabs = 3;
+constexpr int kKillstarMainBossEffect = 5364;
+constexpr int kKillstarMainTabs = 3;
 constexpr int kRuleRows = 8;
-constexpr float kDropPitch = 90;
-constexpr SystemId kHelp{1063};
+constexpr float kKillstarMainDropPitch = 90;
+constexpr SystemId kKillstarMainHelp{1063};
 
-enum class State { began = 1, preview, over };
+enum class KillstarMainState { began = 1, preview, over };
 
 HTMLLabel& richIn(Widget& holder, const std::string& markup, float fontSize, float width = 0) {
     holder.removeAllChildren();
@@ -48,15 +48,15 @@ class SysKillstarMain : public View<KillstarMainArgs> {
         const KillstarModel& boss = model<KillstarModel>();
         _tipKind = boss.isPrevueKillstar();
         if (boss.isCurrencyKillstar()) {
-            if (!boss.isBeganKillStar()) _state = State::preview;
+            if (!boss.isBeganKillStar()) _state = KillstarMainState::preview;
         } else if (!boss.isBeganKillStar()) {
-            _state = State::over;
+            _state = KillstarMainState::over;
         }
-        if (_state == State::preview && boss.isNightBeganAndOver()) {
-            _state = State::over;
+        if (_state == KillstarMainState::preview && boss.isNightBeganAndOver()) {
+            _state = KillstarMainState::over;
             text("txtNoEvent").setString("活动已结束！");
         }
-        _overAtEntry = _state != State::began;
+        _overAtEntry = _state != KillstarMainState::began;
         _rowTemplate = widget("pnlRoleRow");
         _guildTemplate = widget("pnlGuildRow");
         _recordTemplate = widget("pnlRecordRow");
@@ -66,13 +66,13 @@ class SysKillstarMain : public View<KillstarMainArgs> {
     }
 
     void initEventFunc() override {
-        for (int tab = 1; tab <= kTabs; ++tab) {
+        for (int tab = 1; tab <= kKillstarMainTabs; ++tab) {
             onClick(fmt::format("btnTab{}", tab), [this, tab] { selectTab(tab); });
         }
         onClick("btnClose", [this] { leave(); });
         onClick("btnDamageRanking", [] { viewMgr().showUI(pop_killstar_hurt_rank); });
         onClick("btnOtherXuanJing", [this] { visit(); });
-        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kKillstarMainHelp}); });
     }
 
     void active(bool show) override {
@@ -84,14 +84,14 @@ class SysKillstarMain : public View<KillstarMainArgs> {
     }
 
     void display() {
-        const bool began = _state == State::began;
+        const bool began = _state == KillstarMainState::began;
         widget("pnlTop").setVisible(began);
         // With no boss to show, its room goes to the lists and the rules.
-        widget("pnlBoss").setVisible(_state != State::over);
+        widget("pnlBoss").setVisible(_state != KillstarMainState::over);
         widget("nodeBoss").setVisible(began);
         widget("btnOtherXuanJing").setVisible(began);
-        widget("pnlRules").setVisible(_state == State::over);
-        widget("imgPreview").setVisible(_state == State::preview);
+        widget("pnlRules").setVisible(_state == KillstarMainState::over);
+        widget("imgPreview").setVisible(_state == KillstarMainState::preview);
         widget("imgCost").setVisible(false);
         widget("lblTries").setVisible(false);
         Widget& cooldown = widget("pnlCooldown");
@@ -103,7 +103,7 @@ class SysKillstarMain : public View<KillstarMainArgs> {
         showOwner();
         if (!_bossPlaying) {
             const int look = _record && _record->levelId.has() ? bossLook() : 1;
-            playEffect(kBossEffect,
+            playEffect(kKillstarMainBossEffect,
                        {.parent = &widget("nodeBoss"), .loop = true, .animation = fmt::format("effect_{}", look)});
             _bossPlaying = true;
         }
@@ -150,7 +150,7 @@ class SysKillstarMain : public View<KillstarMainArgs> {
     }
 
     void showOpenTip() {
-        const bool over = _state == State::over;
+        const bool over = _state == KillstarMainState::over;
         widget("pnlOpenTip").setVisible(over);
         widget("txtTipLine2").setVisible(over && _tipKind == 2);
         if (!over) return;
@@ -196,7 +196,7 @@ class SysKillstarMain : public View<KillstarMainArgs> {
         cancelTimer("escape");
         cancelTimer("poll");
         viewMgr().closePermanentView(pop_killstar_countdown.name);
-        _state = State::over;
+        _state = KillstarMainState::over;
         _tipKind = model<KillstarModel>().isPrevueKillstar();
         display();
     }
@@ -231,13 +231,13 @@ class SysKillstarMain : public View<KillstarMainArgs> {
             for (const char* list : {"listRole", "listGuild", "listRecord"}) child<ListView>(list).removeAllItems();
             return;
         }
-        for (int other = 1; other <= kTabs; ++other) {
+        for (int other = 1; other <= kKillstarMainTabs; ++other) {
             Button& button = this->button(fmt::format("btnTab{}", other));
             button.setEnabled(other != tab);
             button.setBright(other != tab);
         }
-        static constexpr std::array<const char*, kTabs> lists{"listRole", "listGuild", "listRecord"};
-        for (int other = 1; other <= kTabs; ++other)
+        static constexpr std::array<const char*, kKillstarMainTabs> lists{"listRole", "listGuild", "listRecord"};
+        for (int other = 1; other <= kKillstarMainTabs; ++other)
             widget(lists[static_cast<size_t>(other - 1)]).setVisible(other == tab);
         widget("imgListHead").setVisible(tab != 3);
         _tab = tab;
@@ -313,11 +313,12 @@ class SysKillstarMain : public View<KillstarMainArgs> {
         const KillstarConfRow* night = config<KillstarConfRow>().find(1);
         if (!night) return;
         const float middle = row.getContentSize().width / 2;
-        const float first = middle - kDropPitch * static_cast<float>(night->impDrops.size() - 1) / 2;
+        const float first = middle - kKillstarMainDropPitch * static_cast<float>(night->impDrops.size() - 1) / 2;
         for (size_t at = 0; at < night->impDrops.size(); ++at) {
             auto& cell = row.add<ItemCell>(ItemCellData{.goodsId = night->impDrops[at], .amount = 1});
             cell.setScale(0.8F);
-            cell.setPosition({first + kDropPitch * static_cast<float>(at), row.getContentSize().height / 2});
+            cell.setPosition(
+                {first + kKillstarMainDropPitch * static_cast<float>(at), row.getContentSize().height / 2});
         }
     }
 
@@ -356,7 +357,7 @@ class SysKillstarMain : public View<KillstarMainArgs> {
         viewMgr().updateData(sys_xuanjing.name, HomelandKind::init);
     }
 
-    State _state = State::began;
+    KillstarMainState _state = KillstarMainState::began;
     int _tipKind = 1;
     bool _overAtEntry = false;
     bool _bossPlaying = false;

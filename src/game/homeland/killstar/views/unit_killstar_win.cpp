@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kPitch = 110;
+constexpr float kKillstarWinPitch = 110;
 
 void centredLine(Widget& holder, const std::string& markup) {
     holder.removeAllChildren();
@@ -41,14 +41,15 @@ class UnitKillstarWin : public View<> {
         Widget& row = widget("pnlReward");
         row.removeAllChildren();
         const GoodsAmounts& rewards = model<KillstarModel>().getBattleRewards();
-        const float first = row.getContentSize().width / 2 - kPitch * static_cast<float>(rewards.size() - 1) / 2;
+        const float first =
+            row.getContentSize().width / 2 - kKillstarWinPitch * static_cast<float>(rewards.size() - 1) / 2;
         for (size_t at = 0; at < rewards.size(); ++at) {
             Widget& slot = widget("pnlGoodsItem").cloneInto(row);
             slot.setName("pnlGoods");
             slot.setVisible(true);
             slot.get<ItemCell>("cell").show(rewards[at]);
             slot.get("imgDouble").setVisible(false);
-            slot.setPosition({first + kPitch * static_cast<float>(at), row.getContentSize().height / 2});
+            slot.setPosition({first + kKillstarWinPitch * static_cast<float>(at), row.getContentSize().height / 2});
         }
     }
 };

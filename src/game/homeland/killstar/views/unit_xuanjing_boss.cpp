@@ -33,13 +33,13 @@ bool sameDealer(const M_Homeland::KillStarLine& one, const M_Homeland::KillStarL
 }
 
 // The player's own line: a default name, which every nameless role of a sex bears, tells no one apart.
-bool isOwnLine(const M_Homeland::KillStarLine& line) {
+bool isOwnLineXuanjingBoss(const M_Homeland::KillStarLine& line) {
     const RoleModel& role = model<RoleModel>();
     if (line.roleId.has()) return *line.roleId == role.getRoleId();
     return !line.data->empty() && !isDefaultRoleName(line.data->front()) && line.data->front() == role.getName();
 }
 
-bool isSteadyTap(const TouchEvent& touch) {
+bool isSteadyTapXuanjingBoss(const TouchEvent& touch) {
     const Vec2 travel = touch.travel();
     return std::abs(travel.x) <= Widget::kDragLimit && std::abs(travel.y) <= Widget::kDragLimit;
 }
@@ -59,7 +59,7 @@ class UnitXuanJingBoss : public View<> {
         Widget& inner = widget("imgBoss").get("btnKillstar");
         inner.setSwallowTouches(false);
         inner.onTouch(guard([this](const TouchEvent& touch) {
-            if (touch.ended() && isSteadyTap(touch)) challenge();
+            if (touch.ended() && isSteadyTapXuanjingBoss(touch)) challenge();
         }));
     }
 
@@ -93,7 +93,7 @@ class UnitXuanJingBoss : public View<> {
         const M_Homeland::KillStarLine line = _queue->front();
         _queue->pop_front();
         const std::vector<std::string>& data = *line.data;
-        if (data.size() < 3 || isOwnLine(line)) return;
+        if (data.size() < 3 || isOwnLineXuanjingBoss(line)) return;
         Widget& boss = widget("imgBoss");
         Widget& drift = _floatTemplate->cloneInto(boss);
         drift.setVisible(true);

@@ -11,11 +11,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kSuccessEffect = 5299;
+constexpr int kGodSuccessSuccessEffect = 5299;
 
 class PopGodSuccess : public View<GodSuccessArgs> {
     void initWidget() override {
-        playThenLoop(widget("imgBg"), kSuccessEffect);
+        playThenLoop(widget("imgBg"), kGodSuccessSuccessEffect);
         const GoodsId goodsId = args().goodsId;
         const int quality = model<BagModel>().getGoodsQuality(goodsId);
         image("imgDisciple").loadTexture(getDisciplePainting(goodsId));

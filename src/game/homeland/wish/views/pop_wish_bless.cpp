@@ -7,8 +7,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPerRow = 3;
-constexpr float kRowHeight = 70;
+constexpr int kWishBlessPerRow = 3;
+constexpr float kWishBlessRowHeight = 70;
 
 class PopWishBless : public View<> {
     void initWidget() override {
@@ -19,9 +19,9 @@ class PopWishBless : public View<> {
         const std::vector<const BlessConfRow*> words = WishModel::getBlessConf();
         const float width = templ.getContentSize().width;
         const float room = list.getContentSize().width;
-        const float gap = std::max(0.0F, (room - kPerRow * width) / (kPerRow + 1));
-        const auto rows = static_cast<int>((words.size() + kPerRow - 1) / kPerRow);
-        list.setContentSize({room, std::max(list.getContentSize().height, rows * kRowHeight)});
+        const float gap = std::max(0.0F, (room - kWishBlessPerRow * width) / (kWishBlessPerRow + 1));
+        const auto rows = static_cast<int>((words.size() + kWishBlessPerRow - 1) / kWishBlessPerRow);
+        list.setContentSize({room, std::max(list.getContentSize().height, rows * kWishBlessRowHeight)});
         const float top = list.getContentSize().height;
         for (size_t place = 0; place < words.size(); ++place) {
             const BlessConfRow& row = *words[place];
@@ -29,9 +29,9 @@ class PopWishBless : public View<> {
             button.setName(fmt::format("pnlItem{}", row.id));
             button.setVisible(true);
             button.setAnchorPoint({0.5F, 0.5F});
-            const auto column = static_cast<float>(place % kPerRow);
-            const auto line = static_cast<float>(place / kPerRow);
-            button.setPosition({gap + width / 2 + column * (width + gap), top - kRowHeight * (line + 0.5F)});
+            const auto column = static_cast<float>(place % kWishBlessPerRow);
+            const auto line = static_cast<float>(place / kWishBlessPerRow);
+            button.setPosition({gap + width / 2 + column * (width + gap), top - kWishBlessRowHeight * (line + 0.5F)});
             text(button, "txtDes").setString(row.name);
             onClick(button, [this, blessId = row.id] { bless(blessId); });
         }

@@ -10,7 +10,7 @@
 namespace cloudstep {
 namespace {
 
-std::string recordLine(const BlessRecord& record) {
+std::string recordLineWishLog(const BlessRecord& record) {
     if (record.recordType == 1) return "你在观音殿下请愿，增加了自己的祝福值";
     // The name is the friend's own, never markup.
     return fillText("<font color=#fe863e size=24>$1</font>在观音殿下祝福你,增加了你的祝福值",
@@ -24,7 +24,7 @@ class PopWishLog : public View<> {
                          Widget& holder = row.widget("pnlText");
                          holder.removeAllChildren();
                          const Size size = holder.getContentSize();
-                         auto& label = holder.add<HTMLLabel>(RichTextParams{.text = recordLine(record),
+                         auto& label = holder.add<HTMLLabel>(RichTextParams{.text = recordLineWishLog(record),
                                                                             .textWidth = size.width - 20,
                                                                             .fontSize = 22,
                                                                             .color = Color::hex(0x545454)});

@@ -15,10 +15,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kAidGrid = 7;
+constexpr int kGodDiscipleAidGrid = 7;
 constexpr int kLowestQuality = 4;
 
-struct Row {
+struct GodDiscipleRow {
     GoodsId goodsId;
     ItemId itemId;  // Of the disciple whose cultivation the row shows.
 };
@@ -32,7 +32,7 @@ class SysGodDisciple : public View<GodDiscipleArgs> {
     void initWidget() override {
         const XuanJingModel& homeland = model<XuanJingModel>();
         text("txtTitle").setString(args().index == 1 ? "请选择转生前道友" : "请选择转生后道友");
-        std::vector<Row> rows;
+        std::vector<GodDiscipleRow> rows;
         if (args().index == 1) {
             const auto& after = homeland.getGodTwiceIndex();
             for (const Item* item : XuanJingModel::getFairyDisciple()) {
@@ -47,11 +47,11 @@ class SysGodDisciple : public View<GodDiscipleArgs> {
         }
         widget("pnlNull").setVisible(rows.empty());
         _rows.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlTiao"), .interval = 16},
-                     [this](TableViewCell& row, const Row& one, int) { fill(row, one); });
+                     [this](TableViewCell& row, const GodDiscipleRow& one, int) { fill(row, one); });
         _rows.set(std::move(rows));
     }
 
-    void fill(TableViewCell& row, const Row& one) {
+    void fill(TableViewCell& row, const GodDiscipleRow& one) {
         Widget& icon = row.widget("pnlIcon");
         icon.removeAllChildren();
         auto& cell = icon.add<ItemCell>();
@@ -72,13 +72,13 @@ class SysGodDisciple : public View<GodDiscipleArgs> {
         row.widget("imgState1").setVisible(battle);
         if (battle) {
             const auto place = model<LineupModel>().getDiscipleIndexFormItemId(one.itemId);
-            row.text("txtState").setString(place && place->place.value() == kAidGrid ? "援助" : "出战");
+            row.text("txtState").setString(place && place->place.value() == kGodDiscipleAidGrid ? "援助" : "出战");
         }
         row.widget("imgState2").setVisible(own && static_cast<bool>(DiscipleModel::getDiscipleIsFate(one.itemId)));
         row.widget("btnAdd").setClickFunc(guard([this, one] { choose(one); }));
     }
 
-    void choose(const Row& one) {
+    void choose(const GodDiscipleRow& one) {
         XuanJingModel& homeland = model<XuanJingModel>();
         if (args().index == 1) {
             _chosenBefore = XuanJingModel::ChangePick{.goodsId = one.goodsId, .itemId = one.itemId};
@@ -97,7 +97,7 @@ class SysGodDisciple : public View<GodDiscipleArgs> {
     }
 
     std::optional<XuanJingModel::ChangePick> _chosenBefore;
-    ListOf<Row> _rows;
+    ListOf<GodDiscipleRow> _rows;
 };
 
 }  // namespace

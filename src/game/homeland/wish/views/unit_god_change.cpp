@@ -25,7 +25,7 @@ namespace {
 
 using ChangePick = XuanJingModel::ChangePick;
 
-int qualityOf(GoodsId goodsId) {
+int qualityOfGodChange(GoodsId goodsId) {
     return config<GoodsRow>().find(goodsId) ? config<GoodsRow>().at(goodsId).quality : 1;
 }
 
@@ -197,7 +197,7 @@ class UnitGodChange : public View<> {
         item.setTouchEnabled(false);
         item.setPosition(cell.getContentSize().at({0.5F, 0.5F}));
         label.setString(getGoodsName(*goodsId));
-        label.setTextColor(getColorByQuality(qualityOf(*goodsId)));
+        label.setTextColor(getColorByQuality(qualityOfGodChange(*goodsId)));
     }
 
     bool _running = false;

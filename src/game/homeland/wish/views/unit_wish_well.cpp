@@ -39,11 +39,11 @@ namespace cloudstep {
 namespace {
 
 constexpr int kWellEffect = 5280;
-constexpr int kBoxEffect = 5110;
-constexpr int kGlowEffect = 5033;
+constexpr int kWishWellBoxEffect = 5110;
+constexpr int kWishWellGlowEffect = 5033;
 constexpr int kWishSound = 6010;
 constexpr double kDrawSeconds = 2.9;
-constexpr double kNoticeSpeed = 200;
+constexpr double kWishWellNoticeSpeed = 200;
 constexpr int kHallSpeciality = 4;
 constexpr std::string_view kRule =
     "自己请愿可以增加祝福值，好友在你的观音殿下进行祝福也能增加你的祝福值。祝福值满时可以领取锦囊奖励";
@@ -151,7 +151,7 @@ class UnitWishWell : public View<> {
         Widget& effects = widget("pnlBoxEffect");
         effects.removeAllChildren();
         if (wish.isCanUpgrade() && !_away) {
-            playEffect(kBoxEffect, {.parent = &effects, .loop = true, .autoRemove = false});
+            playEffect(kWishWellBoxEffect, {.parent = &effects, .loop = true, .autoRemove = false});
             widget("btnBox").setVisible(false);
             return;
         }
@@ -217,10 +217,10 @@ class UnitWishWell : public View<> {
         wish.setBright(glow);
         if (!glow) return;
         const Size size = wish.getContentSize();
-        Effect& effect = playEffect(kGlowEffect, {.parent = &wish,
-                                                  .loop = true,
-                                                  .autoRemove = false,
-                                                  .position = Vec2{size.width * 0.47F, size.height / 2}});
+        Effect& effect = playEffect(kWishWellGlowEffect, {.parent = &wish,
+                                                          .loop = true,
+                                                          .autoRemove = false,
+                                                          .position = Vec2{size.width * 0.47F, size.height / 2}});
         _glow = effect;
     }
 
@@ -374,7 +374,7 @@ class UnitWishWell : public View<> {
         label.setOpacity(0);
         const float distance = width + screen + 10;
         label.runAction(
-            act::sequence(act::spawn(act::moveBy(distance / kNoticeSpeed, {-distance, 0}), act::fadeIn(0.1)),
+            act::sequence(act::spawn(act::moveBy(distance / kWishWellNoticeSpeed, {-distance, 0}), act::fadeIn(0.1)),
                           act::fadeOut(1), act::call(guard([this, run] { runNotice(run); })), act::removeSelf()));
     }
 

@@ -16,7 +16,7 @@ namespace {
 
 using XuanJingConst::RecordType;
 
-constexpr std::string_view kPlace = "#c76027";
+constexpr std::string_view kFriendEventPlace = "#c76027";
 
 // A goods' name in its quality's colour, for the description.
 std::pair<std::string, std::string> namedGoods(GoodsId goodsId) {
@@ -25,21 +25,21 @@ std::pair<std::string, std::string> namedGoods(GoodsId goodsId) {
     return {std::string(QualityNoOutline16Color(row->quality)), row->name};
 }
 
-std::string describe(const FriendEvent& event) {
+std::string describeFriendEvent(const FriendEvent& event) {
     const M_Homeland::RoleInfo& info = *event.roleInfo;
     const std::string colour(QualityNoOutline16Color(info.quality.orElse(1)));
     // The friend's name is theirs to choose: it is never markup.
     const std::string name = escapeText(*info.nickname);
     switch (static_cast<RecordType>(*event.recordType)) {
         case RecordType::BLESS:
-            return fillText("<font color=$1>$2</font>在<font color=$3>观音殿</font>中祝上仙$4", colour, name, kPlace,
-                            XuanJingConst::BlessWord(static_cast<int>(event.blessId.orElse(0))));
+            return fillText("<font color=$1>$2</font>在<font color=$3>观音殿</font>中祝上仙$4", colour, name,
+                            kFriendEventPlace, XuanJingConst::BlessWord(static_cast<int>(event.blessId.orElse(0))));
         case RecordType::VISIT: {
             const auto [tint, disciple] = namedGoods(*event.discipleId);
             return fillText(
                 "<font color=$1>$2</font>在<font color=$3>玄境大殿</font>中拜访了上仙,与<font "
                 "color=$4>$5</font>相谈甚欢",
-                colour, name, kPlace, tint, escapeText(disciple));
+                colour, name, kFriendEventPlace, tint, escapeText(disciple));
         }
         case RecordType::KILL_THIEF:
             return fillText("<font color=$1>$2</font>截获消息，于本门内攻打<font color=$3>盗贼</font>", colour, name,
@@ -48,17 +48,17 @@ std::string describe(const FriendEvent& event) {
             const auto [tint, seed] = namedGoods(*event.seedId);
             return fillText(
                 "<font color=$1>$2</font>在上仙的<font color=$3>神农田</font>中种植了<font color=$4>$5</font>", colour,
-                name, kPlace, tint, escapeText(seed));
+                name, kFriendEventPlace, tint, escapeText(seed));
         }
         case RecordType::HELP_FARM:
             return fillText("<font color=$1>$2</font>在<font color=$3>灵田</font>中帮助了上仙的作物", colour, name,
-                            kPlace);
+                            kFriendEventPlace);
         case RecordType::PICK_RELIC: return fillText("<font color=$1>$2</font>在上仙的玄境中四处探寻", colour, name);
         case RecordType::DIRECT: {
             const auto [tint, disciple] = namedGoods(*event.discipleId);
             return fillText(
                 "<font color=$1>$2</font>在<font color=$3>化仙莲</font>中点拨了上仙的道友<font color=$4>$5</font>",
-                colour, name, kPlace, tint, escapeText(disciple));
+                colour, name, kFriendEventPlace, tint, escapeText(disciple));
         }
     }
     return {};
@@ -83,7 +83,7 @@ class PopFriendEvent : public View<FriendEvent> {
         text("txtGuild").setString(info.guildName.has() ? *info.guildName : std::string("暂无"));
         child<HeadCell>("imgHead").updateData(
             {.iconId = *info.icon, .frameId = *info.border, .quality = info.quality.orElse(1)});
-        child<RichText>("txtDesc").setString(describe(args()));
+        child<RichText>("txtDesc").setString(describeFriendEvent(args()));
         // The controller outlives the popup, which is closing when the hook runs.
         XuanJingCtrl& homeland = ctrl<XuanJingCtrl>();
         addCloseHook(

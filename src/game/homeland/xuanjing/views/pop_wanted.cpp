@@ -20,12 +20,12 @@ namespace cloudstep {
 namespace {
 
 constexpr NumberType kAttempts = NumberType::NUM_XJ_JMPJ;
-constexpr int kButtonEffect = 5086;
+constexpr int kWantedButtonEffect = 5086;
 constexpr int kAttackSound = 6048;
 
 class PopWanted : public View<WantedArgs> {
     void initWidget() override {
-        playEffect(kButtonEffect, {.parent = &widget("pnlBtnEff"), .loop = true});
+        playEffect(kWantedButtonEffect, {.parent = &widget("pnlBtnEff"), .loop = true});
         const int quality = args().quality;
         auto& drops = child<ListView>("vmLstReward");
         _drops = drops;

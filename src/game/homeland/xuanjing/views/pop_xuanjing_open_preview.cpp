@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kLevelUpSound = 6019;
+constexpr int kXuanjingOpenPreviewLevelUpSound = 6019;
 
 int intVariable(const char* key, int fallback) {
     const Json value = variables().getUserVar(key);
@@ -31,7 +31,7 @@ class PopXuanJingUpgrade : public View<> {
         if (header) {
             text(widget("pnlLvOnce"), "txtNowLv").setString(fillText("$1级", last));
             text("txtNewLv").setString(fillText("$1级", _level));
-            audio().playSound(kLevelUpSound);
+            audio().playSound(kXuanjingOpenPreviewLevelUpSound);
         } else {
             text(widget("pnlLvAlways"), "txtNowLv").setString(fillText("$1级", _level));
         }

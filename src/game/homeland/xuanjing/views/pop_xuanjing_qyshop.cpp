@@ -27,13 +27,13 @@
 namespace cloudstep {
 namespace {
 
-enum class Tab { exchange = 1, tasks = 2, rewards = 3 };
+enum class XuanjingQyshopTab { exchange = 1, tasks = 2, rewards = 3 };
 
-const ShopGoodsRow* rowOf(const M_RoleShop::Entry& entry) {
+const ShopGoodsRow* rowOfXuanjingQyshop(const M_RoleShop::Entry& entry) {
     return config<ShopGoodsRow>().find(static_cast<int>(*entry.id));
 }
 
-Amount priceOf(const ShopGoodsRow& row) {
+Amount priceOfXuanjingQyshop(const ShopGoodsRow& row) {
     return row.consume.empty() ? 0 : row.consume.front().amount;
 }
 
@@ -45,28 +45,29 @@ class PopXuanJingQyshop : public View<> {
         _tasks.create(*this, {.parent = &widget("pnlTaskList"), .cell = &widget("pnlTiao2"), .interval = 5},
                       [this](TableViewCell& row, const TaskRecord& task, int) { fillTask(row, task); });
         refreshData();
-        choose(Tab::exchange);
+        choose(XuanjingQyshopTab::exchange);
     }
 
     void initEventFunc() override {
         addModelEvent(model<ShopModel>().EVENT_UPDATE_JINGYI, [this] {
             refreshData();
-            if (_tab != Tab::tasks) buildGoods();
+            if (_tab != XuanjingQyshopTab::tasks) buildGoods();
         });
         addModelEvent(model<TaskModel>().EVENT_TASKS_ANSWERED, [this](const TasksAnswered& answer) {
             if (answer.uiName != getUiName()) return;
             refreshData();
             buildTasks();
         });
-        for (const Tab tab : {Tab::exchange, Tab::tasks, Tab::rewards}) {
+        for (const XuanjingQyshopTab tab :
+             {XuanjingQyshopTab::exchange, XuanjingQyshopTab::tasks, XuanjingQyshopTab::rewards}) {
             onClick(fmt::format("pnlBtn{}", static_cast<int>(tab)), [this, tab] { choose(tab); });
         }
         onClick("btnGetMore", [] { viewMgr().showUI(pop_qyvalue_get, {.goodsId = ResType::JYVALUE}); });
         onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId{1041}}); });
     }
 
-    static int shopTypeOf(Tab tab) {
-        return static_cast<int>(tab == Tab::exchange ? ShopTyped::QINGYI : ShopTyped::QINGYI_AWARD);
+    static int shopTypeOf(XuanjingQyshopTab tab) {
+        return static_cast<int>(tab == XuanjingQyshopTab::exchange ? ShopTyped::QINGYI : ShopTyped::QINGYI_AWARD);
     }
 
     void refreshData() {
@@ -88,19 +89,20 @@ class PopXuanJingQyshop : public View<> {
         }
     }
 
-    void choose(Tab tab) {
+    void choose(XuanjingQyshopTab tab) {
         _tab = tab;
-        for (const Tab each : {Tab::exchange, Tab::tasks, Tab::rewards}) {
+        for (const XuanjingQyshopTab each :
+             {XuanjingQyshopTab::exchange, XuanjingQyshopTab::tasks, XuanjingQyshopTab::rewards}) {
             Widget& button = widget(fmt::format("pnlBtn{}", static_cast<int>(each)));
             button.get("imgSele").setVisible(each == tab);
             button.get("imgUnsele").setVisible(each != tab);
         }
-        if (tab == Tab::tasks) {
+        if (tab == XuanjingQyshopTab::tasks) {
             service<TaskRequests>().reqTaskList(TaskType::XUANJING, getUiName());
             buildTasks();
             return;
         }
-        if (tab == Tab::rewards) clearQyRewardRd();
+        if (tab == XuanjingQyshopTab::rewards) clearQyRewardRd();
         const int type = shopTypeOf(tab);
         if (model<ShopModel>().getShopInfosByType(type, false).empty()) {
             ctrl<ShopCtrl>().reqShopGoodsJY(type);
@@ -111,22 +113,22 @@ class PopXuanJingQyshop : public View<> {
 
     void buildGoods() {
         const ShopEntries held = model<ShopModel>().getShopInfosByType(shopTypeOf(_tab), false);
-        ShopEntries shown = _tab == Tab::exchange ? XuanJingModel::friendshipExchanges(held, _held)
-                                                  : XuanJingModel::friendshipRewards(held);
+        ShopEntries shown = _tab == XuanjingQyshopTab::exchange ? XuanJingModel::friendshipExchanges(held, _held)
+                                                                : XuanJingModel::friendshipRewards(held);
         widget("pnlList").setVisible(true);
         widget("pnlTaskList").setVisible(false);
         _goods.set(std::move(shown), true);
     }
 
     void buildTasks() {
-        if (_tab != Tab::tasks) return;
+        if (_tab != XuanjingQyshopTab::tasks) return;
         widget("pnlList").setVisible(false);
         widget("pnlTaskList").setVisible(true);
         _tasks.set(model<TaskModel>().getSortTaskListByType(TaskType::XUANJING), true);
     }
 
     void fillGoods(TableViewCell& row, const M_RoleShop::Entry& entry) {
-        const ShopGoodsRow* conf = rowOf(entry);
+        const ShopGoodsRow* conf = rowOfXuanjingQyshop(entry);
         if (!conf) return;
         row.image("imageGoodCell").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::JYVALUE));
         Widget& icon = row.widget("pnlIcon");
@@ -138,13 +140,13 @@ class PopXuanJingQyshop : public View<> {
         Text& title = row.text("txtTitle");
         title.setString(goods ? goods->name : "");
         title.setTextColor(getColorByQuality(goods ? goods->quality : 1));
-        const Amount price = priceOf(*conf);
+        const Amount price = priceOfXuanjingQyshop(*conf);
         row.text("txtValue").setString(numberText(price));
         const bool soldOut = entry.leftCount.has() && *entry.leftCount <= 0;
         Button& get = row.button("btnGet");
         Text& note = row.text("txtChangeNum");
         Widget& used = row.widget("imageUsed");
-        if (_tab == Tab::exchange) {
+        if (_tab == XuanjingQyshopTab::exchange) {
             note.setString(fillText("今天还可兑换$1次", entry.leftCount.orElse(0)));
             note.setVisible(entry.leftCount.has() && *entry.leftCount > 0);
             get.setVisible(!soldOut);
@@ -177,7 +179,7 @@ class PopXuanJingQyshop : public View<> {
 
     ListOf<M_RoleShop::Entry> _goods;
     ListOf<TaskRecord> _tasks;
-    Tab _tab = Tab::exchange;
+    XuanjingQyshopTab _tab = XuanjingQyshopTab::exchange;
     Amount _held = 0;
     int _level = 1;
 };

@@ -22,17 +22,19 @@ struct StoreTab {
     std::string_view window;
 };
 
-constexpr std::array<StoreTab, 4> kTabs{{{"全部", "上仙，没有材料了", "", ""},
-                                         {"材料", "上仙，没有材料了！", "btnTanSuo", "sys_tansuo"},
-                                         {"酒", "上仙，没有酒了！", "btnNiangJiu", "sys_makebrew"},
-                                         {"种子", "上仙，没有种子了！", "btnLingTian", "sys_xuanjing_farmland"}}};
+constexpr std::array<StoreTab, 4> kXuanjingStorehouseTabs{
+    {{"全部", "上仙，没有材料了", "", ""},
+     {"材料", "上仙，没有材料了！", "btnTanSuo", "sys_tansuo"},
+     {"酒", "上仙，没有酒了！", "btnNiangJiu", "sys_makebrew"},
+     {"种子", "上仙，没有种子了！", "btnLingTian", "sys_xuanjing_farmland"}}};
 
 class PopXuanJingStorehouse : public View<> {
     void initWidget() override {
         for (int tab = 1; tab <= 4; ++tab) {
             Widget& button = widget(fmt::format("pnlBtn{}", tab));
             _tabs[static_cast<size_t>(tab - 1)] = button;
-            button.get<Text>("txtTab").setString(std::string(kTabs[static_cast<size_t>(tab - 1)].caption));
+            button.get<Text>("txtTab").setString(
+                std::string(kXuanjingStorehouseTabs[static_cast<size_t>(tab - 1)].caption));
             onClick(button, [this, tab] { choose(tab); });
         }
         _pnlBgTips = widget("pnlBgTips");
@@ -60,7 +62,7 @@ class PopXuanJingStorehouse : public View<> {
         }
         std::vector<StoreRow> rows = model<XuanJingModel>().getStoreHouseData(tab);
         _pnlBgTips->setVisible(rows.empty());
-        _lblTips->setString(std::string(kTabs[static_cast<size_t>(tab - 1)].empty));
+        _lblTips->setString(std::string(kXuanjingStorehouseTabs[static_cast<size_t>(tab - 1)].empty));
         _btnGo->setVisible(tab != 1);
         _rows.set(std::move(rows));
     }
@@ -87,7 +89,7 @@ class PopXuanJingStorehouse : public View<> {
     }
 
     void goGain() {
-        const StoreTab& tab = kTabs[static_cast<size_t>(_tab - 1)];
+        const StoreTab& tab = kXuanjingStorehouseTabs[static_cast<size_t>(_tab - 1)];
         if (!ctrl<OpenCtrl>().isFuncOpen(systemOf(tab.button, tab.window))) return;
         viewMgr().showUI(tab.window);
         close();

@@ -34,7 +34,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kCloudEffect = 5219;
+constexpr int kXuanjingCloudEffect = 5219;
 constexpr int kGuideLightEffect = 5319;
 constexpr int kFarmlandMist = 5538;
 constexpr int kHomelandMusic = 1003;
@@ -56,7 +56,7 @@ std::string_view buildingOf(std::string_view icon) {
     return keys.at(icon);
 }
 
-constexpr NumberType kGuidanceTries{317};
+constexpr NumberType kXuanjingGuidanceTries{317};
 
 bool hasTries(NumberType type) {
     return model<NumberModel>().getCurCountByType(type) > 0;
@@ -78,8 +78,8 @@ IconLook fairyLook(bool away) {
     if (!slots) return {};
     const bool guidable = slots->canDirect.value_or(false);
     if (away) {
-        const std::int64_t left = std::min<std::int64_t>(homeland.getFairyLeftTimes().value_or(0),
-                                                         model<NumberModel>().getCurCountByType(kGuidanceTries));
+        const std::int64_t left = std::min<std::int64_t>(
+            homeland.getFairyLeftTimes().value_or(0), model<NumberModel>().getCurCountByType(kXuanjingGuidanceTries));
         return guidable && left > 0 ? gated("xuanjing_0075") : IconLook{};
     }
     if (guidable) return gated("xuanjing_0075");
@@ -422,12 +422,12 @@ class SysXuanJing : public View<XuanJingArgs> {
     void playClouds() {
         Widget& layer = model<XuanJingModel>().getXjFriendTag() ? *_pnlFriendUI : *_pnlUI;
         const Vec2 middle = layer.convertToNodeSpace(display().size().at({0.5F, 0.5F}));
-        playEffect(kCloudEffect, {.parent = &layer,
-                                  .onEnd =
-                                      [] {
-                                          if (shouldOfferPreview()) viewMgr().showUI(pop_xuanjing_open_preview);
-                                      },
-                                  .position = middle});
+        playEffect(kXuanjingCloudEffect, {.parent = &layer,
+                                          .onEnd =
+                                              [] {
+                                                  if (shouldOfferPreview()) viewMgr().showUI(pop_xuanjing_open_preview);
+                                              },
+                                          .position = middle});
     }
 
     static bool shouldOfferPreview() {

@@ -21,8 +21,8 @@ namespace cloudstep {
 namespace {
 
 constexpr std::int64_t kPressGapMs = 500;
-constexpr double kSlideSeconds = 0.4;
-constexpr double kRefreshSeconds = 60;
+constexpr double kXuanjingFriendSlideSeconds = 0.4;
+constexpr double kXuanjingFriendRefreshSeconds = 60;
 constexpr size_t kMostActions = 3;
 constexpr NumberType kFriendGuidanceTries{317};
 
@@ -37,7 +37,7 @@ std::string counterLine(std::initializer_list<NumberType> types) {
     return fmt::format("{}/{}", held, most);
 }
 
-std::optional<std::string> godNameIcon(std::int64_t godNameLv) {
+std::optional<std::string> godNameIconXuanjingFriend(std::int64_t godNameLv) {
     if (godNameLv <= 0) return std::nullopt;
     const GodNameRow* row = config<GodNameRow>().find(static_cast<int>(godNameLv));
     if (!row || !row->icon) return std::nullopt;
@@ -50,7 +50,7 @@ class UnitXuanJingFriend : public View<> {
             _counters[line] = text(fmt::format("txtDes{}", line + 1));
         _friends.create(*this, {.parent = &widget("pnl_list"), .cell = &widget("pnlTiao"), .interval = 2},
                         [this](TableViewCell& row, const FriendHomeland& entry, int) { fillRow(row, entry); });
-        timerRepeats(kRefreshSeconds, "refresh", [this] {
+        timerRepeats(kXuanjingFriendRefreshSeconds, "refresh", [this] {
             if (_open && session().isConnected()) ctrl<XuanJingCtrl>().reqFriendList();
         });
     }
@@ -83,7 +83,7 @@ class UnitXuanJingFriend : public View<> {
         name.setString(*info.nickname);
         name.setTextColor(getColorByQuality(info.quality.orElse(1)));
         Image& badge = row.image("imgXiaming");
-        const std::optional<std::string> godName = godNameIcon(info.godNameLv);
+        const std::optional<std::string> godName = godNameIconXuanjingFriend(info.godNameLv);
         badge.setVisible(godName.has_value());
         if (godName) badge.loadTexture(*godName);
         name.setPositionX(godName ? badge.getPositionX() + 46 : badge.getPositionX());
@@ -154,7 +154,7 @@ class UnitXuanJingFriend : public View<> {
             _sliding = false;
             _pnlDetails->setVisible(false);
         }));
-        panel.runAction(act::sequence(act::moveBy(kSlideSeconds, {_open ? step : -step, 0}), settle));
+        panel.runAction(act::sequence(act::moveBy(kXuanjingFriendSlideSeconds, {_open ? step : -step, 0}), settle));
     }
 
     ListOf<FriendHomeland> _friends;

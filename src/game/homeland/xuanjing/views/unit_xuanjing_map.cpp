@@ -25,7 +25,7 @@ namespace cloudstep {
 namespace {
 
 constexpr float kMapSteadyTap = Widget::kDragLimit;
-constexpr size_t kMostHeads = 6;
+constexpr size_t kXuanjingMapMostHeads = 6;
 // The heights of the map where a friend's head may stand: above and below the band across its middle where the
 // friends' tab waits at the right edge, which the head would pass under as the map scrolls.
 constexpr int kHeadLowest = 200;
@@ -84,7 +84,7 @@ std::string_view windowOf(std::string_view key) {
     return {};
 }
 
-bool isSteadyTap(const TouchEvent& touch) {
+bool isSteadyTapXuanjingMap(const TouchEvent& touch) {
     const Vec2 travel = touch.travel();
     return std::abs(travel.x) <= kMapSteadyTap && std::abs(travel.y) <= kMapSteadyTap;
 }
@@ -108,7 +108,7 @@ void UnitXuanJingMap::initWidget() {
             if (touch.began()) pressLook(container, key, 1.1F);
             if (!touch.released()) return;
             pressLook(container, key, 1);
-            if (touch.ended() && isSteadyTap(touch)) pressBuilding(key);
+            if (touch.ended() && isSteadyTapXuanjingMap(touch)) pressBuilding(key);
         }));
     }
     for (const std::string_view name : XuanJingConst::EventTipsIconName) {
@@ -516,7 +516,7 @@ void UnitXuanJingMap::redraw() {
         const auto ofType = homeland.getFriendEventList(type);
         if (ofType) shown.insert(shown.end(), ofType->begin(), ofType->end());
     }
-    if (shown.size() > kMostHeads) shown.resize(kMostHeads);
+    if (shown.size() > kXuanjingMapMostHeads) shown.resize(kXuanjingMapMostHeads);
     for (const FriendEvent& event : shown) {
         auto& head = layer.add<Widget>();
         head.setName(fmt::format("friendHead{}", *event.eventId));

@@ -23,7 +23,7 @@ using battleUpdate::ChengXianGuide;
 constexpr GoodsId kDefaultLeader{321001};
 constexpr int kDefaultSpeaker = 100000;
 constexpr float kRestingHeight = 80;
-constexpr double kSlideSeconds = 0.3;
+constexpr double kStoryViewSlideSeconds = 0.3;
 // The lines of the master-skill demonstration, in the order of its steps.
 constexpr std::array kZhangmenIds{30150, 30065, 30066, 30067, 30069};
 constexpr int kZhangmenEndEffect = 5191;
@@ -145,7 +145,8 @@ class PopStoryView : public View<StoryArgs> {
         for (size_t age = 0; age < _speeches.size(); ++age) {
             Widget& speech = *_speeches[age];
             speech.stopAllActions();
-            speech.runAction(act::moveTo(kSlideSeconds, {0, age * speech.getContentSize().height + kRestingHeight}));
+            speech.runAction(
+                act::moveTo(kStoryViewSlideSeconds, {0, age * speech.getContentSize().height + kRestingHeight}));
             if (age == 0) continue;
             widget(speech, "imgArrow").setVisible(false);
             speech.runAction(act::sequence(act::scaleTo(0.15, age == 1 ? 1.2 : 1), act::scaleTo(0.15, 1)));

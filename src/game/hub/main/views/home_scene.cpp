@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kDawn = 6;
 constexpr int kDusk = 18;
-constexpr int kOpeningEffect = 5219;
+constexpr int kHomeSceneOpeningEffect = 5219;
 constexpr int kCloudPanels = 4;
 constexpr auto kFigureName = "role_Effect";
 
@@ -132,7 +132,7 @@ void HomeScene::playOpeningOnce() {
     if (device().lowMemPhone || std::exchange(service<Opening>().played, true)) return;
     _background.setScale(1.6F);
     _background.runAction(act::easeSineOut(act::scaleTo(1, _bgScale)));
-    Effect& clouds = viewMgr().getEffectLayer().add<Effect>(kOpeningEffect);
+    Effect& clouds = viewMgr().getEffectLayer().add<Effect>(kHomeSceneOpeningEffect);
     clouds.setPosition(display().center());
     clouds.play();
 }

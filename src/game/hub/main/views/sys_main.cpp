@@ -41,7 +41,7 @@ constexpr size_t kActivityRow = 0;
 constexpr size_t kFeatureRow = 1;
 constexpr size_t kMoreRow = 2;
 constexpr size_t kCultivationRow = 3;
-constexpr double kSlideSeconds = 0.2;
+constexpr double kMainSlideSeconds = 0.2;
 
 // Where a strip's buttons stand: rows of so many places from the first, at these heights and then on by the step,
 // passing over the places of the screen's own buttons.
@@ -138,8 +138,8 @@ struct Drawer {
         open = wanted;
         panel->stopAllActions();
         panel->setVisible(true);
-        const act::Action slide = act::spawn(act::scaleTo(kSlideSeconds, open ? 1.F : 0.1F),
-                                             act::moveTo(kSlideSeconds, open ? place : place + closedOffset));
+        const act::Action slide = act::spawn(act::scaleTo(kMainSlideSeconds, open ? 1.F : 0.1F),
+                                             act::moveTo(kMainSlideSeconds, open ? place : place + closedOffset));
         panel->runAction(open ? slide : act::sequence(slide, act::hide()));
     }
 };
@@ -356,7 +356,7 @@ private:
         Image& arrow = image("imgGengDuoBg");
         arrow.stopAllActions();
         arrow.setRotation(_more.open ? 0 : 180);
-        arrow.runAction(act::rotateBy(kSlideSeconds, 180));
+        arrow.runAction(act::rotateBy(kMainSlideSeconds, 180));
         if (_more.open && _cultivation.open) _cultivation.setOpen(false);
         clearUnderDrawers();
     }

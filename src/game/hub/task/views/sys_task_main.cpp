@@ -19,9 +19,9 @@ namespace cloudstep {
 namespace {
 
 constexpr int kFallbackCondition = 100001;
-constexpr int kClaimableEffect = 5163;
+constexpr int kTaskMainClaimableEffect = 5163;
 
-const TaskConditionRow& conditionOf(const TaskRecord& task) {
+const TaskConditionRow& conditionOfTaskMain(const TaskRecord& task) {
     const TaskConditionRow* row = config<TaskConditionRow>().find(task.condId);
     if (row && !row->reward.empty()) return *row;
     printDebug("task condition {} has no reward", *task.condId);
@@ -87,7 +87,7 @@ class SysTaskMain : public View<> {
     }
 
     void fillRow(TableViewCell& row, const Page& page, const TaskRecord& task) {
-        const TaskConditionRow& condition = conditionOf(task);
+        const TaskConditionRow& condition = conditionOfTaskMain(task);
         const GoodsAmount& reward = condition.reward.front();
         row.get<ItemCell>("itemNode").show(reward);
         row.text("lbl_award1").setString(fillText("$1x$2", config<GoodsRow>().at(reward.goodsId).name, reward.amount));
@@ -131,7 +131,7 @@ class SysTaskMain : public View<> {
             chest.removeChildByName("rewardEff");
             widget(chest, "redNode").setVisible(state == DailyBoxState::claimable);
             if (state != DailyBoxState::claimable) continue;
-            Effect& glitter = chest.add<Effect>(kClaimableEffect);
+            Effect& glitter = chest.add<Effect>(kTaskMainClaimableEffect);
             glitter.setName("rewardEff");
             glitter.setPosition(chest.getContentSize().at({0.43F, 0.9F}));
             glitter.play("effect", true);

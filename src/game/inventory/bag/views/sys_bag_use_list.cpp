@@ -17,15 +17,15 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kRowGap = 16;
+constexpr float kBagUseListRowGap = 16;
 
-std::string titleOf(FastUseType kind) {
+std::string titleOfBagUseList(FastUseType kind) {
     if (kind == FastUseType::exp || kind == FastUseType::meridian) return "选择道友";
     return kind == FastUseType::daofa ? "选择道法" : "选择装备";
 }
 
 template <class AttrMap>
-void append(std::vector<AttrPair>& pairs, const AttrMap& attrs) {
+void appendBagUseList(std::vector<AttrPair>& pairs, const AttrMap& attrs) {
     for (const auto& [attrType, attr] : attrs) pairs.push_back({static_cast<int>(attrType), attr.attrValue});
 }
 
@@ -61,7 +61,7 @@ void fillStrengthening(TableViewCell& cell, const Item& equip) {
     fillWearer(cell, Gear::equip, equip);
     cell.text("txtDJNum").setString(*equip.equipData.level);
     std::vector<AttrPair> attrs;
-    append(attrs, equip.equipData.streAttrs);
+    appendBagUseList(attrs, equip.equipData.streAttrs);
     cell.text("txtQH").setString(attrs.empty() ? "" : getAttrName(attrs.back().attrType) + ":");
     cell.text("txtQHNum").setString(attrs.empty() ? "" : numberText(attrs.back().attrValue));
 }
@@ -92,8 +92,8 @@ void fillDaofa(TableViewCell& cell, const Item& daofa) {
     cell.text("txtDJNum").setString(*data.level);
     cell.text("lbl_refine").setString(fillText("$1阶", *data.refineLv));
     std::vector<AttrPair> attrs;
-    append(attrs, data.streAttrs);
-    append(attrs, data.refineAttrs);
+    appendBagUseList(attrs, data.streAttrs);
+    appendBagUseList(attrs, data.refineAttrs);
     AttrList& lines = cell.get<AttrList>("pnlDaofa");
     lines.removeAllChildren();
     for (const AttrPair& attr : attrs) {
@@ -115,12 +115,12 @@ void fillKind(TableViewCell& cell, FastUseType kind, const Item& target) {
 class SysBagUseList : public View<FastUseArgs> {
     void initWidget() override {
         const FastUseType kind = args().useType;
-        text("txtTitle").setString(titleOf(kind));
+        text("txtTitle").setString(titleOfBagUseList(kind));
         std::vector<Item> targets;
         for (const Item* target : getFastUseTargets(kind)) targets.push_back(*target);
 
         Widget& rowTemplate = widget(fillText("pnlTiao$1", static_cast<int>(kind)));
-        _targets.create(*this, {.parent = &widget("pnlList"), .cell = &rowTemplate, .interval = kRowGap},
+        _targets.create(*this, {.parent = &widget("pnlList"), .cell = &rowTemplate, .interval = kBagUseListRowGap},
                         [this](TableViewCell& cell, const Item& target, int) { fillRow(cell, target); });
         _targets.set(std::move(targets));
     }

@@ -19,7 +19,7 @@
 namespace cloudstep {
 namespace {
 
-using Kind = BagAction::Kind;
+using BagViewKind = BagAction::Kind;
 
 constexpr float kBagRowGap = 16;
 // How a choice box opens: its `param1`.
@@ -43,7 +43,7 @@ void fastUse(const GoodsRow& row) {
     }
 }
 
-void press(ItemId itemId, Kind kind) {
+void press(ItemId itemId, BagViewKind kind) {
     const BagModel& bag = model<BagModel>();
     if (const std::optional<BagType> full = bag.checkWhetherBagIsFull()) {
         viewMgr().showUI(pop_bag_full_tip, {.tipType = *full});
@@ -51,19 +51,19 @@ void press(ItemId itemId, Kind kind) {
     }
     const Item& item = bag.item(itemId);
     const GoodsRow& row = config<GoodsRow>().at(item.goodsId);
-    if (kind == Kind::jump) {
+    if (kind == BagViewKind::jump) {
         return row.jumpTo ? ctrl<JumpCtrl>().jumpToFunction(FunctionId(row.jumpTo)) : showGoodsDetails(row.id);
     }
     if (model<RoleModel>().getLv() < row.useLevel) {
         return viewMgr().showTip(fillText("上仙等级达到$1级可使用此道具", row.useLevel));
     }
-    if (kind == Kind::fastUse) return fastUse(row);
-    if (kind == Kind::openChoice) return openChoiceBox(item, row);
+    if (kind == BagViewKind::fastUse) return fastUse(row);
+    if (kind == BagViewKind::openChoice) return openChoiceBox(item, row);
     if (getMostAtOnce(row, item.count) == 0) return viewMgr().showTip(getUseRefusal(row));
-    openPicker(item, kind == Kind::sell ? UseType::Sale : UseType::Use);
+    openPicker(item, kind == BagViewKind::sell ? UseType::Sale : UseType::Use);
 }
 
-void fillRow(TableViewCell& cell, const Item& item) {
+void fillRowBagView(TableViewCell& cell, const Item& item) {
     showGoodsName(cell.text("lblName"), item.goodsId);
     cell.get<RichText>("pnlContent").setString(getGoodsDescription(item.goodsId));
     cell.get<ItemCell>("itemView").show({item.goodsId, item.count});
@@ -72,7 +72,7 @@ void fillRow(TableViewCell& cell, const Item& item) {
         cell.text("lblTime").setString("过期时间：" + serverTime().getTimeStr("%m月%d日%H时", *item.expiredTime));
     }
     const BagAction action = getBagAction(item);
-    cell.widget("btnCell").setVisible(action.kind != Kind::none);
+    cell.widget("btnCell").setVisible(action.kind != BagViewKind::none);
     cell.text("lbl").setString(action.label);
     cell.onClick("btnCell", [itemId = *item.itemId, kind = action.kind] { press(itemId, kind); });
 }
@@ -94,7 +94,7 @@ class SysBagView : public View<BagViewArgs> {
         if (_rows.view()) _rows->removeFromParent();
         _rows.create(
             *this, {.parent = &widget("pnlDown"), .cell = &widget("pnlCell"), .interval = kBagRowGap},
-            [this](TableViewCell& cell, ItemId itemId, int) { fillRow(cell, model<BagModel>().item(itemId)); });
+            [this](TableViewCell& cell, ItemId itemId, int) { fillRowBagView(cell, model<BagModel>().item(itemId)); });
     }
 
     void redraw() override {

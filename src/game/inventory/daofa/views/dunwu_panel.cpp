@@ -23,9 +23,9 @@ namespace cloudstep {
 namespace {
 
 constexpr GoodsId kBestBook{115003};
-constexpr auto kAtTop = "道法已达到最大等级";
+constexpr auto kDunwuPanelAtTop = "道法已达到最大等级";
 
-SystemId oneKeySystem() {
+SystemId oneKeySystemDunwuPanel() {
     return systemOf("btn_key", sys_daofa_strong_main);
 }
 
@@ -74,7 +74,7 @@ ItemCell& DunwuPanel::cellAt(size_t index) const {
 }
 
 void DunwuPanel::gate() {
-    _panel->get("btn_key").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem()));
+    _panel->get("btn_key").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystemDunwuPanel()));
 }
 
 void DunwuPanel::refresh() {
@@ -128,7 +128,7 @@ void DunwuPanel::showPreview(bool hasMaterials) {
 
 bool DunwuPanel::canTakeMaterials() const {
     if (isDunwuComplete(shownDaofa())) {
-        viewMgr().showTip(kAtTop);
+        viewMgr().showTip(kDunwuPanelAtTop);
         return false;
     }
     if (!DaofaModel::getDaofaExpsList(_pager->current()).empty()) return true;
@@ -144,14 +144,14 @@ void DunwuPanel::requestDunwu() const {
     std::vector<ItemId> deductList;
     for (const Item* material : model<DaofaModel>().getDaofasStreItems()) deductList.push_back(material->itemId);
     if (deductList.empty()) return pick();
-    if (isDunwuComplete(shownDaofa())) return viewMgr().showTip(kAtTop);
+    if (isDunwuComplete(shownDaofa())) return viewMgr().showTip(kDunwuPanelAtTop);
     ctrl<DaofaCtrl>().reqItemsStre(_pager->current(), deductList, _onResult);
 }
 
 void DunwuPanel::oneKey() const {
-    if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
+    if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystemDunwuPanel())) return;
     const std::int64_t level = shownDaofa().daofaData.level;
-    if (level == DaofaModel::getDaofaDunwuMaxLev()) return viewMgr().showTip(kAtTop);
+    if (level == DaofaModel::getDaofaDunwuMaxLev()) return viewMgr().showTip(kDunwuPanelAtTop);
     if (DaofaModel::getStreMaxLvByMaterials(shownDaofa()).level == level)
         return viewMgr().showTip("剩余道法不足升级所需的经验");
     ctrl<DaofaCtrl>().getStreInfo({.itemId = _pager->current(), .times = 0});

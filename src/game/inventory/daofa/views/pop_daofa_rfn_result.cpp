@@ -11,10 +11,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kResultSound = 6033;
+constexpr int kDaofaRfnResultResultSound = 6033;
 constexpr int kMaskAlpha = 243;
 constexpr int kPictureEffect = 5168;
-constexpr int kBackgroundEffect = 5299;
+constexpr int kDaofaRfnResultBackgroundEffect = 5299;
 
 class PopDaofaRfnResult : public View<JingyanResultArgs> {
     void initWidget() override {
@@ -28,13 +28,14 @@ class PopDaofaRfnResult : public View<JingyanResultArgs> {
     }
 
     void onEnter() override {
-        audio().playSound(kResultSound);
+        audio().playSound(kDaofaRfnResultResultSound);
         enableMask(true, kMaskAlpha);
         Widget& ground = *_pnlGlow;
         const auto glowOn = [this, &ground] {
-            playEffect(kBackgroundEffect, {.parent = &ground, .loop = true, .animation = "effect_2"});
+            playEffect(kDaofaRfnResultBackgroundEffect, {.parent = &ground, .loop = true, .animation = "effect_2"});
         };
-        playEffect(kBackgroundEffect, {.parent = &ground, .onEnd = guard(glowOn), .animation = "effect_1"});
+        playEffect(kDaofaRfnResultBackgroundEffect,
+                   {.parent = &ground, .onEnd = guard(glowOn), .animation = "effect_1"});
         playEffect(kPictureEffect, {.parent = &*_img_model});
         (*_img_model).runAction(act::sequence(act::scaleTo(0.3, 0.1F), act::scaleTo(0.2, 1.4F), act::scaleTo(0.1, 1)));
     }

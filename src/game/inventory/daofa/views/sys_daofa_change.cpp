@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-std::string attrLine(const AttrPair& attr) {
+std::string attrLineDaofaChange(const AttrPair& attr) {
     return fmt::format("{}：{}", getAttrName(attr.attrType), attr.attrValue);
 }
 
@@ -48,7 +48,7 @@ class SysDaofaChange : public View<DaofaSlotArgs> {
         const Item* daofa = model<BagModel>().getGoodsInfoByItemId(itemId);
         row.rowView().setVisible(daofa != nullptr);
         if (!daofa) return;
-        showDaofaRow(row, *daofa, attrLine);
+        showDaofaRow(row, *daofa, attrLineDaofaChange);
         showFateHint(row, Gear::daofa, *daofa, _fateGoods);
         Widget& wearButton = *row.widget("pnlWear").getWidgets().front();
         wearButton.setName(index == 0 ? "btn_dress1" : "btn_dress");

@@ -14,9 +14,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kEntryEffect = 5066;
-constexpr double kEntryEffectDelay = 0.3;
-constexpr std::array kUpgradeButtons{"btn_stre", "btn_refine"};
+constexpr int kDaofaInfoEntryEffect = 5066;
+constexpr double kDaofaInfoEntryEffectDelay = 0.3;
+constexpr std::array kDaofaInfoUpgradeButtons{"btn_stre", "btn_refine"};
 
 class SysDaofaInfo : public View<DaofaSlotArgs> {
     void initWidget() override {
@@ -30,8 +30,8 @@ class SysDaofaInfo : public View<DaofaSlotArgs> {
         addModelEvent(model<LineupModel>().EVENT_GEAR_WORN, [this](Gear worn) {
             if (worn == Gear::daofa) close();
         });
-        for (int page = 1; page <= std::ssize(kUpgradeButtons); ++page) {
-            onClick(kUpgradeButtons[page - 1], [this, page] {
+        for (int page = 1; page <= std::ssize(kDaofaInfoUpgradeButtons); ++page) {
+            onClick(kDaofaInfoUpgradeButtons[page - 1], [this, page] {
                 showAfresh(sys_daofa_strong_main, {args().itemId, page});
                 close();
             });
@@ -48,12 +48,13 @@ class SysDaofaInfo : public View<DaofaSlotArgs> {
 
     void initAnimation() override {
         playAnimation("animation0");
-        timerAfter(kEntryEffectDelay, [this] { playEffect(kEntryEffect, {.parent = &widget("imgModelBg")}); });
+        timerAfter(kDaofaInfoEntryEffectDelay,
+                   [this] { playEffect(kDaofaInfoEntryEffect, {.parent = &widget("imgModelBg")}); });
     }
 
     void redraw() override {
-        for (int page = 1; page <= std::ssize(kUpgradeButtons); ++page) {
-            widget(kUpgradeButtons[page - 1])
+        for (int page = 1; page <= std::ssize(kDaofaInfoUpgradeButtons); ++page) {
+            widget(kDaofaInfoUpgradeButtons[page - 1])
                 .setEnabled(model<OpenModel>().systemIsOpen(upgradeSystem(Gear::daofa, page)));
         }
     }

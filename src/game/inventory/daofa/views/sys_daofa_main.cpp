@@ -19,7 +19,7 @@ namespace {
 
 constexpr int SEL_RECYCLE = 2;
 constexpr int kDaofaPageOfRecycling = 3;
-constexpr float kRowHeight = 170;
+constexpr float kDaofaMainRowHeight = 170;
 
 SystemId raidSystem() {
     return systemOf("btnLilian2", sys_canzhang);
@@ -45,7 +45,7 @@ class SysDaofaMain : public View<> {
                        {
                            .parent = &widget("pnl_tbView"),
                            .cellName = unit_daofa_main_cell,
-                           .cellH = kRowHeight,
+                           .cellH = kDaofaMainRowHeight,
                            .more = &widget("pnlMore"),
                            .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _daofas[index]); }),
                        },

@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-enum Tab : int { dunwu = 1, jingyan };
+enum DaofaStrongMainTab : int { dunwu = 1, jingyan };
 
 constexpr int kDunwuEffect = 5029;
 

@@ -17,7 +17,7 @@ namespace cloudstep {
 namespace {
 
 constexpr size_t kPiecePanels = 4;
-constexpr size_t kAttrLines = 4;
+constexpr size_t kMasterViewAttrLines = 4;
 
 template <class Args>
 void turnUpgradeScreenTo(const Window<Args>& screen, const ArgsOf<Args>& target) {
@@ -96,7 +96,7 @@ class PopMasterView : public View<MasterViewArgs> {
     }
 
     void showAttrs(Widget& column, const std::vector<AttrPair>& attrs) {
-        for (size_t index = 0; index < kAttrLines; ++index) {
+        for (size_t index = 0; index < kMasterViewAttrLines; ++index) {
             Widget& line = widget(column, fmt::format("pnlAttr{}", index + 1));
             line.setVisible(index < attrs.size());
             if (!line.isVisible()) continue;

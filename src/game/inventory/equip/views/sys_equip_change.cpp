@@ -12,7 +12,7 @@ namespace cloudstep {
 namespace {
 
 constexpr int kWearSound = 6018;
-constexpr float kRowGap = 6;
+constexpr float kEquipChangeRowGap = 6;
 // By slot: the piece whose sources are shown when there is nothing to choose.
 constexpr std::array kPlainPieces{GoodsId{212001}, GoodsId{222001}, GoodsId{232001}, GoodsId{242001}};
 
@@ -23,7 +23,7 @@ class SysEquipChange : public View<EquipSlotArgs> {
         });
         _fateGoods = fateGoodsOf(args().disPos);
         _candidates.create(
-            *this, {.parent = &widget("pnl_null"), .cell = &widget("pnl_model"), .interval = kRowGap},
+            *this, {.parent = &widget("pnl_null"), .cell = &widget("pnl_model"), .interval = kEquipChangeRowGap},
             [this](TableViewCell& row, ItemId itemId, int index) { updateCellData(row, itemId, index); });
         child<CheckBox>("chk_select").onEvent(guard([this] { initEquip(); }));
         initEquip();

@@ -15,9 +15,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kEntryEffect = 5066;
-constexpr double kEntryEffectDelay = 0.3;
-constexpr std::array kUpgradeButtons{"btn_stre", "btn_refine", "btn_upstar"};
+constexpr int kEquipInfoEntryEffect = 5066;
+constexpr double kEquipInfoEntryEffectDelay = 0.3;
+constexpr std::array kEquipInfoUpgradeButtons{"btn_stre", "btn_refine", "btn_upstar"};
 
 // The lines of a block are rows of a numbered title and value.
 void showLine(Widget& block, size_t number, const std::string& title, const std::string& value) {
@@ -40,8 +40,8 @@ class SysEquipInfo : public View<EquipSlotArgs> {
         addModelEvent(model<LineupModel>().EVENT_GEAR_WORN, [this](Gear worn) {
             if (worn == Gear::equip) close();
         });
-        for (int page = 1; page <= std::ssize(kUpgradeButtons); ++page) {
-            onClick(kUpgradeButtons[page - 1], [this, page] { openUpgrade(page); });
+        for (int page = 1; page <= std::ssize(kEquipInfoUpgradeButtons); ++page) {
+            onClick(kEquipInfoUpgradeButtons[page - 1], [this, page] { openUpgrade(page); });
         }
         onClick("btn_disbord", [this] {
             ctrl<LineupCtrl>().replaceEquip({.itemId = ItemId{}, .idx = args().disPos, .equipIdx = args().equPos});
@@ -55,12 +55,13 @@ class SysEquipInfo : public View<EquipSlotArgs> {
 
     void initAnimation() override {
         playAnimation("animation0");
-        timerAfter(kEntryEffectDelay, [this] { playEffect(kEntryEffect, {.parent = &widget("imgModelBg")}); });
+        timerAfter(kEquipInfoEntryEffectDelay,
+                   [this] { playEffect(kEquipInfoEntryEffect, {.parent = &widget("imgModelBg")}); });
     }
 
     void redraw() override {
-        for (int page = 1; page <= std::ssize(kUpgradeButtons); ++page) {
-            widget(kUpgradeButtons[page - 1])
+        for (int page = 1; page <= std::ssize(kEquipInfoUpgradeButtons); ++page) {
+            widget(kEquipInfoUpgradeButtons[page - 1])
                 .setBright(model<OpenModel>().systemIsOpen(upgradeSystem(Gear::equip, page)));
         }
     }

@@ -15,10 +15,10 @@
 namespace cloudstep {
 namespace {
 
-enum Tab : int { equips = 1, chips, recycling };
+enum EquipMainTab : int { equips = 1, chips, recycling };
 
 constexpr int kAllSlots = 5;
-constexpr float kRowHeight = 149;
+constexpr float kEquipMainRowHeight = 149;
 constexpr float kEquipRowGap = 16;
 constexpr int kEquipPageOfRecycling = 2;
 constexpr int kChipPageOfSale = 2;
@@ -31,7 +31,7 @@ class SysEquipMain : public View<> {
                       {
                           .parent = &widget("pnl_tbView"),
                           .cellName = unit_equip_main_cell,
-                          .cellH = kRowHeight,
+                          .cellH = kEquipMainRowHeight,
                           .interval = kEquipRowGap,
                           .more = &widget("pnlMore"),
                           .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _items[index]); }),

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kStrengthenEffect = 5003;
 constexpr int kRiseEffect = 5004;
-constexpr std::array kPages{unit_equip_strong, unit_equip_refine, unit_equip_wake};
+constexpr std::array kEquipStrongMainPages{unit_equip_strong, unit_equip_refine, unit_equip_wake};
 
 class SysEquipStrongMain : public View<EquipUpgradeArgs> {
     void initWidget() override {
@@ -49,7 +49,7 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
 
     // Its choice of a tab reads the greys, so it runs at set-up too.
     void gateTabs() {
-        for (int tab = 1; tab <= std::ssize(kPages); ++tab) {
+        for (int tab = 1; tab <= std::ssize(kEquipStrongMainPages); ++tab) {
             const SystemId system = upgradeSystem(Gear::equip, tab);
             tabs().setBtnVisible(model<OpenModel>().isVisibleBtn(system), tab);
             tabs().setBtnGrays(!model<OpenModel>().systemIsOpen(system), tab);
@@ -74,8 +74,8 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
         if (shown) {
             shown->updateData(EquipPageArgs{.itemId = _pager->current()});
         } else {
-            shown =
-                createUnitView(kPages[_tab - 1], widget("pnlDown"), {.isAction = true, .itemId = _pager->current()});
+            shown = createUnitView(kEquipStrongMainPages[_tab - 1], widget("pnlDown"),
+                                   {.isAction = true, .itemId = _pager->current()});
         }
         for (const Weak<ViewBase>& page : _pages) {
             if (page) page->setVisible(&page == &shown);
@@ -124,7 +124,7 @@ class SysEquipStrongMain : public View<EquipUpgradeArgs> {
     }
 
     Weak<GearPager> _pager;
-    std::array<Weak<ViewBase>, kPages.size()> _pages;
+    std::array<Weak<ViewBase>, kEquipStrongMainPages.size()> _pages;
     int _tab = 1;
 };
 

@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kComposeSound = 6049;
+constexpr int kEquipMainCellComposeSound = 6049;
 
 class UnitEquipMainCell : public View<EquipArgs> {
     void initEventFunc() override {
@@ -51,7 +51,7 @@ class UnitEquipMainCell : public View<EquipArgs> {
     void compose() {
         model<EquipModel>().setCellBtnTouchable(false);
         service<BagHooks>().compound({.itemId = args().itemId, .bagType = BagType::EQUIP_CHIP}, record().goodsId);
-        audio().playSound(kComposeSound);
+        audio().playSound(kEquipMainCellComposeSound);
     }
 };
 

@@ -23,15 +23,15 @@ constexpr double kCapTipPause = 3.5;
 constexpr auto kFeedTimer = "feed";
 constexpr auto kAtCap = "精炼等级已满";
 
-SystemId oneKeySystem() {
+SystemId oneKeySystemEquipRefine() {
     return systemOf("btn_keyRefine", sys_equip_strong_main);
 }
 
-Amount expOf(GoodsId material) {
+Amount expOfEquipRefine(GoodsId material) {
     return config<GoodsRow>().at(material).param1;
 }
 
-Amount heldOf(GoodsId material) {
+Amount heldOfEquipRefine(GoodsId material) {
     const Item* record = model<BagModel>().getUniqueGoodsById(material, BagType::BAG);
     return record ? *record->count : 0;
 }
@@ -66,12 +66,14 @@ class UnitEquipRefine : public View<EquipPageArgs> {
     const Item& equip() const { return model<BagModel>().item(args().itemId); }
     bool isAtCap() const { return equip().equipData.refineLv >= EquipConst::REFINE_MAX_LEVEL; }
     ItemCell& cellOf(size_t index) { return child<ItemCell>(widget(fmt::format("pnl_item{}", index + 1)), "cell"); }
-    void redraw() override { widget("btn_keyRefine").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem())); }
+    void redraw() override {
+        widget("btn_keyRefine").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystemEquipRefine()));
+    }
 
     void addMaterial(GoodsId material) {
         const size_t index = _materials.size();
         _materials.push_back(material);
-        text(fmt::format("lbl_itemExp{}", index + 1)).setString(fmt::format("经验+{}", expOf(material)));
+        text(fmt::format("lbl_itemExp{}", index + 1)).setString(fmt::format("经验+{}", expOfEquipRefine(material)));
         Widget& slot = widget(fmt::format("pnl_item{}", index + 1));
         slot.setVisible(true);
         slot.onTouch(guard([this, index](const TouchEvent& event) {
@@ -131,7 +133,7 @@ class UnitEquipRefine : public View<EquipPageArgs> {
     }
 
     void beginPress(size_t index) {
-        if (heldOf(_materials[index]) <= 0) return showSources(_materials[index]);
+        if (heldOfEquipRefine(_materials[index]) <= 0) return showSources(_materials[index]);
         readExp();
         _pieces = 0;
         _press = Press{index};
@@ -155,11 +157,11 @@ class UnitEquipRefine : public View<EquipPageArgs> {
     void feed() {
         if (isAtCap()) return showCapTip();
         const size_t index = _press->material;
-        const Amount left = heldOf(_materials[index]) - _pieces;
+        const Amount left = heldOfEquipRefine(_materials[index]) - _pieces;
         if (left <= 0) return endPress();
         ++_pieces;
         playFlight(index);
-        const Amount estimate = _baseExp + _pieces * expOf(_materials[index]);
+        const Amount estimate = _baseExp + _pieces * expOfEquipRefine(_materials[index]);
         if (estimate >= _neededExp) {
             _baseExp = 0;
             return sendBatch();
@@ -185,7 +187,7 @@ class UnitEquipRefine : public View<EquipPageArgs> {
         const Vec2 bar = _flights->convertToNodeSpace(widget("barExp").getWorldPosition());
         auto& piece = _flights->add<Image>(iconMgr::getGoodsIconPath(_materials[index]));
         piece.setPosition(_flights->convertToNodeSpace(cellOf(index).getWorldPosition()));
-        const auto land = [this, bar, exp = expOf(_materials[index])] {
+        const auto land = [this, bar, exp = expOfEquipRefine(_materials[index])] {
             auto& gain = _flights->add<Text>(fmt::format("+{}", exp), 30.F, Color::hex(0x20A539));
             gain.setPosition(bar);
             gain.setOpacity(0);
@@ -197,7 +199,7 @@ class UnitEquipRefine : public View<EquipPageArgs> {
     }
 
     void openOneKey() {
-        if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystemEquipRefine())) return;
         if (!EquipModel::getIsRefineOneLv(equip().equipData)) return viewMgr().showTip("道具不足");
         if (isAtCap()) return viewMgr().showTip(kAtCap);
         viewMgr().showUI(pop_once_refine, {args().itemId});

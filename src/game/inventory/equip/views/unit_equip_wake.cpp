@@ -17,15 +17,15 @@
 namespace cloudstep {
 namespace {
 
-constexpr Color kShort = Color::hex(0xE13513);
-constexpr Color kEnough = Color::hex(0x20A539);
-constexpr auto kAtTop = "当前已是最高等级";
+constexpr Color kEquipWakeShort = Color::hex(0xE13513);
+constexpr Color kEquipWakeEnough = Color::hex(0x20A539);
+constexpr auto kEquipWakeAtTop = "当前已是最高等级";
 
 SystemId oneKeyWakeSystem() {
     return systemOf("btnOneWake", sys_equip_main);
 }
 
-std::string titleMarkup(const EquipUpStarRow& row) {
+std::string titleMarkupEquipWake(const EquipUpStarRow& row) {
     std::string markup = fmt::format("<font color=#ffffff size=24 outline=#211d29,2>{} </font>", starText(row));
     for (int star = 0; star < row.star; ++star) markup += "<img path=res/csbimages/fuben/zhangjie_0005.png />";
     return markup;
@@ -61,7 +61,7 @@ class UnitEquipWake : public View<EquipPageArgs> {
         text("txtMax").setString(_present ? "已是最高等级" : "SSR以下的装备无法进行升星");
         redraw();
         if (!_present) return;
-        child<RichText>("imgTitle").setString(titleMarkup(*_present));
+        child<RichText>("imgTitle").setString(titleMarkupEquipWake(*_present));
         text("txtDes1").setString(_present->unlockDesc);
         showStarColumns(widget("pnlAttr"), *_present, _next);
     }
@@ -83,7 +83,7 @@ class UnitEquipWake : public View<EquipPageArgs> {
         const GoodsAmount& resource = _present->propsCost2.front();
         image("imgConsum1").loadTexture(iconMgr::getGoodsIconPath(resource.goodsId));
         text("txtConsum1").setString(tenThousandsText(resource.amount));
-        text("txtConsum1").setTextColor(isShort(resource) ? kShort : Color::white);
+        text("txtConsum1").setTextColor(isShort(resource) ? kEquipWakeShort : Color::white);
     }
 
     void showItemCost(const GoodsAmount& cost) {
@@ -94,19 +94,19 @@ class UnitEquipWake : public View<EquipPageArgs> {
                                                 : Callback<>());
         showBrightName(text("txtName"), cost.goodsId);
         text("txtConsum2").setString(held);
-        text("txtConsum2").setTextColor(held < cost.amount ? kShort : kEnough);
+        text("txtConsum2").setTextColor(held < cost.amount ? kEquipWakeShort : kEquipWakeEnough);
         text("txtConsum3").setString(fmt::format("/{}", cost.amount));
     }
 
     void upStar() {
-        if (!_next) return viewMgr().showTip(kAtTop);
+        if (!_next) return viewMgr().showTip(kEquipWakeAtTop);
         if (const std::optional<GoodsId> lacking = firstLacking(*_present)) return refuseLacking(*lacking);
         ctrl<EquipCtrl>().upStar({.itemId = args().itemId, .starLv = _next->starLv});
     }
 
     void openOneKey() {
         if (!ctrl<OpenCtrl>().isFuncOpen(oneKeyWakeSystem())) return;
-        if (EquipModel::isEquipWakeMaxLV(_present->id)) return viewMgr().showTip(kAtTop);
+        if (EquipModel::isEquipWakeMaxLV(_present->id)) return viewMgr().showTip(kEquipWakeAtTop);
         viewMgr().showUI(pop_equip_wake_onekey, {args().itemId});
     }
 

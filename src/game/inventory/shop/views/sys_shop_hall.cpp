@@ -21,7 +21,7 @@
 namespace cloudstep {
 namespace {
 
-struct Tab {
+struct ShopHallTab {
     HallTab tab;
     std::string_view button;
     std::string_view page;
@@ -31,7 +31,7 @@ struct Tab {
     std::string_view recordName;
 };
 
-constexpr std::array<Tab, 4> kTabs{{
+constexpr std::array<ShopHallTab, 4> kShopHallTabs{{
     {HallTab::draw, "btn1", "FileNode_1", unit_sougod, "res/csbimages/sougod/soushen-0085.png",
      "res/csbimages/sougod/soushen-0004.png", "集市-搜神"},
     {HallTab::soulHall, "btn2", "FileNode_3", unit_xiahun, "res/csbimages/xiahun/xiahundian_0016.png",
@@ -56,7 +56,7 @@ class SysShopHall : public View<ShopHallArgs> {
     }
 
     void initEventFunc() override {
-        for (const Tab& tab : kTabs) onClick(tab.button, [this, &tab] { select(tab); });
+        for (const ShopHallTab& tab : kShopHallTabs) onClick(tab.button, [this, &tab] { select(tab); });
         if (!model<OpenModel>().systemIsOpen(_soulHall)) {
             onClick("btn2", [] { viewMgr().showTip("10级开启万魂殿"); });
         }
@@ -68,7 +68,7 @@ class SysShopHall : public View<ShopHallArgs> {
     }
 
     void onEnter() override {
-        select(kTabs.at(static_cast<size_t>(args().index) - 1));
+        select(kShopHallTabs.at(static_cast<size_t>(args().index) - 1));
         Widget& recharge = *_btnRecharge;
         const Size size = recharge.getContentSize();
         const Vec2 centre{size.width * 0.46F, size.height / 2};
@@ -83,9 +83,9 @@ class SysShopHall : public View<ShopHallArgs> {
         widget("btn4").setVisible(open.isVisibleBtn(_jadeMall) && !noRecharge);
     }
 
-    void select(const Tab& chosen) {
+    void select(const ShopHallTab& chosen) {
         model<ShopModel>().setNodeIndex(chosen.tab);
-        for (const Tab& tab : kTabs) {
+        for (const ShopHallTab& tab : kShopHallTabs) {
             const bool isChosen = &tab == &chosen;
             Button& tabButton = button(tab.button);
             tabButton.setSelected(isChosen);

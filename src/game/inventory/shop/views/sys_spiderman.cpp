@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1000};
+constexpr SystemId kSpidermanHelp{1000};
 
 void showSilver(ViewBase& screen, std::string_view cellName) {
     ItemCell& cell = screen.child<ItemCell>(cellName);
@@ -24,7 +24,7 @@ void showDraw(ViewBase& screen, int typed, std::string title, std::string descri
     screen.child<RichText>("pnlDes").setString(std::move(description));
     screen.widget("btnGive").setClickFunc(
         screen.guard([typed] { viewMgr().showUI(sys_spiderman_bonus, {.typed = typed}); }));
-    bindHelp(screen.widget("btnTip"), kHelp);
+    bindHelp(screen.widget("btnTip"), kSpidermanHelp);
 }
 
 class SysSpidermanOne : public View<SpidermanOneArgs> {

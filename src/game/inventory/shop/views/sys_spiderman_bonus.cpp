@@ -12,9 +12,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRows = 5;
+constexpr int kSpidermanBonusRows = 5;
 constexpr int kSlotsARow = 5;
-constexpr float kRowHeight = 140;
+constexpr float kSpidermanBonusRowHeight = 140;
 
 class SysSpidermanBonus : public View<SpidermanBonusArgs> {
     void initWidget() override {
@@ -35,9 +35,9 @@ class SysSpidermanBonus : public View<SpidermanBonusArgs> {
         widget("pnlTable").removeAllChildren();
         TableViewMore::create({
             .parent = &widget("pnlTable"),
-            .max = kRows,
+            .max = kSpidermanBonusRows,
             .cellName = unit_spiderman_bonus_cell,
-            .cellH = kRowHeight,
+            .cellH = kSpidermanBonusRowHeight,
             .dataCB = [](TableViewCell& cell, int index) { cell.setData(SpidermanBonusRow{index + 1}); },
         });
     }

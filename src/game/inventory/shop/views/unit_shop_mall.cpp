@@ -15,7 +15,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kRowGap = 6;
+constexpr float kShopMallRowGap = 6;
 constexpr double kFullPrice = 10;
 
 class UnitShopMall : public View<> {
@@ -34,7 +34,7 @@ class UnitShopMall : public View<> {
     void redraw() override {
         if (_rows.view()) _rows->removeFromParent();
         _mall = _shop.getNodeIndex();
-        _rows.create(*this, {.parent = &widget("pnl_tbView"), .cell = &widget("pnlTiao"), .interval = kRowGap},
+        _rows.create(*this, {.parent = &widget("pnl_tbView"), .cell = &widget("pnlTiao"), .interval = kShopMallRowGap},
                      [this](TableViewCell& cell, const MallRow* row, int) { fillRow(cell, *row); });
         _rows.set(ShopModel::getListedRows(_mall));
     }

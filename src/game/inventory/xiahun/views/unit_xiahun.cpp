@@ -26,7 +26,7 @@ namespace {
 
 // With more entries than this, the first is featured above the grid.
 constexpr size_t kGridEntries = 6;
-constexpr int kColumns = 2;
+constexpr int kXiahunColumns = 2;
 constexpr int kBoughtAtOnce = 2;  // A sell type.
 constexpr Color kAmountColor = Color::hex(0x423730);
 constexpr Color kLackColor = Color::hex(0xd63242);
@@ -40,7 +40,7 @@ void showAmount(Text& label, Amount amount, bool lacking) {
     label.setTextColor(lacking ? kLackColor : kAmountColor);
 }
 
-std::string_view tagImage(SellTag tag) {
+std::string_view tagImageXiahun(SellTag tag) {
     if (tag == SellTag::lineup) return "res/csbimages/xiahun/xiahundian_0022.png";
     if (tag == SellTag::fate) return "res/csbimages/xiahun/xiahundian_0021.png";
     return "res/csbimages/xiahun/xiahundian_0020.png";
@@ -101,10 +101,10 @@ class UnitXiahun : public View<> {
         widget("pnlItemFirst").setVisible(featured);
         if (featured) fillEntry(widget("pnlItemFirst"), entries.front(), 1);
 
-        const int rowsBefore = rowsFor(_cells.size(), kColumns);
+        const int rowsBefore = rowsFor(_cells.size(), kXiahunColumns);
         while (_cells.size() + featured < entries.size()) {
             _cells.emplace_back(widget("pnlTemplates/pnlItem").cloneInto(widget("pnlGrid")));
-            if (entrance && rowsFor(_cells.size(), kColumns) > rowsBefore) playEntrance(*_cells.back());
+            if (entrance && rowsFor(_cells.size(), kXiahunColumns) > rowsBefore) playEntrance(*_cells.back());
         }
         for (size_t index = 0; index < _cells.size(); ++index) {
             const size_t position = index + featured;
@@ -135,7 +135,7 @@ class UnitXiahun : public View<> {
         cell.get("imgState2").setVisible(!buyable);
         const SellTag tag = XiahunModel::tagOf(entry.goodsId);
         cell.get("imgState").setVisible(tag != SellTag::none);
-        cell.get<Image>("imgState").loadTexture(tagImage(tag));
+        cell.get<Image>("imgState").loadTexture(tagImageXiahun(tag));
 
         const std::optional<GoodsAmount> price = XiahunModel::priceOf(entry);
         if (!price) {

@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t kPerRow = 5;
+constexpr size_t kHandbookDisplayPerRow = 5;
 constexpr float kSlideDistance = 80;
 
 }  // namespace
@@ -20,7 +20,7 @@ void HandbookDisplay::initWidget() {
 
 void HandbookDisplay::showEntries(size_t count, int page) {
     auto& list = child<ScrollView>("lstEntries");
-    const size_t rowCount = (count + kPerRow - 1) / kPerRow;
+    const size_t rowCount = (count + kHandbookDisplayPerRow - 1) / kHandbookDisplayPerRow;
     for (; _rows.size() > rowCount; _rows.pop_back()) _rows.back()->removeFromParent();
     while (_rows.size() < rowCount) _rows.push_back(&widget("pnlRowTemplate").cloneInto(list));
 
@@ -38,9 +38,9 @@ void HandbookDisplay::showEntries(size_t count, int page) {
 }
 
 void HandbookDisplay::fillRow(Widget& row, size_t number, size_t count) {
-    for (size_t column = 0; column < kPerRow; ++column) {
+    for (size_t column = 0; column < kHandbookDisplayPerRow; ++column) {
         Widget& slot = row.get("pnlSlot" + std::to_string(column + 1));
-        const size_t index = number * kPerRow + column;
+        const size_t index = number * kHandbookDisplayPerRow + column;
         slot.setVisible(index < count);
         if (index >= count) continue;
         slot.get("imgMask").setVisible(!fillCell(slot, index));

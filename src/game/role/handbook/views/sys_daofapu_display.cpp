@@ -7,7 +7,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t kAttrLines = 4;
+constexpr size_t kDaofapuDisplayAttrLines = 4;
 
 class SysDaofapuDisplay : public GoodsDisplay {
 public:
@@ -18,7 +18,7 @@ private:
         image("imgLarge").loadTexture(iconMgr::getLargeItemPath(goods.icon));
         std::vector<AttrPair> attrs = goods.initStreAttrs;
         attrs.insert(attrs.end(), goods.initRefineAttrs.begin(), goods.initRefineAttrs.end());
-        for (size_t index = 0; index < kAttrLines; ++index) {
+        for (size_t index = 0; index < kDaofapuDisplayAttrLines; ++index) {
             Widget& line = widget("pnlAttr" + std::to_string(index + 1));
             line.setVisible(index < attrs.size());
             if (index >= attrs.size()) continue;

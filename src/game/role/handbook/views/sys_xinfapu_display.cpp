@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kOrange = 5;
+constexpr int kXinfapuDisplayOrange = 5;
 
 // Replaces the light that the icon had; an effect id of 0 leaves it without one.
 void showIcon(Image& icon, const XinFaRow& xinfa, int effectId, float effectScale) {
@@ -35,7 +35,7 @@ class SysXinfapuDisplay : public HandbookDisplay {
         const XinFaRow& xinfa = *_entries[index];
         const bool collected = model<XinFaModel>().getHaveXinFaId(xinfa.typeId) != 0;
         text(slot, "txtName").setString(xinfa.name);
-        text(slot, "txtName").setTextColor(getColorByQuality(kOrange));
+        text(slot, "txtName").setTextColor(getColorByQuality(kXinfapuDisplayOrange));
         showIcon(image(slot, "imgIcon"), xinfa, collected ? XinFaModel::getXinfaEffectId(xinfa.id) : 0, 0.4F);
         return collected;
     }
@@ -43,7 +43,7 @@ class SysXinfapuDisplay : public HandbookDisplay {
     void describe(size_t index) override {
         const XinFaRow& xinfa = *_entries[index];
         text("txtEntryName").setString(xinfa.name);
-        text("txtEntryName").setTextColor(getColorByQuality(kOrange));
+        text("txtEntryName").setTextColor(getColorByQuality(kXinfapuDisplayOrange));
         showIcon(image("imgLarge"), xinfa, XinFaModel::getXinfaEffectId(xinfa.id), 1);
         child<HTMLLabel>("lblEffect")
             .setString("<font size=28 color=#423F30>心法效果:</font>" +

@@ -24,7 +24,7 @@ constexpr GoodsId kExploreTries{101016};
 // In the order of the lines, which count from 1.
 constexpr GoodsId kLineGoods[]{ResType::GONGXIAN, kExploreTries,   ResType::SILBER,
                                ResType::PHYSIC,   ResType::JINGLI, ResType::YUANBAO};
-enum Line { contribution = 1, exploration, silver, stamina, energy, yuanbao };
+enum MainMsgLine { contribution = 1, exploration, silver, stamina, energy, yuanbao };
 
 bool passesGate(std::string_view button, std::string_view window) {
     const FunctionId function = model<FunctionOpenModel>().getBtnFunctionId(button, window);
@@ -114,27 +114,27 @@ class PopMainMsg : public View<> {
             child<LoadingBar>("barEXP").setPercent(100);
         }
         text("txtExp").setString(level.needExp > 0 ? fillText("$1/$2", exp, level.needExp) : "已满级");
-        for (const Line plain : {contribution, silver, yuanbao}) {
+        for (const MainMsgLine plain : {contribution, silver, yuanbao}) {
             text(line(plain), "txtAmount").setString(_role.getResNum(kLineGoods[plain - 1]));
         }
         showStock(stamina, _role.getResNum(ResType::PHYSIC), level.maxVitality);
         showStock(energy, _role.getResNum(ResType::JINGLI), level.maxEnergy);
     }
 
-    void showStock(Line number, Amount held, Amount most) {
+    void showStock(MainMsgLine number, Amount held, Amount most) {
         text(line(number), "txtAmount").setString(fillText("$1/$2", held, most));
         widget(line(number), "txtFull").setVisible(held >= most);
         widget(line(number), "txtCountdown").setVisible(held < most);
     }
 
-    void showRecovery(Line number, std::int64_t nextAt, std::string hint) {
+    void showRecovery(MainMsgLine number, std::int64_t nextAt, std::string hint) {
         const std::int64_t rest = nextAt - _role.getServerTime();
         text(line(number), "txtCountdown").setString(rest < 0 ? "" : countdownText(rest));
         text(line(number), "txtHint").setString(std::move(hint));
     }
 
     void showCountdowns() {
-        for (const Line number : {stamina, energy}) {
+        for (const MainMsgLine number : {stamina, energy}) {
             const ResRecoverRow& rule = config<ResRecoverRow>().at(kLineGoods[number - 1]);
             showRecovery(number, _role.getLastRecoverTime(rule.id).value_or(0) + rule.intervalTime * kSecondsPerMinute,
                          fillText("(每$1分钟恢复$2点)", rule.intervalTime, rule.count));

@@ -12,18 +12,18 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRows = 3;
+constexpr int kChengxianGoRows = 3;
 constexpr double kExpandDelay = 0.8;
 constexpr double kExpandSeconds = 0.2;
-constexpr float kMoreHeight = 180;
-constexpr std::string_view kMask = "res/csbimages/unpack/common/cxzl_0049.png";
+constexpr float kChengxianGoMoreHeight = 180;
+constexpr std::string_view kChengxianGoMask = "res/csbimages/unpack/common/cxzl_0049.png";
 const Color kLearnt = Color::hex(0x20A539);
 const Color kNotLearnt = Color::hex(0x4F616C);
 
 class SysChengXianGo : public View<ChengXianGoArgs> {
     void initWidget() override {
         _skills = model<ChengXianModel>().getDmwgCfg();
-        if (_skills.size() > kRows) _skills.resize(kRows);
+        if (_skills.size() > kChengxianGoRows) _skills.resize(kChengxianGoRows);
         build(args().index.value_or(1));
     }
 
@@ -70,7 +70,7 @@ class SysChengXianGo : public View<ChengXianGoArgs> {
     void showPainting(Widget& panel, const UniqueSkillRow& skill) {
         Widget& holder = widget(panel, "pnlPerson");
         holder.removeAllChildren();
-        MaskNode& mask = holder.add<MaskNode>(kMask);
+        MaskNode& mask = holder.add<MaskNode>(kChengxianGoMask);
         mask.setAnchorPoint({0, 0});
         auto& painting = mask.add<Sprite>(fmt::format("res/csbimages/common/role/{}.png", skill.painting));
         // The upper body fills the frame.
@@ -148,8 +148,8 @@ class SysChengXianGo : public View<ChengXianGoArgs> {
         Widget& more = widget(*row, "pnlMore");
         more.setVisible(true);
         more.setHeight(0);
-        more.runAction(
-            act::tween(kExpandSeconds, more.guard([&more](float done) { more.setHeight(kMoreHeight * done); })));
+        more.runAction(act::tween(kExpandSeconds,
+                                  more.guard([&more](float done) { more.setHeight(kChengxianGoMoreHeight * done); })));
         Image& word = image(head, "imgWord");
         word.runAction(act::spawn(act::moveBy(0.1, {8, 8}), act::scaleTo(0.3, 0.85F)));
         for (Widget* panel : {&head, &more}) slideIn(*panel);

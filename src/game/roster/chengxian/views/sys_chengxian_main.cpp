@@ -8,7 +8,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kPressedScale = 1.1F;
+constexpr float kChengxianMainPressedScale = 1.1F;
 
 class SysChengXianMain : public View<> {
     void initWidget() override {
@@ -38,7 +38,7 @@ class SysChengXianMain : public View<> {
     void touched(int panel, const TouchEvent& touch) {
         Widget& button = widget(fmt::format("pnlBtn{}", panel));
         if (touch.began()) {
-            if (!_guideRunning) button.setScale(kPressedScale);
+            if (!_guideRunning) button.setScale(kChengxianMainPressedScale);
             return;
         }
         if (!touch.released()) return;

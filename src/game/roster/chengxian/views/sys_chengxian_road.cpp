@@ -21,7 +21,7 @@ constexpr int kHelpId = 1046;
 constexpr Vec2 kBadgeAt{207, 215};
 constexpr std::string_view kLockedText = "需完成上层修行条件";
 
-std::string describe(int taskId) {
+std::string describeChengxianRoad(int taskId) {
     const TaskConditionRow* condition = nullptr;
     if (const TaskRow* task = config<TaskRow>().find(taskId)) condition = config<TaskConditionRow>().find(task->condId);
     if (!condition) log4sys.warn("road task {} has no row", taskId);
@@ -135,14 +135,15 @@ class SysChengXianRoad : public View<> {
         }
         switch (static_cast<RoadType>(stage.type)) {
             case RoadType::theurgy:
-                text(item, "txtDes").setString(describe(stage.tasks.empty() ? 0 : stage.tasks.front()));
+                text(item, "txtDes").setString(describeChengxianRoad(stage.tasks.empty() ? 0 : stage.tasks.front()));
                 text(item, "txtAdd").setString(fmt::format("+{}", stage.rewardQS));
                 onClick(item, "pnlIcon",
                         [id = stage.id] { viewMgr().showUI(pop_chengxian_theurgy_tip, {.info = id}); });
                 break;
             case RoadType::item:
                 text(item, "txtDes")
-                    .setString(task ? describe(task->taskId) : describe(road.getTaskShowInfo(stage.id)));
+                    .setString(task ? describeChengxianRoad(task->taskId)
+                                    : describeChengxianRoad(road.getTaskShowInfo(stage.id)));
                 if (stage.rewardItem) {
                     auto& cell = child<ItemCell>(item, "itemCell");
                     cell.show(*stage.rewardItem);
@@ -182,15 +183,15 @@ class SysChengXianRoad : public View<> {
         const int shown = road.getTaskShowInfo(stage.id);
         const auto other = std::ranges::find_if(stage.tasks, [shown](int taskId) { return taskId != shown; });
         const bool twoTasks = stage.tasks.size() > 1 && other != stage.tasks.end();
-        if (twoTasks) text(item, "txtDes2").setString(describe(*other));
+        if (twoTasks) text(item, "txtDes2").setString(describeChengxianRoad(*other));
         Text& description = text(item, "txtDes");
         bool showSecond = twoTasks;
         if (claimed) {
-            description.setString(describe(shown));
+            description.setString(describeChengxianRoad(shown));
             widget(item, "imgLoadBg").setVisible(true);
             showSecond = false;
         } else if (current) {
-            description.setString(describe(shown));
+            description.setString(describeChengxianRoad(shown));
             widget(item, "imgLoadBg").setVisible(true);
             showSecond = twoTasks && !progress.full();
         } else {

@@ -12,7 +12,7 @@ namespace {
 // The potential that may rise, and the one that may fall for it.
 constexpr std::array<std::pair<int, int>, 6> kConditions{{{1, 2}, {2, 1}, {3, 1}, {1, 3}, {2, 3}, {3, 2}}};
 constexpr std::array kPerRound{1, 10, 50};
-constexpr SystemId kRules{1067};
+constexpr SystemId kDiscipleAutoTrainRules{1067};
 constexpr auto kLackTip = "需要的道具不足";
 
 class PopDiscipleAutoTrain : public View<DiscipleArgs> {
@@ -31,7 +31,7 @@ class PopDiscipleAutoTrain : public View<DiscipleArgs> {
         // The counter shows trainings, but steps by rounds.
         stepper().setRule([this](Amount, int step) { return stepRounds(step) * _perRound; });
         stepper().start(1, std::numeric_limits<int>::max(), guard([this] { preview(); }));
-        bindHelp(widget("btnHelp"), kRules);
+        bindHelp(widget("btnHelp"), kDiscipleAutoTrainRules);
     }
 
     void initEventFunc() override {

@@ -6,19 +6,19 @@
 namespace cloudstep {
 namespace {
 
-struct Line {
+struct PillAttributeLine {
     std::string_view label;
     int flat;
     int ratio;
 };
-constexpr std::array kLines{Line{"lblAttack", AttrId::attack, AttrId::attackRatio},
-                            Line{"lblDefense", AttrId::defence, AttrId::defenceRatio},
-                            Line{"lblEnergy", AttrId::hpmax, AttrId::hpmaxRatio}};
+constexpr std::array kPillAttributeLines{PillAttributeLine{"lblAttack", AttrId::attack, AttrId::attackRatio},
+                                         PillAttributeLine{"lblDefense", AttrId::defence, AttrId::defenceRatio},
+                                         PillAttributeLine{"lblEnergy", AttrId::hpmax, AttrId::hpmaxRatio}};
 
 class PopPillAttribute : public View<DiscipleArgs> {
     void initWidget() override {
         AttrSums totals = PillModel::takenTotals(model<BagModel>().item(args().itemId).discipleData);
-        for (const Line& line : kLines) {
+        for (const PillAttributeLine& line : kPillAttributeLines) {
             text(widget("pnl1"), line.label).setString(fmt::format("+{}", totals[line.flat]));
             text(widget("pnl2"), line.label).setString("+" + percentText(totals[line.ratio]));
         }

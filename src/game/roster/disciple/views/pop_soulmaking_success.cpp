@@ -6,8 +6,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTitleEffect = 5035;
-constexpr int kBackdropEffect = 5299;
+constexpr int kSoulmakingSuccessTitleEffect = 5035;
+constexpr int kSoulmakingSuccessBackdropEffect = 5299;
 
 class PopSoulmakingSuccess : public View<GrowthSuccessArgs> {
     void initWidget() override {
@@ -21,8 +21,8 @@ class PopSoulmakingSuccess : public View<GrowthSuccessArgs> {
 
     void initAnimation() override {
         audio().playSound(kSuccessSound);
-        playAndLinger(kTitleEffect, widget("nodeEffect"));
-        playAndLinger(kBackdropEffect, widget("imgBg"));
+        playAndLinger(kSoulmakingSuccessTitleEffect, widget("nodeEffect"));
+        playAndLinger(kSoulmakingSuccessBackdropEffect, widget("imgBg"));
         playAnimation("animation");
     }
 };

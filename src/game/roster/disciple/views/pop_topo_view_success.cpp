@@ -7,8 +7,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTitleEffect = 5014;
-constexpr int kBackdropEffect = 5299;
+constexpr int kTopoViewSuccessTitleEffect = 5014;
+constexpr int kTopoViewSuccessBackdropEffect = 5299;
 
 class PopTopoViewSuccess : public View<GrowthSuccessArgs> {
 public:
@@ -34,8 +34,9 @@ private:
     }
 
     void initAnimation() override {
-        playEffect(kTitleEffect, {.parent = &widget("nodeEffect"), .loop = true, .animation = "effect_2"});
-        playAndLinger(kBackdropEffect, widget("imgBg"));
+        playEffect(kTopoViewSuccessTitleEffect,
+                   {.parent = &widget("nodeEffect"), .loop = true, .animation = "effect_2"});
+        playAndLinger(kTopoViewSuccessBackdropEffect, widget("imgBg"));
         playAnimation("animation");
         audio().playSound(kSuccessSound);
     }

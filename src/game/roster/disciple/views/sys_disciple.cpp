@@ -31,7 +31,7 @@
 namespace cloudstep {
 namespace {
 
-enum Tab { disciplesTab = 1, soulsTab, recycleTab };
+enum DiscipleTab { disciplesTab = 1, soulsTab, recycleTab };
 // The action buttons after the five that open a page of the detail screen.
 enum Action { forgeAction = 6, meridianAction };
 
@@ -40,9 +40,9 @@ constexpr std::array kActionPages{DisciplePage::levelUp, DisciplePage::breakThro
 constexpr int kActionCount = 11;
 constexpr int kActionsInLine = 6;
 constexpr float kActionLineHeight = 116;
-constexpr float kRowInterval = 16;
+constexpr float kDiscipleRowInterval = 16;
 constexpr SystemId kNeverShown{1062};
-constexpr int kCompoundSound = 6049;
+constexpr int kDiscipleCompoundSound = 6049;
 
 std::string actionName(int number) {
     return fmt::format("btnCZ{}", number);
@@ -72,7 +72,7 @@ void gateAction(Widget& button, SystemId system) {
     showLock(button, model<OpenModel>().systemIsOpen(system), level ? fmt::format("{}级\n开启", *level) : "即将\n开启");
 }
 
-std::vector<ItemId> idsOf(const Items& items) {
+std::vector<ItemId> idsOfDisciple(const Items& items) {
     std::vector<ItemId> ids;
     for (const Item* item : items) ids.push_back(item->itemId);
     return ids;
@@ -84,7 +84,7 @@ class SysDisciple : public View<> {
         _capacity = static_cast<size_t>(model<RechargeModel>().getVipBagItemNum(VipTyped14));
         gather();
         auto& tabs = child<TabBar>("nodeTopBar");
-        for (const Tab tab : {soulsTab, recycleTab}) addRedDot(tabs.tab(tab), DiscipleRedDotCfg[tab - 1]);
+        for (const DiscipleTab tab : {soulsTab, recycleTab}) addRedDot(tabs.tab(tab), DiscipleRedDotCfg[tab - 1]);
         // A row that opened while the list slides in would be misplaced.
         timerAfter(1, [this] { openTouchGate(); });
         tabs.setTabs({"道  友", "魂  魄", "回  收"}, guard([this](int tab) { chooseTab(tab); }));
@@ -117,10 +117,10 @@ class SysDisciple : public View<> {
 
     void gather() {
         const SortedDisciples sorted = model<DiscipleModel>().getDiscipleSortList();
-        _disciples = idsOf(sorted.list);
+        _disciples = idsOfDisciple(sorted.list);
         _lineupLen = sorted.lineupLen;
         _lineupYFLen = sorted.lineupYFLen;
-        _souls = idsOf(sortedSouls());
+        _souls = idsOfDisciple(sortedSouls());
     }
 
     void refresh() {
@@ -162,13 +162,13 @@ class SysDisciple : public View<> {
         }
         Widget& more = widget("pnlMore");
         more.get("pnlLine2").setVisible(lines == 2);
-        const float height = kActionLineHeight * static_cast<float>(lines) + kRowInterval;
+        const float height = kActionLineHeight * static_cast<float>(lines) + kDiscipleRowInterval;
         more.setHeight(height);
         _discipleList = TableViewMore::create(
             {.parent = &widget("pnlTableView"),
              .max = std::min(_disciples.size(), _capacity),
              .cell = &widget("pnlTiao1"),
-             .interval = kRowInterval,
+             .interval = kDiscipleRowInterval,
              .dataCB = guard([this](TableViewCell& row, int index) { fillDisciple(row, index); }),
              .more = &more,
              .hollow = height,
@@ -176,9 +176,9 @@ class SysDisciple : public View<> {
     }
 
     void makeSoulList() {
-        _soulList =
-            TableViewMore::create(widget("pnlTableView"), widget("pnlTiao2"),
-                                  guard([this](TableViewCell& row, int index) { fillSoul(row, index); }), kRowInterval);
+        _soulList = TableViewMore::create(widget("pnlTableView"), widget("pnlTiao2"),
+                                          guard([this](TableViewCell& row, int index) { fillSoul(row, index); }),
+                                          kDiscipleRowInterval);
         _soulList->setMax(_souls.size());
     }
 
@@ -285,7 +285,7 @@ class SysDisciple : public View<> {
         const ItemId itemId = soul->itemId;
         row.onClick("btnGo", [itemId] { viewMgr().showUI(pop_item_approach, {.itemId = itemId}); });
         row.onClick("btnGet", [itemId, goodsId = kind->id] {
-            audio().playSound(kCompoundSound);
+            audio().playSound(kDiscipleCompoundSound);
             service<BagHooks>().compound({.itemId = itemId, .bagType = BagType::SOUL}, goodsId);
         });
     }

@@ -20,13 +20,14 @@ struct DetailTab {
     const Window<DisciplePageArgs>& unit;
     std::string_view gate;  // Its button on the list screen.
 };
-constexpr std::array kTabs{DetailTab{unit_upgrade_view, "btnCZ1"}, DetailTab{unit_topo_view, "btnCZ2"},
-                           DetailTab{unit_disciple_train, "btnCZ3"}, DetailTab{unit_disciple_practice, "btnCZ5"}};
-constexpr double kTurnSeconds = 0.6;
+constexpr std::array kDiscipleDetailedTabs{DetailTab{unit_upgrade_view, "btnCZ1"}, DetailTab{unit_topo_view, "btnCZ2"},
+                                           DetailTab{unit_disciple_train, "btnCZ3"},
+                                           DetailTab{unit_disciple_practice, "btnCZ5"}};
+constexpr double kDiscipleDetailedTurnSeconds = 0.6;
 constexpr float kSwipeLength = 25;
 
-SystemId systemOfTab(int tab) {
-    return systemOf(kTabs[tab - 1].gate, sys_disciple);
+SystemId systemOfTabDiscipleDetailed(int tab) {
+    return systemOf(kDiscipleDetailedTabs[tab - 1].gate, sys_disciple);
 }
 
 class SysDiscipleDetailed : public View<DiscipleDetailArgs> {
@@ -144,13 +145,14 @@ private:
 
     // The tabs' first choice reads the greys, so they are set before it.
     void greyTabs() {
-        for (int tab = 1; tab <= std::ssize(kTabs); ++tab) {
-            child<TabBar>("nodeTopBar").setBtnGrays(!model<OpenModel>().systemIsOpen(systemOfTab(tab)), tab);
+        for (int tab = 1; tab <= std::ssize(kDiscipleDetailedTabs); ++tab) {
+            child<TabBar>("nodeTopBar")
+                .setBtnGrays(!model<OpenModel>().systemIsOpen(systemOfTabDiscipleDetailed(tab)), tab);
         }
     }
 
     void chooseTab(int tab) {
-        if (ctrl<OpenCtrl>().isFuncOpen(systemOfTab(tab))) {
+        if (ctrl<OpenCtrl>().isFuncOpen(systemOfTabDiscipleDetailed(tab))) {
             _pageIndex = static_cast<DisciplePage>(tab);
             buildPage(_pageIndex != DisciplePage::training || !std::exchange(_trainingShown, true));
         }
@@ -159,7 +161,7 @@ private:
 
     void buildPage(bool isAnimation) {
         removeUnitView(_page.get());
-        _page = createUnitView(kTabs[static_cast<size_t>(_pageIndex) - 1].unit, widget("pnlBottom"),
+        _page = createUnitView(kDiscipleDetailedTabs[static_cast<size_t>(_pageIndex) - 1].unit, widget("pnlBottom"),
                                {.itemId = selectedId(), .isAnimation = isAnimation});
     }
 
@@ -170,8 +172,8 @@ private:
 
     void stepPager(int step) {
         pager().setTouchEnabled(false);
-        timerAfter(kTurnSeconds, "pagerLock", [this] { pager().setTouchEnabled(true); });
-        turnTo(_selected + step, kTurnSeconds);
+        timerAfter(kDiscipleDetailedTurnSeconds, "pagerLock", [this] { pager().setTouchEnabled(true); });
+        turnTo(_selected + step, kDiscipleDetailedTurnSeconds);
     }
 
     void touchPager(const TouchEvent& touch) {
@@ -180,7 +182,7 @@ private:
             widget("pnlSwallow").setVisible(true);
         }
         if (!touch.released()) return;
-        timerAfter(kTurnSeconds, "swallow", [this] { widget("pnlSwallow").setVisible(false); });
+        timerAfter(kDiscipleDetailedTurnSeconds, "swallow", [this] { widget("pnlSwallow").setVisible(false); });
         // Heading home keeps the pager from choosing a page by its own measure.
         pager().scrollToPage(_selected);
         const float travel = touch.travel().x;

@@ -20,7 +20,7 @@ namespace cloudstep {
 namespace {
 
 constexpr GoodsId kMaterial{101005};
-constexpr SystemId kRules{1042};
+constexpr SystemId kDisciplePracticeRules{1042};
 constexpr std::int64_t kTopRealm = 8;
 constexpr int kLiquidEffect = 5031;
 constexpr int kPulseEffect = 5032;
@@ -56,7 +56,7 @@ class UnitDisciplePractice : public GrowthPage {
     void initEventFunc() override {
         widget("btnXL").onTouch(guard([this](const TouchEvent& touch) { touchRefine(touch); }));
         onClick("btnState", [this] { viewMgr().showUI(pop_disciple_practice, {.itemId = args().itemId}); });
-        bindHelp(widget("btnHelp"), kRules);
+        bindHelp(widget("btnHelp"), kDisciplePracticeRules);
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED, [this] { showMaterial(); });
         addModelEvent(model<DiscipleModel>().EVENT_PRACTICED, [this] {
             if (!isShown()) return;

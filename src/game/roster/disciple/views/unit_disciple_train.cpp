@@ -19,21 +19,21 @@ using DiscipleConst::TrainTyped2;
 
 constexpr auto kCountVariable = "discipleTrainNum";
 constexpr int kMany = 10;
-constexpr int kRevealEffect = 5049;
+constexpr int kDiscipleTrainRevealEffect = 5049;
 constexpr int kAcceptEffect = 5050;
 constexpr int kAcceptSound = 6018;
 
-Amount heldOf(GoodsId goodsId) {
+Amount heldOfDiscipleTrain(GoodsId goodsId) {
     return model<BagModel>().getGoodsCountById(goodsId);
 }
 
-std::optional<size_t> rowOf(const Attr& change) {
+std::optional<size_t> rowOfDiscipleTrain(const Attr& change) {
     const std::array ids = potentialIds();
     const auto found = std::find(ids.begin(), ids.end(), *change.attrType);
     return found == ids.end() ? std::nullopt : std::optional<size_t>(found - ids.begin());
 }
 
-void pulse(Widget& label) {
+void pulseDiscipleTrain(Widget& label) {
     label.runAction(act::sequence(act::scaleTo(0.3, 1.4F), act::delay(0.2), act::scaleTo(0.2, 1)));
 }
 
@@ -96,11 +96,11 @@ class UnitDiscipleTrain : public GrowthPage {
 
     void showCosts() {
         widget("imgManyIcon").setVisible(_count == kMany);
-        child<CostLine>("pnlGood1").setCosts(trainingCost(TrainTyped1, _count, heldOf));
-        child<CostLine>("pnlGood2").setCosts(trainingCost(TrainTyped2, _count, heldOf));
+        child<CostLine>("pnlGood1").setCosts(trainingCost(TrainTyped1, _count, heldOfDiscipleTrain));
+        child<CostLine>("pnlGood2").setCosts(trainingCost(TrainTyped2, _count, heldOfDiscipleTrain));
         const GoodsId pills = DiscipleModel::getTraiCnonsume(TrainTyped1).goodsId;
         image("imgConsum").loadTexture(iconMgr::getGoodsSmallIconPath(pills));
-        text("txtHaveNum").setString(heldOf(pills));
+        text("txtHaveNum").setString(heldOfDiscipleTrain(pills));
     }
 
     void showPotentials() {
@@ -109,12 +109,12 @@ class UnitDiscipleTrain : public GrowthPage {
     }
 
     void train() {
-        if (model<BagModel>().isResLack(trainingCost(TrainTyped1, _count, heldOf).front())) {
+        if (model<BagModel>().isResLack(trainingCost(TrainTyped1, _count, heldOfDiscipleTrain).front())) {
             viewMgr().showUI(pop_item_approach, {.goodsId = DiscipleModel::getTraiCnonsume(TrainTyped1).goodsId});
             return;
         }
         if (_type == TrainTyped2) {
-            const GoodsAmount extra = trainingCost(_type, _count, heldOf).back();
+            const GoodsAmount extra = trainingCost(_type, _count, heldOfDiscipleTrain).back();
             const bool inYuanbao = extra.goodsId != DiscipleModel::getFirstExtraConsume(_type)->goodsId;
             if (inYuanbao && ctrl<RechargeCtrl>().isShowChargeTip(extra.amount, std::string(getConfName()))) return;
         }
@@ -156,7 +156,7 @@ class UnitDiscipleTrain : public GrowthPage {
 
     void playOnNode(std::int64_t animation, Callback<> onEnd = {}) {
         playEffect(
-            kRevealEffect,
+            kDiscipleTrainRevealEffect,
             {.parent = &widget("effect_node"), .onEnd = onEnd, .animation = fmt::format("effect_{}", animation)});
     }
 
@@ -168,7 +168,7 @@ class UnitDiscipleTrain : public GrowthPage {
 
     void showChange(const Attr& change) {
         showAnswerButtons(true);
-        const std::optional<size_t> row = rowOf(change);
+        const std::optional<size_t> row = rowOfDiscipleTrain(change);
         if (!row) return;
         showTrainingChange(text(numbered("txtAddNum", *row)), image(numbered("imgAdd", *row)), change.attrValue,
                            Color::hex(0x5FCD0E), Color::hex(0xF90000));
@@ -176,12 +176,12 @@ class UnitDiscipleTrain : public GrowthPage {
 
     void playAccepted() {
         audio().playSound(kAcceptSound);
-        pulse(text("txtDes1Value"));
+        pulseDiscipleTrain(text("txtDes1Value"));
         for (const Attr& change : _lastResult) {
-            const std::optional<size_t> row = rowOf(change);
+            const std::optional<size_t> row = rowOfDiscipleTrain(change);
             if (!row || change.attrValue == 0) continue;
             Text& value = text(numbered("txtDesNum", *row));
-            pulse(value);
+            pulseDiscipleTrain(value);
             playEffect(kAcceptEffect, {.parent = &value, .animation = change.attrValue > 0 ? "effect_2" : "effect_5"});
         }
     }

@@ -12,7 +12,7 @@ namespace cloudstep {
 namespace {
 
 constexpr float kPillRowInterval = 10;
-constexpr int kSlideTag = 1;
+constexpr int kPillViewSlideTag = 1;
 
 std::string gainText(const AttrPair& attr, Amount count) {
     return fmt::format("{}+{}", getAttrName(attr.attrType), attrValueText(attr.attrType, attr.attrValue * count));
@@ -90,8 +90,8 @@ class UnitPillView : public GrowthPage {
         const float goal = _y == 0 ? _lowest : 0;
         turnHandle(goal == 0);
         const auto step = [this, from = _y, goal](float share) { movePanel(std::lerp(from, goal, share)); };
-        stopActionByTag(kSlideTag);
-        runAction(act::tween(0.5, guard(step)), kSlideTag);
+        stopActionByTag(kPillViewSlideTag);
+        runAction(act::tween(0.5, guard(step)), kPillViewSlideTag);
     }
 
     void dragPanel(const TouchEvent& touch) {
@@ -99,7 +99,7 @@ class UnitPillView : public GrowthPage {
         if (!touch.moved() || travel == 0) return;
         const bool listAtTop = _pills->getContentOffset().y <= _pills->minContainerOffset().y + 1;
         if (travel < 0 && !listAtTop) return;
-        stopActionByTag(kSlideTag);
+        stopActionByTag(kPillViewSlideTag);
         movePanel(std::clamp(_y + travel, _lowest, 0.0F));
         if (_y == 0 || _y == _lowest) turnHandle(_y == 0);
     }

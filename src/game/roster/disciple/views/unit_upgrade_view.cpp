@@ -16,10 +16,10 @@ namespace {
 
 constexpr size_t kCellCount = 4;
 constexpr Amount kLongHoldBatch = 10;
-constexpr int kLevelUpEffect = 5068;
-constexpr int kLevelUpSound = 6019;
+constexpr int kUpgradeViewLevelUpEffect = 5068;
+constexpr int kUpgradeViewLevelUpSound = 6019;
 
-Amount expOf(GoodsId goodsId) {
+Amount expOfUpgradeView(GoodsId goodsId) {
     return config<GoodsRow>().at(goodsId).param1;
 }
 
@@ -56,7 +56,7 @@ class UnitUpgradeView : public GrowthPage {
         icon.updateData({.goodsId = _goods[index], .notEffect = data().isLeading});
         icon.setCountVisible(true);
         icon.setGray(data().isLeading);
-        text(cell, "lbl_itemExp1").setString(fmt::format("经验+{}", expOf(_goods[index])));
+        text(cell, "lbl_itemExp1").setString(fmt::format("经验+{}", expOfUpgradeView(_goods[index])));
         // Quick taps all count here.
         cell.onTouch(guard([this, index](const TouchEvent& touch) { touchCell(index, touch); }), false, false);
     }
@@ -85,7 +85,8 @@ class UnitUpgradeView : public GrowthPage {
         const float percent = need > 0 ? static_cast<float>(std::min(exp, need) * 100) / static_cast<float>(need) : 100;
         if (!animated) return bar.setPercent(percent);
         bar.setPercent(percent, percent < bar.getPercent() ? 0.2 : 0.1);
-        if (_touchLevel && data().level > *_touchLevel) audio().playSoundEx(kLevelUpSound, {.interNoReplay = 1.2});
+        if (_touchLevel && data().level > *_touchLevel)
+            audio().playSoundEx(kUpgradeViewLevelUpSound, {.interNoReplay = 1.2});
     }
 
     void touchCell(size_t index, const TouchEvent& touch) {
@@ -128,7 +129,7 @@ class UnitUpgradeView : public GrowthPage {
         }
         if (_lastUse) {
             flyIcon(_lastUse->cell);
-            floatExp(expOf(_goods[_lastUse->cell]) * _lastUse->count);
+            floatExp(expOfUpgradeView(_goods[_lastUse->cell]) * _lastUse->count);
         }
         showLevel(true);
         showCounts();
@@ -142,7 +143,7 @@ class UnitUpgradeView : public GrowthPage {
             changes.push_back({baseAttrIds()[index], values[index] - _shownValues[index]});
         }
         timerAfter(0.3, [this, changes] {
-            playEffect(kLevelUpEffect, {.parent = &widget("nodeUpEff")});
+            playEffect(kUpgradeViewLevelUpEffect, {.parent = &widget("nodeUpEff")});
             discipleUpTips(args().itemId, changes);
         });
     }

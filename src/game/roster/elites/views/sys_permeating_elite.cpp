@@ -27,14 +27,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTabs = 4;
+constexpr int kPermeatingEliteTabs = 4;
 constexpr int kGoodsCells = 5;
-constexpr int kRewardCells = 4;
+constexpr int kPermeatingEliteRewardCells = 4;
 constexpr float kFirstRowHeight = 275;
-constexpr int kOpeningEffect = 5019;
+constexpr int kPermeatingEliteOpeningEffect = 5019;
 constexpr std::array<std::string_view, 2> kFrameMasks{"res/csbimages/elites/unpack/sanjiejingying_0015.png",
                                                       "res/csbimages/elites/unpack/sanjiejingying_0016.png"};
-constexpr std::array<int, kTabs> kTabRedDots{3012, 3013, 3014, 3067};  // By tab id.
+constexpr std::array<int, kPermeatingEliteTabs> kTabRedDots{3012, 3013, 3014, 3067};  // By tab id.
 
 std::string withBreaks(std::string text) {
     for (size_t at = text.find("<br/>"); at != std::string::npos; at = text.find("<br/>", at))
@@ -42,16 +42,17 @@ std::string withBreaks(std::string text) {
     return text;
 }
 
-using RewardList = ListOf<const SjjyRewardRow*>;
+using EliteRewardList = ListOf<const SjjyRewardRow*>;
 
 class SysPermeatingElite : public View<> {
     void initWidget() override {
         _names = model<ElitesModel>().getSjjyConfig();
         TabBar& bar = child<TabBar>("nodeTopBar");
         bar.setBtnStr(_names);
-        for (int position = 1; position <= kTabs && position <= std::ssize(_names); ++position) {
+        for (int position = 1; position <= kPermeatingEliteTabs && position <= std::ssize(_names); ++position) {
             const int tabId = model<ElitesModel>().getTitleIdByIndex(position);
-            if (tabId >= 1 && tabId <= kTabs) addRedDot(bar.tab(position), RedDotId(kTabRedDots[tabId - 1]));
+            if (tabId >= 1 && tabId <= kPermeatingEliteTabs)
+                addRedDot(bar.tab(position), RedDotId(kTabRedDots[tabId - 1]));
         }
         bar.setBtnCB(guard([this](int position) { choose(position); }));
         frameFigures(widget("pnlRow"));
@@ -79,7 +80,7 @@ class SysPermeatingElite : public View<> {
     void initEventFunc() override {
         ElitesModel& elites = model<ElitesModel>();
         addModelEvent(elites.UPDATE_UPDATEUI, [this] {
-            if (RewardList* list = listAt(_chosen)) list->set(rowsOf(_chosen), true);
+            if (EliteRewardList* list = listAt(_chosen)) list->set(rowsOf(_chosen), true);
         });
         addModelEvent(elites.UPDATE_SUCCEED_REWARDS, [this](int rewardId) { claimed(rewardId); });
     }
@@ -100,15 +101,15 @@ class SysPermeatingElite : public View<> {
         return model<ElitesModel>().getTitleConfByIndex(position).rows;
     }
 
-    RewardList* listAt(int position) {
+    EliteRewardList* listAt(int position) {
         const auto found = _lists.find(position);
         return found == _lists.end() ? nullptr : found->second.get();
     }
 
     void choose(int position) {
-        if (RewardList* shown = listAt(_chosen)) (*shown)->setVisible(false);
+        if (EliteRewardList* shown = listAt(_chosen)) (*shown)->setVisible(false);
         _chosen = position;
-        if (RewardList* list = listAt(position)) {
+        if (EliteRewardList* list = listAt(position)) {
             (*list)->setVisible(true);
             list->set(rowsOf(position));
             (*list)->showMore(0);
@@ -116,7 +117,7 @@ class SysPermeatingElite : public View<> {
         }
         playOpening(position);
         // A claim can move this list to another position, so its rows and its timer hold the list, not a position.
-        RewardList& list = *_lists.emplace(position, std::make_unique<RewardList>()).first->second;
+        EliteRewardList& list = *_lists.emplace(position, std::make_unique<EliteRewardList>()).first->second;
         list.create(*this,
                     {.parent = &widget("pnlList"),
                      .cell = &widget("pnlRow"),
@@ -141,15 +142,15 @@ class SysPermeatingElite : public View<> {
         const std::string key = fillText("elite_effect_$1", position);
         if (action.empty() || !variables().getUserVar(key).isNull()) return;
         widget("pnlEffect").setVisible(true);
-        playEffect(kOpeningEffect, {.parent = &widget("pnlEffect"),
-                                    .onEnd = guard([this, key] {
-                                        widget("pnlEffect").setVisible(false);
-                                        variables().setUserVar(key, true);
-                                    }),
-                                    .animation = std::string(action)});
+        playEffect(kPermeatingEliteOpeningEffect, {.parent = &widget("pnlEffect"),
+                                                   .onEnd = guard([this, key] {
+                                                       widget("pnlEffect").setVisible(false);
+                                                       variables().setUserVar(key, true);
+                                                   }),
+                                                   .animation = std::string(action)});
     }
 
-    void fillRow(RewardList& list, TableViewCell& row, const SjjyRewardRow& reward, int index) {
+    void fillRow(EliteRewardList& list, TableViewCell& row, const SjjyRewardRow& reward, int index) {
         const M_SJJY::Reward* record = model<ElitesModel>().rewardOf(reward.id);
         row.text("txtTitle").setString(reward.title);
         row.text("txtPercent").setString(fillText("$1%", record ? *record->progress : 0));
@@ -240,7 +241,7 @@ class SysPermeatingElite : public View<> {
         text(panel, "txtDesc").setString(fillText("阵容特性:$1\n$2", reward.desc, withBreaks(reward.name)));
         text(panel, "txtCaption").setVisible(first);
         text(panel, "txtCaption").setString(withBreaks(reward.name));
-        for (int slot = 1; slot <= kRewardCells; ++slot) {
+        for (int slot = 1; slot <= kPermeatingEliteRewardCells; ++slot) {
             auto& cell = child<ItemCell>(panel, fillText("reward$1", slot));
             const bool shown = slot <= std::ssize(reward.rewardItem);
             cell.setVisible(shown);
@@ -277,8 +278,8 @@ class SysPermeatingElite : public View<> {
         TabBar& bar = child<TabBar>("nodeTopBar");
         bar.setBtnStr(_names);
         if (moved != _chosen) {
-            std::unique_ptr<RewardList> mine = std::move(_lists[_chosen]);
-            std::unique_ptr<RewardList> theirs = std::move(_lists[moved]);
+            std::unique_ptr<EliteRewardList> mine = std::move(_lists[_chosen]);
+            std::unique_ptr<EliteRewardList> theirs = std::move(_lists[moved]);
             _lists.erase(_chosen);
             _lists.erase(moved);
             if (mine) _lists[moved] = std::move(mine);
@@ -289,7 +290,7 @@ class SysPermeatingElite : public View<> {
     }
 
     std::vector<std::string> _names;
-    std::map<int, std::unique_ptr<RewardList>> _lists;
+    std::map<int, std::unique_ptr<EliteRewardList>> _lists;
     PressLock _claimLock{*this, "claimLock", 0.5};
     int _chosen = 1;
 };

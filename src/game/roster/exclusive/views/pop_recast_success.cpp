@@ -10,7 +10,7 @@ namespace cloudstep {
 namespace {
 
 constexpr int kSound = 6033;
-constexpr int kEffect = 5039;
+constexpr int kRecastSuccessEffect = 5039;
 
 class PopRecastSuccess : public View<RecastResult> {
     void initWidget() override {
@@ -20,7 +20,7 @@ class PopRecastSuccess : public View<RecastResult> {
     }
 
     void initAnimation() override {
-        playEffect(kEffect,
+        playEffect(kRecastSuccessEffect,
                    {.parent = &widget("nodeEffect"), .onEnd = guard([this] { unroll(); }), .animation = "effect_1"});
         playAnimation("animation");
     }
@@ -28,7 +28,7 @@ class PopRecastSuccess : public View<RecastResult> {
     void unroll() {
         widget("pnlReel").setVisible(true);
         widget("pnlTouch").setVisible(false);
-        playEffect(kEffect, {.parent = &widget("nodeEffect"), .loop = true, .animation = "effect_2"});
+        playEffect(kRecastSuccessEffect, {.parent = &widget("nodeEffect"), .loop = true, .animation = "effect_2"});
     }
 
     void destroy() override { guide().checkHasGuide(); }

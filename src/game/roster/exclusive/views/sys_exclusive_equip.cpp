@@ -22,11 +22,11 @@
 namespace cloudstep {
 namespace {
 
-enum class Mode { SEL_EQUIP = 1, SEL_CHIP, SEL_RECYCLE };
+enum class ExclusiveEquipMode { SEL_EQUIP = 1, SEL_CHIP, SEL_RECYCLE };
 
-constexpr float kRowGap = 16;
+constexpr float kExclusiveEquipRowGap = 16;
 constexpr int kCapacityPrivilege = 16;
-constexpr int kComposeSound = 6049;
+constexpr int kExclusiveEquipComposeSound = 6049;
 constexpr int kComposeEffect = 5001;
 constexpr int kComposeMaskOpacity = 155;
 constexpr FunctionId kRecycling{208};
@@ -71,7 +71,7 @@ void fillChip(TableViewCell& row, const Item& chip) {
     row.onClick("btn_get", [goodsId = goods.id] { viewMgr().showUI(pop_item_approach, {.goodsId = goodsId}); });
     row.onClick("btn_merge", [itemId = *chip.itemId, goodsId = goods.id] {
         service<BagHooks>().compound({.itemId = itemId, .bagType = BagType::EXCLUSIVE_EQUIP_CHIP}, goodsId);
-        audio().playSound(kComposeSound);
+        audio().playSound(kExclusiveEquipComposeSound);
     });
 }
 
@@ -95,20 +95,21 @@ class SysExclusiveEquip : public View<> {
         _pieceList = TableViewMore::create({
             .parent = &widget("pnlEquips"),
             .cell = &widget("pnl_cell1"),
-            .interval = kRowGap,
+            .interval = kExclusiveEquipRowGap,
             .dataCB = guard([this](TableViewCell& row, int index) { fillPieceRow(row, index); }),
             .more = &widget("pnlMore"),
             .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, index); }),
         });
-        _chips.create(*this, {.parent = &widget("pnlChips"), .cell = &widget("pnl_cell2"), .interval = kRowGap},
+        _chips.create(*this,
+                      {.parent = &widget("pnlChips"), .cell = &widget("pnl_cell2"), .interval = kExclusiveEquipRowGap},
                       [this](TableViewCell& row, ItemId chip, int) { fillChip(row, model<BagModel>().item(chip)); });
         _recycle = RecyclePanel::create(widget("pnlRecycle"), RecycleConst::exclusive);
 
         auto& tabs = child<TabBar>("nodeTopBar");
         tabs.setBtnStr({"专属装备", "专属碎片", "回  收"});
         tabs.setBtnCB(guard([this](int tab) {
-            _mode = static_cast<Mode>(tab);
-            if (_mode == Mode::SEL_RECYCLE) _recycle->cleanRedDot();
+            _mode = static_cast<ExclusiveEquipMode>(tab);
+            if (_mode == ExclusiveEquipMode::SEL_RECYCLE) _recycle->cleanRedDot();
             refresh();
         }));
     }
@@ -137,24 +138,24 @@ class SysExclusiveEquip : public View<> {
     void redraw() override { refresh(); }
 
     void refresh() {
-        widget("pnlEquips").setVisible(_mode == Mode::SEL_EQUIP);
-        widget("pnlChips").setVisible(_mode == Mode::SEL_CHIP);
-        widget("pnlRecycle").setVisible(_mode == Mode::SEL_RECYCLE);
+        widget("pnlEquips").setVisible(_mode == ExclusiveEquipMode::SEL_EQUIP);
+        widget("pnlChips").setVisible(_mode == ExclusiveEquipMode::SEL_CHIP);
+        widget("pnlRecycle").setVisible(_mode == ExclusiveEquipMode::SEL_RECYCLE);
         const size_t count = refreshList();
-        widget("pnlNull").setVisible(count == 0 && _mode != Mode::SEL_EQUIP);
-        widget("pnl_txt").setVisible(_mode != Mode::SEL_CHIP);
+        widget("pnlNull").setVisible(count == 0 && _mode != ExclusiveEquipMode::SEL_EQUIP);
+        widget("pnl_txt").setVisible(_mode != ExclusiveEquipMode::SEL_CHIP);
         text("txtNumber")
             .setString(fillText("$1/$2", count, model<RechargeModel>().getVipBagItemNum(kCapacityPrivilege)));
-        button("btnRecycle").setVisible(_mode != Mode::SEL_RECYCLE);
+        button("btnRecycle").setVisible(_mode != ExclusiveEquipMode::SEL_RECYCLE);
         button("btnRecycle")
-            .loadTextureNormal(_mode == Mode::SEL_CHIP ? "res/csbimages/recycle/6571.png"
-                                                       : "res/csbimages/common/6568.png");
+            .loadTextureNormal(_mode == ExclusiveEquipMode::SEL_CHIP ? "res/csbimages/recycle/6571.png"
+                                                                     : "res/csbimages/common/6568.png");
     }
 
     size_t refreshList() {
         const BagModel& bag = model<BagModel>();
-        if (_mode == Mode::SEL_RECYCLE) return _recycle->refresh();
-        if (_mode == Mode::SEL_CHIP) {
+        if (_mode == ExclusiveEquipMode::SEL_RECYCLE) return _recycle->refresh();
+        if (_mode == ExclusiveEquipMode::SEL_CHIP) {
             std::vector<ItemId> chips;
             for (const Item* chip : sortExclusiveChips(bag.getEquipsByType(EquipSelection::EXT_SEL_CHIP))) {
                 chips.push_back(chip->itemId);
@@ -188,7 +189,7 @@ class SysExclusiveEquip : public View<> {
         }
     }
 
-    Mode _mode = Mode::SEL_EQUIP;
+    ExclusiveEquipMode _mode = ExclusiveEquipMode::SEL_EQUIP;
     bool _hasEntered = false;
     std::vector<ForgeEntry> _worn;
     std::vector<GoodsId> _loose;

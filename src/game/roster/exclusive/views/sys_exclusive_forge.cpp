@@ -14,13 +14,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kGlowEffect = 5037;
+constexpr int kExclusiveForgeGlowEffect = 5037;
 constexpr int kQuenchEffect = 5038;
 constexpr int kRecastEffect = 5040;
 constexpr int kProficiencyDots = 12;
-constexpr float kSwipeDistance = 25;
-constexpr double kSwipeDelay = 0.02;
-constexpr double kSwipeSeconds = 0.2;
+constexpr float kExclusiveForgeSwipeDistance = 25;
+constexpr double kExclusiveForgeSwipeDelay = 0.02;
+constexpr double kExclusiveForgeSwipeSeconds = 0.2;
 constexpr double kArrowSeconds = 0.25;
 constexpr double kArrowRest = 0.3;
 constexpr double kGuideEndDelay = 0.3;
@@ -105,7 +105,7 @@ class SysExclusiveForge : public View<ExclusiveForgeArgs> {
         page.get<Image>("imgGoods").loadTexture(iconMgr::getGoodsIconPath(shown.equipId, true));
         page.get<Text>("txtOwner").setString(Text::addLineBreakChar(shown.ownerName()));
         showExclusiveTitle(page, shown.equipId);
-        playEffect(kGlowEffect, {.parent = &page.get("nodeGlow"), .loop = true});
+        playEffect(kExclusiveForgeGlowEffect, {.parent = &page.get("nodeGlow"), .loop = true});
     }
 
     void select(int index) {
@@ -149,9 +149,10 @@ class SysExclusiveForge : public View<ExclusiveForgeArgs> {
     }
 
     void swipe(const TouchEvent& touch) {
-        if (!touch.released() || std::abs(touch.travel().x) <= kSwipeDistance) return;
+        if (!touch.released() || std::abs(touch.travel().x) <= kExclusiveForgeSwipeDistance) return;
         const int target = pages().getCurrentPageIndex() + (touch.travel().x < 0 ? 1 : -1);
-        timerAfter(kSwipeDelay, [this, target] { pages().scrollToPage(target, kSwipeSeconds); });
+        timerAfter(kExclusiveForgeSwipeDelay,
+                   [this, target] { pages().scrollToPage(target, kExclusiveForgeSwipeSeconds); });
     }
 
     void turnBy(int step) {

@@ -18,7 +18,7 @@
 namespace cloudstep {
 namespace {
 
-SystemId oneKeySystem() {
+SystemId oneKeySystemExclusiveCl() {
     return systemOf("btn_one", sys_exclusive_equip);
 }
 
@@ -37,7 +37,7 @@ class UnitExclusiveCl : public View<ForgeEntry> {
         onClick("btnAuto", [this] { fillSlots(); });
         onClick("btnCl", [this] { quench(); });
         onClick("btn_one", [this] {
-            if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystem())) return;
+            if (!ctrl<OpenCtrl>().isFuncOpen(oneKeySystemExclusiveCl())) return;
             ctrl<DiscipleCtrl>().openOneKeyQuench(args().itemId);
         });
 
@@ -60,7 +60,7 @@ class UnitExclusiveCl : public View<ForgeEntry> {
         return ladder().preview(args().data().quenchLv, args().data().quenchExp, expOfStones(_slots));
     }
 
-    void redraw() override { widget("btn_one").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystem())); }
+    void redraw() override { widget("btn_one").setVisible(model<OpenModel>().isVisibleBtn(oneKeySystemExclusiveCl())); }
 
     void reset() {
         const DiscipleData& data = args().data();

@@ -13,7 +13,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kRowGap = 5;
+constexpr float kGodGridEmbattleRowGap = 5;
 
 class PopGodgridEmbattle : public View<> {
     void initWidget() override {
@@ -23,7 +23,7 @@ class PopGodgridEmbattle : public View<> {
             .max = kGodGrids,
             .cell = &widget("pnlEmbattle"),
             .childCell = &widget(widget("pnlEmbattle"), "pnl"),
-            .interval = kRowGap,
+            .interval = kGodGridEmbattleRowGap,
             .dataCB = guard([this](TableViewCell& row, int slot) { fillRow(row, slot); }),
             .endedCB = guard([this](int from, int to) { dropped(from, to); }),
         });

@@ -17,12 +17,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTabs = 4;
+constexpr int kGodGridFrameTabs = 4;
 constexpr int kLevelTab = 1;
 constexpr int kStepTab = 2;
 
 // The grid's name in the colour of its quality, outlined.
-std::string titleMarkup(std::int64_t quality, const std::string& name) {
+std::string titleMarkupGodGridFrame(std::int64_t quality, const std::string& name) {
     constexpr std::array<std::string_view, kGodGridQualities> colours{"#5FCD0E", "#5FCD0E", "#03BEED",
                                                                       "#FE3EFC", "#FE863E", "#FF3737"};
     const auto colour =
@@ -56,8 +56,8 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
     void initEventFunc() override {
         auto& tabs = child<TabBar>("nodeTopBar");
         tabs.setTabs({"突  破", "提  品", "赋  元", "噬  元"}, guard([this](int tab) { choose(tab); }),
-                     std::clamp(args().index, 1, kTabs));
-        for (int tab = 1; tab <= kTabs; ++tab) {
+                     std::clamp(args().index, 1, kGodGridFrameTabs));
+        for (int tab = 1; tab <= kGodGridFrameTabs; ++tab) {
             tabs.tab(tab).setVisible(model<OpenModel>().systemIsOpen(SystemId(GodGridConst::TabSystems.at(tab - 1))));
         }
         onUpdate<GodGridClick>([this] {
@@ -96,7 +96,7 @@ class SysGodGridFrame : public View<GodGridFrameArgs> {
         card.updateItem(grid);
         if (!_pages[grid - 1]) return;
         Widget& page = *_pages[grid - 1];
-        child<RichText>(page, "pnlName").setString(titleMarkup(record->quality, row->name));
+        child<RichText>(page, "pnlName").setString(titleMarkupGodGridFrame(record->quality, row->name));
         image(page, "imgDiscipleRank").loadTexture(getQualityTag(record->quality));
     }
 

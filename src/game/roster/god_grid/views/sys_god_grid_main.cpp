@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kAttrTitles{"攻击", "防御", "气血"};
 constexpr float kLitScale = 1.1F;
-constexpr int kSearchEffect = 5380;
+constexpr int kGodGridMainSearchEffect = 5380;
 // Absent or 1 until the search entry has been seen open.
 constexpr std::string_view kSearchSeen = "godGridNingYuan";
 
@@ -124,7 +124,7 @@ class SysGodGridMain : public View<GodGridArgs> {
     }
 
     static Effect& searchEffect(Widget& anchor, bool once, Callback<> onEnd = {}) {
-        Effect& effect = anchor.add<Effect>(kSearchEffect, once, std::move(onEnd));
+        Effect& effect = anchor.add<Effect>(kGodGridMainSearchEffect, once, std::move(onEnd));
         effect.setPosition(anchor.getContentSize().at(anchor::center));
         return effect;
     }

@@ -14,9 +14,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kRowHeight = 149;
-constexpr float kRowInterval = 16;
-constexpr float kMoreHeight = 100;
+constexpr float kGodgridBagRowHeight = 149;
+constexpr float kGodgridBagRowInterval = 16;
+constexpr float kGodgridBagMoreHeight = 100;
 constexpr int kInlayTab = 3;
 
 class SysGodGridBag : public View<> {
@@ -25,10 +25,10 @@ class SysGodGridBag : public View<> {
                          {
                              .parent = &widget("pnl_tbView"),
                              .cell = &widget("pnlCell"),
-                             .cellH = kRowHeight,
-                             .interval = kRowInterval,
+                             .cellH = kGodgridBagRowHeight,
+                             .interval = kGodgridBagRowInterval,
                              .more = &widget("pnlMore"),
-                             .hollow = kMoreHeight,
+                             .hollow = kGodgridBagMoreHeight,
                              .moreCB = guard([this](Widget& panel, int, int) { fillMore(panel); }),
                          },
                          [](TableViewCell& row, ItemId itemId, int) {

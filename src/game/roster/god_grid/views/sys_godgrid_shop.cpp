@@ -19,13 +19,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kRowInterval = 16;
+constexpr float kGodgridShopRowInterval = 16;
 
 class SysGodGridShop : public View<> {
     void initWidget() override {
         child<HTMLLabel>("pnlLang").setString("上仙，鸿蒙之气可用于兑换星元，请多多收集鸿蒙之气哦!");
         image("imgConsumUp").loadTexture(iconMgr::getGoodsSmallIconPath(ResType::HMZHIQI));
-        _rows.create(*this, {.parent = &widget("pnlTab"), .cell = &widget("pnlItem"), .interval = kRowInterval},
+        _rows.create(*this,
+                     {.parent = &widget("pnlTab"), .cell = &widget("pnlItem"), .interval = kGodgridShopRowInterval},
                      [this](TableViewCell& row, const XianyuanOffer& offer, int) { fillRow(row, offer); });
         _tabs = TabStrip::create(widget("pnlTop"), guard([this](int tab) { choose(tab); }));
     }

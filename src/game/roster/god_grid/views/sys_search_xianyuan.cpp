@@ -12,8 +12,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr GoodsId kToken{112022};
-constexpr int kEffect = 5380;
+constexpr GoodsId kSearchXianyuanToken{112022};
+constexpr int kSearchXianyuanEffect = 5380;
 // A ten-search needs this many tokens in hand, whatever price is shown.
 constexpr Amount kTenTokens = 5;
 
@@ -22,7 +22,7 @@ class SysSearchXianYuan : public View<> {
         onClick("btnSearchOne", [this] { searchOne(); });
         onClick("btnSearchTen", [this] { searchTen(); });
         onClick("btnShop", [] { viewMgr().showUI(sys_godgrid_shop); });
-        onClick("btnToGet", [] { viewMgr().showUI(pop_item_approach, {.goodsId = kToken}); });
+        onClick("btnToGet", [] { viewMgr().showUI(pop_item_approach, {.goodsId = kSearchXianyuanToken}); });
         addModelEvent(model<NumberModel>().EVENT_CHANGE_NUMBER, [this](const NumberInfo&) { drawPrices(); });
     }
 
@@ -33,14 +33,14 @@ class SysSearchXianYuan : public View<> {
         guide().checkAppointUiGuide(getUiName());
     }
 
-    static Amount tokens() { return model<BagModel>().getGoodsCountById(kToken); }
+    static Amount tokens() { return model<BagModel>().getGoodsCountById(kSearchXianyuanToken); }
     static Amount freeTries() {
         const XianyuanSearchRow* row = config<XianyuanSearchRow>().find(1);
         return row && row->freeNumberId ? model<NumberModel>().getCurCountByType(NumberType(row->freeNumberId)) : 0;
     }
 
     void drawTop() {
-        image("imgMoneyIcon").loadTexture(iconMgr::getGoodsSmallIconPath(kToken));
+        image("imgMoneyIcon").loadTexture(iconMgr::getGoodsSmallIconPath(kSearchXianyuanToken));
         text("txtMoneyCount").setString(tokens());
     }
 
@@ -62,12 +62,12 @@ class SysSearchXianYuan : public View<> {
 
     void searchOne() {
         if (tokens() >= 1 || freeTries() > 0) return send(1);
-        viewMgr().showUI(pop_item_approach, {.goodsId = kToken});
+        viewMgr().showUI(pop_item_approach, {.goodsId = kSearchXianyuanToken});
     }
 
     void searchTen() {
         if (tokens() >= kTenTokens) return send(2);
-        viewMgr().showUI(pop_item_approach, {.goodsId = kToken});
+        viewMgr().showUI(pop_item_approach, {.goodsId = kSearchXianyuanToken});
     }
 
     void send(int kind) {
@@ -109,7 +109,7 @@ class SysSearchXianYuan : public View<> {
     }
 
     static Effect& centred(Widget& anchor, bool once, Callback<> onEnd = {}) {
-        Effect& effect = anchor.add<Effect>(kEffect, once, std::move(onEnd));
+        Effect& effect = anchor.add<Effect>(kSearchXianyuanEffect, once, std::move(onEnd));
         effect.setPosition(anchor.getContentSize().at(anchor::center));
         return effect;
     }

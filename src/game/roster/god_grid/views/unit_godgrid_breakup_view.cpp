@@ -14,7 +14,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kStepEffect = 5004;
+constexpr int kGodgridBreakupViewStepEffect = 5004;
 constexpr std::array<std::string_view, 6> kQualityWords{"白", "绿", "蓝", "紫", "橙", "红"};
 
 GodGridBreak gainsOf(const GodGridBreakRow* row) {
@@ -105,11 +105,11 @@ class UnitGodgridBreakupView : public View<GodGridArgs> {
         button("btnTupo").setEnabled(false);
         timerAfter(0.2, [this, step] {
             godgridBreakUpTips(gainsOf(step.breakConfig), gainsOf(step.nextBreakConfig));
-            playEffect(kStepEffect, {.onEnd = guard([this] {
-                                         button("btnTupo").setEnabled(true);
-                                         build();
-                                     }),
-                                     .position = widget("imgOwn").getPosition()});
+            playEffect(kGodgridBreakupViewStepEffect, {.onEnd = guard([this] {
+                                                           button("btnTupo").setEnabled(true);
+                                                           build();
+                                                       }),
+                                                       .position = widget("imgOwn").getPosition()});
         });
     }
 

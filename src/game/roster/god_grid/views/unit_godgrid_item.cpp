@@ -19,7 +19,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kQualityEffect = 5382;
+constexpr int kGodgridItemQualityEffect = 5382;
 constexpr std::string_view kRoundMask = "res/csbimages/chat/unpack/liaotianxin_0056.png";
 constexpr Color kDimmed = Color::hex(0x7F7F7F);
 
@@ -45,7 +45,7 @@ void fitInto(Sprite& picture, const Widget& holder) {
 
 UnitGodgridItem::UnitGodgridItem(Widget& card) : _card(card) {
     Widget& all = _card.get("pnlAll");
-    auto effect = std::make_unique<Effect>(SpineId(kQualityEffect), false);
+    auto effect = std::make_unique<Effect>(SpineId(kGodgridItemQualityEffect), false);
     effect->setPosition({all.getContentSize().width / 2, all.getContentSize().height * 0.55F});
     effect->setScale(0.6F);
     effect->setVisible(false);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kTopDevourLevel = 20;
 
-std::string percentOf(std::int64_t tenThousandths) {
+std::string percentOfGodgridTunshiView(std::int64_t tenThousandths) {
     return numberText(tenThousandths / 100.0) + "%";
 }
 
@@ -100,7 +100,7 @@ class UnitGodgridTunShiView : public View<GodGridArgs> {
         widget("pnlAfter").setVisible(!top);
         widget("imgArrow").setVisible(!top);
         text("lblBeforeTitle").setString(fmt::format("{}级", now));
-        text("lblA1").setString(percentOf(GodGridModel::devourBonus(now)));
+        text("lblA1").setString(percentOfGodgridTunshiView(GodGridModel::devourBonus(now)));
         text("lbl_jieduan").setString(top ? std::string("噬元已满") : fmt::format("噬元{}级", now));
         const Amount need = GodGridModel::getGodFuYuanExp(now);
         const Amount shown = grid->inlayExp + added();
@@ -109,8 +109,9 @@ class UnitGodgridTunShiView : public View<GodGridArgs> {
         text("lbl_exp").setString(top ? std::string("已满级") : fmt::format("{}/{}", shown, need));
         if (!top) {
             text("lblAfterTitle").setString(fmt::format("{}级", now + 1));
-            text("lblB1").setString(percentOf(GodGridModel::devourBonus(now + 1)));
-            text("lbAdd").setString(percentOf(GodGridModel::devourBonus(now + 1) - GodGridModel::devourBonus(now)));
+            text("lblB1").setString(percentOfGodgridTunshiView(GodGridModel::devourBonus(now + 1)));
+            text("lbAdd").setString(
+                percentOfGodgridTunshiView(GodGridModel::devourBonus(now + 1) - GodGridModel::devourBonus(now)));
         }
         const GodGridShiyuanRow* price = config<GodGridShiyuanRow>().find(now);
         const GodGridShiyuanRow* first = config<GodGridShiyuanRow>().find(0);

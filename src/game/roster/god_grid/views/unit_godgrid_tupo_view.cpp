@@ -21,9 +21,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kLevelUpEffect = 5068;
-constexpr int kLevelUpSound = 6019;
-constexpr int kPanels = 4;
+constexpr int kGodgridTupoViewLevelUpEffect = 5068;
+constexpr int kGodgridTupoViewLevelUpSound = 6019;
+constexpr int kGodgridTupoViewPanels = 4;
 constexpr std::string_view kTopText = "已达到最高等级";
 constexpr std::string_view kSendTimer = "send";
 // A press held this long feeds on until it is lifted, an item about every 0.1 s, in batches that grow.
@@ -51,14 +51,14 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
     void initWidget() override {
         _grid = std::clamp(args().index, 1, kGodGrids);
         const auto goods = GodGridModel::expGoods();
-        for (int at = 0; at < kPanels && at < std::ssize(goods); ++at) {
+        for (int at = 0; at < kGodgridTupoViewPanels && at < std::ssize(goods); ++at) {
             _materials[at].goodsId = goods[at];
             _materials[at].per = config<GoodsRow>().at(goods[at]).param1;
         }
     }
 
     void initEventFunc() override {
-        for (int at = 0; at < kPanels; ++at) {
+        for (int at = 0; at < kGodgridTupoViewPanels; ++at) {
             Widget& panel = widget(fmt::format("pnlGoods{}", at + 1));
             panel.setVisible(bool(_materials[at].goodsId));
             if (!_materials[at].goodsId) continue;
@@ -94,7 +94,7 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
         _batchStarting = false;
         _instant = true;
         // What is still on its way was fed to the grid left behind: it never reaches the server.
-        for (int at = 0; at < kPanels; ++at) {
+        for (int at = 0; at < kGodgridTupoViewPanels; ++at) {
             for (Node* child : panelOf(at).getChildren()) {
                 if (child->getName().starts_with(kFlyingCopy)) child->removeFromParent();
             }
@@ -106,7 +106,7 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
     const GodGridRecord* record() const { return model<GodGridModel>().getRecord(_grid); }
     // Nothing flying, held back or unanswered.
     bool settled() {
-        for (int at = 0; at < kPanels; ++at) {
+        for (int at = 0; at < kGodgridTupoViewPanels; ++at) {
             for (const Node* child : panelOf(at).getChildren()) {
                 if (child->getName().starts_with(kFlyingCopy)) return false;
             }
@@ -134,9 +134,9 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
         drawAttrs();
         if (rose) {
             _lastSent = _level;
-            audio().playSoundEx(kLevelUpSound, {.interNoReplay = 1.2});
+            audio().playSoundEx(kGodgridTupoViewLevelUpSound, {.interNoReplay = 1.2});
             timerAfter(0.3, [this] {
-                playEffect(kLevelUpEffect, {.parent = &widget("nodeUpEff")});
+                playEffect(kGodgridTupoViewLevelUpEffect, {.parent = &widget("nodeUpEff")});
                 godGridTupoTips();
             });
         }
@@ -176,7 +176,7 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
     }
 
     void drawMaterials() {
-        for (int at = 0; at < kPanels; ++at) {
+        for (int at = 0; at < kGodgridTupoViewPanels; ++at) {
             Material& material = _materials[at];
             if (!material.goodsId) continue;
             Widget& panel = widget(fmt::format("pnlGoods{}", at + 1));
@@ -337,7 +337,7 @@ class UnitGodgridTupoView : public View<GodGridArgs> {
 
     static double seconds() { return service<Clock>().nowMs() / 1000; }
 
-    std::array<Material, kPanels> _materials{};
+    std::array<Material, kGodgridTupoViewPanels> _materials{};
     // The panel last pressed; none after the one-key button.
     std::optional<int> _target;
     Amount _batchSize = 1;

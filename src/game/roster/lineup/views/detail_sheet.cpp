@@ -26,7 +26,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kEntranceEffect = 5066;
+constexpr int kDetailSheetEntranceEffect = 5066;
 constexpr int kLeastDrinkerQuality = 4;
 constexpr std::array kGrowthPages{DisciplePage::levelUp, DisciplePage::breakThrough, DisciplePage::training,
                                   DisciplePage::pills, DisciplePage::soulRefine};
@@ -35,7 +35,7 @@ bool isOpen(std::string_view button, std::string_view window) {
     return model<OpenModel>().systemIsOpen(systemOf(button, window));
 }
 
-void showGoodsName(Text& label, GoodsId goodsId) {
+void showSheetGoodsName(Text& label, GoodsId goodsId) {
     label.setString(DiscipleModel::getDiscipleName(goodsId));
     label.setTextColor(getColorByGoodsId(goodsId));
 }
@@ -88,7 +88,7 @@ void DetailSheet::playEntrance(Widget& page) {
     figure.setOpacity(0);
     const auto flash = [this] {
         Widget& ground = _popup.widget("imgTopBg");
-        auto& light = ground.add<Effect>(kEntranceEffect);
+        auto& light = ground.add<Effect>(kDetailSheetEntranceEffect);
         light.setPosition(ground.getContentSize().center());
         light.play();
     };
@@ -196,13 +196,13 @@ void DetailSheet::addCombine(GoodsId goodsId, bool withRecast) {
     Widget& panel = addPanel("pnlHb");
     fillSkill(panel, skill);
     image(panel, "imgType").loadTexture(combineTypeImage(*skill.row));
-    showGoodsName(text(widget(panel, "vmText"), "txtName"), members.front());
+    showSheetGoodsName(text(widget(panel, "vmText"), "txtName"), members.front());
     for (size_t index = 0; index < members.size(); ++index) {
         Widget* slot = panel.find(fmt::format("pnlGoods{}", index + 1));
         if (!slot) break;
         slot->setVisible(true);
         slot->get<ItemCell>("cell").showGoods(members[index]);
-        showGoodsName(text(*slot, "txtName"), members[index]);
+        showSheetGoodsName(text(*slot, "txtName"), members[index]);
         slot->get("imgYF").setVisible(model<LineupModel>().isDiscipleBattleByGoodsId(members[index]));
     }
 }

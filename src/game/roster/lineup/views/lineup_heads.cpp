@@ -18,7 +18,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr LineupPlace kLeader{1};
+constexpr LineupPlace kLineupHeadsLeader{1};
 constexpr LineupConst::Frames kEmptyFrames{"zhenrong_0009", "zhenrong_0078"};
 constexpr int kLeaderEffect = 5296;
 constexpr int kHeadEffect = 5295;
@@ -27,9 +27,9 @@ size_t qualityIndex(const Item& disciple) {
     return static_cast<size_t>(std::clamp<std::int64_t>(disciple.discipleData.quality, 1, kMaxQuality) - 1);
 }
 
-std::string_view frameOf(LineupPlace place, bool selected) {
+std::string_view frameOfLineupHeads(LineupPlace place, bool selected) {
     const Item* disciple = discipleAt(place);
-    if (disciple && place == kLeader) return LineupConst::RoleBtnPath[qualityIndex(*disciple)];
+    if (disciple && place == kLineupHeadsLeader) return LineupConst::RoleBtnPath[qualityIndex(*disciple)];
     const LineupConst::Frames frames = disciple ? LineupConst::BtnPath[qualityIndex(*disciple)] : kEmptyFrames;
     return selected ? frames.selected : frames.normal;
 }
@@ -40,10 +40,10 @@ LineupHeads::LineupHeads(ViewBase& screen, Callback<LineupPlace> onTapped) : _sc
     for (int number = 1; number <= LineupConst::kGridCount; ++number) {
         const LineupPlace place(number);
         Widget& head = headAt(place);
-        head.setAnomalyFunc(guard([onTapped, place] { onTapped(place); }), place != kLeader);
+        head.setAnomalyFunc(guard([onTapped, place] { onTapped(place); }), place != kLineupHeadsLeader);
         head.get<Text>("txtOpen").setString(fillText("$1级开启", model<LineupModel>().getPosOpenLv(place).value_or(0)));
-        auto& light =
-            head.addChild(std::make_unique<Effect>(place == kLeader ? kLeaderEffect : kHeadEffect, false), -1);
+        auto& light = head.addChild(
+            std::make_unique<Effect>(place == kLineupHeadsLeader ? kLeaderEffect : kHeadEffect, false), -1);
         light.setName("imgRWEffect");
         light.setPosition(head.getContentSize().center());
         light.setScale(0.45F);
@@ -79,7 +79,7 @@ void LineupHeads::fill(LineupPlace place, int openCount) {
     paint(place);
     if (!disciple) return;
 
-    const bool leads = place == kLeader;
+    const bool leads = place == kLineupHeadsLeader;
     head.get<Image>("imgHead").loadTexture(
         leads ? getIconByModelId(model<RoleModel>().getLeadModelId(), MODEL_ICON_TYPE::BTNHEAD)
               : getIconById(disciple->goodsId, MODEL_ICON_TYPE::BTNHEAD));
@@ -91,7 +91,7 @@ void LineupHeads::fill(LineupPlace place, int openCount) {
 void LineupHeads::paint(LineupPlace place) {
     Widget& head = headAt(place);
     const bool selected = place == _selected;
-    head.get<Image>("imgFrame").loadTexture(LineupConst::imagePath(frameOf(place, selected)));
+    head.get<Image>("imgFrame").loadTexture(LineupConst::imagePath(frameOfLineupHeads(place, selected)));
     head.get("pnlHead").setScale(selected ? 1.08F : 0.94F);
     head.get("imgChosen").setVisible(selected);
     head.getChildByName("imgRWEffect")->setVisible(selected);

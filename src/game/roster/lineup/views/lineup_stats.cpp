@@ -35,9 +35,9 @@ constexpr size_t kFateLines = 6;
 constexpr double kChangeDelay = 1.7;
 constexpr std::array kAttrNames{"attack", "defence", "hpmax", "neili"};
 
-enum SideButton { runes = 1, chapters, replace, master, road, fates, meridians, godGrid };
+enum SideButton { runes = 1, chapters, replace, master, road, fates, meridiansButton, godGrid };
 
-SystemId gateOf(int number) {
+SystemId gateOfLineupStats(int number) {
     constexpr std::pair<std::string_view, std::string_view> gates[] = {{"btnR1", sys_runes},
                                                                        {"btnTongJian", "sys_martial_arts_cheats"},
                                                                        {"-", pop_lineup_add},
@@ -54,7 +54,7 @@ bool isSideShown(int number, LineupPlace place) {
     switch (number) {
         case replace: return place != kLeaderPlace;
         case master: {
-            const std::optional<int> level = OpenModel::getSystemOpenLv(gateOf(master));
+            const std::optional<int> level = OpenModel::getSystemOpenLv(gateOfLineupStats(master));
             return level && model<RoleModel>().getLv() >= *level;
         }
         case godGrid: {
@@ -62,8 +62,8 @@ bool isSideShown(int number, LineupPlace place) {
             return bound && open.systemIsOpen(systemOf(fmt::format("pnlGodGridItem{}", bound), "sys_god_grid_info"));
         }
         case chapters:
-        case road: return place == kLeaderPlace && open.isVisibleBtn(gateOf(number));
-        default: return open.isVisibleBtn(gateOf(number));
+        case road: return place == kLeaderPlace && open.isVisibleBtn(gateOfLineupStats(number));
+        default: return open.isVisibleBtn(gateOfLineupStats(number));
     }
 }
 
@@ -191,14 +191,14 @@ void LineupStats::showBadges() {
 
 void LineupStats::tapSide(int number) {
     if (number == replace) return void(viewMgr().showUI(pop_lineup_add, {.index = _place}));
-    if (!gateOf(number) || !ctrl<OpenCtrl>().isFuncOpen(gateOf(number))) return;
+    if (!gateOfLineupStats(number) || !ctrl<OpenCtrl>().isFuncOpen(gateOfLineupStats(number))) return;
     switch (number) {
         case runes: return _onSwitchMode();
         case master: return openMaster();
         case chapters: viewMgr().showUI("sys_martial_arts_cheats"); break;
         case road: viewMgr().showUI("sys_chengxian_main"); break;
         case fates: viewMgr().showUI(sys_yuanfen, {.index = _place}); break;
-        case meridians: viewMgr().showUI(sys_meridian_main, {.index = filledPosition(_place)}); break;
+        case meridiansButton: viewMgr().showUI(sys_meridian_main, {.index = filledPosition(_place)}); break;
         default: viewMgr().showUI(sys_god_grid_main, {.index = model<LineupModel>().getNowGodGridImage(_place).idx});
     }
 }

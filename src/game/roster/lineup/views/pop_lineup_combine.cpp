@@ -14,7 +14,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kEntranceEffect = 5141;
+constexpr int kLineupCombineEntranceEffect = 5141;
 constexpr int kEntranceSound = 6031;
 
 class PopLineupCombine : public View<CombineArgs> {
@@ -49,11 +49,11 @@ class PopLineupCombine : public View<CombineArgs> {
 
     void playEntrance(bool attacks) {
         const auto keepGlowing = [this, attacks] {
-            playEffect(kEntranceEffect,
+            playEffect(kLineupCombineEntranceEffect,
                        {.parent = &widget("pnlEff"), .loop = true, .animation = attacks ? "effect_4" : "effect_3"});
         };
         playEffect(
-            kEntranceEffect,
+            kLineupCombineEntranceEffect,
             {.parent = &widget("pnlEff"), .onEnd = guard(keepGlowing), .animation = attacks ? "effect_2" : "effect_1"});
         for (const char* name : {"pnl_bg", "pnl_info"}) {
             widget(name).setOpacity(0);

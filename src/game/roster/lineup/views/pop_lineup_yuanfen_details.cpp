@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kFateItems = 3;
+constexpr int kLineupYuanfenDetailsFateItems = 3;
 constexpr int kDescriptions = 3;
 
 class PopLineupYuanFenDetails : public View<YuanFenArgs> {
@@ -34,7 +34,7 @@ class PopLineupYuanFenDetails : public View<YuanFenArgs> {
             text(row, "txtTitle").setString(YuanFenModel::getYuanFenName(fateId));
             child<RichText>(row, "txtCondition").setString(YuanFenModel::getFateAttr(fateId));
             const auto& items = YuanFenModel::getfateItem(fateId);
-            for (int slot = 1; slot <= kFateItems; ++slot) {
+            for (int slot = 1; slot <= kLineupYuanfenDetailsFateItems; ++slot) {
                 auto& cell = child<ItemCell>(row, fmt::format("item{}", slot));
                 cell.setVisible(slot <= std::ssize(items));
                 if (slot <= std::ssize(items)) cell.showGoods(items[slot - 1]);

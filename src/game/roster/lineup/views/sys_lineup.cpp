@@ -28,11 +28,11 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kSwipe = 25;
+constexpr float kLineupSwipe = 25;
 constexpr std::string_view kTouchBlock = "touchBlock";
 constexpr std::string_view kReshow = "reshow";
 constexpr std::string_view kFading = "fading";
-constexpr int kBackdropEffect = 5286;
+constexpr int kLineupBackdropEffect = 5286;
 constexpr int kEditorEffect = 5294;
 constexpr int kXinFaEffect = 5136;
 constexpr int kXinFaSound = 6010;
@@ -58,7 +58,7 @@ class SysLineup : public View<LineupArgs> {
         _heads = add<LineupHeads>(*this, guard([this](LineupPlace place) { tapHead(place); }));
         _gear = add<LineupGear>(*this);
         _stats = add<LineupStats>(*this, guard([this] { switchMode(); }));
-        playEffect(kBackdropEffect, {.parent = &widget("nodeBackdropLight"), .loop = true});
+        playEffect(kLineupBackdropEffect, {.parent = &widget("nodeBackdropLight"), .loop = true});
         playEffect(kEditorEffect, {.parent = &widget("btnBuZhen"), .loop = true}).setScale(0.5F);
         showModeIcons();
     }
@@ -228,12 +228,12 @@ class SysLineup : public View<LineupArgs> {
 
     void dragPages(const TouchEvent& event) {
         const Vec2 travel = event.travel();
-        if (event.moved() && std::max(std::abs(travel.x), std::abs(travel.y)) > kSwipe) {
+        if (event.moved() && std::max(std::abs(travel.x), std::abs(travel.y)) > kLineupSwipe) {
             if (!std::exchange(_draggedAway, true)) cancelTimer(kReshow);
             fadePanels();
         }
         if (!event.released()) return;
-        if (std::abs(travel.x) > kSwipe) quickSwitch(_chosen.value() + (travel.x < 0 ? 1 : -1));
+        if (std::abs(travel.x) > kLineupSwipe) quickSwitch(_chosen.value() + (travel.x < 0 ? 1 : -1));
         if (!_draggedAway || !discipleAt(_chosen)) return;
         _draggedAway = false;
         timerAfter(0.8, kReshow, [this] {

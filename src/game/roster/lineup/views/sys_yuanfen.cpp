@@ -14,7 +14,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr LineupPlace kLeader{1};
+constexpr LineupPlace kYuanfenLeader{1};
 constexpr double kCycleSeconds = 0.7;
 constexpr int kEmbattleEffect = 5294;
 
@@ -42,7 +42,7 @@ class SysYuanFen : public View<YuanFenArgs> {
         ctrl<LineupCtrl>().reqLineupGrids();
         _heads = &add<LineupHeads>(*this, guard([this](LineupPlace place) { tapHead(place); }));
         playEffect(kEmbattleEffect, {.parent = &widget("btnEmbattle"), .loop = true});
-        _selected = discipleAt(LineupPlace(2)) ? LineupPlace(2) : kLeader;
+        _selected = discipleAt(LineupPlace(2)) ? LineupPlace(2) : kYuanfenLeader;
     }
 
     void initEventFunc() override {
@@ -111,7 +111,7 @@ class SysYuanFen : public View<YuanFenArgs> {
 
     LineupHeads* _heads = nullptr;
     Weak<ViewBase> _page;
-    LineupPlace _selected = kLeader;
+    LineupPlace _selected = kYuanfenLeader;
     int _cycled = 1;
 };
 

@@ -23,7 +23,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::array<int, 3> kShownAttrs{204, 205, 206};
+constexpr std::array<int, 3> kYuanfenShownAttrs{204, 205, 206};
 constexpr int kTierLines = 4;
 
 std::string slotName(int slot) {
@@ -121,8 +121,8 @@ class UnitYuanFen : public View<FatePageArgs> {
         text("txtFateNum").setString(fillText("$1个", lit));
         text("txtPower").setString(numberText(model<RoleModel>().getNowFightPoint()));
         const AttrSums sums = YuanFenModel::getYuanFenAddAttr();
-        for (size_t at = 0; at < kShownAttrs.size(); ++at) {
-            const auto sum = sums.find(kShownAttrs[at]);
+        for (size_t at = 0; at < kYuanfenShownAttrs.size(); ++at) {
+            const auto sum = sums.find(kYuanfenShownAttrs[at]);
             const double value = sum == sums.end() ? 0 : static_cast<double>(sum->second) / 100;
             text(fmt::format("txtAttr{}", at + 1)).setString(fillText("+$1$2", numberText(value), "%"));
         }

@@ -15,7 +15,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kFateItems = 2;
+constexpr int kYuanfenDetailFateItems = 2;
 
 // The active ones in front, as they come, then the others in their order.
 std::vector<std::pair<int, bool>> discipleFatesOf(const Item& member) {
@@ -58,7 +58,7 @@ class UnitYuanFenDetail : public View<FatePageArgs> {
     void addFate(Widget& list, int fateId, bool active) {
         Widget& row = widget("pnlFate").cloneInto(list);
         const std::vector<GoodsId>& items = YuanFenModel::getfateItem(fateId);
-        for (int slot = 1; slot <= kFateItems; ++slot) {
+        for (int slot = 1; slot <= kYuanfenDetailFateItems; ++slot) {
             auto& cell = child<ItemCell>(row, fmt::format("item{}", slot));
             cell.setVisible(slot <= std::ssize(items));
             if (slot > std::ssize(items)) continue;

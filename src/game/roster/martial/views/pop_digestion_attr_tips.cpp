@@ -7,12 +7,12 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kGainSound = 6033;
+constexpr int kDigestionAttrTipsGainSound = 6033;
 
 class PopDigestionAttrTips : public View<DigestionTipsArgs> {
     void initWidget() override {
         text("lblShow").setString(args().data);
-        audio().playSound(kGainSound);
+        audio().playSound(kDigestionAttrTipsGainSound);
         addCloseHook([] { guide().checkHasGuide(); });
     }
 };

@@ -10,7 +10,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kShownAttrs[]{101, 102, 104, 105};
+constexpr int kQualityUpTipsShownAttrs[]{101, 102, 104, 105};
 
 class PopQualityUpTips : public View<QualityUpArgs> {
     void initWidget() override {
@@ -30,7 +30,7 @@ class PopQualityUpTips : public View<QualityUpArgs> {
         cell.getTxtName().setVisible(true);
         Widget& panel = widget(panelName);
         int label = 0;
-        for (const int attr : kShownAttrs) {
+        for (const int attr : kQualityUpTipsShownAttrs) {
             ++label;
             const std::optional<std::int64_t> value = getAttrValue(attr, leader.discipleData.baseAttrList);
             if (value) text(panel, fmt::format("lblA{}", label)).setString(std::to_string(*value));

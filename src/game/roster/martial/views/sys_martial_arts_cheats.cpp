@@ -27,15 +27,15 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kOpeningEffect = 5067;
+constexpr int kMartialArtsCheatsOpeningEffect = 5067;
 constexpr int kRealizedEffect = 5011;
-constexpr int kFlashEffect = 5012;
+constexpr int kMartialArtsCheatsFlashEffect = 5012;
 constexpr int kBannerEffect = 5013;
-constexpr float kSwipeDistance = 100;
+constexpr float kMartialArtsCheatsSwipeDistance = 100;
 constexpr float kArrowStep = 20;
 
 // The four looks of a chapter's cell.
-enum Cell { selected = 1, open, ahead, aheadSelected };
+enum MartialArtsCheatsCell { selected = 1, open, ahead, aheadSelected };
 
 std::string firstAttrText(const AttrPair& pair) {
     return fmt::format("{}+{}", MartialModel::getAttrNameStrById(pair.attrType), pair.attrValue);
@@ -60,9 +60,9 @@ class SysMartialArtsCheats : public View<> {
         buildStrip();
         Widget& holder = widget("pnlBg/pnlEffect");
         const Size size = holder.getContentSize();
-        playEffect(kOpeningEffect, {.parent = &holder,
-                                    .onEnd = guard([this] { opened(); }),
-                                    .position = Vec2{size.width * 0.51F, size.height / 2}});
+        playEffect(kMartialArtsCheatsOpeningEffect, {.parent = &holder,
+                                                     .onEnd = guard([this] { opened(); }),
+                                                     .position = Vec2{size.width * 0.51F, size.height / 2}});
         drawSecondTab();
     }
 
@@ -162,7 +162,7 @@ class SysMartialArtsCheats : public View<> {
     int cellCount() { return child<ListView>("vwSection").getItemCount(); }
 
     // A cell of each chapter, which takes one of the four looks.
-    void addCell(int chapter, Cell look) {
+    void addCell(int chapter, MartialArtsCheatsCell look) {
         Widget& cell = child<ListView>("vwSection").pushBackClone(widget("btnCell"));
         cell.setName(fmt::format("pnlSection{}", chapter));
         text(cell, "txtAtlasLabel").setString(std::to_string(chapter));
@@ -172,12 +172,12 @@ class SysMartialArtsCheats : public View<> {
 
     Widget* cellOf(int chapter) { return child<ListView>("vwSection").getItem(chapter - 1); }
 
-    Cell lookOf(int chapter) {
+    MartialArtsCheatsCell lookOf(int chapter) {
         const Widget* cell = cellOf(chapter);
-        return cell ? static_cast<Cell>(cell->getTag()) : open;
+        return cell ? static_cast<MartialArtsCheatsCell>(cell->getTag()) : open;
     }
 
-    void restyle(int chapter, Cell look) {
+    void restyle(int chapter, MartialArtsCheatsCell look) {
         Widget* cell = cellOf(chapter);
         if (!cell) return;
         cell->setTag(static_cast<int>(look));
@@ -192,7 +192,7 @@ class SysMartialArtsCheats : public View<> {
         const int before = _selected;
         _selected = chapter;
         if (before != chapter) restyle(before, lookOf(before) == aheadSelected ? ahead : open);
-        const Cell now = lookOf(chapter);
+        const MartialArtsCheatsCell now = lookOf(chapter);
         restyle(chapter, !forceSelectedLook && (now == ahead || now == aheadSelected) ? aheadSelected : selected);
         showChapter(chapter);
     }
@@ -205,7 +205,7 @@ class SysMartialArtsCheats : public View<> {
     void swiped(const TouchEvent& touch) {
         if (!touch.released() || _ignoreSwipes) return;
         const float travel = touch.travel().x;
-        if (std::abs(travel) < kSwipeDistance) return;
+        if (std::abs(travel) < kMartialArtsCheatsSwipeDistance) return;
         const int target = travel > 0 ? _selected - 1 : _selected + 1;
         if (target >= 1 && target <= cellCount()) choose(target);
     }
@@ -365,7 +365,7 @@ class SysMartialArtsCheats : public View<> {
             const MartialChapterRow& chapter = *chapterRow(_current);
             drawBalls(chapter);
             for (int ball = 1; ball <= kNodesPerChapter; ++ball) {
-                playEffect(kFlashEffect, {.parent = &widget(fmt::format("pnlBall{}", ball))});
+                playEffect(kMartialArtsCheatsFlashEffect, {.parent = &widget(fmt::format("pnlBall{}", ball))});
                 co_await delay(0.2);
             }
             showBanner(chapter);

@@ -21,7 +21,7 @@ constexpr std::string_view kOpenNode = "res/csbimages/equip/cuilian_0003.png";
 constexpr std::string_view kOpenLine = "res/csbimages/equip/cuilian_0004.png";
 constexpr int kMapSteps = 10;
 
-std::string attrText(const AttrPair& attr) {
+std::string attrTextMeridianAttributes(const AttrPair& attr) {
     return getAttrName(attr.attrType) + "+" + attrValueText(attr.attrType, attr.attrValue);
 }
 
@@ -106,7 +106,8 @@ class PopMeridianAttributes : public View<MeridianAttributesArgs> {
                 fillText("$1·$2 ($3/$4)", levelName(meridian->level), meridian->name, open, meridian->nodes.size()));
         text(panel, "lblAttrText").setString(fillText("打通$1可获得", meridian->name));
         text(panel, "lblAttr")
-            .setString(meridian->unlockAddAttrs.empty() ? "" : attrText(meridian->unlockAddAttrs.front()));
+            .setString(meridian->unlockAddAttrs.empty() ? ""
+                                                        : attrTextMeridianAttributes(meridian->unlockAddAttrs.front()));
         panel.get("imgYijihuo").setVisible(open == std::ssize(meridian->nodes));
     }
 

@@ -27,11 +27,11 @@ using namespace MeridianConst;
 
 constexpr SystemId kUpMeridianSystem{1312};
 constexpr SystemId kUpLevelSystem{1311};
-constexpr int kBackgroundEffect = 5329;
+constexpr int kMeridianMainBackgroundEffect = 5329;
 constexpr int kNextNodeEffect = 5327;
 constexpr int kSkillEffect = 5328;
 constexpr int kStripNodes = 4;
-constexpr double kSlideSeconds = 0.1;
+constexpr double kMeridianMainSlideSeconds = 0.1;
 constexpr float kSlideOut = 102;
 constexpr std::string_view kEffectName = "fxLoop";
 
@@ -43,7 +43,7 @@ int ringNext(int node) {
     return row && row->nextNode ? *row->nextNode : BaseNode;
 }
 
-std::string attrText(const AttrPair& attr) {
+std::string attrTextMeridianMain(const AttrPair& attr) {
     return getAttrName(attr.attrType) + "+" + attrValueText(attr.attrType, attr.attrValue);
 }
 
@@ -114,7 +114,7 @@ class SysMeridianMain : public View<MeridianArgs> {
     }
 
     void onEnter() override {
-        loopEffect(*_pnlBG, kBackgroundEffect);
+        loopEffect(*_pnlBG, kMeridianMainBackgroundEffect);
         if (args().isChongxue) timerAfter(0.2, [this] { attempt(); });
     }
 
@@ -236,7 +236,9 @@ class SysMeridianMain : public View<MeridianArgs> {
         Widget& whole = widget("pnlMeridianAttr");
         text(whole, "lblMeridianAttrName").setString(fmt::format("打通{}可获得:", meridian ? meridian->name : ""));
         text(whole, "lblMeridianAttrValue")
-            .setString(meridian && !meridian->unlockAddAttrs.empty() ? attrText(meridian->unlockAddAttrs.front()) : "");
+            .setString(meridian && !meridian->unlockAddAttrs.empty()
+                           ? attrTextMeridianMain(meridian->unlockAddAttrs.front())
+                           : "");
     }
 
     void drawTotals() {
@@ -335,8 +337,9 @@ class SysMeridianMain : public View<MeridianArgs> {
             return after();
         }
         _sliding = true;
-        for (int at = 1; at < kStripNodes; ++at) _strip[at]->runAction(act::moveTo(kSlideSeconds, _homes[at - 1]));
-        _strip[0]->runAction(act::sequence({act::moveBy(kSlideSeconds, {-kSlideOut, 0}),
+        for (int at = 1; at < kStripNodes; ++at)
+            _strip[at]->runAction(act::moveTo(kMeridianMainSlideSeconds, _homes[at - 1]));
+        _strip[0]->runAction(act::sequence({act::moveBy(kMeridianMainSlideSeconds, {-kSlideOut, 0}),
                                             act::place(_homes[kStripNodes - 1]), act::call(guard([this, after] {
                                                 std::rotate(_strip.begin(), _strip.begin() + 1, _strip.end());
                                                 _sliding = false;

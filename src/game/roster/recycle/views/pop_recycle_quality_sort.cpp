@@ -8,8 +8,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTickSound = 6001;
-constexpr int kRows = 5;
+constexpr int kRecycleQualitySortTickSound = 6001;
+constexpr int kRecycleQualitySortRows = 5;
 
 std::string_view qualityText(int quality) {
     constexpr std::array<std::string_view, 6> texts{"N级品质",  "N级品质",   "R级品质",
@@ -20,7 +20,7 @@ std::string_view qualityText(int quality) {
 class PopRecycleQualitySort : public View<QualitySortArgs> {
     void initWidget() override {
         const auto& qualities = args().qualities;
-        for (int row = 1; row <= kRows; ++row) {
+        for (int row = 1; row <= kRecycleQualitySortRows; ++row) {
             auto& box = child<CheckBox>(fmt::format("chk{}", row));
             const bool shown = row <= std::ssize(qualities);
             box.setVisible(shown);
@@ -30,7 +30,7 @@ class PopRecycleQualitySort : public View<QualitySortArgs> {
             box.getTitleLabel().setTextColor(QualityNoOutlineColor(quality));
             box.onEvent(guard([this, quality](bool ticked) {
                 if (ticked) {
-                    audio().playSound(kTickSound);
+                    audio().playSound(kRecycleQualitySortTickSound);
                     _chosen.push_back(quality);
                 } else {
                     std::erase(_chosen, quality);

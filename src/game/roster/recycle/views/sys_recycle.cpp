@@ -19,13 +19,13 @@ struct RecycleTab {
 };
 
 // Hidden weapons (5) and beasts (7) have a key and no page.
-constexpr std::array<RecycleTab, 5> kTabs{{{"道友回收", 1, &unit_recycle_disciple},
-                                           {"装备回收", 2, &unit_recycle_equip},
-                                           {"道法回收", 3, &unit_recycle_kungfu},
-                                           {"专属炼化", 4, &unit_recycle_exclusive_upgrade},
-                                           {"符纹回收", 6, &unit_recycle_energy}}};
+constexpr std::array<RecycleTab, 5> kRecycleTabs{{{"道友回收", 1, &unit_recycle_disciple},
+                                                  {"装备回收", 2, &unit_recycle_equip},
+                                                  {"道法回收", 3, &unit_recycle_kungfu},
+                                                  {"专属炼化", 4, &unit_recycle_exclusive_upgrade},
+                                                  {"符纹回收", 6, &unit_recycle_energy}}};
 
-SystemId systemOfTab(int key) {
+SystemId systemOfTabRecycle(int key) {
     return systemOf(fmt::format("imgBtn{}", key), "sys_recycle");
 }
 
@@ -33,7 +33,7 @@ class SysRecycle : public View<RecycleArgs> {
     void initWidget() override {
         std::vector<std::string> captions;
         std::vector<int> keys;
-        for (const RecycleTab& tab : kTabs) {
+        for (const RecycleTab& tab : kRecycleTabs) {
             captions.emplace_back(tab.caption);
             keys.push_back(tab.key);
         }
@@ -44,10 +44,10 @@ class SysRecycle : public View<RecycleArgs> {
     void initEventFunc() override { refreshOn(model<OpenModel>().EVENT_SYSTEM_OPEN); }
 
     void onEnter() override {
-        int position = std::clamp(args().index, 1, static_cast<int>(kTabs.size()));
+        int position = std::clamp(args().index, 1, static_cast<int>(kRecycleTabs.size()));
         setTabState();
         // A road to a tab that is not open yet says why and leads to the first.
-        if (!ctrl<OpenCtrl>().isFuncOpen(systemOfTab(kTabs[position - 1].key))) position = 1;
+        if (!ctrl<OpenCtrl>().isFuncOpen(systemOfTabRecycle(kRecycleTabs[position - 1].key))) position = 1;
         bar().chooseBtn(position);
     }
 
@@ -56,9 +56,10 @@ class SysRecycle : public View<RecycleArgs> {
     TabBar& bar() { return child<TabBar>("nodeTopBar_list"); }
 
     void choose(int key) {
-        if (!ctrl<OpenCtrl>().isFuncOpen(systemOfTab(key))) return;
-        const auto tab = std::find_if(kTabs.begin(), kTabs.end(), [key](const auto& one) { return one.key == key; });
-        if (tab == kTabs.end()) return;
+        if (!ctrl<OpenCtrl>().isFuncOpen(systemOfTabRecycle(key))) return;
+        const auto tab =
+            std::find_if(kRecycleTabs.begin(), kRecycleTabs.end(), [key](const auto& one) { return one.key == key; });
+        if (tab == kRecycleTabs.end()) return;
         if (_page) removeUnitView(_page.get());
         const bool firstShow = _shown.insert(key).second;
         _page = &createUnitView(*tab->page, widget("pnlBottomBig"), {.firstShow = firstShow});
@@ -67,8 +68,8 @@ class SysRecycle : public View<RecycleArgs> {
     // A tab whose system may show is grey until it opens; one that may not show is hidden.
     void setTabState() {
         const OpenModel& open = model<OpenModel>();
-        for (const RecycleTab& tab : kTabs) {
-            const SystemId system = systemOfTab(tab.key);
+        for (const RecycleTab& tab : kRecycleTabs) {
+            const SystemId system = systemOfTabRecycle(tab.key);
             button(fmt::format("imgBtn{}", tab.key)).setVisible(open.isVisibleBtn(system));
             bar().setBtnGraysByTag(!open.systemIsOpen(system), tab.key);
         }

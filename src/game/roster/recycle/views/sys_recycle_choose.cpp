@@ -44,7 +44,7 @@ bool ticksSeveral(ChooseCellType kind) {
            kind == ChooseCellType::DaofaResolve;
 }
 
-std::string attrText(const Attr& attr) {
+std::string attrTextRecycleChoose(const Attr& attr) {
     return getAttrName(static_cast<int>(attr.attrType)) + ":" +
            attrValueText(static_cast<int>(attr.attrType), attr.attrValue);
 }
@@ -68,13 +68,14 @@ std::vector<std::string> gearLines(const Item& item) {
     std::vector<std::string> lines;
     if (item.equipData.has()) {
         lines.push_back(fillText("$1级", item.equipData.level));
-        if (!item.equipData.streAttrs.empty()) lines.push_back(attrText(item.equipData.streAttrs->rbegin()->second));
+        if (!item.equipData.streAttrs.empty())
+            lines.push_back(attrTextRecycleChoose(item.equipData.streAttrs->rbegin()->second));
         return lines;
     }
     const DaofaData& data = item.daofaData;
     lines.push_back(fillText("$1级  $2阶", data.level, data.refineLv));
-    if (!data.streAttrs.empty()) lines.push_back(attrText(data.streAttrs->rbegin()->second));
-    for (const auto& [type, attr] : *data.refineAttrs) lines.push_back(attrText(attr));
+    if (!data.streAttrs.empty()) lines.push_back(attrTextRecycleChoose(data.streAttrs->rbegin()->second));
+    for (const auto& [type, attr] : *data.refineAttrs) lines.push_back(attrTextRecycleChoose(attr));
     return lines;
 }
 

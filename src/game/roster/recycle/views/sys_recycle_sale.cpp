@@ -45,13 +45,13 @@ const SaleKind& saleKindOf(int index) {
     return kinds.at(static_cast<size_t>(std::clamp(index, 1, 3) - 1));
 }
 
-const GoodsRow& goodsOf(const Item& item) {
+const GoodsRow& goodsOfRecycleSale(const Item& item) {
     return config<GoodsRow>().at(item.goodsId);
 }
 
 // What one piece sells for; a goods that cannot be sold is worth nothing.
 Amount perPiece(const Item& item) {
-    const GoodsAmounts& reward = goodsOf(item).sellReward;
+    const GoodsAmounts& reward = goodsOfRecycleSale(item).sellReward;
     return reward.empty() ? 0 : reward.front().amount;
 }
 
@@ -85,8 +85,8 @@ class SysRecycleSale : public View<RecycleSaleArgs> {
         if (args().index == 3) {
             Items chips = bag.getBagDataByBagType(BagType::EXCLUSIVE_EQUIP_CHIP);
             std::stable_sort(chips.begin(), chips.end(), [](const Item* a, const Item* b) {
-                const int qa = goodsOf(*a).quality;
-                const int qb = goodsOf(*b).quality;
+                const int qa = goodsOfRecycleSale(*a).quality;
+                const int qb = goodsOfRecycleSale(*b).quality;
                 if (qa != qb) return qa < qb;
                 if (a->count != b->count) return a->count < b->count;
                 return a->goodsId < b->goodsId;
@@ -136,7 +136,7 @@ class SysRecycleSale : public View<RecycleSaleArgs> {
         const Item* item = model<BagModel>().getGoodsInfoByItemId(itemId);
         row.rowView().setVisible(item);
         if (!item) return;
-        const GoodsRow& goods = goodsOf(*item);
+        const GoodsRow& goods = goodsOfRecycleSale(*item);
         showGoodsName(row.text("txtName"), item->goodsId);
         row.text("txtCount").setString(fillText("$1/$2", item->count, goods.compdNeed));
         if (goods.sellReward.empty()) {
@@ -169,7 +169,7 @@ class SysRecycleSale : public View<RecycleSaleArgs> {
         for (const ItemId itemId : _list.items()) {
             const Item* item = model<BagModel>().getGoodsInfoByItemId(itemId);
             if (!item) continue;
-            const int quality = goodsOf(*item).quality;
+            const int quality = goodsOfRecycleSale(*item).quality;
             const auto& allowed = kind().offeredQualities;
             if (std::find(allowed.begin(), allowed.end(), quality) == allowed.end()) continue;
             if (std::find(offered.begin(), offered.end(), quality) == offered.end()) offered.push_back(quality);
@@ -183,7 +183,7 @@ class SysRecycleSale : public View<RecycleSaleArgs> {
         for (const int quality : qualities) {
             for (const ItemId itemId : _list.items()) {
                 const Item* item = model<BagModel>().getGoodsInfoByItemId(itemId);
-                if (item && goodsOf(*item).quality == quality) _selection.push_back(itemId);
+                if (item && goodsOfRecycleSale(*item).quality == quality) _selection.push_back(itemId);
             }
         }
         drawTotals();

@@ -84,7 +84,7 @@ constexpr PageKind kDaofas{ItemType::daofa,
                            "unit_recycle_kungfu",
                            {1032, 1033}};
 
-std::vector<ItemId> idsOf(const Items& items) {
+std::vector<ItemId> idsOfRecyclePage(const Items& items) {
     std::vector<ItemId> ids;
     for (const Item* item : items) ids.push_back(item->itemId);
     return ids;
@@ -95,7 +95,7 @@ int goodsQuality(const Item& item) {
 }
 
 // The record's own quality for disciples and equipment, the goods' for daofa.
-int qualityOf(ItemType type, const Item& item) {
+int qualityOfRecyclePage(ItemType type, const Item& item) {
     if (type == ItemType::disciple) return static_cast<int>(item.discipleData.quality);
     if (type == ItemType::equip) return static_cast<int>(item.equipData.quality);
     return goodsQuality(item);
@@ -112,7 +112,7 @@ GoodsAmount rebirthCost() {
     return cost.empty() ? GoodsAmount{ResType::YUANBAO, 0} : cost.front();
 }
 
-std::string attrText(const Attr& attr, std::string_view separator) {
+std::string attrTextRecyclePage(const Attr& attr, std::string_view separator) {
     return getAttrName(static_cast<int>(attr.attrType)) + std::string(separator) +
            attrValueText(static_cast<int>(attr.attrType), attr.attrValue);
 }
@@ -120,7 +120,7 @@ std::string attrText(const Attr& attr, std::string_view separator) {
 // The strengthening attribute that the row shows: the last one.
 template <class Attrs>
 std::string lastAttrText(const Attrs& attrs, std::string_view separator) {
-    return attrs.empty() ? std::string() : attrText(attrs.rbegin()->second, separator);
+    return attrs.empty() ? std::string() : attrTextRecyclePage(attrs.rbegin()->second, separator);
 }
 
 class UnitRecyclePage : public View<RecyclePageArgs> {
@@ -213,16 +213,16 @@ private:
     // The lists of candidates are taken when the page is made and after each exchange.
     void takeLists() {
         switch (_kind.type) {
-            case ItemType::disciple: _base = idsOf(model<DiscipleModel>().getDiscipleSortList().list); break;
+            case ItemType::disciple: _base = idsOfRecyclePage(model<DiscipleModel>().getDiscipleSortList().list); break;
             case ItemType::equip: {
                 Items equips = RecycleModel::reverseSort(model<BagModel>().getEquipsByType(EquipSelection::SEL_EQUIP));
                 std::erase_if(equips, [](const Item* piece) {
                     return static_cast<bool>(EquipModel::getDiscipleEquipDress(piece->itemId));
                 });
-                _base = idsOf(equips);
+                _base = idsOfRecyclePage(equips);
                 break;
             }
-            default: _base = idsOf(RecycleModel::reverseSort(DaofaModel::getDaofasBeDressed(true)));
+            default: _base = idsOfRecyclePage(RecycleModel::reverseSort(DaofaModel::getDaofasBeDressed(true)));
         }
     }
 
@@ -279,7 +279,8 @@ private:
             if (_kind.type == ItemType::disciple && guide().isInGuideInterval()) guide().endGuide();
             return;
         }
-        RecycleChooseArgs choose{.titleStr = _kind.chooseTitle, .dataList = idsOf(candidates), .cellType = _current};
+        RecycleChooseArgs choose{
+            .titleStr = _kind.chooseTitle, .dataList = idsOfRecyclePage(candidates), .cellType = _current};
         if (resolving) choose.selectedList = {_chosen.begin(), _chosen.end()};
         viewMgr().showUI(sys_recycle_choose, choose);
     }
@@ -316,7 +317,7 @@ private:
         }
         if (kept.empty()) return viewMgr().showTip(_kind.nothingToAdd);
         if (kept.size() > kAutoAdded) kept.resize(kAutoAdded);
-        _chosen = idsOf(kept);
+        _chosen = idsOfRecyclePage(kept);
         drawPedestals();
     }
 
@@ -335,7 +336,7 @@ private:
         RecycleRequest asked{.order = {.flag = true, .type = _kind.type, .itemIdList = _chosen}};
         asked.secondConfirm =
             _kind.type == ItemType::daofa || std::any_of(chosen.begin(), chosen.end(), [this](const Item* item) {
-                return qualityOf(_kind.type, *item) >= RecycleConst::kSecondConfirmQuality;
+                return qualityOfRecyclePage(_kind.type, *item) >= RecycleConst::kSecondConfirmQuality;
             });
         ctrl<RecycleCtrl>().recycle(asked, guard([this](const RecyclePreview& preview) { openPreview(preview); }));
     }
@@ -357,7 +358,7 @@ private:
         } else if (_kind.type == ItemType::equip) {
             asked.order.debrisFlag = _flags[0];
         }
-        asked.secondConfirm = qualityOf(_kind.type, item) >= RecycleConst::kSecondConfirmQuality;
+        asked.secondConfirm = qualityOfRecyclePage(_kind.type, item) >= RecycleConst::kSecondConfirmQuality;
         ctrl<RecycleCtrl>().rebirth(asked, guard([this](const RecyclePreview& preview) { openPreview(preview); }));
     }
 
@@ -482,7 +483,7 @@ private:
         } else {
             const DaofaData& data = item->daofaData;
             lines = {fillText("$1级", data.level), fillText("$1阶", data.refineLv), lastAttrText(*data.streAttrs, ":")};
-            for (const auto& [type, attr] : *data.refineAttrs) lines.push_back(attrText(attr, ":"));
+            for (const auto& [type, attr] : *data.refineAttrs) lines.push_back(attrTextRecyclePage(attr, ":"));
         }
         constexpr int kLines = 8;
         for (int line = 1; line <= kLines; ++line) {

@@ -19,7 +19,7 @@
 namespace cloudstep {
 namespace {
 
-const GoodsRow& goodsOf(const Item& item) {
+const GoodsRow& goodsOfRecycleSingle(const Item& item) {
     return config<GoodsRow>().at(item.goodsId);
 }
 
@@ -133,7 +133,7 @@ class UnitRecycleEnergy : public SinglePage {
     int helpId() const override { return 1035; }
 
     static GoodsAmount costOf(const Item& rune) {
-        const GoodsAmounts& costs = goodsOf(rune).costRecs;
+        const GoodsAmounts& costs = goodsOfRecycleSingle(rune).costRecs;
         return costs.empty() ? GoodsAmount{ResType::YUANBAO, 0} : costs.front();
     }
 
@@ -183,10 +183,10 @@ class UnitRecycleExclusiveUpgrade : public SinglePage {
 
     Items candidates() const override {
         Items pieces = model<BagModel>().getEquipsByType(EquipSelection::EXT_SEL_EQUIP);
-        std::erase_if(pieces, [](const Item* piece) { return goodsOf(*piece).resolve.empty(); });
+        std::erase_if(pieces, [](const Item* piece) { return goodsOfRecycleSingle(*piece).resolve.empty(); });
         std::stable_sort(pieces.begin(), pieces.end(), [](const Item* a, const Item* b) {
-            const int qa = goodsOf(*a).quality;
-            const int qb = goodsOf(*b).quality;
+            const int qa = goodsOfRecycleSingle(*a).quality;
+            const int qb = goodsOfRecycleSingle(*b).quality;
             if (qa != qb) return qa > qb;
             if (a->count != b->count) return a->count > b->count;
             return a->goodsId < b->goodsId;
@@ -205,7 +205,7 @@ class UnitRecycleExclusiveUpgrade : public SinglePage {
             ctrl<RecycleCtrl>().rebirth({.order = {.type = RecycleConst::exclusive, .itemId = itemId}});
             viewMgr().closePopView();
         });
-        if (goodsOf(piece).quality >= RecycleConst::kSecondConfirmQuality) {
+        if (goodsOfRecycleSingle(piece).quality >= RecycleConst::kSecondConfirmQuality) {
             viewMgr().showUI(pop_recycle_second_confirm, {.sureCbk = melt});
         } else {
             melt();
@@ -218,8 +218,8 @@ class UnitRecycleExclusiveUpgrade : public SinglePage {
         image("itemView").loadTexture(iconMgr::getGoodsIconPath(piece.goodsId, true));
         Text& name = text("txtName");
         name.setVisible(true);
-        name.setString(goodsOf(piece).name);
-        name.setTextColor(getColorByQuality(goodsOf(piece).quality));
+        name.setString(goodsOfRecycleSingle(piece).name);
+        name.setTextColor(getColorByQuality(goodsOfRecycleSingle(piece).quality));
     }
 
     void drawResource() override {

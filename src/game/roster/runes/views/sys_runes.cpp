@@ -15,9 +15,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kRowHeight = 140;
+constexpr float kRunesRowHeight = 140;
 // Room above each row for the tag of a worn rune, which stands out above the row's corner.
-constexpr float kRowGap = 20;
+constexpr float kRunesRowGap = 20;
 
 class SysRunes : public View<> {
     void initWidget() override {
@@ -25,8 +25,8 @@ class SysRunes : public View<> {
                       {
                           .parent = &widget("pnl_tbView"),
                           .cellName = unit_runes_main_cell,
-                          .cellH = kRowHeight,
-                          .interval = kRowGap,
+                          .cellH = kRunesRowHeight,
+                          .interval = kRunesRowGap,
                           .more = &widget("pnlMore"),
                           .moreCB = guard([this](Widget& panel, int index, int) { fillMore(panel, _runes[index]); }),
                       },

@@ -17,10 +17,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPerRow = 5;
+constexpr int kRunesLearnPerRow = 5;
 constexpr double kRevealSeconds = 0.3;
 constexpr int kLevelSound = 6023;
-constexpr SystemId kHelp{1026};
+constexpr SystemId kRunesLearnHelp{1026};
 
 class SysRunesLearn : public View<> {
     struct ListedRune {
@@ -55,7 +55,7 @@ class SysRunesLearn : public View<> {
         onClick("btnLearn", [this] { draw(RuneDraw::once); });
         onClick("btnAuto10", [this] { draw(RuneDraw::tenTimes); });
         onClick("btnAuto50", [this] { draw(RuneDraw::fiftyTimes); });
-        bindHelp(widget("btnHelp"), kHelp);
+        bindHelp(widget("btnHelp"), kRunesLearnHelp);
         onClick("btnRuneHandBook", [] { viewMgr().showUI(sys_fuwenpu_display); });
         onClick("btnEquip", [] { viewMgr().showUI(sys_lineup, {.isRunes = true}); });
     }
@@ -80,7 +80,7 @@ class SysRunesLearn : public View<> {
     static bool isLevel(std::int64_t level) { return level >= 1 && level <= kRuneDrawLevels; }
     Vec2 markerOf(int level) { return widget(widget("pnlImg"), fmt::format("Img{}", level)).getPosition(); }
     // A full last row is followed by an empty one.
-    size_t rowCount() const { return _runes.size() / kPerRow + 1; }
+    size_t rowCount() const { return _runes.size() / kRunesLearnPerRow + 1; }
 
     void showCost(Amount fund) {
         const bool isFree = model<NumberModel>().getCurCountByType(kFreeRuneDraws) > 0;
@@ -90,8 +90,8 @@ class SysRunesLearn : public View<> {
     }
 
     void fillRow(TableViewCell& row, int index) {
-        for (int column = 0; column < kPerRow; ++column) {
-            const size_t entry = index * kPerRow + column;
+        for (int column = 0; column < kRunesLearnPerRow; ++column) {
+            const size_t entry = index * kRunesLearnPerRow + column;
             auto& cell = row.widget(fmt::format("pnl{}", column + 1)).get<RuneCell>("cell");
             cell.setVisible(entry < _runes.size());
             if (entry >= _runes.size()) continue;
@@ -120,11 +120,11 @@ class SysRunesLearn : public View<> {
         _runes.push_back({drawn->rewards[index].itemId, drawn->rewards[index].goodsId});
         if (index < drawn->levels.size() && isLevel(drawn->levels[index]))
             showLevel(static_cast<int>(drawn->levels[index]));
-        if (_runes.size() % kPerRow == 0) {
+        if (_runes.size() % kRunesLearnPerRow == 0) {
             _grid->setMax(rowCount(), true);
             _grid->scrollToBottom();
         } else {
-            _grid->updateCellAtIndex(static_cast<int>(_runes.size() / kPerRow));
+            _grid->updateCellAtIndex(static_cast<int>(_runes.size() / kRunesLearnPerRow));
         }
         timerAfter(kRevealSeconds, [this, drawn, index] { reveal(drawn, index + 1); });
     }

@@ -20,8 +20,8 @@ namespace cloudstep {
 namespace {
 
 constexpr int kFeedPerRow = 5;
-constexpr float kSwipe = 50;
-constexpr double kTurnSeconds = 0.5;
+constexpr float kRunesUpgradeSwipe = 50;
+constexpr double kRunesUpgradeTurnSeconds = 0.5;
 
 class SysRunesUpgrade : public View<RuneArgs> {
     void initWidget() override {
@@ -41,7 +41,7 @@ class SysRunesUpgrade : public View<RuneArgs> {
         onClick("btn_sLeft", [this] { turnTo(_current - 1); });
         onClick("btn_sRight", [this] { turnTo(_current + 1); });
         const auto swipe = [this](const TouchEvent& event) {
-            if (event.released() && std::abs(event.travel().x) > kSwipe)
+            if (event.released() && std::abs(event.travel().x) > kRunesUpgradeSwipe)
                 turnTo(_current + (event.travel().x < 0 ? 1 : -1));
         };
         _pageView->onTouch(guard(swipe), false, false);
@@ -80,7 +80,7 @@ class SysRunesUpgrade : public View<RuneArgs> {
         if (page < 0 || page >= std::ssize(_runes)) return;
         widget("btnUpgrade").setTouchEnabled(false);
         _current = page;
-        _pageView->scrollToPage(page, kTurnSeconds);
+        _pageView->scrollToPage(page, kRunesUpgradeTurnSeconds);
         refresh();
     }
 

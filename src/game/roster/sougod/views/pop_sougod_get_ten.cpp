@@ -13,7 +13,7 @@ namespace {
 using namespace SougodConst;
 
 constexpr int kDealSound = 6036;
-constexpr int kTurnSound = 6038;
+constexpr int kSougodGetTenTurnSound = 6038;
 constexpr int kTagEffect = 5911;
 constexpr double kCardInterval = 0.2;
 constexpr double kHalfTurn = 0.2;
@@ -28,7 +28,7 @@ struct RareLook {
 constexpr std::array<RareLook, 3> kRareLooks{
     {{5910, "effect_3", "effect_6"}, {5908, "effect_2", "effect_5"}, {5906, "effect_1", "effect_4"}}};
 
-struct Card {
+struct SougodGetTenCard {
     GoodsId goodsId;
     int quality;
     Widget& body;  // Cards stay for as long as the popup does.
@@ -59,7 +59,7 @@ class PopSougodGetTen : public View<SougodGetTenArgs> {
 
     void addCard(Widget& slot, GoodsId goodsId) {
         const GoodsRow& row = config<GoodsRow>().at(goodsId);
-        const Card card{goodsId, row.quality, slot.get("pnlCard")};
+        const SougodGetTenCard card{goodsId, row.quality, slot.get("pnlCard")};
         card.body.get<Image>("imgFrame").loadTexture(ITEMBG1(card.quality));
         card.body.get<Image>("imgTurning").loadTexture(ITEMBG1(card.quality));
         card.body.get<Image>("imgTag").loadTexture(ITEMBG3(card.quality));
@@ -96,17 +96,17 @@ class PopSougodGetTen : public View<SougodGetTenArgs> {
         }
     }
 
-    void turn(const Card& card) {
+    void turn(const SougodGetTenCard& card) {
         card.body.get("imgAsk").setVisible(false);
         card.body.get("imgBack").runAction(act::sequence(act::flip(kHalfTurn, 0, 90), act::hide()));
         Widget& front = card.body.get("imgTurning");
         front.setRotationY(270);
-        front.runAction(act::sequence(act::delay(kHalfTurn), act::show(),
-                                      act::call([] { audio().playSound(kTurnSound); }), act::flip(kHalfTurn, 270, 90),
-                                      act::hide(), act::call(guard([this, card] { showFace(card); }))));
+        front.runAction(act::sequence(
+            act::delay(kHalfTurn), act::show(), act::call([] { audio().playSound(kSougodGetTenTurnSound); }),
+            act::flip(kHalfTurn, 270, 90), act::hide(), act::call(guard([this, card] { showFace(card); }))));
     }
 
-    void showFace(const Card& card) {
+    void showFace(const SougodGetTenCard& card) {
         card.body.get("pnlFace").setVisible(true);
         Widget& name = card.body.get("pnlName");
         const Vec2 place = name.getPosition();
@@ -116,7 +116,7 @@ class PopSougodGetTen : public View<SougodGetTenArgs> {
         SougodModel::announce(card.goodsId);
     }
 
-    void celebrate(const Card& card) {
+    void celebrate(const SougodGetTenCard& card) {
         const RareLook& look = kRareLooks.at(std::min(card.quality - kRareQuality, 2));
         Widget& tag = card.body.get("imgTag");
         tag.setVisible(false);
@@ -142,7 +142,7 @@ class PopSougodGetTen : public View<SougodGetTenArgs> {
     }
 
     const bool _skip = SougodModel::skipsEffects(SougodModel::getDrawTotal());
-    std::vector<Card> _cards;
+    std::vector<SougodGetTenCard> _cards;
     size_t _revealed = 0;  // The cards before it are turned, or about to be.
 };
 

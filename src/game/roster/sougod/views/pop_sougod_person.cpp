@@ -11,8 +11,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTitleEffect = 5913;
-constexpr int kQualityEffect = 5914;
+constexpr int kSougodPersonTitleEffect = 5913;
+constexpr int kSougodPersonQualityEffect = 5914;
 constexpr std::array kRareColors{Color::hex(0xf958ff), Color::hex(0xff8758), Color::hex(0xff4747)};
 
 class PopSougodPerson : public View<SougodPersonArgs> {
@@ -43,14 +43,14 @@ class PopSougodPerson : public View<SougodPersonArgs> {
 
     void addQualityEffect() {
         if (rarity() == 0) return;
-        playEffect(kQualityEffect,
+        playEffect(kSougodPersonQualityEffect,
                    {.parent = &widget("pnlGlow"), .loop = true, .animation = "effect_" + std::to_string(rarity())});
     }
 
     void endEntrance() {
         widget("pnlClose").setTouchEnabled(true);
         addQualityEffect();
-        playEffect(kTitleEffect, {.parent = &widget("imgTitle"), .loop = true});
+        playEffect(kSougodPersonTitleEffect, {.parent = &widget("imgTitle"), .loop = true});
         if (const int voice = DiscipleModel::getDiscipleSoundId(args().goodsId)) audio().playSound(voice);
     }
 };

@@ -15,23 +15,23 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kTabs = 3;
-constexpr int kPerRow = 5;
-constexpr float kSlide = 80;
+constexpr int kSougodBonusTabs = 3;
+constexpr int kSougodBonusPerRow = 5;
+constexpr float kSougodBonusSlide = 80;
 constexpr GoodsId kSampleGoods{232001};
 
-struct Group {
+struct SougodBonusGroup {
     std::vector<int> qualities;
     std::string normal;
     std::string selected;
 };
 
 // The high search begins one group higher than the low one.
-Group groupOf(SOUGODID kind, int tab) {
-    const std::array<Group, 4> groups{{{{5}, "soushen-0037.png", "soushen-0090.png"},
-                                       {{4}, "soushen-0038.png", "soushen-0091.png"},
-                                       {{3}, "soushen-0086.png", "soushen-0088.png"},
-                                       {{2, 1}, "soushen-0087.png", "soushen-0089.png"}}};
+SougodBonusGroup groupOfSougodBonus(SOUGODID kind, int tab) {
+    const std::array<SougodBonusGroup, 4> groups{{{{5}, "soushen-0037.png", "soushen-0090.png"},
+                                                  {{4}, "soushen-0038.png", "soushen-0091.png"},
+                                                  {{3}, "soushen-0086.png", "soushen-0088.png"},
+                                                  {{2, 1}, "soushen-0087.png", "soushen-0089.png"}}};
     return groups.at(kind == SOUGODID::TEN ? tab - 1 : tab);
 }
 
@@ -44,18 +44,18 @@ class SysSougodBonus : public View<SougodBonusArgs> {
     void destroy() override { model<ShopModel>().clearItemData(); }
 
     void showGroup(int selected) {
-        for (int tab = 1; tab <= kTabs; ++tab) {
-            const Group group = groupOf(args().typed, tab);
+        for (int tab = 1; tab <= kSougodBonusTabs; ++tab) {
+            const SougodBonusGroup group = groupOfSougodBonus(args().typed, tab);
             _tabs->getButton(tab).get<Image>("imgTab").loadTexture("res/csbimages/common/quality/" +
                                                                    (tab == selected ? group.selected : group.normal));
         }
-        _entries = model<SougodModel>().getDisConf(groupOf(args().typed, selected).qualities);
+        _entries = model<SougodModel>().getDisConf(groupOfSougodBonus(args().typed, selected).qualities);
         _marked.reset();
         model<ShopModel>().clearItemData();
         widget("pnlTable").removeAllChildren();
         TableViewMore::create({
             .parent = &widget("pnlTable"),
-            .max = rowsFor(_entries.size(), kPerRow),
+            .max = rowsFor(_entries.size(), kSougodBonusPerRow),
             .cell = &widget("pnlRow"),
             .interval = 0,
             .dataCB = guard([this, selected](TableViewCell& row, int index) { fillRow(row, selected, index); }),
@@ -66,7 +66,7 @@ class SysSougodBonus : public View<SougodBonusArgs> {
     }
 
     void fillRow(TableViewCell& row, int tab, int index) {
-        row.fillSlots("pnlSlot", kPerRow, index, _entries.size(), [this](Widget& slot, int entry) {
+        row.fillSlots("pnlSlot", kSougodBonusPerRow, index, _entries.size(), [this](Widget& slot, int entry) {
             ItemCell& cell = slot.get<ItemCell>("itemView");
             cell.showGoods(_entries[entry]->id);
             Widget& frame = slot.get("imgSelect");
@@ -78,8 +78,9 @@ class SysSougodBonus : public View<SougodBonusArgs> {
     }
 
     void slideIn(Widget& row, int tab, int index) {
-        row.setPositionX(row.getPositionX() - kSlide);
-        row.runAction(act::sequence(act::delay(0.05 * index), act::easeExpoInOut(act::moveBy(0.2, {kSlide, 0})),
+        row.setPositionX(row.getPositionX() - kSougodBonusSlide);
+        row.runAction(act::sequence(act::delay(0.05 * index),
+                                    act::easeExpoInOut(act::moveBy(0.2, {kSougodBonusSlide, 0})),
                                     act::call(guard([this, tab] { _settledTabs.insert(tab); }))));
     }
 
@@ -114,8 +115,8 @@ class SysSougodBonus : public View<SougodBonusArgs> {
 class UnitSougodBonusCell : public View<> {
     void initWidget() override {
         onUpdate<SougodBonusRow>([this](const SougodBonusRow& row) {
-            for (int column = 1; column <= kPerRow; ++column) {
-                fillSlot(widget("pnlSlot" + std::to_string(column)), (row.index - 1) * kPerRow + column);
+            for (int column = 1; column <= kSougodBonusPerRow; ++column) {
+                fillSlot(widget("pnlSlot" + std::to_string(column)), (row.index - 1) * kSougodBonusPerRow + column);
             }
         });
     }

@@ -20,13 +20,13 @@ namespace {
 using namespace SougodConst;
 
 constexpr int kFireEffect = 5902;
-constexpr int kResultEffect = 5904;
+constexpr int kSougodLotteryResultEffect = 5904;
 constexpr int kFlipEffect = 5915;
-constexpr int kFlipSound = 6034;
-constexpr int kResultSound = 6035;
-constexpr double kHalfFlip = 0.2;
+constexpr int kSougodLotteryFlipSound = 6034;
+constexpr int kSougodLotteryResultSound = 6035;
+constexpr double kSougodLotteryHalfFlip = 0.2;
 
-struct Look {
+struct SougodLotteryLook {
     SOUGODID kind;
     int ritualEffect;
     std::string_view tileBack;
@@ -38,7 +38,7 @@ struct Look {
     std::string_view grades;
 };
 
-constexpr Look kLow{
+constexpr SougodLotteryLook kLow{
     .kind = SOUGODID::ONE,
     .ritualEffect = 5916,
     .tileBack = "nssgai_0062",
@@ -49,7 +49,7 @@ constexpr Look kLow{
     .guidedHexagram = 2,
     .grades = "<font color=#5fcd0e>N</font>、<font color=#03beed>R</font>、<font color=#fe3efc >SR</font>",
 };
-constexpr Look kHigh{
+constexpr SougodLotteryLook kHigh{
     .kind = SOUGODID::TEN,
     .ritualEffect = 5901,
     .tileBack = "nssgai_0016",
@@ -71,7 +71,7 @@ constexpr std::array<RitualStage, kPicks> kStages{
 
 class DrawScreen : public View<> {
 protected:
-    explicit DrawScreen(const Look& look) : _look(look) {}
+    explicit DrawScreen(const SougodLotteryLook& look) : _look(look) {}
 
 private:
     enum class Phase { idle, picking, drawing };
@@ -82,7 +82,7 @@ private:
 
     void initWidget() override {
         preloadEffect(kFireEffect, {});
-        preloadEffect(kResultEffect, {});
+        preloadEffect(kSougodLotteryResultEffect, {});
         ItemCell& ticket = child<ItemCell>("cellTicket");
         ticket.showGoods(SougodModel::getTenSubscription(_look.kind).goodsId);
         ticket.isShowQualityBg(false);
@@ -209,7 +209,7 @@ private:
         _request = {.searchTimes = tenDraw ? kTenDraw : kSingleDraw, .searchType = _look.kind};
         _newTotal = SougodModel::getDrawTotal() + (tenDraw ? 10 : 1);
         if (!SougodModel::skipsEffects(_newTotal)) return refresh(Phase::picking);
-        if (!isHigh()) audio().playSound(kResultSound);
+        if (!isHigh()) audio().playSound(kSougodLotteryResultSound);
         sendDraw();
     }
 
@@ -250,9 +250,9 @@ private:
         allowSideTrips(false);
         Image& picked = tile(hexagram);
         picked.setTouchEnabled(false);
-        picked.runAction(act::sequence(act::flip(kHalfFlip, 0, 90),
-                                       act::call(guard([this, hexagram] { showFace(hexagram); })),
-                                       act::flip(kHalfFlip, 270, 90), act::call(guard([this] { playNextStage(); }))));
+        picked.runAction(act::sequence(
+            act::flip(kSougodLotteryHalfFlip, 0, 90), act::call(guard([this, hexagram] { showFace(hexagram); })),
+            act::flip(kSougodLotteryHalfFlip, 270, 90), act::call(guard([this] { playNextStage(); }))));
     }
 
     void showFace(int hexagram) {
@@ -261,7 +261,7 @@ private:
         Image& mark = picked.get<Image>("imgGua");
         mark.loadTexture(_look.faces(hexagram));
         mark.setRotation(0);
-        audio().playSound(kFlipSound);
+        audio().playSound(kSougodLotteryFlipSound);
         playEffect(kFlipEffect, {.parent = picked.getParent(), .position = picked.getPosition()});
     }
 
@@ -281,7 +281,7 @@ private:
         }
         // A skeleton that lacks the event must not keep the player from the draw.
         if ((event.name == "flyCard" || complete) && _phase == Phase::picking) {
-            audio().playSound(kResultSound);
+            audio().playSound(kSougodLotteryResultSound);
             sendDraw();
         }
     }
@@ -309,15 +309,16 @@ private:
         allowSideTrips(true);
         Widget& shield = widget("pnlEffect");
         shield.setTouchEnabled(true);
-        playEffect(kResultEffect, {.parent = &shield,
-                                   .onEnd = guard([] { ctrl<SougodCtrl>().showSouResultView(); }),
-                                   .position = shield.convertToNodeSpace(widget("imgEffPoint").getWorldPosition())});
+        playEffect(kSougodLotteryResultEffect,
+                   {.parent = &shield,
+                    .onEnd = guard([] { ctrl<SougodCtrl>().showSouResultView(); }),
+                    .position = shield.convertToNodeSpace(widget("imgEffPoint").getWorldPosition())});
         ctrl<SougodCtrl>().searchGod(_request);
         SougodModel::setDrawTotal(_newTotal);
         guide().checkHasGuide();
     }
 
-    const Look& _look;
+    const SougodLotteryLook& _look;
     const bool _guided = guide().getIsInGuide();
     Phase _phase = Phase::idle;
     DrawRequest _request;

@@ -21,12 +21,12 @@ namespace {
 
 using namespace SougodConst;
 
-constexpr int kBurstEffect = 5901;
-constexpr int kCentreEffect = 5902;
+constexpr int kSougodWheelBurstEffect = 5901;
+constexpr int kSougodWheelCentreEffect = 5902;
 constexpr int kLandingEffect = 5903;
 constexpr int kClosingEffect = 5904;
 constexpr int kWheelEffect = 5912;
-constexpr int kPickSound = 6034;
+constexpr int kSougodWheelPickSound = 6034;
 constexpr int kClosingSound = 6035;
 constexpr int kFlySound = 6037;
 constexpr int kShowSound = 6051;
@@ -194,11 +194,11 @@ private:
         _chosen.push_back(hexagram);
         const int slot = static_cast<int>(_chosen.size());
         showChosen(hexagram, true);
-        audio().playSound(kPickSound);
-        playEffect(kBurstEffect, {.parent = &widget("pnlEffect"),
-                                  .onEnd = guard([this, hexagram, slot] { flyToSlot(hexagram, slot); }),
-                                  .animation = animationOf(EINDEX1, hexagram),
-                                  .position = onEffectLayer(numbered("pnlSelect", hexagram))})
+        audio().playSound(kSougodWheelPickSound);
+        playEffect(kSougodWheelBurstEffect, {.parent = &widget("pnlEffect"),
+                                             .onEnd = guard([this, hexagram, slot] { flyToSlot(hexagram, slot); }),
+                                             .animation = animationOf(EINDEX1, hexagram),
+                                             .position = onEffectLayer(numbered("pnlSelect", hexagram))})
             .setScale(0.45F);
     }
 
@@ -206,7 +206,8 @@ private:
         numbered("imgBright", hexagram).setVisible(true);
         Widget& layer = widget("pnlEffect");
         const Vec2 centre = onEffectLayer(widget("imgBg2"));
-        playEffect(kCentreEffect, {.parent = &layer, .animation = animationOf(EINDEX2, hexagram), .position = centre});
+        playEffect(kSougodWheelCentreEffect,
+                   {.parent = &layer, .animation = animationOf(EINDEX2, hexagram), .position = centre});
         audio().playSound(kShowSound);
 
         Image& large = layer.add<Image>(IMGBG2(hexagram));

@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kResultEffect = 5325;
+constexpr int kRushSuccessResultEffect = 5325;
 
 class PopRushSuccess : public View<RushResultArgs> {
     void initWidget() override {
@@ -24,7 +24,7 @@ class PopRushSuccess : public View<RushResultArgs> {
     void onEnter() override {
         const int type = std::clamp(args().trainType, 1, 3);
         Widget& holder = *_nodeEffect;
-        Effect& effect = holder.add<Effect>(kResultEffect, true, guard([this] {
+        Effect& effect = holder.add<Effect>(kRushSuccessResultEffect, true, guard([this] {
                                                 if (!guide().getIsInGuide()) close();
                                             }));
         effect.setPosition(holder.getContentSize().at(anchor::center));

@@ -26,9 +26,9 @@ namespace {
 
 using namespace StarsConst;
 
-constexpr int kButtonEffect = 5324;
-constexpr int kFigureEffect = 5326;
-constexpr SystemId kHelp{1051};
+constexpr int kStarsFloorButtonEffect = 5324;
+constexpr int kStarsFloorFigureEffect = 5326;
+constexpr SystemId kStarsFloorHelp{1051};
 // A count-up steps by one every 0.02 s, but never takes longer than this.
 constexpr double kLongestCount = 1.5;
 constexpr std::array<std::string_view, 4> kFaces{
@@ -39,7 +39,7 @@ Amount xiuwei() {
     return model<RoleModel>().getResNum(ResType::XIUWEI);
 }
 
-Amount amountOf(const TrainHoleRewardRow* row, GoodsAmounts TrainHoleRewardRow::*list) {
+Amount amountOfStarsFloor(const TrainHoleRewardRow* row, GoodsAmounts TrainHoleRewardRow::*list) {
     return row ? firstOf(row->*list).amount : 0;
 }
 
@@ -82,7 +82,7 @@ class SysStarsFloor : public View<> {
         for (const char* name : {"btnToElse", "btnStartEnd"}) {
             onClick(name, [] { viewMgr().showUI(sys_meridian_main); });
         }
-        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kStarsFloorHelp}); });
         onClick("pnlGoods", [this] { claim(); });
 
         StarsModel& stars2 = model<StarsModel>();
@@ -110,7 +110,7 @@ class SysStarsFloor : public View<> {
     }
 
     static void loopEffect(Widget& holder, std::string_view track) {
-        Effect& effect = holder.add<Effect>(kButtonEffect, false);
+        Effect& effect = holder.add<Effect>(kStarsFloorButtonEffect, false);
         effect.setScale(0.4F);
         effect.setLocalZOrder(-1);
         effect.setPosition(holder.getContentSize().at(anchor::center));
@@ -210,7 +210,7 @@ class SysStarsFloor : public View<> {
         const std::optional<Amount> from = floor > 1 ? model<StarsModel>().getSaveData() : std::nullopt;
         if (_rushFailed) {
             show({"btnOutEnd"}, {"btnEnd", "btnMid"});
-            countUp(text("lblBiGuanGet"), amountOf(next, &TrainHoleRewardRow::loseReward), from);
+            countUp(text("lblBiGuanGet"), amountOfStarsFloor(next, &TrainHoleRewardRow::loseReward), from);
             return;
         }
         show({"btnEnd", "btnMid"}, {"btnOutEnd"});
@@ -221,15 +221,17 @@ class SysStarsFloor : public View<> {
         rush.loadTextureNormal(face);
         rush.setContentSize(natural.getContentSize());
         widget("imagePercent").setPositionX(natural.getContentSize().width * 0.75F);
-        countUp(text("lblBiGuanGet"), amountOf(here, &TrainHoleRewardRow::successReward), from);
-        text("lblGoldIngotNumber").setString(std::to_string(amountOf(next, &TrainHoleRewardRow::needResource)));
+        countUp(text("lblBiGuanGet"), amountOfStarsFloor(here, &TrainHoleRewardRow::successReward), from);
+        text("lblGoldIngotNumber")
+            .setString(std::to_string(amountOfStarsFloor(next, &TrainHoleRewardRow::needResource)));
     }
 
     void drawTop() {
         show({"imgBiGuanReward", "btnOut", "btnToElse"}, {"btnStart", "btnStartEnd", "imageNum", "btnEnd", "btnMid"});
-        countUp(text("lblBiGuanGet"),
-                amountOf(StarsModel::getTrainRewardConfByIndex(kTopFloor), &TrainHoleRewardRow::successReward),
-                model<StarsModel>().getSaveData());
+        countUp(
+            text("lblBiGuanGet"),
+            amountOfStarsFloor(StarsModel::getTrainRewardConfByIndex(kTopFloor), &TrainHoleRewardRow::successReward),
+            model<StarsModel>().getSaveData());
     }
 
     // A rush is paid in yuanbao: short of them, the recharge prompt stands in for it.
@@ -238,14 +240,14 @@ class SysStarsFloor : public View<> {
         if (floor < 1 || floor >= kTopFloor) return;
         const TrainHoleRewardRow* here = StarsModel::getTrainRewardConfByIndex(floor);
         const TrainHoleRewardRow* next = StarsModel::getTrainRewardConfByIndex(floor + 1);
-        const Amount cost = amountOf(next, &TrainHoleRewardRow::needResource);
+        const Amount cost = amountOfStarsFloor(next, &TrainHoleRewardRow::needResource);
         if (cost > 0 && ctrl<RechargeCtrl>().isShowChargeTip(cost, std::string(getUiName()))) return;
         StarsModel& stars = model<StarsModel>();
         StarsCtrl& traffic = ctrl<StarsCtrl>();
-        stars.setFailReward(amountOf(next, &TrainHoleRewardRow::loseReward));
+        stars.setFailReward(amountOfStarsFloor(next, &TrainHoleRewardRow::loseReward));
         traffic.chongGuan(floor == kTopFloor - 1 ? std::optional<int>(floor) : std::nullopt,
                           guard([this] { _topReached = true; }));
-        stars.setSaveData(amountOf(here, &TrainHoleRewardRow::successReward));
+        stars.setSaveData(amountOfStarsFloor(here, &TrainHoleRewardRow::successReward));
         traffic.getTrainHoleInfo();
     }
 
@@ -294,7 +296,7 @@ class SysStarsFloor : public View<> {
         } else if (!_rushFailed) {
             track = "effect_1";
         }
-        Effect& effect = person.add<Effect>(kFigureEffect, true);
+        Effect& effect = person.add<Effect>(kStarsFloorFigureEffect, true);
         effect.setPosition({person.getContentSize().width / 2, 0});
         effect.play(track);
     }

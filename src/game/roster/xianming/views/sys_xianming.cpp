@@ -21,7 +21,7 @@ namespace {
 constexpr int kPromotionEffect = 5168;
 constexpr SystemId kHelpSystem{2168};
 
-std::string_view nameColor(int quality) {
+std::string_view nameColorXianming(int quality) {
     switch (quality) {
         case 3: return "#03BEED";
         case 4: return "#FE3EFC";
@@ -67,7 +67,7 @@ class SysXianming : public View<> {
     void redraw() override {
         const RoleModel& role = model<RoleModel>();
         _txtName->setString(role.getName());
-        _txtName->setTextColor(*Color::parse(nameColor(role.getRoleQuality())));
+        _txtName->setTextColor(*Color::parse(nameColorXianming(role.getRoleQuality())));
         const GodNameRow* row = getGodNameConfById(rank());
         const bool named = rank() > 0 && row && row->icon;
         _imgDiscipleRank->setVisible(named);

@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kGainSound = 6049;
+constexpr int kXinfaGetGainSound = 6049;
 constexpr int kGainEffect = 5135;
 
 class PopXinFaGet : public View<XinFaTypeArgs> {
@@ -23,7 +23,7 @@ class PopXinFaGet : public View<XinFaTypeArgs> {
     }
 
     void onEnter() override {
-        audio().playSound(kGainSound);
+        audio().playSound(kXinfaGetGainSound);
         timerAfter(0.35, [this] { unveil(); });
         timerAfter(0.85, [this] {
             for (const char* name : {"txtDes", "imgTitle2"}) widget(name).setVisible(true);

@@ -13,7 +13,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr double kSlide = 0.3;
+constexpr double kChatBtnLayerSlide = 0.3;
 constexpr float kHalfWidth = 60;
 constexpr float kAbove = 95 + 70;
 constexpr float kBelow = 135 + 70;
@@ -84,7 +84,7 @@ class ChatBtnLayer : public View<> {
     void slideTo(float x) {
         Widget& button = widget("pnlChat");
         button.stopAllActions();
-        button.runAction(act::moveTo(kSlide, {x, button.getPositionY()}));
+        button.runAction(act::moveTo(kChatBtnLayerSlide, {x, button.getPositionY()}));
     }
 
     std::unique_ptr<SysMsg> _ticker;

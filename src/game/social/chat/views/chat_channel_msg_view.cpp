@@ -20,12 +20,12 @@ namespace {
 
 using namespace ChatConst;
 
-constexpr float kHeadSize = 72;
+constexpr float kChatChannelMsgViewHeadSize = 72;
 constexpr float kOwnInset = 50;
 constexpr auto kStillIcon = "res/csbimages/chat/voice.png";
 const Color kLevelColor{101, 45, 45};
 
-bool isOwnLine(std::optional<RoleId> roleId) {
+bool isOwnLineChatChannelMsgView(std::optional<RoleId> roleId) {
     return roleId && *roleId == model<RoleModel>().getRoleId();
 }
 
@@ -47,7 +47,7 @@ ChatMsgView::ChatMsgView(Params params)
     if (_system) {
         drawSystem();
     } else {
-        drawTalk(isOwnLine(*_msg.senderRoleId));
+        drawTalk(isOwnLineChatChannelMsgView(*_msg.senderRoleId));
     }
 }
 
@@ -94,7 +94,7 @@ void ChatMsgView::drawTalk(bool own) {
 
     auto& head = add<HeadCell>();
     head.setName("btnHead");
-    head.setScale(kHeadSize / 104);
+    head.setScale(kChatChannelMsgViewHeadSize / 104);
     if (own) {
         head.showRole();
     } else {
@@ -114,7 +114,7 @@ void ChatMsgView::drawTalk(bool own) {
     auto& badge = line.add<Text>(fmt::format("VIP{}", vip), 18);
     badge.setName("txtVip");
     badge.setVisible(vip > 0);
-    at(line, kHeadSize + 10, 6);
+    at(line, kChatChannelMsgViewHeadSize + 10, 6);
 
     if (isVoiceMsg()) {
         auto& voice = add<Panel>(Size{ChatViewUtil::voiceWidth(_msg.recordTime), 40});
@@ -123,10 +123,10 @@ void ChatMsgView::drawTalk(bool own) {
         auto& icon = voice.add<Image>(kStillIcon);
         icon.setName("imgVoice");
         icon.setPosition(own ? voice.getContentSize().width - 24 : 24, 20);
-        at(voice, kHeadSize + 10, 34);
+        at(voice, kChatChannelMsgViewHeadSize + 10, 34);
         auto& seconds = add<Text>(fmt::format("{}'", *_msg.recordTime), 18);
         seconds.setTextColor(SYS_TEXT_COLOR);
-        at(seconds, kHeadSize + 20 + voice.getContentSize().width, 44);
+        at(seconds, kChatChannelMsgViewHeadSize + 20 + voice.getContentSize().width, 44);
         voice.setClickFunc(guard([this] {
             if (VoiceModel* model = cloudstep::model<ChatModel>().getVoiceModel()) {
                 model->onVoicePlayedBtnClicked(_msg.fileId);
@@ -145,12 +145,12 @@ void ChatMsgView::drawTalk(bool own) {
         bubble.setContentSize({inner.width + 25, inner.height + 17});
         text.setAnchorPoint({0.5f, 0.5f});
         text.setPosition(bubble.getContentSize().width / 2, bubble.getContentSize().height / 2);
-        at(bubble, kHeadSize + 10, 34);
+        at(bubble, kChatChannelMsgViewHeadSize + 10, 34);
     }
     // A tap on another's head offers what can be done with them.
     if (own) return;
     head.onTouch(guard([this](const TouchEvent& touch) {
-        if (!touch.ended() || isOwnLine(getSenderId())) return;
+        if (!touch.ended() || isOwnLineChatChannelMsgView(getSenderId())) return;
         const Rect box = widget(*this, "btnHead").getWorldBox();
         model<ChatModel>().chatOperation({.pos = box.center(), .msg = _msg});
     }));
@@ -203,7 +203,7 @@ void ChatChannelMsgView::addMsgItem(const ItemParams& params) {
     if (!_list) return;
     const ChatMsg& msg = params.msg;
     const std::optional<RoleId> sender = msg.senderRoleId.has() ? std::optional(*msg.senderRoleId) : std::nullopt;
-    const bool own = isOwnLine(sender);
+    const bool own = isOwnLineChatChannelMsgView(sender);
     const float width = own ? _size.width - kOwnInset : _size.width;
     const float height = getMsgContentHeight(msg.content.orElse(""), sender);
     auto row = std::make_unique<Panel>(Size{_size.width, height});

@@ -20,7 +20,7 @@ namespace {
 constexpr float kSpeed = 200;
 constexpr double kFade = 1;
 constexpr float kLaneGap = 60;
-constexpr float kHeadSize = 48;
+constexpr float kChatMarqueeLayerHeadSize = 48;
 constexpr auto kLayerName = "chat_marquee_layer";
 
 class ChatMarqueeLayer : public Node {
@@ -49,13 +49,14 @@ private:
         line.setName(fmt::format("barrage{}", lane));
         auto& head = line.add<HeadCell>(HeadData{
             .iconId = msg.sendRoleInfo->icon, .frameId = 0, .level = 0, .quality = ChatViewUtil::senderQuality(msg)});
-        head.setScale(kHeadSize / 100);
-        head.setPosition(kHeadSize / 2, 0);
+        head.setScale(kChatMarqueeLayerHeadSize / 100);
+        head.setPosition(kChatMarqueeLayerHeadSize / 2, 0);
         auto& label = line.add<HTMLLabel>(
             RichTextParams{.text = ChatViewUtil::barrageText(msg), .fontSize = 24, .color = Color::hex(0x454545)});
         label.setAnchorPoint({0, 0.5f});
-        label.setPosition(kHeadSize, 0);
-        fly(line, kHeadSize + label.getContentWidth(), 0.85f * height() - kLaneGap * static_cast<float>(lane - 1),
+        label.setPosition(kChatMarqueeLayerHeadSize, 0);
+        fly(line, kChatMarqueeLayerHeadSize + label.getContentWidth(),
+            0.85f * height() - kLaneGap * static_cast<float>(lane - 1),
             [lane] { model<ChatModel>().clearMarqueeTip(lane); });
     }
 

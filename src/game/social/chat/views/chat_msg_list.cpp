@@ -40,16 +40,16 @@ constexpr float kNoticeLeastCard = 72 + 17;
 constexpr float kNoticeBelow = 8;
 constexpr float kNoticeLeast = 110;
 
-enum class Kind { OWN, OTHER, NOTICE };
+enum class ChatMsgListKind { OWN, OTHER, NOTICE };
 
-bool isPlayer(const ChatMsg& msg) {
+bool isPlayerChatMsgList(const ChatMsg& msg) {
     return msg.senderRoleId.has() && *msg.senderRoleId == model<RoleModel>().getRoleId();
 }
 
-Kind kindOf(const ChatMsg& msg) {
+ChatMsgListKind kindOfChatMsgList(const ChatMsg& msg) {
     const int type = static_cast<int>(msg.messageType);
-    if (type == Channel::HORN || type == Channel::SYSTEM || type == Channel::MARQUEE) return Kind::NOTICE;
-    return isPlayer(msg) ? Kind::OWN : Kind::OTHER;
+    if (type == Channel::HORN || type == Channel::SYSTEM || type == Channel::MARQUEE) return ChatMsgListKind::NOTICE;
+    return isPlayerChatMsgList(msg) ? ChatMsgListKind::OWN : ChatMsgListKind::OTHER;
 }
 
 bool isVoice(const ChatMsg& msg) {
@@ -162,7 +162,7 @@ void ChatMsgList::addNewMsg(const ChatAdded& added) {
 
 // Measured as it is shown, emotions as their pictures and a team link as its title, so that the bubble fits its row.
 float ChatMsgList::rowHeight(const ChatMsg& msg) const {
-    if (kindOf(msg) == Kind::NOTICE) {
+    if (kindOfChatMsgList(msg) == ChatMsgListKind::NOTICE) {
         _measure->setTextWidth(noticeTextWidth(msg), true);
         _measure->setString(noticeText(msg));
         const float h = _measure->getContentSize().height;
@@ -190,15 +190,15 @@ void ChatMsgList::fillCell(Widget& anyCell, int index) {
     auto& cell = static_cast<TableViewCell&>(anyCell);
     const ChatMsg& msg = _lines.at(static_cast<size_t>(index));
     cell.fitRow({getViewSize().width, cellLength(index)}, true);
-    const Kind kind = kindOf(msg);
+    const ChatMsgListKind kind = kindOfChatMsgList(msg);
     Widget& own = cell.widget("pnlItem_1");
     Widget& other = cell.widget("pnlItem_2");
     Widget& notice = cell.widget("pnlItem4");
-    own.setVisible(kind == Kind::OWN);
-    other.setVisible(kind == Kind::OTHER);
-    notice.setVisible(kind == Kind::NOTICE);
-    if (kind == Kind::NOTICE) return fillNotice(notice, msg);
-    fillTalk(kind == Kind::OWN ? own : other, msg, kind == Kind::OWN);
+    own.setVisible(kind == ChatMsgListKind::OWN);
+    other.setVisible(kind == ChatMsgListKind::OTHER);
+    notice.setVisible(kind == ChatMsgListKind::NOTICE);
+    if (kind == ChatMsgListKind::NOTICE) return fillNotice(notice, msg);
+    fillTalk(kind == ChatMsgListKind::OWN ? own : other, msg, kind == ChatMsgListKind::OWN);
 }
 
 void ChatMsgList::fillTalk(Widget& item, const ChatMsg& msg, bool own) {

@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRows = 16;
+constexpr int kAddGmRows = 16;
 constexpr int kResources[]{100001, 100002, 100003, 100004, 100005, 100006};
 
 struct GmRow {
@@ -22,7 +22,7 @@ struct GmRow {
 
 class PopAddGm : public View<> {
     void initWidget() override {
-        for (int row = 1; row <= kRows; ++row) buildRow(row);
+        for (int row = 1; row <= kAddGmRows; ++row) buildRow(row);
         enableMask(true, 0);
     }
 
@@ -55,24 +55,24 @@ class PopAddGm : public View<> {
         child<ItemCell>(line, "item").setVisible(row <= 6);
         child<ChatInputTextView>(line, "editItem").setVisible(row == 7);
         if (row <= 6) child<ItemCell>(line, "item").updateData({.goodsId = GoodsId(kResources[row - 1]), .amount = 0});
-        widget(line, "pnlSteps").setVisible(gm.count.has_value() || row == kRows);
+        widget(line, "pnlSteps").setVisible(gm.count.has_value() || row == kAddGmRows);
         text(line, "txtCount").setString(fmt::format("{}", gm.count.value_or(0)));
         for (int button = 1; button <= 4; ++button) {
             Button& stepper = this->button(line, fmt::format("btnStep{}", button));
             const int step = gm.steps[static_cast<size_t>(button - 1)];
-            stepper.setTitleText(row == kRows ? (button == 1   ? "开"
-                                                 : button == 4 ? "关"
-                                                               : "")
-                                              : fmt::format("{:+}", step));
-            stepper.setVisible(row != kRows || button == 1 || button == 4);
+            stepper.setTitleText(row == kAddGmRows ? (button == 1   ? "开"
+                                                      : button == 4 ? "关"
+                                                                    : "")
+                                                   : fmt::format("{:+}", step));
+            stepper.setVisible(row != kAddGmRows || button == 1 || button == 4);
             onClick(stepper, [this, row, step] {
                 // The runtime here keeps no performance analysis to start or stop.
-                if (row == kRows) return;
+                if (row == kAddGmRows) return;
                 Text& count = text(rowWidget(row), "txtCount");
                 count.setString(fmt::format("{}", parseInteger(count.getString()).value_or(0) + step));
             });
         }
-        widget(line, "btnSend").setVisible(row != kRows);
+        widget(line, "btnSend").setVisible(row != kAddGmRows);
         onClick(this->button(line, "btnSend"), [this, row] { send(row); });
     }
 

@@ -31,14 +31,14 @@ using namespace ChatConst;
 // The tabs from the top, as the store saves the one to open on.
 constexpr int kTabChannels[]{Channel::SYSTEM, Channel::WORLD, Channel::P2P, Channel::UNION};
 
-int tabOf(int channel) {
+int tabOfChat(int channel) {
     for (int tab = 1; tab <= 4; ++tab) {
         if (kTabChannels[tab - 1] == channel) return tab;
     }
     return 1;
 }
 
-bool inAlliance() {
+bool inAllianceChat() {
     const auto guild = model<RoleModel>().getGuildId();
     return guild && *guild != 0;
 }
@@ -66,7 +66,7 @@ class PopChat : public View<ChatArgs> {
         _list = &widget("unitChat").add<ChatMsgList>(widget("pnlRow"));
         _tabs = &TabStrip::create(widget("pnlTabs"), guard([this](int tab) { chooseTab(tab); }));
         _tabs->allows = [](int tab) {
-            if (kTabChannels[tab - 1] != Channel::UNION || inAlliance()) return true;
+            if (kTabChannels[tab - 1] != Channel::UNION || inAllianceChat()) return true;
             viewMgr().showTip("加入联盟后开启");
             return false;
         };
@@ -156,7 +156,7 @@ class PopChat : public View<ChatArgs> {
     // Shows the tab at once when its lines are here, or asks for them first.
     void chooseTab(int tab) {
         const int channel = kTabChannels[std::clamp(tab, 1, 4) - 1];
-        _tabs->show(tabOf(channel));
+        _tabs->show(tabOfChat(channel));
         if (channel == Channel::SYSTEM || chat().isGetRecentMsg(channel)) return chat().setCurrentChannelId(channel);
         if (channel == Channel::P2P) return ctrl<ChatCtrl>().getP2pMsgCache();
         ctrl<ChatCtrl>().getRecentMsg(channel);
@@ -168,9 +168,9 @@ class PopChat : public View<ChatArgs> {
         chat().delChannelRedPoint(channel);
         // The private tab lists every private line, so all of them have been seen.
         _channel = channel;
-        _tabs->show(tabOf(channel));
+        _tabs->show(tabOfChat(channel));
         const bool privately = channel == Channel::P2P;
-        const bool outside = channel == Channel::UNION && !inAlliance();
+        const bool outside = channel == Channel::UNION && !inAllianceChat();
         const bool worldly = channel == Channel::WORLD || channel == Channel::SYSTEM;
         widget("pnlHorn").setVisible(worldly);
         // Where the build has a voice service: a button without one would do nothing.
@@ -477,7 +477,7 @@ class PopChat : public View<ChatArgs> {
         const SystemId alliance = systemOf("btnLianMeng", "sys_guild_main");
         OpenModel& open = model<OpenModel>();
         if (!open.systemIsOpen(alliance)) return viewMgr().showTip(open.getNoOpenTip(alliance));
-        if (inAlliance() || !viewMgr().canShow("sys_guild")) return;
+        if (inAllianceChat() || !viewMgr().canShow("sys_guild")) return;
         viewMgr().showUI("sys_guild");
         close();
     }

@@ -5,17 +5,17 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRows = 6;
+constexpr int kChatSetRows = 6;
 
 class PopChatSet : public View<> {
     void initWidget() override {
-        for (int row = 1; row <= kRows; ++row) {
+        for (int row = 1; row <= kChatSetRows; ++row) {
             for (int side = 1; side <= 2; ++side) widget(iconOf(row, side)).setVisible(false);
         }
     }
 
     void initEventFunc() override {
-        for (int row = 1; row <= kRows; ++row) {
+        for (int row = 1; row <= kChatSetRows; ++row) {
             for (int side = 1; side <= 2; ++side)
                 onClick(buttonOf(row, side), [this, row, side] { choose(row, side); });
         }

@@ -9,7 +9,7 @@ namespace cloudstep {
 namespace {
 
 constexpr double kFadeIn = 1;
-constexpr double kSlide = 5;
+constexpr double kMsgSlide = 5;
 constexpr double kFadeOut = 5;
 
 }  // namespace
@@ -42,7 +42,7 @@ void SysMsg::play() {
     _background.runAction(act::fadeIn(kFadeIn));
     label.stopAllActions();
     label.setPosition(home.x + width, home.y);
-    label.runAction(act::sequence(act::moveBy(kSlide, {-width, 0}), act::call(guard([this, home] {
+    label.runAction(act::sequence(act::moveBy(kMsgSlide, {-width, 0}), act::call(guard([this, home] {
                                       _background.runAction(
                                           act::sequence(act::fadeOut(kFadeOut), act::call(guard([this, home] {
                                                             _text.setPosition(home);

@@ -28,8 +28,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kAidPosition = 7;
-constexpr float kDragSlack = 15;
+constexpr int kFriendLineupAidPosition = 7;
+constexpr float kFriendLineupDragSlack = 15;
 constexpr double kReshowDelay = 0.8;
 
 // A gate on the viewed player's level: open when its system has no level.
@@ -43,7 +43,7 @@ class PopFriendLineup : public View<M_Relation::LineupShow> {
         leaderFirst(args());
         _pages = pageListOf(grids());
         _pageView = child<PageView>("vwPage");
-        for (int position = 1; position <= kAidPosition; ++position) makeHead(position);
+        for (int position = 1; position <= kFriendLineupAidPosition; ++position) makeHead(position);
         child<ScrollView>("vwHeads").setBounceEnabled(filledCount(grids()) >= 5);
         for (const int position : _pages) {
             if (!isFilled(position)) continue;
@@ -57,7 +57,7 @@ class PopFriendLineup : public View<M_Relation::LineupShow> {
     }
 
     void initEventFunc() override {
-        for (int position = 1; position <= kAidPosition; ++position) {
+        for (int position = 1; position <= kFriendLineupAidPosition; ++position) {
             onClick(widget(headName(position)), [this, position] {
                 showPanels();
                 choose(position, true);
@@ -95,7 +95,7 @@ class PopFriendLineup : public View<M_Relation::LineupShow> {
         if (!isFilled(position)) return;
         const ShowGrid& grid = gridAt(position);
         head.get<Text>("txtLv").setString(*grid.level);
-        head.get("imgAid").setVisible(position == kAidPosition);
+        head.get("imgAid").setVisible(position == kFriendLineupAidPosition);
         // A disciple that no table knows keeps an empty head.
         if (!config<GoodsRow>().has(grid.discConfId)) return;
         head.get<ItemCell>("imgHead").updateData({.goodsId = grid.discConfId,
@@ -292,14 +292,15 @@ class PopFriendLineup : public View<M_Relation::LineupShow> {
     void dragPages(const TouchEvent& event) {
         const Vec2 travel = event.travel();
         if (event.moved()) {
-            if (!_dragging && (std::abs(travel.x) > kDragSlack || std::abs(travel.y) > kDragSlack)) {
+            if (!_dragging &&
+                (std::abs(travel.x) > kFriendLineupDragSlack || std::abs(travel.y) > kFriendLineupDragSlack)) {
                 _dragging = true;
                 hidePanels();
             }
             return;
         }
         if (!event.released()) return;
-        if (-travel.x > kDragSlack && _place >= std::ssize(_pages) - 1 &&
+        if (-travel.x > kFriendLineupDragSlack && _place >= std::ssize(_pages) - 1 &&
             !isOpenAt("imgRW8", "sys_lineup", leaderLevel())) {
             const int level = OpenModel::getSystemOpenLv(systemOf("imgRW8", "sys_lineup")).value_or(0);
             viewMgr().showTip(fmt::format("仙缘阵开启需要等级达到{}级", level));

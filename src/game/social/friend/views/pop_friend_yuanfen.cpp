@@ -17,20 +17,20 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kAidPosition = 7;
-constexpr int kSlots = 6;
-constexpr int kShownAttrs[]{204, 205, 206};
+constexpr int kFriendYuanfenAidPosition = 7;
+constexpr int kFriendYuanfenSlots = 6;
+constexpr int kFriendYuanfenShownAttrs[]{204, 205, 206};
 
 class PopFriendYuanFen : public View<M_Relation::LineupShow> {
     void initWidget() override {
         _pages = pageListOf(grids());
-        for (int position = 1; position <= kAidPosition; ++position) makeHead(position);
+        for (int position = 1; position <= kFriendYuanfenAidPosition; ++position) makeHead(position);
         child<ScrollView>("vwHeads").setBounceEnabled(filledCount(grids()) >= 5);
         choose(1);
     }
 
     void initEventFunc() override {
-        for (int position = 1; position <= kAidPosition; ++position) {
+        for (int position = 1; position <= kFriendYuanfenAidPosition; ++position) {
             onClick(widget(fmt::format("pnlHead{}", position)), [this, position] { choose(position); });
         }
         onClick("btnSwitch", [this] {
@@ -60,7 +60,7 @@ class PopFriendYuanFen : public View<M_Relation::LineupShow> {
         if (!isFilled(position)) return;
         const ShowGrid& grid = gridAt(position);
         head.get<Text>("txtLv").setString(*grid.level);
-        head.get("imgAid").setVisible(position == kAidPosition);
+        head.get("imgAid").setVisible(position == kFriendYuanfenAidPosition);
         if (!config<GoodsRow>().has(grid.discConfId)) return;
         const int modelId = position == 1 && args().xianFaId > 0
                                 ? RoleModel::getChengxianModelId(0, static_cast<int>(args().xianFaId))
@@ -95,9 +95,9 @@ class PopFriendYuanFen : public View<M_Relation::LineupShow> {
     // The overview
 
     void showOverview() {
-        std::array<std::optional<GoodsId>, kSlots> slotted{};
+        std::array<std::optional<GoodsId>, kFriendYuanfenSlots> slotted{};
         const std::vector<M_Relation::ShowFate>& fates = args().fateLineup;
-        for (int slot = 1; slot <= kSlots; ++slot) {
+        for (int slot = 1; slot <= kFriendYuanfenSlots; ++slot) {
             Widget& holder = widget(fmt::format("pnlSlot{}", slot));
             const M_Relation::ShowFate fate =
                 slot <= std::ssize(fates) ? fates[static_cast<size_t>(slot - 1)] : M_Relation::ShowFate{};
@@ -119,14 +119,14 @@ class PopFriendYuanFen : public View<M_Relation::LineupShow> {
         showAddedAttrs();
     }
 
-    void markSlots(const std::array<std::optional<GoodsId>, kSlots>& slotted) {
-        for (int slot = 1; slot <= kSlots; ++slot)
+    void markSlots(const std::array<std::optional<GoodsId>, kFriendYuanfenSlots>& slotted) {
+        for (int slot = 1; slot <= kFriendYuanfenSlots; ++slot)
             widget(fmt::format("pnlSlot{}", slot)).get("imgMark").setVisible(false);
         const ShowGrid& grid = gridAt(_chosen);
         for (const int fateId : getGoodfate(grid.discConfId, static_cast<int>(grid.quality.orElse(2)))) {
             if (std::ranges::count(*grid.fateList, fateId) == 0 || !config<FateRow>().has(fateId)) continue;
             const std::vector<GoodsId>& goods = YuanFenModel::getfateItem(fateId);
-            for (int slot = 1; slot <= kSlots; ++slot) {
+            for (int slot = 1; slot <= kFriendYuanfenSlots; ++slot) {
                 const std::optional<GoodsId>& held = slotted[static_cast<size_t>(slot - 1)];
                 if (held && std::ranges::count(goods, *held) > 0) {
                     widget(fmt::format("pnlSlot{}", slot)).get("imgMark").setVisible(true);
@@ -143,8 +143,8 @@ class PopFriendYuanFen : public View<M_Relation::LineupShow> {
             holders.push_back({grid.discConfId, static_cast<int>(grid.quality.orElse(2)), active});
         }
         const AttrSums sums = YuanFenModel::getYuanFriendAddAttr(holders);
-        for (size_t index = 0; index < std::size(kShownAttrs); ++index) {
-            const auto found = sums.find(kShownAttrs[index]);
+        for (size_t index = 0; index < std::size(kFriendYuanfenShownAttrs); ++index) {
+            const auto found = sums.find(kFriendYuanfenShownAttrs[index]);
             const double percent = found == sums.end() ? 0 : static_cast<double>(found->second) / 100;
             text(fmt::format("txtAttr{}", index + 1)).setString("+" + numberText(percent) + "%");
         }

@@ -22,8 +22,8 @@ namespace cloudstep {
 namespace {
 
 constexpr int kBoxes = 4;
-constexpr int kClaimableEffect = 5163;
-constexpr std::int64_t kMostShown = 50;
+constexpr int kFriendClaimableEffect = 5163;
+constexpr std::int64_t kFriendMostShown = 50;
 
 struct Track {
     std::string_view title;
@@ -130,7 +130,7 @@ class SysFriend : public View<> {
                                            &friends.getBlackLst()};
         Page& page = pageOf(tab);
         std::vector<Friend> entries = *lists[tab - 1];
-        if (tab == 1 && std::ssize(entries) > kMostShown) entries.resize(kMostShown);
+        if (tab == 1 && std::ssize(entries) > kFriendMostShown) entries.resize(kFriendMostShown);
 
         widget("pnlRatio").setVisible(tab == 1);
         text("txtUseRatioDes")
@@ -230,7 +230,7 @@ class SysFriend : public View<> {
             const bool claimable = row.state == StageState::CLAIMABLE;
             Node* glitter = chest.getChildByName("rewardEff");
             if (claimable && !glitter) {
-                Effect& effect = chest.add<Effect>(kClaimableEffect);
+                Effect& effect = chest.add<Effect>(kFriendClaimableEffect);
                 effect.setName("rewardEff");
                 effect.setPosition(chest.getContentSize().at({0.5F, 0.6F}));
                 effect.play("effect", true);
@@ -243,7 +243,7 @@ class SysFriend : public View<> {
         }
         const Track& track = trackOf(type);
         text("txtTitle").setString(std::string(track.title));
-        text("lbl_inter").setString(std::min<std::int64_t>(count, kMostShown));
+        text("lbl_inter").setString(std::min<std::int64_t>(count, kFriendMostShown));
         const float width = widget("pnlTrack").getContentSize().width;
         child<LoadingBar>("loadingbar").setPercent(static_cast<float>(100 * stageBarFill(places, conds, count, width)));
     }

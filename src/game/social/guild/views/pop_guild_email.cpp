@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kEmailBound = 40;
 constexpr Color kLacking = Color::hex(0xF90000);
-constexpr Color kEnough = Color::hex(0x211D29);
+constexpr Color kGuildEmailEnough = Color::hex(0x211D29);
 
 class PopGuildEmail : public View<> {
     void initWidget() override {
@@ -22,7 +22,7 @@ class PopGuildEmail : public View<> {
         image("imgPrice").loadTexture(iconMgr::getGoodsSmallIconPath(price.goodsId));
         Text& cost = text("txtPrice");
         cost.setString(price.amount);
-        cost.setTextColor(model<GuildModel>().getGuildFunds() <= price.amount ? kLacking : kEnough);
+        cost.setTextColor(model<GuildModel>().getGuildFunds() <= price.amount ? kLacking : kGuildEmailEnough);
         _input = child<ChatInputTextView>("inputMail");
     }
 

@@ -15,7 +15,7 @@ namespace cloudstep {
 namespace {
 
 constexpr Color kHolder = Color::hex(0x037618);
-constexpr Color kPlain = Color::hex(0x454545);
+constexpr Color kGuildJobOtherPlain = Color::hex(0x454545);
 
 std::string positionLabel(const GuildMember& member) {
     if (member.leader) return "领袖";
@@ -86,7 +86,7 @@ class PopGuildJobOther : public View<JobOtherArgs> {
         state.setVisible(true);
         appoint.setVisible(false);
         move.setVisible(false);
-        state.setTextColor(kPlain);
+        state.setTextColor(kGuildJobOtherPlain);
         if (const auto holder = model<GuildModel>().getGuildMbrInfoByPos(job, target)) {
             state.setString(*holder->playerData->nickname);
             state.setTextColor(kHolder);

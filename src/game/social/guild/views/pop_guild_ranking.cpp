@@ -14,10 +14,10 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPlaces = 20;
-constexpr std::array<const char*, 3> kMedals{"res/csbimages/common/lunjian-0026.png",
-                                             "res/csbimages/common/lunjian-0027.png",
-                                             "res/csbimages/common/lunjian-0028.png"};
+constexpr int kGuildRankingPlaces = 20;
+constexpr std::array<const char*, 3> kGuildRankingMedals{"res/csbimages/common/lunjian-0026.png",
+                                                         "res/csbimages/common/lunjian-0027.png",
+                                                         "res/csbimages/common/lunjian-0028.png"};
 constexpr std::array<const char*, 3> kMedalGrounds{"res/csbimages/common/lunjian-0023.png",
                                                    "res/csbimages/common/lunjian-0024.png",
                                                    "res/csbimages/common/lunjian-0025.png"};
@@ -26,7 +26,7 @@ constexpr Color kChosenOutline = Color::hex(0x601706);
 constexpr Color kFreeLabel = Color::hex(0xE8D9A8);
 
 // A place of the list: an alliance, or none past the last one ranked.
-struct Place {
+struct GuildRankingPlace {
     int number = 0;
     std::optional<RankRow> row;
 };
@@ -39,7 +39,7 @@ class PopGuildRanking : public View<> {
         _txtMyCaption = text("txtMyCaption");
         _txtMyValue = text("txtMyValue");
         _places.create(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 16},
-                       [](TableViewCell& row, const Place& place, int) { fillRow(row, place); });
+                       [](TableViewCell& row, const GuildRankingPlace& place, int) { fillRow(row, place); });
     }
 
     void onEnter() override { choose(1); }
@@ -78,8 +78,8 @@ class PopGuildRanking : public View<> {
 
     void drawList() {
         const std::vector<RankRow>& list = model<RankModel>().getRankList(typeOf(_tab));
-        std::vector<Place> places;
-        for (int number = 1; number <= kPlaces; ++number) {
+        std::vector<GuildRankingPlace> places;
+        for (int number = 1; number <= kGuildRankingPlaces; ++number) {
             places.push_back({.number = number,
                               .row = number <= std::ssize(list) ? std::optional(list[static_cast<size_t>(number - 1)])
                                                                 : std::nullopt});
@@ -101,12 +101,12 @@ class PopGuildRanking : public View<> {
         _txtValueHead->setString(power ? "战力" : "等级");
     }
 
-    static void fillRow(TableViewCell& cells, const Place& place) {
-        const bool medal = place.number <= std::ssize(kMedals);
+    static void fillRow(TableViewCell& cells, const GuildRankingPlace& place) {
+        const bool medal = place.number <= std::ssize(kGuildRankingMedals);
         const size_t at = static_cast<size_t>(place.number - 1);
         cells.image("imgRankBg").loadTexture(medal ? kMedalGrounds[at] : "res/csbimages/common/tongyong_0016.png");
         cells.widget("imgMedal").setVisible(medal);
-        if (medal) cells.image("imgMedal").loadTexture(kMedals[at]);
+        if (medal) cells.image("imgMedal").loadTexture(kGuildRankingMedals[at]);
         cells.widget("txtRank").setVisible(!medal);
         cells.text("txtRank").setString(place.number);
         const bool filled = place.row.has_value();
@@ -128,7 +128,7 @@ class PopGuildRanking : public View<> {
 
     int _tab = 1;
     bool _ranked = false;
-    ListOf<Place> _places;
+    ListOf<GuildRankingPlace> _places;
     std::vector<Weak<Button>> _tabs;
     Weak<Text> _txtValueHead;
     Weak<Text> _txtMyRank;

@@ -31,15 +31,15 @@ struct HubDoor {
     const char* gate = nullptr;
 };
 
-constexpr std::array<HubDoor, 9> kBuildings{{{"sys_puppet_main"},
-                                             {"sys_guild_dongzheng"},
-                                             {"sys_guild_shop", "btn_act4"},
-                                             {"pop_guild_donate"},
-                                             {"sys_guild_fenglu"},
-                                             {"sys_guild_task", "btn_sys6"},
-                                             {"sys_xiqi_main", "btn_sys3"},
-                                             {"pop_mibao_main"},
-                                             {"sys_guild_red"}}};
+constexpr std::array<HubDoor, 9> kGuildInfoBuildings{{{"sys_puppet_main"},
+                                                      {"sys_guild_dongzheng"},
+                                                      {"sys_guild_shop", "btn_act4"},
+                                                      {"pop_guild_donate"},
+                                                      {"sys_guild_fenglu"},
+                                                      {"sys_guild_task", "btn_sys6"},
+                                                      {"sys_xiqi_main", "btn_sys3"},
+                                                      {"pop_mibao_main"},
+                                                      {"sys_guild_red"}}};
 constexpr std::array<HubDoor, 5> kPanel{{{"sys_runes_learn", "btnLearn"},
                                          {"sys_guild_token", "btn_extn2"},
                                          {"sys_guild_dingwen"},
@@ -69,8 +69,8 @@ class SysGuildInfo : public View<> {
     void initEventFunc() override {
         onClick("pnl_info", [] { viewMgr().showUI(sys_guild_manage, {}); });
         onClick("btn_tips", [] { viewMgr().showUI(pop_game_tips, {.systemId = SystemId(1016)}); });
-        for (size_t n = 0; n < kBuildings.size(); ++n) {
-            onClick("btn_sys" + std::to_string(n + 1), [door = kBuildings[n]] {
+        for (size_t n = 0; n < kGuildInfoBuildings.size(); ++n) {
+            onClick("btn_sys" + std::to_string(n + 1), [door = kGuildInfoBuildings[n]] {
                 if (passes(door)) viewMgr().showUI(door.window);
             });
         }

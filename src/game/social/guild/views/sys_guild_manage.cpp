@@ -37,7 +37,7 @@ constexpr std::array kDetailTexts{"txtName",   "txtMembers", "txtFunds",       "
                                   "txtFight",  "txtNotice",  "txtDeclaration", "txtChief",  "txtLeader",
                                   "txtCreate", "txtLevel",   "txtExp"};
 
-RowAction actionFor(const GuildMember& row, const std::optional<GuildMember>& self, bool chief, bool vice) {
+RowAction actionForGuildManage(const GuildMember& row, const std::optional<GuildMember>& self, bool chief, bool vice) {
     if (!self) return RowAction::none;
     const bool own = *row.roleId == *self->roleId;
     if (self->leader) return chief || vice || own ? RowAction::manage : RowAction::none;
@@ -189,7 +189,7 @@ class SysGuildManage : public View<GuildManageArgs> {
         fillMemberRow(row, member, model<RoleModel>().getServerTime());
         GuildModel& guild = model<GuildModel>();
         const bool own = _self && *member.roleId == *_self->roleId;
-        const RowAction action = actionFor(member, _self, guild.getIsCheif(), guild.getIsviceChief());
+        const RowAction action = actionForGuildManage(member, _self, guild.getIsCheif(), guild.getIsviceChief());
         row.widget("btnManage").setVisible(action == RowAction::manage);
         row.widget("btnQuit").setVisible(action == RowAction::quit);
         row.widget("btnExpel").setVisible(action == RowAction::expel);

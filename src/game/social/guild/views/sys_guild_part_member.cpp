@@ -19,7 +19,8 @@ namespace {
 enum class MemberRowAction { none, manage, quit, expel };
 
 // The first rule that matches decides; before the own record is known no row offers anything.
-MemberRowAction actionFor(const GuildMember& row, const std::optional<GuildMember>& self, bool chiefOrVice) {
+MemberRowAction actionForGuildPartMember(const GuildMember& row, const std::optional<GuildMember>& self,
+                                         bool chiefOrVice) {
     if (!self) return MemberRowAction::none;
     const bool own = *row.roleId == *self->roleId;
     if (row.leader) return chiefOrVice || own ? MemberRowAction::manage : MemberRowAction::none;
@@ -133,7 +134,8 @@ class SysGuildPartMember : public View<> {
         const bool own = _self && *member.roleId == *_self->roleId;
         row.widget("imgOwnBg").setVisible(own);
         GuildModel& guild = model<GuildModel>();
-        const MemberRowAction action = actionFor(member, _self, guild.getIsCheif() || guild.getIsviceChief());
+        const MemberRowAction action =
+            actionForGuildPartMember(member, _self, guild.getIsCheif() || guild.getIsviceChief());
         row.widget("btnManage").setVisible(action == MemberRowAction::manage);
         row.widget("btnQuit").setVisible(action == MemberRowAction::quit);
         row.widget("btnExpel").setVisible(action == MemberRowAction::expel);

@@ -16,7 +16,7 @@ struct LogTab {
     const char* name;
     int kind;
 };
-constexpr std::array<LogTab, 3> kTabs{
+constexpr std::array<LogTab, 3> kAuctionLogTabs{
     {{"邪灵入侵", AuctionConst::Typed2}, {"东征朝歌", AuctionConst::Typed1}, {"全服流拍", AuctionConst::Typed4}}};
 
 class PopAuctionLog : public View<> {
@@ -28,7 +28,7 @@ class PopAuctionLog : public View<> {
                                       saleTime(sale.time), saleLine(sale, true)));
                      });
         Widget& bar = widget("pnlBtn");
-        for (const LogTab& tab : kTabs) {
+        for (const LogTab& tab : kAuctionLogTabs) {
             auto& button = dynamic_cast<Button&>(widget("btnItem").cloneInto(bar));
             button.setVisible(true);
             button.setName(fillText("btnItem$1", tab.kind));
@@ -40,7 +40,7 @@ class PopAuctionLog : public View<> {
             onClick(button, [this, tab, &button] { select(tab, button); });
         }
         widget("imgDes").setVisible(false);
-        select(kTabs.front(), *_tabs.front());
+        select(kAuctionLogTabs.front(), *_tabs.front());
     }
 
     void initEventFunc() override {

@@ -23,18 +23,18 @@ namespace {
 
 using namespace AuctionConst;
 
-constexpr SystemId kHelp{1027};
+constexpr SystemId kAuctionHelp{1027};
 constexpr auto kMyBidsImage = "res/csbimages/auction/paimaihang_0024.png";
 constexpr auto kAllImage = "res/csbimages/auction/paimaihang_0007.png";
 
-struct Tab {
+struct AuctionTab {
     int tab;
     int kind;
     const char* off;
     const char* on;
     const char* empty;
 };
-constexpr std::array<Tab, 3> kAuctionTabs{{
+constexpr std::array<AuctionTab, 3> kAuctionTabs{{
     {2, Typed1, "res/csbimages/auction/paimaihang_0018.png", "res/csbimages/auction/paimaihang_0017.png",
      "东征朝歌拍卖活动，将于东征朝歌战斗结束后开启，请上仙关注联盟动态！"},
     {3, Typed2, "res/csbimages/auction/paimaihang_0020.png", "res/csbimages/auction/paimaihang_0019.png",
@@ -64,7 +64,7 @@ class SysAuction : public View<> {
     void initWidget() override {
         _lots.createGrid(*this, {.parent = &widget("pnlList"), .cell = &widget("pnlRow"), .interval = 8}, "pnlCell", 2,
                          [this](Widget& cell, const AuctionItem& lot, int index) { fillCell(cell, lot, index); });
-        for (const Tab& tab : kAuctionTabs) button(fillText("tab$1", tab.tab)).loadTextureNormal(tab.off);
+        for (const AuctionTab& tab : kAuctionTabs) button(fillText("tab$1", tab.tab)).loadTextureNormal(tab.off);
         button("btnMyOrAll").loadTextureNormal(kAllImage);
         text("txtDes").setString(kAuctionTabs.back().empty);
         widget("btnUp").setVisible(false);
@@ -72,11 +72,11 @@ class SysAuction : public View<> {
     }
 
     void initEventFunc() override {
-        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kAuctionHelp}); });
         onClick("btnRiZhi", [] { viewMgr().showUI(pop_auction_log); });
         onClick("btnAllType", [] { viewMgr().showUI(pop_auction_choice); });
         onClick("btnMyOrAll", [this] { toggleMine(); });
-        for (const Tab& tab : kAuctionTabs) onClick(fillText("tab$1", tab.tab), [this, tab] { select(tab); });
+        for (const AuctionTab& tab : kAuctionTabs) onClick(fillText("tab$1", tab.tab), [this, tab] { select(tab); });
         AuctionModel& auction = model<AuctionModel>();
         addModelEvent(auction.EVENT_AUCTION_SHOW, [this] { selectFirst(); });
         addModelEvent(auction.EVENT_AUCTION_GET, [this] { onList(); });
@@ -92,19 +92,19 @@ class SysAuction : public View<> {
 
     void selectFirst() {
         const std::int64_t flag = model<AuctionModel>().getOnShow().value_or(0);
-        const auto shown =
-            std::ranges::find(kAuctionTabs, flag, [](const Tab& tab) { return static_cast<std::int64_t>(tab.kind); });
+        const auto shown = std::ranges::find(kAuctionTabs, flag,
+                                             [](const AuctionTab& tab) { return static_cast<std::int64_t>(tab.kind); });
         select(shown != kAuctionTabs.end() ? *shown : kAuctionTabs.front());
     }
 
-    void select(const Tab& tab) {
+    void select(const AuctionTab& tab) {
         AuctionModel& auction = model<AuctionModel>();
         if (_mine) {
             _mine = false;
             button("btnMyOrAll").loadTextureNormal(kAllImage);
         }
         if (auction.getNowGoodsType() == kMyGoods) auction.setScreenInfo(kAllGoods, me());
-        for (const Tab& each : kAuctionTabs) {
+        for (const AuctionTab& each : kAuctionTabs) {
             button(fillText("tab$1", each.tab)).loadTextureNormal(each.tab == tab.tab ? each.on : each.off);
         }
         _tab = tab;
@@ -294,7 +294,7 @@ class SysAuction : public View<> {
     static std::int64_t me() { return model<RoleModel>().getRoleId().value(); }
 
     PressLock _press{*this, "price", 3};
-    std::optional<Tab> _tab;
+    std::optional<AuctionTab> _tab;
     bool _mine = false;
     ListOf<AuctionItem> _lots;
     int _rowCount = 0;

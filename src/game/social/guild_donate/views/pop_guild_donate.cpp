@@ -14,7 +14,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kDailyDonations = 22;  // the VIP privilege column
+constexpr int kGuildDonateDailyDonations = 22;  // the VIP privilege column
 constexpr Amount kBuyBackExtra = 5;
 
 struct Costs {
@@ -28,7 +28,7 @@ class PopGuildDonate : public View<GuildDonateArgs> {
         const bool picker = static_cast<bool>(given.cbkYesBtn);
         _made = picker ? given.contributedTimes : *model<GuildModel>().getGuildDetails().contriTimes;
         const VipRow* vip = config<VipRow>().find(model<RoleModel>().getVipLv());
-        _max = vip ? vip->privilege(kDailyDonations) : 0;
+        _max = vip ? vip->privilege(kGuildDonateDailyDonations) : 0;
         _yuanbao = model<RoleModel>().getResNum(ResType::YUANBAO);
         for (const GuildContributeRow& row : config<GuildContributeRow>()) {
             _rows.push_back({.gain = row.reward.empty() ? 0 : row.reward.front().amount,

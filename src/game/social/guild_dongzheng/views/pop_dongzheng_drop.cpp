@@ -14,7 +14,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kPerRow = 4;
+constexpr int kDongzhengDropPerRow = 4;
 constexpr int kLists = 3;
 
 class PopDongzhengDrop : public View<DzzgRecordArgs> {
@@ -29,7 +29,7 @@ class PopDongzhengDrop : public View<DzzgRecordArgs> {
             goods.createGrid(
                 *this,
                 {.parent = &widget(fillText("pnlReward$1", list)), .cell = &row, .interval = 16, .playAnim = false},
-                "imgGoods", kPerRow, [](Widget& slot, const GoodsAmount& item, int) {
+                "imgGoods", kDongzhengDropPerRow, [](Widget& slot, const GoodsAmount& item, int) {
                     slot.get<ItemCell>("cell").show(item);
                     auto& name = slot.get<Text>("txtName");
                     name.setString(getGoodsName(item.goodsId));

@@ -17,7 +17,7 @@
 namespace cloudstep {
 namespace {
 
-void showPlace(TableViewCell& row, int rank) {
+void showPlaceDongzhengHurtRank(TableViewCell& row, int rank) {
     row.text("txtSequence").setString(numberText(rank));
     Image& medal = row.image("imageSequence");
     medal.setVisible(rank <= 3);
@@ -68,7 +68,7 @@ class PopDongzhengHurtRank : public View<DzzgRankArgs> {
     }
 
     void fillEntry(TableViewCell& row, const DzzgHurtEntry& entry, int index) {
-        showPlace(row, index + 1);
+        showPlaceDongzhengHurtRank(row, index + 1);
         Text& name = row.text("txtTitle");
         name.setString(*entry.nickname);
         name.setTextColor(QualityNoOutlineColor(entry.quality));
@@ -84,7 +84,7 @@ class PopDongzhengHurtRank : public View<DzzgRankArgs> {
     }
 
     void fillReward(TableViewCell& row, const GoodsAmounts& goods, int index) {
-        showPlace(row, index + 1);
+        showPlaceDongzhengHurtRank(row, index + 1);
         auto& cells = row.get<ListView>("vwReward");
         cells.removeAllItems();
         cells.setScrollEnabled(goods.size() > 3);

@@ -16,7 +16,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1023};
+constexpr SystemId kGuildDongzhengHelp{1023};
 
 class SysGuildDongzheng : public View<> {
     void initWidget() override {
@@ -31,7 +31,7 @@ class SysGuildDongzheng : public View<> {
         onClick("btnGo", [this] { showView(true); });
         onClick("btnDiao", [this] { viewMgr().showUI(pop_dongzheng_drop, {.record = record()}); });
         onClick("btnShop", [this] { viewMgr().showUI(sys_dongzheng_shop, {.record = record()}); });
-        onClick("btnHelper", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnHelper", [] { viewMgr().showUI(pop_game_tips, {.systemId = kGuildDongzhengHelp}); });
         onClick("btnHatred", [this] {
             viewMgr().showUI(
                 pop_dongzheng_desc,

@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kPitch = 120;
+constexpr float kDongzhengWinPitch = 120;
 
 class UnitDongzhengWin : public View<> {
     void onEnter() override {
@@ -19,12 +19,13 @@ class UnitDongzhengWin : public View<> {
         Widget& row = widget("pnlReward");
         row.removeAllChildren();
         const GoodsAmounts rewards = toAmounts(*shown.reply.rewards);
-        const float first = row.getContentSize().width / 2 - kPitch * static_cast<float>(rewards.size() - 1) / 2;
+        const float first =
+            row.getContentSize().width / 2 - kDongzhengWinPitch * static_cast<float>(rewards.size() - 1) / 2;
         for (size_t at = 0; at < rewards.size(); ++at) {
             auto& cell = static_cast<ItemCell&>(_cellRewardTemplate->cloneInto(row));
             cell.setVisible(true);
             cell.show(rewards[at]);
-            cell.setPosition(first + kPitch * static_cast<float>(at), row.getContentSize().height / 2 + 16);
+            cell.setPosition(first + kDongzhengWinPitch * static_cast<float>(at), row.getContentSize().height / 2 + 16);
         }
         text("txtNum").setString(numberText(shown.reply.hurtValue.orElse(0)));
         text("txt1").setString(fillText("$1%", hpPercent(shown.reply.leftHp.orElse(0), shown.hp)));

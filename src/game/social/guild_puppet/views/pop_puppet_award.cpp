@@ -17,7 +17,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kPitch = 130;
+constexpr float kPuppetAwardPitch = 130;
 
 class PopPuppetAward : public View<PuppetAwardArgs> {
     void initWidget() override {
@@ -70,12 +70,13 @@ class PopPuppetAward : public View<PuppetAwardArgs> {
     // Side by side, centred as a group.
     void showRow(Widget& row, const GoodsAmounts& goods) {
         row.removeAllChildren();
-        const float first = row.getContentSize().width / 2 - kPitch * static_cast<float>(goods.size() - 1) / 2;
+        const float first =
+            row.getContentSize().width / 2 - kPuppetAwardPitch * static_cast<float>(goods.size() - 1) / 2;
         for (size_t at = 0; at < goods.size(); ++at) {
             auto& cell = static_cast<ItemCell&>(_cellGoodsTemplate->cloneInto(row));
             cell.setVisible(true);
             cell.show(goods[at]);
-            cell.setPosition(first + kPitch * static_cast<float>(at), row.getContentSize().height / 2 + 12);
+            cell.setPosition(first + kPuppetAwardPitch * static_cast<float>(at), row.getContentSize().height / 2 + 12);
         }
     }
 

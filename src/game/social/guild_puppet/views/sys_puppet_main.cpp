@@ -26,8 +26,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1002};
-constexpr int kTabs = 3;
+constexpr SystemId kPuppetMainHelp{1002};
+constexpr int kPuppetMainTabs = 3;
 constexpr float kLine = 30;
 constexpr size_t kTickerEntries = 5;
 constexpr int kRefreshEvery = 5;
@@ -77,8 +77,9 @@ class SysPuppetMain : public View<> {
             if (!model<RoleModel>().getGuildId()) return viewMgr().showTip("您还没有加入道盟");
             viewMgr().showUI(pop_puppet_member);
         });
-        onClick("btn_help", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
-        for (int tab = 1; tab <= kTabs; ++tab) onClick(fillText("btn_type$1", tab), [this, tab] { selectTab(tab); });
+        onClick("btn_help", [] { viewMgr().showUI(pop_game_tips, {.systemId = kPuppetMainHelp}); });
+        for (int tab = 1; tab <= kPuppetMainTabs; ++tab)
+            onClick(fillText("btn_type$1", tab), [this, tab] { selectTab(tab); });
         onClick("btn_open", [this] {
             _expanded = !_expanded;
             layOutTicker();
@@ -185,7 +186,7 @@ class SysPuppetMain : public View<> {
         _openTip->setVisible(true);
         for (const char* label : {"lbl_myRank", "lbl_myInt", "lbl_guildR"}) text(label).setString("0");
         widget("pnlNoOpen").setVisible(true);
-        for (int tab = 1; tab <= kTabs; ++tab) widget(fillText("pnl_type$1", tab)).setVisible(false);
+        for (int tab = 1; tab <= kPuppetMainTabs; ++tab) widget(fillText("pnl_type$1", tab)).setVisible(false);
     }
 
     void showEnded() {
@@ -216,12 +217,12 @@ class SysPuppetMain : public View<> {
         text("lbl_myInt").setString(numberText(_data.myPoint.orElse(0)));
         text("lbl_guildR").setString(_data.myGuildRank.has() ? numberText(*_data.myGuildRank) : std::string("无"));
         widget("pnlNoOpen").setVisible(false);
-        for (int tab = 1; tab <= kTabs; ++tab) widget(fillText("pnl_type$1", tab)).setVisible(tab == _tab);
+        for (int tab = 1; tab <= kPuppetMainTabs; ++tab) widget(fillText("pnl_type$1", tab)).setVisible(tab == _tab);
     }
 
     void selectTab(int tab) {
         _tab = tab;
-        for (int at = 1; at <= kTabs; ++at) {
+        for (int at = 1; at <= kPuppetMainTabs; ++at) {
             Button& btn = button(fillText("btn_type$1", at));
             btn.setEnabled(at != tab);
             btn.setBright(at != tab);

@@ -18,7 +18,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1040};
+constexpr SystemId kGuildRedHelp{1040};
 
 void fillPacket(TableViewCell& row, const RedPacketRow& conf, int packetType) {
     row.image("imgPacket").loadTexture(packetPicture(packetType, PacketPicture::row));
@@ -43,7 +43,7 @@ class SysGuildRed : public View<> {
     }
 
     void initEventFunc() override {
-        onClick("btnHelper", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnHelper", [] { viewMgr().showUI(pop_game_tips, {.systemId = kGuildRedHelp}); });
         RedPacketModel& packets = model<RedPacketModel>();
         refreshOn(packets.EVENT_UPDATE_REDGUILD, packets.EVENT_UPDATE_MYRED, packets.EVENT_UPDATE_REDTASKS);
         addModelEvent(model<GuildModel>().EVENT_EXIT_VIEW, [this] { close(); });

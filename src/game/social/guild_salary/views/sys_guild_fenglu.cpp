@@ -19,7 +19,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1018};
+constexpr SystemId kGuildFengluHelp{1018};
 
 const M_Task::SalaryData& salaryData() {
     static const M_Task::SalaryData none;
@@ -43,7 +43,7 @@ class SysGuildFenglu : public View<> {
     }
 
     void initEventFunc() override {
-        onClick("btnHelper", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnHelper", [] { viewMgr().showUI(pop_game_tips, {.systemId = kGuildFengluHelp}); });
         onClick(*_btnGetFeng, [] { viewMgr().showUI(pop_guild_fenglu_receive); });
         TaskModel& tasks = model<TaskModel>();
         addModelEvent(tasks.EVENT_DAILY_TASK_REDDOT, [this] { _tasks.set(ordered()); });

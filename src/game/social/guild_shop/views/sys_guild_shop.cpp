@@ -30,7 +30,7 @@ GoodsId currencyOf(int page) {
     return page == 2 ? kXiamingToken : ResType::GONGXIAN;
 }
 
-Amount heldOf(GoodsId currency) {
+Amount heldOfGuildShop(GoodsId currency) {
     return currency == ResType::GONGXIAN ? model<RoleModel>().getResNum(currency)
                                          : model<BagModel>().getGoodsCountById(currency);
 }
@@ -92,7 +92,7 @@ class SysGuildShop : public View<> {
         const GoodsId currency = currencyOf(_page);
         _txtCurrencyLabel->setString(_page == 2 ? "仙名信物" : "拥有供奉");
         _imgCurrency->loadTexture(iconMgr::getGoodsSmallIconPath(currency));
-        _txtCurrency->setString(heldOf(currency));
+        _txtCurrency->setString(heldOfGuildShop(currency));
         _btnSource->setVisible(_page == 2);
     }
 
@@ -119,7 +119,7 @@ class SysGuildShop : public View<> {
         convert.setVisible(!soldOut);
         convert.setEnabled(*entry.canBuy);
         convert.setGray(!*entry.canBuy);
-        const Amount held = heldOf(currency);
+        const Amount held = heldOfGuildShop(currency);
         convert.setClickFunc(guard([this, line, shopType, page, unit, held] {
             if (page == 1) {
                 if (!_press.take()) return;

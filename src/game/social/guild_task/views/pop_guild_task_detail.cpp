@@ -10,9 +10,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::array<const char*, 3> kMedals{"res/csbimages/common/lunjian-0026.png",
-                                             "res/csbimages/common/lunjian-0027.png",
-                                             "res/csbimages/common/lunjian-0028.png"};
+constexpr std::array<const char*, 3> kGuildTaskDetailMedals{"res/csbimages/common/lunjian-0026.png",
+                                                            "res/csbimages/common/lunjian-0027.png",
+                                                            "res/csbimages/common/lunjian-0028.png"};
 
 class PopGuildTaskDetail : public View<GuildTaskDetailArgs> {
     void initWidget() override {
@@ -43,11 +43,11 @@ class PopGuildTaskDetail : public View<GuildTaskDetailArgs> {
 
     void fillRow(TableViewCell& row, const MemberTaskProg& member, int index) {
         const int rank = index + 1;
-        const bool medal = rank <= std::ssize(kMedals);
+        const bool medal = rank <= std::ssize(kGuildTaskDetailMedals);
         row.widget("imgAltBg").setVisible(rank % 2 == 0);
         Image& badge = row.image("imgRank");
         badge.setVisible(medal);
-        if (medal) badge.loadTexture(kMedals[static_cast<size_t>(index)]);
+        if (medal) badge.loadTexture(kGuildTaskDetailMedals[static_cast<size_t>(index)]);
         row.text("txtRank").setVisible(!medal);
         row.text("txtRank").setString(rank);
         const PlayerData player = member.playerData.has() ? *member.playerData : PlayerData{};

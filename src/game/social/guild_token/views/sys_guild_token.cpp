@@ -18,8 +18,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1020};
-constexpr int kAttrLines = 9;
+constexpr SystemId kGuildTokenHelp{1020};
+constexpr int kGuildTokenAttrLines = 9;
 
 class SysGuildToken : public View<> {
     void initWidget() override {
@@ -34,7 +34,7 @@ class SysGuildToken : public View<> {
     }
 
     void initEventFunc() override {
-        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnHelp", [] { viewMgr().showUI(pop_game_tips, {.systemId = kGuildTokenHelp}); });
         onClick("btnRob", [] { viewMgr().showUI(sys_guild_token_rob); });
         onClick("btnMe", [] { viewMgr().showUI(sys_guild_token_list, {}); });
         onClick("btnRecord", [] { viewMgr().showUI(pop_token_records); });
@@ -146,7 +146,7 @@ class SysGuildToken : public View<> {
                 if (attr) attrs.push_back(attr->name + lingfuAttrValue(*row));
             }
         }
-        for (int line = 1; line <= kAttrLines; ++line) {
+        for (int line = 1; line <= kGuildTokenAttrLines; ++line) {
             Text& label = text(fillText("txtAttr$1", line));
             label.setVisible(line <= std::ssize(attrs));
             if (line <= std::ssize(attrs)) label.setString(attrs[static_cast<size_t>(line - 1)]);

@@ -13,7 +13,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kGlow = 5055;
+constexpr int kLingfuWinGlow = 5055;
 
 class UnitLingFuWin : public View<> {
     void onEnter() override {
@@ -37,7 +37,7 @@ class UnitLingFuWin : public View<> {
         token.setString(row->name);
         token.setTextColor(getColorByQuality(row->quality));
         image("imgReward").loadTexture(getLingfuIconPath(row->icon));
-        Effect& glow = playEffect(kGlow, {.parent = &widget("pnlReward"), .loop = true});
+        Effect& glow = playEffect(kLingfuWinGlow, {.parent = &widget("pnlReward"), .loop = true});
         glow.setScale(1.2F);
     }
 

@@ -13,7 +13,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1022};
+constexpr SystemId kMibaoMainHelp{1022};
 
 std::string awardPicture(int icon) {
     return fillText("res/csbimages/guild/dmxwmb_000$1.png", std::clamp(icon, 1, 3));
@@ -44,7 +44,7 @@ class PopMibaoMain : public View<MibaoMainArgs> {
 
     void initEventFunc() override {
         onClick("btnClose", [this] { close(); });
-        onClick("btnIntro", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnIntro", [] { viewMgr().showUI(pop_game_tips, {.systemId = kMibaoMainHelp}); });
         onClick("btnGo", [this] {
             close();
             viewMgr().showUI("sys_fuben");

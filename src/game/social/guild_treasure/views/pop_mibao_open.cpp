@@ -19,7 +19,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr std::array<const char*, 3> kPanels{"pnlSancai", "pnlSixiang", "pnlWuxing"};
+constexpr std::array<const char*, 3> kMibaoOpenPanels{"pnlSancai", "pnlSixiang", "pnlWuxing"};
 
 class PopMibaoOpen : public View<MibaoOpenArgs> {
     void initWidget() override {
@@ -31,7 +31,8 @@ class PopMibaoOpen : public View<MibaoOpenArgs> {
         }
         _holeNum = std::clamp(row->holeNum, 3, 5);
         _broken = treasure->isBreak;
-        for (size_t n = 0; n < kPanels.size(); ++n) widget(kPanels[n]).setVisible(static_cast<int>(n) + 3 == _holeNum);
+        for (size_t n = 0; n < kMibaoOpenPanels.size(); ++n)
+            widget(kMibaoOpenPanels[n]).setVisible(static_cast<int>(n) + 3 == _holeNum);
         image("imgTitle").loadTexture(fillText("res/csbimages/guild/dmxwmb_000$1.png", _holeNum + 1));
     }
 
@@ -43,8 +44,8 @@ class PopMibaoOpen : public View<MibaoOpenArgs> {
         onClick("imgBox", [this] {
             if (TreasureCtrl::tries() > 0) startBreak();
         });
-        for (size_t n = 0; n < kPanels.size(); ++n) {
-            Widget& holes = widget(kPanels[n]);
+        for (size_t n = 0; n < kMibaoOpenPanels.size(); ++n) {
+            Widget& holes = widget(kMibaoOpenPanels[n]);
             for (int hole = 1; hole <= static_cast<int>(n) + 3; ++hole) {
                 Widget& area = widget(holes, fillText("pnlHole$1", hole));
                 onClick(area, [this, hole] { tapHole(hole); });
@@ -88,7 +89,7 @@ class PopMibaoOpen : public View<MibaoOpenArgs> {
             name.setTextColor(QualityNoOutlineColor(found != shown.roleInfoMap->end() ? *found->second.quality : 1));
         }
         button("btnSurvey").setTitleText(now.joined ? "离  开" : "勘  查");
-        Widget& holes = widget(kPanels[static_cast<size_t>(_holeNum - 3)]);
+        Widget& holes = widget(kMibaoOpenPanels[static_cast<size_t>(_holeNum - 3)]);
         for (int hole = 1; hole <= _holeNum; ++hole) drawHole(widget(holes, fillText("pnlHole$1", hole)), hole, now);
         const bool mayBreak = now.joined && now.full && !now.broken && !now.picked && now.tries > 0;
         widget("txtCanOpen").setVisible(mayBreak);

@@ -24,14 +24,14 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kMostShown = 3;
+constexpr int kXiqiRankMostShown = 3;
 
 RankType typeOf(int tab) {
     return tab == 1 ? RankType::GUARD_CITY_GUILD : RankType::GUARD_CITY_ROLE;
 }
 
 // Places 1 to 3 have their medal in place of the number.
-void showPlace(TableViewCell& row, std::int64_t rank, const std::string& words) {
+void showPlaceXiqiRank(TableViewCell& row, std::int64_t rank, const std::string& words) {
     Text& number = row.text("txtIndex");
     Image& medal = row.image("imgIcon");
     const bool medalled = rank >= 1 && rank <= 3;
@@ -114,7 +114,7 @@ class PopXiQiRank : public View<> {
         }
         std::string line;
         if (rewards && !rewards->empty()) {
-            for (size_t at = 0; at < rewards->size() && at < kMostShown; ++at) {
+            for (size_t at = 0; at < rewards->size() && at < kXiqiRankMostShown; ++at) {
                 line += fillText("<img scale=0.6 path='$1'/>$2", iconMgr::getGoodsIconPath((*rewards)[at].goodsId),
                                  (*rewards)[at].amount);
             }
@@ -125,7 +125,7 @@ class PopXiQiRank : public View<> {
     }
 
     void fillEntry(TableViewCell& row, const RankRow& entry, int index) {
-        showPlace(row, index + 1, numberText(index + 1));
+        showPlaceXiqiRank(row, index + 1, numberText(index + 1));
         const bool person = _tab == 2;
         for (const char* shown : {"pnlGood", "imgXia", "txtXia"}) row.widget(shown).setVisible(person);
         for (const char* shown : {"txtGuildName", "imageIcon"}) row.widget(shown).setVisible(!person);
@@ -171,7 +171,7 @@ class PopXiQiRank : public View<> {
     }
 
     void fillRange(TableViewCell& row, const GuardRankReward& range) {
-        showPlace(row, range.rankRange.front(), rangeText(range.rankRange));
+        showPlaceXiqiRank(row, range.rankRange.front(), rangeText(range.rankRange));
         Widget& cells = row.widget("pnlGood1");
         cells.removeAllChildren();
         for (const GoodsAmount& item : range.rankReward) {

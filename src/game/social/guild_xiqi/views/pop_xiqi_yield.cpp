@@ -11,7 +11,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kPitch = 120;
+constexpr float kXiqiYieldPitch = 120;
 
 class PopXiQiYield : public View<XiqiYieldArgs> {
     void initWidget() override {
@@ -26,12 +26,13 @@ class PopXiQiYield : public View<XiqiYieldArgs> {
         const GoodsAmounts rewards = XiQiModel::getSuccessReward(quality, finderHall);
         Widget& row = widget("pnlGood");
         row.removeAllChildren();
-        const float first = row.getContentSize().width / 2 - kPitch * static_cast<float>(rewards.size() - 1) / 2;
+        const float first =
+            row.getContentSize().width / 2 - kXiqiYieldPitch * static_cast<float>(rewards.size() - 1) / 2;
         for (size_t at = 0; at < rewards.size(); ++at) {
             auto& cell = static_cast<ItemCell&>(widget("cellGood").cloneInto(row));
             cell.setVisible(true);
             cell.show(rewards[at]);
-            cell.setPosition(first + kPitch * static_cast<float>(at), row.getContentSize().height / 2);
+            cell.setPosition(first + kXiqiYieldPitch * static_cast<float>(at), row.getContentSize().height / 2);
         }
         onClick("btnClose", [this] { close(); });
     }

@@ -27,15 +27,15 @@
 namespace cloudstep {
 namespace {
 
-constexpr SystemId kHelp{1024};
+constexpr SystemId kXiqiMainHelp{1024};
 constexpr int kFixedSpots = 4;
 constexpr int kArrowsFrom = 8;
 constexpr int kCityEffect = 5248;
-constexpr double kSlide = 0.3;
+constexpr double kXiqiMainSlide = 0.3;
 // Where the first four stand on the city, in a 720 × 1280 frame, from its bottom left.
-constexpr std::array<Vec2, kFixedSpots> kSpots{{{147, 886}, {562, 767}, {130, 540}, {610, 368}}};
+constexpr std::array<Vec2, kFixedSpots> kXiqiMainSpots{{{147, 886}, {562, 767}, {130, 540}, {610, 368}}};
 
-std::string frameOf(int quality) {
+std::string frameOfXiqiMain(int quality) {
     return fillText("res/images/fuben/zhangjie_00$1.png", 33 + std::clamp(quality, 1, 6));
 }
 
@@ -53,7 +53,7 @@ class SysXiQiMain : public View<> {
         onClick("btnLog", [] { viewMgr().showUI(pop_xiqi_log); });
         onClick("btnReward", [] { viewMgr().showUI(pop_xiqi_reward); });
         onClick("btnGo", [] { viewMgr().showUI(sys_fuben); });
-        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kHelp}); });
+        onClick("btnTip", [] { viewMgr().showUI(pop_game_tips, {.systemId = kXiqiMainHelp}); });
         onClick("btnExpand1", [this] { expand(); });
         onClick("btnExpand2", [this] { collapse(); });
         onClick("pnlDim", [this] {
@@ -125,7 +125,7 @@ class SysXiQiMain : public View<> {
             const GuardMonster& monster = shown[static_cast<size_t>(at)];
             if (at < kFixedSpots) {
                 Widget& cell = widget("pnlItem1").cloneInto(*_pnlDown);
-                const Vec2 spot = kSpots[static_cast<size_t>(at)];
+                const Vec2 spot = kXiqiMainSpots[static_cast<size_t>(at)];
                 cell.setPosition(spot.x / 720 * city.width, spot.y / 1280 * city.height);
                 fillCell(cell, monster, at + 1);
             } else {
@@ -153,7 +153,7 @@ class SysXiQiMain : public View<> {
         Text& name = text(cell, "txtLevelName");
         name.setString(look ? look->name : std::string());
         name.setTextColor(getColorByQuality(quality));
-        image(cell, "imgGoodBg").loadTexture(frameOf(quality));
+        image(cell, "imgGoodBg").loadTexture(frameOfXiqiMain(quality));
         Widget& touch = widget(cell, "pnlGood");
         const std::int64_t id = monster.id.orElse(0);
         touch.onTouch(guard([this, &touch, id, index](const TouchEvent& event) {
@@ -204,13 +204,13 @@ class SysXiQiMain : public View<> {
         _pnlMiddle->setVisible(true);
         _pnlDim->setVisible(true);
         _pnlMiddle->setPosition(belowScreen());
-        _pnlMiddle->runAction(act::moveTo(kSlide, _openAt));
+        _pnlMiddle->runAction(act::moveTo(kXiqiMainSlide, _openAt));
     }
 
     void collapse() {
         _expanded = false;
         _pnlDim->setVisible(false);
-        _pnlMiddle->runAction(act::sequence(act::moveTo(kSlide, belowScreen()), act::call(guard([this] {
+        _pnlMiddle->runAction(act::sequence(act::moveTo(kXiqiMainSlide, belowScreen()), act::call(guard([this] {
                                                 _imgDes1->setVisible(true);
                                                 _btnExpand1->setVisible(true);
                                                 _pnlMiddle->setVisible(false);

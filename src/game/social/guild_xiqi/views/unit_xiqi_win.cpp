@@ -8,7 +8,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kPitch = 110;
+constexpr float kXiqiWinPitch = 110;
 
 std::string rankText(const Field<std::int64_t>& rank) {
     return rank.has() ? fillText("第$1名", *rank) : std::string("无排名");
@@ -25,12 +25,12 @@ class UnitXiQiWin : public View<> {
         const GoodsAmounts rewards = city.getBattleReward();
         Widget& row = widget("pnlGood");
         row.removeAllChildren();
-        const float first = row.getContentSize().width / 2 - kPitch * static_cast<float>(rewards.size() - 1) / 2;
+        const float first = row.getContentSize().width / 2 - kXiqiWinPitch * static_cast<float>(rewards.size() - 1) / 2;
         for (size_t at = 0; at < rewards.size(); ++at) {
             auto& cell = static_cast<ItemCell&>(widget("cellReward").cloneInto(row));
             cell.setVisible(true);
             cell.show(rewards[at]);
-            cell.setPosition(first + kPitch * static_cast<float>(at), row.getContentSize().height / 2 + 16);
+            cell.setPosition(first + kXiqiWinPitch * static_cast<float>(at), row.getContentSize().height / 2 + 16);
         }
     }
 };

@@ -18,8 +18,8 @@ namespace {
 
 // The goods that the popup shows; the counts and the purchase take the horn's price row, which names the same.
 constexpr GoodsId kHornShown{101009};
-constexpr auto kEnough = "#037618";
-constexpr auto kShort = "#ff0000";
+constexpr auto kChatBuyHornEnough = "#037618";
+constexpr auto kChatBuyHornShort = "#ff0000";
 
 class PopChatBuyHorn : public View<> {
     void initWidget() override {
@@ -47,14 +47,16 @@ class PopChatBuyHorn : public View<> {
         const Amount price = model<NumberModel>().getBuyCost(ChatModel::gethornNumberId());
         Text& cost = *_txtPrice;
         cost.setString(fillText("$1", price));
-        cost.setTextColor(colorToRGB(model<RoleModel>().getResNum(ResType::YUANBAO) >= price ? kEnough : kShort));
+        cost.setTextColor(colorToRGB(model<RoleModel>().getResNum(ResType::YUANBAO) >= price ? kChatBuyHornEnough
+                                                                                             : kChatBuyHornShort));
 
         const Amount left = model<ShopModel>().isCanBuyShop(horn).left;
-        _lblLeft->setString(
-            fillText("还可以购买<font color=$1 size=20>$2</font>次", left > 0 ? kEnough : kShort, left));
+        _lblLeft->setString(fillText("还可以购买<font color=$1 size=20>$2</font>次",
+                                     left > 0 ? kChatBuyHornEnough : kChatBuyHornShort, left));
         _owned = model<BagModel>().getGoodsCountById(horn);
         (*_lblOwned)
-            .setString(fillText("当前拥有<font color=$1 size=20>$2</font>个", _owned > 0 ? kEnough : kShort, _owned));
+            .setString(fillText("当前拥有<font color=$1 size=20>$2</font>个",
+                                _owned > 0 ? kChatBuyHornEnough : kChatBuyHornShort, _owned));
         _buying.release();
     }
 

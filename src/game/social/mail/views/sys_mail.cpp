@@ -18,10 +18,10 @@ struct MailTab {
     size_t cap;
 };
 
-constexpr MailTab kTabs[]{{"全  部", LetterType::ALLTYPE, 300},
-                          {"系  统", LetterType::SYSTEM, 100},
-                          {"战  斗", LetterType::BATTLE, 100},
-                          {"道  盟", LetterType::LEAGUE, 100}};
+constexpr MailTab kMailTabs[]{{"全  部", LetterType::ALLTYPE, 300},
+                              {"系  统", LetterType::SYSTEM, 100},
+                              {"战  斗", LetterType::BATTLE, 100},
+                              {"道  盟", LetterType::LEAGUE, 100}};
 
 class SysMail : public View<> {
     void initWidget() override {
@@ -29,7 +29,7 @@ class SysMail : public View<> {
                         [](TableViewCell& row, const Mail& mail, int index) { fillRow(row, mail, index); });
         auto& tabs = child<TabBar>("nodeTopBar");
         for (int tab = 1; tab <= 4; ++tab) pushRedDot(tabs.tab(tab));
-        tabs.setTabs({kTabs[0].label, kTabs[1].label, kTabs[2].label, kTabs[3].label},
+        tabs.setTabs({kMailTabs[0].label, kMailTabs[1].label, kMailTabs[2].label, kMailTabs[3].label},
                      guard([this](int tab) { selectTab(tab); }));
     }
 
@@ -40,7 +40,7 @@ class SysMail : public View<> {
         addModelEvent(mail.EVENT_ADD_MAIL, [this] { readTab(true, false); });
     }
 
-    const MailTab& current() const { return kTabs[_tab - 1]; }
+    const MailTab& current() const { return kMailTabs[_tab - 1]; }
 
     void selectTab(int tab) {
         _tab = tab;

@@ -23,7 +23,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kRows = 50;
+constexpr int kRankingRows = 50;
 
 // One line of the board, whichever list it comes from.
 struct BoardRow {
@@ -154,8 +154,8 @@ class SysRanking : public View<> {
         text("txtMyValue").setString(hasList ? ownValue() : std::string("0"));
         widget("pnlEmpty").setVisible(!hasList);
         if (!hasList) return _rows.set({});
-        rows.resize(kRows);
-        for (int index = 0; index < kRows; ++index) rows[static_cast<size_t>(index)].position = index + 1;
+        rows.resize(kRankingRows);
+        for (int index = 0; index < kRankingRows; ++index) rows[static_cast<size_t>(index)].position = index + 1;
         _rows.set(std::move(rows));
     }
 

@@ -14,13 +14,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kLevelUpSound = 6030;
-constexpr int kLevelUpEffect = 5058;
+constexpr int kSystemOpenLevelUpSound = 6030;
+constexpr int kSystemOpenLevelUpEffect = 5058;
 constexpr float kHintGap = 8;
 
 class PopSystemOpen : public View<> {
     void initWidget() override {
-        audio().playSound(kLevelUpSound);
+        audio().playSound(kSystemOpenLevelUpSound);
         const RoleModel& role = model<RoleModel>();
         const int oldLevel = role.getOldLv();
         showRise("Lv", oldLevel, role.getLv());
@@ -31,9 +31,9 @@ class PopSystemOpen : public View<> {
 
         Widget& stage = widget("pnlEffect");
         const auto glow = [this, &stage] {
-            playEffect(kLevelUpEffect, {.parent = &stage, .loop = true, .animation = "effect_2"});
+            playEffect(kSystemOpenLevelUpEffect, {.parent = &stage, .loop = true, .animation = "effect_2"});
         };
-        playEffect(kLevelUpEffect, {.parent = &stage, .onEnd = guard(glow), .animation = "effect_1"});
+        playEffect(kSystemOpenLevelUpEffect, {.parent = &stage, .onEnd = guard(glow), .animation = "effect_1"});
         timerAfter(1, [this] { fillList(); });
         timerAfter(2.2, [this] { widget("pnlBlock").setTouchEnabled(false); });
 

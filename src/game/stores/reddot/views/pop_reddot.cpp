@@ -7,7 +7,7 @@
 namespace cloudstep {
 namespace {
 
-std::optional<RedDotRules::GoodsIds> goodsOf(const BagChange& change) {
+std::optional<RedDotRules::GoodsIds> goodsOfReddot(const BagChange& change) {
     if (!change.data || !change.data->itemList.has()) return std::nullopt;
     RedDotRules::GoodsIds goods;
     for (const Item& item : change.data->itemList) goods.push_back(item.goodsId);
@@ -18,7 +18,7 @@ class PopRedDot : public View<> {
     void initEventFunc() override {
         // The patches of disciples, gear and daofa are changes of the bag too, without a list of items.
         addModelEvent(model<BagModel>().EVENT_BAG_INFO_CHANGED,
-                      [](const BagChange& change) { ctrl<RedDotCtrl>().requestReset(goodsOf(change)); });
+                      [](const BagChange& change) { ctrl<RedDotCtrl>().requestReset(goodsOfReddot(change)); });
         addModelEvent(model<OpenModel>().EVENT_SYSTEM_OPEN, [] { ctrl<RedDotCtrl>().requestReset(); });
     }
 

@@ -8,8 +8,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kCells = 3;
-constexpr float kNameSize = 24;
+constexpr int kBaigujiguandongBoxCells = 3;
+constexpr float kBaigujiguandongBoxNameSize = 24;
 
 }  // namespace
 
@@ -18,13 +18,13 @@ class PopBaigujiguandongBox : public View<GridBoxArgs> {
         _goods = args().goodsList
                      ? *args().goodsList
                      : ctrl<PenglaixianyuCtrl>().getModel().getBoxAward(args().type).value_or(GoodsAmounts{});
-        for (int slot = 1; slot <= kCells; ++slot) {
+        for (int slot = 1; slot <= kBaigujiguandongBoxCells; ++slot) {
             auto& cell = child<ItemCell>(fmt::format("nodeItem{}", slot));
             const bool shown = slot <= std::ssize(_goods);
             cell.setVisible(shown);
             if (!shown) continue;
             cell.show(_goods[static_cast<std::size_t>(slot - 1)]);
-            cell.showGoodsName({.fontSize = kNameSize});
+            cell.showGoodsName({.fontSize = kBaigujiguandongBoxNameSize});
         }
         const bool opened = args().isOpen;
         widget("btnGet").setVisible(opened);

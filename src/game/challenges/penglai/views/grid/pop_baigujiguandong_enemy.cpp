@@ -21,9 +21,9 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kSlots = 6;
+constexpr int kBaigujiguandongEnemySlots = 6;
 
-NumberType fightsCounter() {
+NumberType fightsCounterBaigujiguandongEnemy() {
     return static_cast<NumberType>(config<PhoenixSingRow>().at(3).timesId);
 }
 
@@ -42,7 +42,7 @@ class PopBaigujiguandongEnemy : public View<GridEnemyArgs> {
 
     void showMembers() {
         const std::vector<M_BaiGuDong::Member>& lineup = *args().data.lineup;
-        for (int slot = 1; slot <= kSlots; ++slot) {
+        for (int slot = 1; slot <= kBaigujiguandongEnemySlots; ++slot) {
             auto& cell = child<ItemCell>(fmt::format("nodeItem{}", slot));
             auto& bar = child<LoadingBar>(fmt::format("loadingBar{}", slot));
             Widget& ground = widget(fmt::format("loadingBarBg{}", slot));
@@ -83,9 +83,9 @@ class PopBaigujiguandongEnemy : public View<GridEnemyArgs> {
 
     // Without tries the purchase comes first, and this popup stays.
     void challenge() {
-        if (model<NumberModel>().getCurCountByType(fightsCounter()) <= 0) {
+        if (model<NumberModel>().getCurCountByType(fightsCounterBaigujiguandongEnemy()) <= 0) {
             logw("次数不足");
-            viewMgr().showUI(pop_challenge_buy, {.numberType = fightsCounter(), .cbk = args().cbk});
+            viewMgr().showUI(pop_challenge_buy, {.numberType = fightsCounterBaigujiguandongEnemy(), .cbk = args().cbk});
             return;
         }
         if (!_fighting.take()) return;

@@ -9,8 +9,8 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kCells = 3;
-constexpr float kNameSize = 24;
+constexpr int kBaigujiguandongLevelpassCells = 3;
+constexpr float kBaigujiguandongLevelpassNameSize = 24;
 // Where a lone reward, or two, stand across the panel; three keep the layout's places.
 constexpr float kOneAt = 0.43F;
 constexpr std::array<float, 2> kTwoAt{0.3362F, 0.5243F};
@@ -20,13 +20,13 @@ constexpr std::array<float, 2> kTwoAt{0.3362F, 0.5243F};
 class PopBaigujiguandongLevelpass : public View<LevelPassArgs> {
     void initWidget() override {
         const GoodsAmounts& rewards = args().evaluatRewars;
-        for (int slot = 1; slot <= kCells; ++slot) {
+        for (int slot = 1; slot <= kBaigujiguandongLevelpassCells; ++slot) {
             auto& cell = child<ItemCell>(fmt::format("nodeItem{}", slot));
             const bool shown = slot <= std::ssize(rewards);
             cell.setVisible(shown);
             if (!shown) continue;
             cell.show(rewards[static_cast<std::size_t>(slot - 1)]);
-            cell.showGoodsName({.fontSize = kNameSize});
+            cell.showGoodsName({.fontSize = kBaigujiguandongLevelpassNameSize});
         }
         const float width = widget("pnl_img").getContentSize().width;
         if (rewards.size() == 1) widget("nodeItem1").setPositionX(width * kOneAt);

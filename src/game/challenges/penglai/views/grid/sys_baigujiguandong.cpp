@@ -33,14 +33,14 @@ constexpr int kBlast = 5237;
 constexpr int kStoneBurst = 5238;
 constexpr int kBigChestOpen = 5239;
 constexpr double kFallSeconds = 0.5;
-constexpr double kFadeSeconds = 0.3;
-constexpr std::string_view kGlow = "glow";
+constexpr double kBaigujiguandongFadeSeconds = 0.3;
+constexpr std::string_view kBaigujiguandongGlow = "glow";
 
 const PhoenixSingRow& gridRow() {
     return config<PhoenixSingRow>().at(3);
 }
 
-NumberType fightsCounter() {
+NumberType fightsCounterBaigujiguandong() {
     return static_cast<NumberType>(gridRow().timesId);
 }
 
@@ -52,7 +52,7 @@ PenglaixianyuCtrl& realm() {
     return ctrl<PenglaixianyuCtrl>();
 }
 
-std::string headOf(std::int64_t iconId) {
+std::string headOfBaigujiguandong(std::int64_t iconId) {
     const HeadIconRow* row = config<HeadIconRow>().find(static_cast<int>(iconId));
     return iconMgr::getSystemTxIcon(row ? row->icon : 0);
 }
@@ -79,7 +79,7 @@ class SysBaigujiguandong : public View<> {
         onClick("btnJiFeng", [] { viewMgr().showUI(pop_penglai_rank); });
         onClick("btnAddChallenge", [this] {
             viewMgr().showUI(pop_challenge_buy,
-                             {.numberType = fightsCounter(), .cbk = guard([this] { showCounters(); })});
+                             {.numberType = fightsCounterBaigujiguandong(), .cbk = guard([this] { showCounters(); })});
         });
     }
 
@@ -95,7 +95,7 @@ class SysBaigujiguandong : public View<> {
 
     void showCounters() {
         const NumberModel& numbers = model<NumberModel>();
-        const Amount fights = numbers.getCurCountByType(fightsCounter());
+        const Amount fights = numbers.getCurCountByType(fightsCounterBaigujiguandong());
         text("lblChallengeNumber").setString(fights);
         widget("btnAddChallenge").setVisible(fights == 0);
         text("lblRefresh")
@@ -164,15 +164,16 @@ class SysBaigujiguandong : public View<> {
             item.updateData({.goodsId = GoodsId(cube.leadingId.orElse(0)),
                              .amount = 1,
                              .quality = static_cast<int>(cube.quality.orElse(0)),
-                             .iconPath = headOf(cube.icon.orElse(0))});
+                             .iconPath = headOfBaigujiguandong(cube.icon.orElse(0))});
             item.setTouchEnabled(false);
             item.setSwallowTouches(false);
-            if (kind == grid::GOLD) playEffect(kGoldGlow, {.parent = &cell, .loop = true}).setName(std::string(kGlow));
+            if (kind == grid::GOLD)
+                playEffect(kGoldGlow, {.parent = &cell, .loop = true}).setName(std::string(kBaigujiguandongGlow));
         } else if (grid::isChest(kind)) {
             static_cast<Button&>(cell).loadTextureNormal(
                 PenglaixianyuConst::BaiGuDongBox[static_cast<std::size_t>(kind - grid::CHEST)]);
             if (kind == grid::BIG_CHEST) {
-                playEffect(kBigChestGlow, {.parent = &cell, .loop = true}).setName(std::string(kGlow));
+                playEffect(kBigChestGlow, {.parent = &cell, .loop = true}).setName(std::string(kBaigujiguandongGlow));
             }
         }
     }
@@ -373,14 +374,14 @@ class SysBaigujiguandong : public View<> {
         });
         if (reward->type.orElse(0) == grid::BIG_CHEST) {
             shown->setOpacity(0);
-            if (Node* glow = shown->getChildByName(kGlow)) glow->removeFromParent();
+            if (Node* glow = shown->getChildByName(kBaigujiguandongGlow)) glow->removeFromParent();
             Widget& background = widget("pnlGrid");
             playEffect(kBigChestOpen, {.parent = &background,
                                        .onEnd = opened,
                                        .position = background.convertToNodeSpace(shown->getWorldPosition())});
             return;
         }
-        shown->runAction(act::sequence(act::fadeOut(kFadeSeconds), act::call(opened)));
+        shown->runAction(act::sequence(act::fadeOut(kBaigujiguandongFadeSeconds), act::call(opened)));
     }
 
     Board _board;

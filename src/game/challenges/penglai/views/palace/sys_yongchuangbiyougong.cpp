@@ -44,7 +44,7 @@ PenglaixianyuModel& palaceRealm() {
     return ctrl<PenglaixianyuCtrl>().getModel();
 }
 
-NumberType triesCounter() {
+NumberType triesCounterYongchuangbiyougong() {
     return NumberType{config<PhoenixSingRow>().at(1).timesId};
 }
 
@@ -148,7 +148,7 @@ class SysYongchuangbiyougong : public View<> {
     }
 
     void showTries() {
-        const Amount tries = model<NumberModel>().getCurCountByType(triesCounter());
+        const Amount tries = model<NumberModel>().getCurCountByType(triesCounterYongchuangbiyougong());
         text("lblChallengeNum").setString(fillText("硬闯:$1/$2", tries, palace::kTriesShown));
     }
 
@@ -294,8 +294,9 @@ class SysYongchuangbiyougong : public View<> {
 
     void fight() {
         if (!_data || !_play.isIdle()) return;
-        if (model<NumberModel>().getCurCountByType(triesCounter()) <= 0) {
-            viewMgr().showUI(pop_challenge_buy, {.numberType = triesCounter(), .cbk = guard([this] { showTries(); })});
+        if (model<NumberModel>().getCurCountByType(triesCounterYongchuangbiyougong()) <= 0) {
+            viewMgr().showUI(pop_challenge_buy,
+                             {.numberType = triesCounterYongchuangbiyougong(), .cbk = guard([this] { showTries(); })});
             return;
         }
         lock(true);

@@ -7,13 +7,13 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kNameSize = 22;
+constexpr float kExclusiveQilingRewardNameSize = 22;
 
 class PopExclusiveQilingReward : public View<QilingBox> {
     void initWidget() override {
         auto& items = child<RewardRow>("pnl_items");
         items.setGoods(config<QilingRewardRow>().at(args().id).reward);
-        for (ItemCell* cell : items.cells()) cell->showGoodsName({.fontSize = kNameSize});
+        for (ItemCell* cell : items.cells()) cell->showGoodsName({.fontSize = kExclusiveQilingRewardNameSize});
         widget("img_done").setVisible(args().isComplete);
         widget("img_nDone").setVisible(!args().isComplete && !args().isFinish);
         widget("btn_get").setVisible(!args().isComplete && args().isFinish);

@@ -20,14 +20,14 @@ namespace cloudstep {
 namespace {
 
 constexpr int kPerCell = 3;
-constexpr int kPerPage = 9;
-constexpr int kBackground = 3017;
+constexpr int kExclusiveQilingPerPage = 9;
+constexpr int kExclusiveQilingBackground = 3017;
 constexpr int kTapEffect = 5138;
-constexpr int kReadyEffect = 5163;
+constexpr int kExclusiveQilingReadyEffect = 5163;
 constexpr float kFigureScale = 1.1F;
-constexpr double kFadeSeconds = 0.15;
+constexpr double kExclusiveQilingFadeSeconds = 0.15;
 constexpr double kTapDelay = 0.5;
-constexpr SystemId kHelp{1069};
+constexpr SystemId kExclusiveQilingHelp{1069};
 constexpr GoodsId kRecastIron{116101};
 
 // The numbers of each box's pictures.
@@ -38,7 +38,7 @@ struct BoxImages {
 };
 constexpr std::array<BoxImages, 4> IMG_BOX_PATH{{{10, 12, 11}, {7, 9, 8}, {4, 6, 5}, {1, 3, 2}}};
 
-std::string imageOf(const QilingBox& box) {
+std::string imageOfExclusiveQiling(const QilingBox& box) {
     const BoxImages& images = IMG_BOX_PATH.at(box.id - 1);
     const int reached = box.isComplete ? images.opened : images.ready;
     return fmt::format("res/csbimages/common/treasure/baoxiang_{:04}.png", box.isFinish ? reached : images.closed);
@@ -53,10 +53,10 @@ class SysExclusiveQiling : public View<QilingArgs> {
     void initWidget() override {
         _data = args().qilingData.value_or(model<QilingModel>().getQilingData());
         _challenges = orderChallenges(QilingModel::getAllChallengeConfig(), getQilingOwners(), _data);
-        image("imgBG").loadTexture(iconMgr::getBGImage(kBackground));
+        image("imgBG").loadTexture(iconMgr::getBGImage(kExclusiveQilingBackground));
         auto& bar = child<TitleBar>("nodeSingleTopBar");
         bar.setImgPath(EquipConst::SingleTopbarImagePath::QiLing);
-        bar.setHelpID(kHelp);
+        bar.setHelpID(kExclusiveQilingHelp);
         showScore();
         showPager();
         showPage();
@@ -82,7 +82,9 @@ class SysExclusiveQiling : public View<QilingArgs> {
         }));
     }
 
-    int pageCount() const { return (static_cast<int>(_challenges.size()) + kPerPage - 1) / kPerPage; }
+    int pageCount() const {
+        return (static_cast<int>(_challenges.size()) + kExclusiveQilingPerPage - 1) / kExclusiveQilingPerPage;
+    }
     Widget& slot(int index) {
         return widget(widget(fillText("pnlCell$1", index / kPerCell + 1)), fillText("pnlItem$1", index % kPerCell + 1));
     }
@@ -104,11 +106,11 @@ class SysExclusiveQiling : public View<QilingArgs> {
 
     void showBox(Button& target, const QilingBox& box) {
         const bool isReady = box.isFinish && !box.isComplete;
-        target.loadTextureNormal(imageOf(box));
+        target.loadTextureNormal(imageOfExclusiveQiling(box));
         showRedDian(target, isReady);
         Widget& shine = target.get("nodeEffect");
         shine.removeAllChildren();
-        if (isReady) playEffect(kReadyEffect, {.parent = &shine, .loop = true});
+        if (isReady) playEffect(kExclusiveQilingReadyEffect, {.parent = &shine, .loop = true});
         onClick(target, [box] { viewMgr().showUI(pop_exclusive_qiling_reward, box); });
     }
 
@@ -123,17 +125,18 @@ class SysExclusiveQiling : public View<QilingArgs> {
         widget("pnlTouchSwallow").setVisible(true);
         _page = page;
         showPager();
-        for (int index = 0; index < kPerPage; ++index) slot(index).runAction(act::fadeOut(kFadeSeconds));
-        timerAfter(kFadeSeconds, [this] { showPage(); });
+        for (int index = 0; index < kExclusiveQilingPerPage; ++index)
+            slot(index).runAction(act::fadeOut(kExclusiveQilingFadeSeconds));
+        timerAfter(kExclusiveQilingFadeSeconds, [this] { showPage(); });
     }
 
     void showPage() {
-        for (int index = 0; index < kPerPage; ++index) {
-            const size_t position = (_page - 1) * kPerPage + index;
+        for (int index = 0; index < kExclusiveQilingPerPage; ++index) {
+            const size_t position = (_page - 1) * kExclusiveQilingPerPage + index;
             slot(index).setVisible(position < _challenges.size());
             if (position < _challenges.size()) showQiling(slot(index), _challenges[position]);
         }
-        timerAfter(kFadeSeconds, [this] { widget("pnlTouchSwallow").setVisible(false); });
+        timerAfter(kExclusiveQilingFadeSeconds, [this] { widget("pnlTouchSwallow").setVisible(false); });
     }
 
     void showQiling(Widget& place, const QilingChallenge& challenge) {
@@ -152,7 +155,7 @@ class SysExclusiveQiling : public View<QilingArgs> {
         place.setTouchEnabled(!isBeaten);
         place.stopAllActions();
         place.setOpacity(0);
-        place.runAction(act::fadeIn(kFadeSeconds));
+        place.runAction(act::fadeIn(kExclusiveQilingFadeSeconds));
     }
 
     void choose(Widget& place, const QilingChallenge& challenge) {
