@@ -93,7 +93,7 @@ std::string expand(std::string body, const Captures& captures) {
 }
 
 // Told apart from every skin's before, read or added to.
-std::uint64_t nextRevision() {
+std::uint64_t nextSkinRevision() {
     static std::atomic<std::uint64_t> last = 0;
     return ++last;
 }
@@ -141,7 +141,7 @@ void Skin::readFiles(const Files& source) {
         const std::lock_guard held(lock);
         if (linesBefore && stampsBefore == *stamps) {
             _lines = linesBefore;
-            _revision = nextRevision();
+            _revision = nextSkinRevision();
             return;
         }
     }
@@ -171,7 +171,7 @@ void Skin::addFile(const std::string& fileName, std::string_view text) {
 }
 
 void Skin::addLines(Lines& lines, const std::string& fileName, std::string_view text) {
-    _revision = nextRevision();
+    _revision = nextSkinRevision();
     const std::string& file = lines.fileNames.emplace_back(fileName);
     std::string folder;
     for (int number = 1; !text.empty(); ++number) {
