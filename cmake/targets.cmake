@@ -4,6 +4,11 @@ set(COMMON_HEADERS <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <fu
     <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant>
     <vector> <fmt/core.h>)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+find_program(PYTHON python3 REQUIRED)
+# The headers that the sources below each folder can include, whose names what a source keeps to itself must not take.
+file(GLOB_RECURSE HEADERS_src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h)
+file(GLOB_RECURSE HEADERS_tools CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*.h)
+file(GLOB_RECURSE HEADERS_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.h)
 
 # A precompiled header named `name`, for code built at the optimisation `level`.
 function(add_precompiled name level)
@@ -38,6 +43,24 @@ function(add_layer name folder)
   endif()
   add_library(${name} ${CMAKE_BINARY_DIR}/empty.cpp ${sources})
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+  # Merged in batches, the sources share what each keeps to itself, so each such name is checked to be its own in every
+  # tree, before a change that breaks a batch reaches one.
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}_own_names.stamp)
+  file(RELATIVE_PATH where ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  if(where MATCHES "^src/")
+    set(seen ${HEADERS_src})
+  elseif(where MATCHES "^tools/")
+    set(seen ${HEADERS_src} ${HEADERS_tools})
+  else()
+    set(seen ${HEADERS_src} ${HEADERS_tools} ${HEADERS_tests})
+  endif()
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/compiling/own_names.py ${stamp} ${sources} --headers
+                             ${seen}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/tools/compiling/own_names.py ${sources} ${seen}
+                     COMMENT "Checking the names that the sources of ${name} keep to themselves" VERBATIM)
+  add_custom_target(${name}_own_names DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_own_names)
   if(arg_HOT)
     use_precompiled(${name} hot hot)
   elseif(arg_TEST)

@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr size_t kGroupSize = 8;
+constexpr size_t kZeroPackGroupSize = 8;
 constexpr unsigned kLiteralMark = 0xff;
 constexpr size_t kLongestRun = 256;
 constexpr int kDenseEnoughForRun = 6;
@@ -26,7 +26,7 @@ constexpr std::array<std::uint8_t, 256> kBitsOf = [] {
 
 std::uint64_t loadGroup(const char* at) {
     std::uint64_t group;
-    std::memcpy(&group, at, kGroupSize);
+    std::memcpy(&group, at, kZeroPackGroupSize);
     return group;
 }
 
@@ -35,10 +35,10 @@ std::uint64_t loadGroup(const char* at) {
 // stall the load.
 std::uint64_t groupAt(const char* at, const char* end, const char* begin) {
     const auto left = static_cast<size_t>(end - at);
-    if (left >= kGroupSize) return loadGroup(at);
+    if (left >= kZeroPackGroupSize) return loadGroup(at);
     if (left == 0) return 0;
-    if (end - begin >= static_cast<std::ptrdiff_t>(kGroupSize))
-        return loadGroup(end - kGroupSize) >> (8 * (kGroupSize - left));
+    if (end - begin >= static_cast<std::ptrdiff_t>(kZeroPackGroupSize))
+        return loadGroup(end - kZeroPackGroupSize) >> (8 * (kZeroPackGroupSize - left));
     std::uint64_t group = 0;
     for (int shift = 0; at != end; ++at, shift += 8) group |= std::uint64_t{static_cast<unsigned char>(*at)} << shift;
     return group;
@@ -59,15 +59,15 @@ char* packRun(const char*& at, const char* end, const char* begin, char* out) {
     for (; at < end && groups < kLongestRun; ++groups) {
         const std::uint64_t group = groupAt(at, end, begin);
         if (kBitsOf[maskOf(group)] < kDenseEnoughForRun) break;
-        std::memcpy(out, &group, kGroupSize);
-        out += kGroupSize;
-        at += std::min<size_t>(end - at, kGroupSize);
+        std::memcpy(out, &group, kZeroPackGroupSize);
+        out += kZeroPackGroupSize;
+        at += std::min<size_t>(end - at, kZeroPackGroupSize);
     }
     *count = static_cast<char>(groups - 1);
     return out;
 }
 
-char* resized(std::string& out, size_t size) {
+char* resizedZeroPack(std::string& out, size_t size) {
     out.resize(size);
     return out.data();
 }
@@ -83,7 +83,7 @@ public:
     char* grow(size_t more) {
         if (_size + more > _room) [[unlikely]] {
             if (_size + more > kLongestBody) return nullptr;
-            _data = resized(_out, std::min(std::max((_size + more) * 2, _packedSize * 2), kLongestBody));
+            _data = resizedZeroPack(_out, std::min(std::max((_size + more) * 2, _packedSize * 2), kLongestBody));
             _room = _out.size();
         }
         _size += more;
@@ -93,7 +93,7 @@ public:
     // A literal run after its mark: false when the packed bytes end before it does or it would unpack too far.
     bool run(const char*& at, const char* end) {
         if (at == end) return false;
-        const size_t runSize = (static_cast<unsigned char>(*at++) + 1) * kGroupSize;
+        const size_t runSize = (static_cast<unsigned char>(*at++) + 1) * kZeroPackGroupSize;
         if (static_cast<size_t>(end - at) < runSize) return false;
         char* to = grow(runSize);
         if (!to) return false;
@@ -129,7 +129,7 @@ char* packBytewise(std::string_view plain, char* out) {
         for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
             *out++ = static_cast<char>(group >> (8 * std::countr_zero(rest)));
         }
-        at += std::min<size_t>(end - at, kGroupSize);
+        at += std::min<size_t>(end - at, kZeroPackGroupSize);
     }
     return out;
 }
@@ -149,9 +149,9 @@ bool unpackBytewise(std::string_view packed, std::string& body) {
             if (at == end) return false;
             group |= std::uint64_t{static_cast<unsigned char>(*at++)} << (8 * std::countr_zero(rest));
         }
-        char* to = out.grow(kGroupSize);
+        char* to = out.grow(kZeroPackGroupSize);
         if (!to) return false;
-        std::memcpy(to, &group, kGroupSize);
+        std::memcpy(to, &group, kZeroPackGroupSize);
     }
     return out.finish();
 }
@@ -171,7 +171,7 @@ constexpr Shuffles kShuffles = [] {
     for (unsigned mask = 0; mask < 256; ++mask) {
         std::uint64_t gather = ~std::uint64_t{0} / 0xff * 0x80, spread = gather;
         unsigned kept = 0;
-        for (unsigned place = 0; place < kGroupSize; ++place) {
+        for (unsigned place = 0; place < kZeroPackGroupSize; ++place) {
             if ((mask >> place & 1) == 0) continue;
             gather = (gather & ~(std::uint64_t{0xff} << (8 * kept))) | std::uint64_t{place} << (8 * kept);
             spread = (spread & ~(std::uint64_t{0xff} << (8 * place))) | std::uint64_t{kept} << (8 * place);
@@ -208,28 +208,28 @@ constexpr bool startsRun(std::uint32_t masks) {
     const char* const end = at + plain.size();
     const __m128i zeros = _mm_setzero_si128();
     while (at < end) {
-        if (end - at >= static_cast<std::ptrdiff_t>(4 * kGroupSize)) {
+        if (end - at >= static_cast<std::ptrdiff_t>(4 * kZeroPackGroupSize)) {
             const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 2 * kGroupSize));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 2 * kZeroPackGroupSize));
             const auto masks = ~(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, zeros))) |
                                  static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, zeros))) << 16);
             if (!startsRun(masks)) {
                 out = packShuffled(low, masks & 0xff, out);
-                out = packShuffled(_mm_srli_si128(low, kGroupSize), masks >> 8 & 0xff, out);
+                out = packShuffled(_mm_srli_si128(low, kZeroPackGroupSize), masks >> 8 & 0xff, out);
                 out = packShuffled(high, masks >> 16 & 0xff, out);
-                out = packShuffled(_mm_srli_si128(high, kGroupSize), masks >> 24, out);
-                at += 4 * kGroupSize;
+                out = packShuffled(_mm_srli_si128(high, kZeroPackGroupSize), masks >> 24, out);
+                at += 4 * kZeroPackGroupSize;
                 continue;
             }
         }
-        if (end - at >= static_cast<std::ptrdiff_t>(2 * kGroupSize)) {
+        if (end - at >= static_cast<std::ptrdiff_t>(2 * kZeroPackGroupSize)) {
             const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
             const unsigned masks = ~_mm_movemask_epi8(_mm_cmpeq_epi8(pair, zeros)) & 0xffff;
             const unsigned first = masks & 0xff, second = masks >> 8;
             if (first != kLiteralMark && second != kLiteralMark) {
                 out = packShuffled(pair, first, out);
-                out = packShuffled(_mm_srli_si128(pair, kGroupSize), second, out);
-                at += 2 * kGroupSize;
+                out = packShuffled(_mm_srli_si128(pair, kZeroPackGroupSize), second, out);
+                at += 2 * kZeroPackGroupSize;
                 continue;
             }
         }
@@ -241,7 +241,7 @@ constexpr bool startsRun(std::uint32_t masks) {
             continue;
         }
         out = packShuffled(group, mask, out);
-        at += std::min<size_t>(end - at, kGroupSize);
+        at += std::min<size_t>(end - at, kZeroPackGroupSize);
     }
     return out;
 }
@@ -258,12 +258,12 @@ constexpr bool startsRun(std::uint32_t masks) {
     const char* at = packed.data();
     const char* const end = at + packed.size();
     while (at != end) {
-        if (end - at >= static_cast<std::ptrdiff_t>(2 * kGroupSize + 2)) {
+        if (end - at >= static_cast<std::ptrdiff_t>(2 * kZeroPackGroupSize + 2)) {
             const unsigned first = static_cast<unsigned char>(at[0]);
             const size_t firstBits = __builtin_popcount(first);
             const unsigned second = static_cast<unsigned char>(at[1 + firstBits]);
             if (first != kLiteralMark && second != kLiteralMark) {
-                char* to = out.grow(2 * kGroupSize);
+                char* to = out.grow(2 * kZeroPackGroupSize);
                 if (!to) return false;
                 const __m128i pair = _mm_unpacklo_epi64(spreadShuffled(loadGroup(at + 1), first),
                                                         spreadShuffled(loadGroup(at + 2 + firstBits), second));
@@ -281,7 +281,7 @@ constexpr bool startsRun(std::uint32_t masks) {
         if (static_cast<size_t>(end - at) < bits) return false;
         const std::uint64_t kept = groupAt(at, end, packed.data());
         at += bits;
-        char* to = out.grow(kGroupSize);
+        char* to = out.grow(kZeroPackGroupSize);
         if (!to) return false;
         _mm_storel_epi64(reinterpret_cast<__m128i*>(to), spreadShuffled(kept, mask));
     }
@@ -295,7 +295,7 @@ constexpr bool startsRun(std::uint32_t masks) {
 void zeroPack(std::string_view plain, std::string& out) {
     // A group takes ten bytes at most (a run's mark and count, then the group); a shuffled group writes eight bytes
     // past its mark whatever it keeps.
-    out.resize((plain.size() / kGroupSize + 1) * (kGroupSize + 2) + kGroupSize);
+    out.resize((plain.size() / kZeroPackGroupSize + 1) * (kZeroPackGroupSize + 2) + kZeroPackGroupSize);
 #if defined(__x86_64__)
     if (kCanShuffle) return out.resize(packShuffled(plain, out.data()) - out.data());
 #endif

@@ -53,7 +53,7 @@ Sound own(Mix_Chunk* chunk) {
     return chunk ? Sound(chunk, mixer().FreeChunk) : nullptr;
 }
 
-Sound decode(const std::string& fullPath) {
+Sound decodeAudioDevice(const std::string& fullPath) {
     return own(mixer().LoadWAV(fullPath.c_str()));
 }
 
@@ -109,8 +109,9 @@ public:
 
     void preload(const std::string& path, Callback<> onLoaded) {
         const auto fullPath = _cache.contains(path) ? std::nullopt : playablePath(path);
-        _loads.push_back({path, fullPath ? std::async(std::launch::async, decode, *fullPath) : std::future<Sound>(),
-                          std::move(onLoaded)});
+        _loads.push_back(
+            {path, fullPath ? std::async(std::launch::async, decodeAudioDevice, *fullPath) : std::future<Sound>(),
+             std::move(onLoaded)});
     }
 
     void poll() {
@@ -139,7 +140,7 @@ private:
     Sound load(const std::string& path) {
         if (const auto cached = _cache.find(path); cached != _cache.end()) return cached->second;
         const auto fullPath = playablePath(path);
-        return fullPath ? remember(path, decode(*fullPath)) : nullptr;
+        return fullPath ? remember(path, decodeAudioDevice(*fullPath)) : nullptr;
     }
 
     Sound remember(const std::string& path, Sound sound) {

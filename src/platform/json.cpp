@@ -31,7 +31,7 @@ namespace {
 
 constexpr std::size_t kMaxDepth = 128;
 
-std::string_view typeName(Json::Type type) {
+std::string_view typeNameJson(Json::Type type) {
     constexpr std::string_view names[] = {"nothing", "true or false", "a number", "a text", "a list", "an object"};
     return names[static_cast<int>(type)];
 }
@@ -429,7 +429,7 @@ Json::Type Json::type() const {
 }
 
 const Json::Value& Json::expect(Type wanted) const {
-    if (type() != wanted) reject(fmt::format("expected {}, found {}", typeName(wanted), typeName(type())));
+    if (type() != wanted) reject(fmt::format("expected {}, found {}", typeNameJson(wanted), typeNameJson(type())));
     return *_value;
 }
 

@@ -14,11 +14,11 @@ namespace {
 constexpr size_t kPublicKeySize = 32;
 constexpr size_t kSignatureSize = 64;
 
-using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using SignatureKey = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using Bio = std::unique_ptr<BIO, decltype(&BIO_free)>;
 using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
-std::string hexOf(const unsigned char* bytes, size_t size) {
+std::string hexOfSignature(const unsigned char* bytes, size_t size) {
     std::string hex;
     for (size_t i = 0; i < size; ++i) hex += fmt::format("{:02x}", bytes[i]);
     return hex;
@@ -38,10 +38,11 @@ std::basic_string<unsigned char> bytesOf(std::string_view hex, size_t size) {
     return bytes;
 }
 
-Key privateKeyOf(std::string_view pem) {
+SignatureKey privateKeyOf(std::string_view pem) {
     const CryptoLibrary& ssl = crypto();
     const Bio bio(ssl.BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), ssl.BIO_free);
-    Key key(bio ? ssl.PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr, ssl.EVP_PKEY_free);
+    SignatureKey key(bio ? ssl.PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr,
+                     ssl.EVP_PKEY_free);
     if (!key || ssl.EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) fail("the signing key is no Ed25519 private key");
     return key;
 }
@@ -50,7 +51,7 @@ std::string publicHexOf(EVP_PKEY* key) {
     unsigned char bytes[kPublicKeySize];
     size_t size = sizeof bytes;
     if (crypto().EVP_PKEY_get_raw_public_key(key, bytes, &size) != 1) fail("cannot read the public key");
-    return hexOf(bytes, size);
+    return hexOfSignature(bytes, size);
 }
 
 }  // namespace
@@ -62,12 +63,12 @@ std::string sha256Hex(std::string_view bytes) {
     if (!ssl.EVP_Digest(bytes.data(), bytes.size(), digest, &length, ssl.EVP_sha256(), nullptr)) {
         fail("SHA-256 is not there");
     }
-    return hexOf(digest, length);
+    return hexOfSignature(digest, length);
 }
 
 SigningKey makeSigningKey() {
     const CryptoLibrary& ssl = crypto();
-    const Key key(ssl.EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), ssl.EVP_PKEY_free);
+    const SignatureKey key(ssl.EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), ssl.EVP_PKEY_free);
     const Bio bio(ssl.BIO_new(ssl.BIO_s_mem()), ssl.BIO_free);
     if (!key || !bio ||
         ssl.PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1) {
@@ -85,7 +86,7 @@ SigningKey signingKeyOf(std::string_view privatePem) {
 
 std::string signatureOf(std::string_view message, std::string_view privatePem) {
     const CryptoLibrary& ssl = crypto();
-    const Key key = privateKeyOf(privatePem);
+    const SignatureKey key = privateKeyOf(privatePem);
     const Context context(ssl.EVP_MD_CTX_new(), ssl.EVP_MD_CTX_free);
     unsigned char signature[kSignatureSize];
     size_t size = sizeof signature;
@@ -94,7 +95,7 @@ std::string signatureOf(std::string_view message, std::string_view privatePem) {
                            message.size()) != 1) {
         fail("cannot sign");
     }
-    return hexOf(signature, size);
+    return hexOfSignature(signature, size);
 }
 
 bool isSignedBy(std::string_view message, std::string_view signatureHex, std::string_view publicHex) {
@@ -103,8 +104,9 @@ bool isSignedBy(std::string_view message, std::string_view signatureHex, std::st
     // Nothing is taken as signed on a system that cannot check it.
     const CryptoLibrary* ssl = cryptoLibrary();
     if (!ssl || publicKey.empty() || signature.empty()) return false;
-    const Key key(ssl->EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, publicKey.data(), publicKey.size()),
-                  ssl->EVP_PKEY_free);
+    const SignatureKey key(
+        ssl->EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, publicKey.data(), publicKey.size()),
+        ssl->EVP_PKEY_free);
     const Context context(ssl->EVP_MD_CTX_new(), ssl->EVP_MD_CTX_free);
     return key && context && ssl->EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
            ssl->EVP_DigestVerify(context.get(), signature.data(), signature.size(),

@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-using Kind = ResourceCache::Kind;
+using CacheMgrKind = ResourceCache::Kind;
 using CacheMgrNames = ResourceCache::Names;
 
 constexpr double kLockInterval = 0.1;
@@ -82,16 +82,16 @@ void CacheMgr::preloadRes(std::string_view key, Callback<> onDone) {
     if (!row) return onDone();
     log4cache.info("CacheMgr:preloadRes key:{} data:{}", key, row->source.dump());
     const Callback<> oneDone = afterCalls(2, onDone);
-    resourceCache().preLoadRes(Kind::Spine, row->spine, oneDone);
-    resourceCache().preLoadRes(Kind::Csb, row->csb, oneDone);
+    resourceCache().preLoadRes(CacheMgrKind::Spine, row->spine, oneDone);
+    resourceCache().preLoadRes(CacheMgrKind::Csb, row->csb, oneDone);
 }
 
 void CacheMgr::releaseRes(std::string_view key) {
     const CacheStrategyRow* row = findStrategy(key);
     if (!row) return;
     log4cache.info("CacheMgr:releaseRes key:{} data:{}", key, row->source.dump());
-    resourceCache().releaseRes(Kind::Spine, row->spine);
-    resourceCache().releaseRes(Kind::Csb, row->csb);
+    resourceCache().releaseRes(CacheMgrKind::Spine, row->spine);
+    resourceCache().releaseRes(CacheMgrKind::Csb, row->csb);
 }
 
 void CacheMgr::startLockKeepInfo(Node& keepLayer) {

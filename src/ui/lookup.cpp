@@ -45,7 +45,7 @@ bool checksSoleAnswers() {
     return checks && checks->soleAnswer;
 }
 
-Node* byName(Node& parent, std::string_view name, const FoundByName& foundByName) {
+Node* byNameLookup(Node& parent, std::string_view name, const FoundByName& foundByName) {
     Node* found = parent.findByName(name);
     if (!found) return nullptr;
     if (checksSoleAnswers()) checkSoleAnswer(parent, name, *found);
@@ -63,7 +63,7 @@ Node* walk(Node& parent, std::string_view path, char separator, Node& layout, co
             continue;
         }
         log4ui.info("{}查找路径不对", name);
-        node = layout.getName() == name ? &layout : byName(layout, name, foundByName);
+        node = layout.getName() == name ? &layout : byNameLookup(layout, name, foundByName);
     }
     return node ? node->getChildByName(path) : nullptr;
 }
@@ -90,7 +90,7 @@ Node* lookUp(Node& parent, std::string_view nameOrPath, Node& layout, const Foun
             return walk(parent, nameOrPath, separator, layout, foundByName);
         }
     }
-    return byName(parent, nameOrPath, foundByName);
+    return byNameLookup(parent, nameOrPath, foundByName);
 }
 
 Node* seekChild(Node& parent, std::string_view nameOrPath) {

@@ -13,7 +13,7 @@ constexpr int kCompoundEffect = 5001;
 constexpr int kHomelandOpenEffect = 5384;
 constexpr int kPreviewOpenEffect = 5317;
 
-Effect& playOnce(Node& parent, int effectId, std::string_view animation, Vec2 position, Callback<> onEnd) {
+Effect& playOnceViewEffects(Node& parent, int effectId, std::string_view animation, Vec2 position, Callback<> onEnd) {
     Effect& effect = parent.add<Effect>(effectId, true, std::move(onEnd));
     effect.setPosition(position);
     effect.play(animation);
@@ -25,7 +25,7 @@ Effect& playOnce(Node& parent, int effectId, std::string_view animation, Vec2 po
 Effect& playDimmed(Node& layer, int opacity, int effectId, std::string_view animation, Callback<> onEnd) {
     Node& sheet = layer.add<ColorLayer>(Color::black.withAlpha(opacity), display().size());
     sheet.setTouchEnabled(true);
-    return playOnce(sheet, effectId, animation, display().center(), sheet.guard([&sheet, onEnd] {
+    return playOnceViewEffects(sheet, effectId, animation, display().center(), sheet.guard([&sheet, onEnd] {
         sheet.removeFromParent();
         onEnd();
     }));
@@ -62,7 +62,7 @@ Effect& ViewBase::playWinTopEffect(int effectId, bool dim, Callback<> onEnd, int
     Node& layer = viewMgr().getEffectLayer();
     const Callback<> whileOpen = guard([onEnd] { onEnd(); });
     return dim ? playDimmed(layer, opacity, effectId, "effect", whileOpen)
-               : playOnce(layer, effectId, "effect", display().center(), whileOpen);
+               : playOnceViewEffects(layer, effectId, "effect", display().center(), whileOpen);
 }
 
 void ViewMgr::showCompoundEffect(int id, Callback<> onEnd) {
@@ -70,11 +70,11 @@ void ViewMgr::showCompoundEffect(int id, Callback<> onEnd) {
 }
 
 void ViewMgr::showXuanJingOpenEffect(Callback<> onEnd, Vec2 position) {
-    playOnce(*_notifyLayer, kHomelandOpenEffect, "effect", position, std::move(onEnd));
+    playOnceViewEffects(*_notifyLayer, kHomelandOpenEffect, "effect", position, std::move(onEnd));
 }
 
 void ViewMgr::showYuGaoOpenEffect(Callback<> onEnd, Vec2 position) {
-    Effect& effect = playOnce(*_notifyLayer, kPreviewOpenEffect, "effect", position, std::move(onEnd));
+    Effect& effect = playOnceViewEffects(*_notifyLayer, kPreviewOpenEffect, "effect", position, std::move(onEnd));
     effect.setScale(display().width / 720, display().gameWinHeight / 1280);
 }
 

@@ -16,7 +16,7 @@ void openGrid(Tour& tour) {
     tour.awaitReplies();
 }
 
-void fight(Tour& tour, std::string_view cell, std::string_view result) {
+void fightPenglaiGridTour(Tour& tour, std::string_view cell, std::string_view result) {
     tour.tap(cell);
     tour.tap("pop_baigujiguandong_enemy/btnChallenge");
     tour.waitFor("sys_battle", 10);
@@ -45,14 +45,14 @@ TOUR(penglai_grid) {
     tour.tap("pop_baigujiguandong_box/btnClose");
 
     tour.serve([&] { standin::setPenglaiGridStrength(player, 0.05); });
-    fight(tour, "sys_baigujiguandong/cell2_2", "pop_fuben_win/unit_penglaixianyu_win");
+    fightPenglaiGridTour(tour, "sys_baigujiguandong/cell2_2", "pop_fuben_win/unit_penglaixianyu_win");
     tour.stop(pop_fuben_win, "grid", 1);
     tapUntilGone(tour, "pop_fuben_win");
     tour.waitForGone("sys_baigujiguandong/pnlSwallow", 10);
     tour.stop(sys_baigujiguandong, "after", 0.5);
 
     tour.serve([&] { standin::setPenglaiGridStrength(player, 60); });
-    fight(tour, "sys_baigujiguandong/cell3_1", "pop_fuben_failure/unit_penglaixianyu_fail");
+    fightPenglaiGridTour(tour, "sys_baigujiguandong/cell3_1", "pop_fuben_failure/unit_penglaixianyu_fail");
     tour.stop(pop_fuben_failure, "grid", 1);
 }
 
@@ -64,7 +64,7 @@ TOUR(penglai_grid_clear) {
         standin::setPenglaiGridStrength(player, 0.05);
     });
     openGrid(tour);
-    fight(tour, "sys_baigujiguandong/cell1_1", "pop_fuben_win");
+    fightPenglaiGridTour(tour, "sys_baigujiguandong/cell1_1", "pop_fuben_win");
     tapUntilGone(tour, "pop_fuben_win");
     tour.waitFor("pop_baigujiguandong_box", 10);
     tour.stop(pop_baigujiguandong_box, "opened", 1);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kBlockSize = 256;
 constexpr int kRequestsPerBlock = 160;
-constexpr int kLargestTag = 32766;
+constexpr int kLargestSchemaTag = 32766;
 
 const Record* findRecord(const Schema& schema, const std::string& path) {
     for (const Record& record : schema.records) {
@@ -17,7 +17,7 @@ const Record* findRecord(const Schema& schema, const std::string& path) {
 }
 
 // Looks in the enclosing records, then in the schema, then takes the name's first part as another schema's.
-const Record* lookUp(const Schemas& schemas, const Schema& schema, const Record* scope, const std::string& name) {
+const Record* lookUpSchema(const Schemas& schemas, const Schema& schema, const Record* scope, const std::string& name) {
     for (; scope; scope = scope->outer) {
         if (const Record* nested = findRecord(schema, scope->path + "." + name)) return nested;
     }
@@ -38,7 +38,7 @@ void resolveType(const Schemas& schemas, Schema& schema, const Record* scope, co
         schema.includes.insert("game/base/ids.h");
     }
     if ((scope ? fieldScalars : bodyScalars).contains(type.name)) return;
-    type.record = lookUp(schemas, schema, scope, type.name);
+    type.record = lookUpSchema(schemas, schema, scope, type.name);
     if (!type.record) reject(place, "no type {}", type.name);
     if (type.record->schema != &schema) schema.uses.insert(type.record->schema);
 }
@@ -61,7 +61,7 @@ void resolveRecord(const Schemas& schemas, Schema& schema, Record& record) {
     std::set<int> tags;
     std::set<std::string> names;
     for (FieldDef& field : record.fields) {
-        if (field.tag > kLargestTag) reject(field.place, "the tag {} is too large", field.tag);
+        if (field.tag > kLargestSchemaTag) reject(field.place, "the tag {} is too large", field.tag);
         if (!tags.insert(field.tag).second) reject(field.place, "the tag {} is used twice", field.tag);
         if (!names.insert(field.name).second) reject(field.place, "{} is declared twice", field.name);
         resolveType(schemas, schema, &record, field.place, field.type);

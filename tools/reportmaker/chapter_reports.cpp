@@ -18,7 +18,7 @@ constexpr int kGaugeStart = 4;
 constexpr int kGaugeMax = 200;
 
 // A unit as the report lists it: its attack, internal force and skills are written as given, or left out.
-struct Unit {
+struct ChapterReportsUnit {
     int uid = 0;
     int confId = 0;
     int row = 0;
@@ -34,17 +34,17 @@ struct Unit {
 
 struct Chapter {
     std::string name;
-    std::vector<Unit> attackers;
-    std::vector<Unit> defenders;
-    std::vector<Unit> assists;
-    std::vector<Unit> helpers;
+    std::vector<ChapterReportsUnit> attackers;
+    std::vector<ChapterReportsUnit> defenders;
+    std::vector<ChapterReportsUnit> assists;
+    std::vector<ChapterReportsUnit> helpers;
     BattleScenery scenery;
     int battleId = 2;
     BATTLE_RESULT result = BATTLE_RESULT::WIN;
     bool ignoreLastKill = false;
 };
 
-Fighter fighterOf(const Unit& unit) {
+Fighter fighterOf(const ChapterReportsUnit& unit) {
     Fighter fighter = monster(unit.confId, 1);
     if (unit.confId == kLeader) fighter.type = UNIT_CONF_TYPE::DISCIPLE;
     fighter.uid = unit.uid;
@@ -60,14 +60,14 @@ Fighter fighterOf(const Unit& unit) {
     return fighter;
 }
 
-std::vector<Fighter> fightersOf(const std::vector<Unit>& units) {
+std::vector<Fighter> fightersOfChapterReports(const std::vector<ChapterReportsUnit>& units) {
     std::vector<Fighter> fighters;
-    for (const Unit& unit : units) fighters.push_back(fighterOf(unit));
+    for (const ChapterReportsUnit& unit : units) fighters.push_back(fighterOf(unit));
     return fighters;
 }
 
 // The member as the chapter lists it, with the maker's place and uid.
-void describe(BattleMember& member, const Unit& unit) {
+void describe(BattleMember& member, const ChapterReportsUnit& unit) {
     member.level = 1;
     member.skills = unit.skills;
     member.attributes.clear();
@@ -81,10 +81,10 @@ void describe(BattleMember& member, const Unit& unit) {
     member.attributes.push_back({kChiAttr, unit.chi});
 }
 
-void describeAll(std::vector<BattleMember>& members, const std::vector<Unit>& units) {
+void describeAll(std::vector<BattleMember>& members, const std::vector<ChapterReportsUnit>& units) {
     for (BattleMember& member : members) {
-        const auto unit =
-            std::find_if(units.begin(), units.end(), [&](const Unit& u) { return u.uid == member.uid.value(); });
+        const auto unit = std::find_if(units.begin(), units.end(),
+                                       [&](const ChapterReportsUnit& u) { return u.uid == member.uid.value(); });
         if (unit == units.end()) fail("no unit {} in the chapter", member.uid);
         describe(member, *unit);
     }
@@ -92,10 +92,10 @@ void describeAll(std::vector<BattleMember>& members, const std::vector<Unit>& un
 
 BattleReport write(const Chapter& chapter) {
     Matchup matchup{.attacker = {.name = "上仙",
-                                 .members = fightersOf(chapter.attackers),
-                                 .aid = fightersOf(chapter.assists),
-                                 .helpers = fightersOf(chapter.helpers)},
-                    .waves = {{.name = "敌首", .members = fightersOf(chapter.defenders)}},
+                                 .members = fightersOfChapterReports(chapter.attackers),
+                                 .aid = fightersOfChapterReports(chapter.assists),
+                                 .helpers = fightersOfChapterReports(chapter.helpers)},
+                    .waves = {{.name = "敌首", .members = fightersOfChapterReports(chapter.defenders)}},
                     .maxRounds = chapter.result == BATTLE_RESULT::DRAW ? 2 : 15};
     const Outcome outcome = fight(matchup);
     const bool drawn = !outcome.won && outcome.attackersLost < static_cast<int>(chapter.attackers.size());
@@ -129,7 +129,7 @@ struct Trio {
     std::int64_t thirdAttack, thirdHp;
 };
 
-std::vector<Unit> trio(const Trio& t, std::vector<int> leaderSkills = {1000, 11010101}) {
+std::vector<ChapterReportsUnit> trio(const Trio& t, std::vector<int> leaderSkills = {1000, 11010101}) {
     return {{.uid = 1,
              .confId = kLeader,
              .row = 2,
@@ -154,7 +154,7 @@ std::vector<Unit> trio(const Trio& t, std::vector<int> leaderSkills = {1000, 110
 }
 
 // Bandits of the first chapters: HP a little below what the companions deal in a few rounds.
-std::vector<Unit> bandits(std::int64_t hp) {
+std::vector<ChapterReportsUnit> bandits(std::int64_t hp) {
     return {{.uid = 101, .confId = 101001, .row = 2, .skills = {10, 53}, .attack = 60, .hp = hp},
             {.uid = 102, .confId = 101002, .row = 3, .skills = {10, 53}, .attack = 60, .hp = hp * 2},
             {.uid = 103, .confId = 101003, .row = 4, .skills = {10, 53}, .attack = 60, .hp = hp}};
@@ -245,8 +245,8 @@ std::vector<Chapter> chapters() {
                       {.uid = 105, .confId = 3007065, .row = 5, .skills = {163, 30210201}, .hp = 1500}},
         .scenery = {.sceneId = 3010}};
     // The two of them cut through a line of five.
-    for (Unit& unit : last.attackers) unit.unlistedAttack = 1500;
-    for (Unit& unit : last.defenders) unit.unlistedAttack = 80;
+    for (ChapterReportsUnit& unit : last.attackers) unit.unlistedAttack = 1500;
+    for (ChapterReportsUnit& unit : last.defenders) unit.unlistedAttack = 80;
     list.push_back(std::move(last));
     return list;
 }

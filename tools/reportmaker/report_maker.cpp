@@ -29,7 +29,7 @@ struct Buff {
     int turns = 0;
 };
 
-struct Camp {
+struct ReportMakerCamp {
     Units standing;  // The fallen stay listed until an aid takes their place.
     Units aid;
     int qishi = 0;
@@ -56,10 +56,10 @@ public:
         report.battleType = _matchup.battleType;
         report.scenery.sceneId = _matchup.sceneId;
         _camps[Side::Attacker] = muster(_matchup.attacker, Side::Attacker, report.attacker);
-        std::vector<Camp> waves;
+        std::vector<ReportMakerCamp> waves;
         for (const Team& wave : _matchup.waves) waves.push_back(muster(wave, Side::Defender, report.defender));
 
-        for (const Camp& wave : waves) {
+        for (const ReportMakerCamp& wave : waves) {
             _camps[Side::Defender] = wave;
             fightWave();
             if (!_outcome.won) break;
@@ -74,10 +74,10 @@ public:
     }
 
 private:
-    Camp muster(const Team& team, Side side, std::vector<BattleTeam>& teams) {
+    ReportMakerCamp muster(const Team& team, Side side, std::vector<BattleTeam>& teams) {
         const int size = static_cast<int>(team.members.size());
         if (size < 1 || size > kRows) fail("a team of {} cannot fight", size);
-        Camp camp;
+        ReportMakerCamp camp;
         BattleTeam listed{.ultimateNumMax = kFullQishi};
         if (!team.name.empty()) listed.name = team.name;
         int row = (kRows - size) / 2;
@@ -254,7 +254,7 @@ private:
     }
 
     void replaceFallen(Side side) {
-        Camp& camp = _camps[side];
+        ReportMakerCamp& camp = _camps[side];
         for (UnitId& uid : camp.standing) {
             if (_ledger[uid].isAlive() || camp.aid.empty()) continue;
             _actions.push_back({_ledger.bringOnAid(camp.aid.front(), _ledger[uid].member.posId)});
@@ -266,7 +266,7 @@ private:
     const Matchup& _matchup;
     Ledger _ledger;
     Outcome _outcome;
-    std::map<Side, Camp> _camps;
+    std::map<Side, ReportMakerCamp> _camps;
     std::vector<Buff> _buffs;
     ReportActions _actions;  // Of the round being fought.
     int _lastUid = 0;

@@ -18,7 +18,7 @@ constexpr UnitId kShowcaseDemonLord{21};
 constexpr UnitId kShowcaseFlameGeneral{22};
 constexpr UnitId kShowcaseGhostGeneral{23};
 
-Fighter disciple(int goodsId, int level, int row = 0) {
+Fighter discipleShowcaseReport(int goodsId, int level, int row = 0) {
     Fighter fighter = monster(goodsId, level);
     fighter.type = UNIT_CONF_TYPE::DISCIPLE;
     fighter.row = row;
@@ -57,15 +57,15 @@ private:
         BattleTeam team{.name = "云游子", .ultimateNum = 60, .ultimateNumMax = kFullQishi, .offensiveNum = 1280};
         for (const auto& [uid, goodsId] :
              {std::pair{kLead, 321001}, {kMage, 350026}, {kDancer, 350002}, {kHealer, 320001}}) {
-            Fighter fighter = disciple(goodsId, 40, static_cast<int>(uid.value()) + 1);
+            Fighter fighter = discipleShowcaseReport(goodsId, 40, static_cast<int>(uid.value()) + 1);
             if (uid == kLead) fighter.xinFa = 101;
             team.members.push_back(_ledger.enlist(fighter, Side::Attacker, uid, 2));
             team.members.back().preshowAttrAdd = {120};
         }
-        team.subMembers = {_ledger.enlistAid(disciple(340002, 40), Side::Attacker, kAid)};
-        team.helpMembers = {_ledger.enlistAid(disciple(310001, 40, 6), Side::Attacker, kHelper)};
-        team.storyMembers = {_ledger.enlistAid(disciple(330003, 40), Side::Attacker, kMessenger)};
-        team.changeMembers = {Ledger().enlist(disciple(350034, 40), Side::Attacker, kHealer)};
+        team.subMembers = {_ledger.enlistAid(discipleShowcaseReport(340002, 40), Side::Attacker, kAid)};
+        team.helpMembers = {_ledger.enlistAid(discipleShowcaseReport(310001, 40, 6), Side::Attacker, kHelper)};
+        team.storyMembers = {_ledger.enlistAid(discipleShowcaseReport(330003, 40), Side::Attacker, kMessenger)};
+        team.changeMembers = {Ledger().enlist(discipleShowcaseReport(350034, 40), Side::Attacker, kHealer)};
         return team;
     }
 
@@ -188,7 +188,7 @@ BattleReport showcaseReport() {
 BattleReport offlineReport() {
     Matchup matchup{.attacker = {.name = "云游子"}, .waves = {{}}, .sceneId = 3001};
     for (const int goodsId : {321001, 350026, 350025, 350014, 340011, 340002}) {
-        matchup.attacker.members.push_back(disciple(goodsId, 40));
+        matchup.attacker.members.push_back(discipleShowcaseReport(goodsId, 40));
     }
     for (const int confId : {100007, 100005, 100004, 100006, 100007, 100007}) {
         matchup.waves.front().members.push_back(monster(confId, 34));

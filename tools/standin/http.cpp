@@ -18,7 +18,7 @@ namespace {
 
 constexpr auto kLoopback = "127.0.0.1";
 // As a real service, it reads no request body beyond this, nor a head beyond this.
-constexpr size_t kLongestBody = 1 << 20;
+constexpr size_t kLongestHttpBody = 1 << 20;
 constexpr size_t kLongestHead = 64 << 10;
 // A client sends its request at once: one that has not come whole this long after it connected is closed, however it
 // trickles, and so is an answer that its client takes no byte of for as long.
@@ -102,7 +102,7 @@ std::optional<size_t> endOfChunks(std::string_view bytes, size_t at) {
         const std::string_view line = bytes.substr(at, lineEnd - at);
         const std::optional<size_t> size = numberIn(trimmed(line.substr(0, line.find(';'))), 16);
         // The parser refuses it as it stands.
-        if (!size || *size > kLongestBody - std::min(body, kLongestBody)) return bytes.size();
+        if (!size || *size > kLongestHttpBody - std::min(body, kLongestHttpBody)) return bytes.size();
         body += *size;
         at = lineEnd + 2;
         if (*size == 0) {
@@ -129,7 +129,7 @@ std::optional<size_t> wholeRequest(std::string_view bytes) {
     const HeaderLine length = findHeader(head, "Content-Length");
     if (length.length == 0) return bodyAt;
     const std::optional<size_t> size = numberIn(length.value, 10);
-    if (!size || *size > kLongestBody) return bodyAt;
+    if (!size || *size > kLongestHttpBody) return bodyAt;
     return bytes.size() - bodyAt >= *size ? std::optional(bodyAt + *size) : std::nullopt;
 }
 
@@ -216,7 +216,7 @@ struct HttpServer::Front {
 
     void readFrom(Connection& connection, double nowMs) {
         if (!connection.isComing() || !connection.isOpen()) return;
-        connection.socket.receive(connection.received, kLongestHead + kLongestBody - connection.received.size());
+        connection.socket.receive(connection.received, kLongestHead + kLongestHttpBody - connection.received.size());
         const std::optional<size_t> whole = wholeRequest(connection.received);
         if (!whole) {
             continueWhereAsked(connection);
@@ -322,7 +322,7 @@ HttpServer::HttpServer(int port, std::function<void()> beforeEachCall) : _front(
         front->handle(request, response);
     };
     _front->parser.Get(".*", serve).Post(".*", serve);
-    _front->parser.set_payload_max_length(kLongestBody);
+    _front->parser.set_payload_max_length(kLongestHttpBody);
 }
 
 HttpServer::~HttpServer() = default;

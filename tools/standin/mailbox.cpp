@@ -26,7 +26,7 @@ void dropOldest(AccountMail& account, std::deque<std::vector<Outgoing>>& answers
     answers.pop_front();
 }
 
-size_t indexOf(Cause cause) {
+size_t indexOfMailbox(Cause cause) {
     return static_cast<size_t>(cause);
 }
 
@@ -36,7 +36,7 @@ bool beyondBounds(const AccountMail& account, size_t cause) {
     return account.pushCount[cause] > Mailbox::keptByAccount || account.pushBytes[cause] > Mailbox::keptBytesOfAccount;
 }
 
-constexpr size_t kLines = static_cast<size_t>(Cause::Lines);
+constexpr size_t kMailboxLines = static_cast<size_t>(Cause::Lines);
 
 // The place of what is kept beside a line addressed to the role alone, or where it would go.
 size_t addressedAt(const Mailbox& box, std::uint64_t stamp) {
@@ -62,7 +62,7 @@ void forgetOldest(Mailbox& box, size_t cause) {
     forgetAddressed(box, kept.front());
     box.account->pushBytes[cause] -= kept.front().packet.size();
     --box.account->pushCount[cause];
-    if (cause != kLines) box.forgottenOrder = std::max(box.forgottenOrder, kept.front().order);
+    if (cause != kMailboxLines) box.forgottenOrder = std::max(box.forgottenOrder, kept.front().order);
     kept.pop_front();
 }
 
@@ -170,7 +170,7 @@ void forgetWithdrawn(Mailbox& box, size_t cause, const Outgoing& push) {
     box.account->pushBytes[cause] -= push.packet.size();
     --box.account->pushCount[cause];
     --box.pushes[cause].unsent;
-    if (cause == kLines) {
+    if (cause == kMailboxLines) {
         Mailbox::Waiting& waiting = box.linesWaiting[push.addressed];
         --waiting.count;
         waiting.bytes -= push.packet.size();
@@ -221,10 +221,10 @@ void withdrawLines(Mailbox& box, const std::vector<std::uint64_t>& stamps) {
         return withdrawIf(box, [&](const Outgoing& push) { return std::ranges::binary_search(stamps, push.stamp); });
     }
     const std::optional<Mailbox::Numbers> first = firstUncarriedNumbers(box);
-    Kept& lines = box.pushes[kLines].kept;
+    Kept& lines = box.pushes[kMailboxLines].kept;
     const auto line = std::lower_bound(lines.uncarried(), lines.end(), stamps.front(),
                                        [](const Outgoing& push, std::uint64_t stamp) { return push.stamp < stamp; });
-    forgetWithdrawn(box, kLines, *line);
+    forgetWithdrawn(box, kMailboxLines, *line);
     lines.erase(line);
     numberAfterWithdrawal(box, *first);
 }
@@ -232,7 +232,7 @@ void withdrawLines(Mailbox& box, const std::vector<std::uint64_t>& stamps) {
 // Others' lines never carried, of the shared channels or addressed to the role alone, the oldest first.
 std::vector<const Outgoing*> waitingLinesOf(Mailbox& box, bool addressed) {
     std::vector<const Outgoing*> waiting;
-    Kept& kept = box.pushes[kLines].kept;
+    Kept& kept = box.pushes[kMailboxLines].kept;
     for (auto push = kept.uncarried(); push != kept.end(); ++push) {
         if (push->addressed == addressed) waiting.push_back(&*push);
     }
@@ -288,7 +288,7 @@ void keepLinesWaitingWithin(Mailbox& box, bool addressed, size_t most, size_t mo
         stamps = addressedToLetGo(box, waitingLinesOf(box, true), most, mostBytes);
     } else {
         Mailbox::Waiting left = box.linesWaiting[addressed];
-        Kept& lines = box.pushes[kLines].kept;
+        Kept& lines = box.pushes[kMailboxLines].kept;
         for (auto line = lines.uncarried(); line != lines.end() && beyond(left); ++line) {
             if (line->addressed) continue;
             stamps.push_back(line->stamp);
@@ -324,8 +324,8 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
             std::uint64_t stamp = 0;
             if (pushes.kept.size() > pushes.unsent) {
                 stamp = pushes.kept.front().stamp;
-            } else if (cause == kLines ? canLetALineGo(*box) : !pushes.kept.empty() && !box->linked) {
-                stamp = cause == kLines ? pushes.kept.front().stamp : box->awaySince;
+            } else if (cause == kMailboxLines ? canLetALineGo(*box) : !pushes.kept.empty() && !box->linked) {
+                stamp = cause == kMailboxLines ? pushes.kept.front().stamp : box->awaySince;
             } else {
                 continue;
             }
@@ -337,7 +337,7 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
         Mailbox::Pushes& pushes = oldest->pushes[cause];
         if (pushes.kept.size() > pushes.unsent) {
             forgetOldest(*oldest, cause);
-        } else if (cause != kLines) {
+        } else if (cause != kMailboxLines) {
             oldest->restart({});
         } else {
             // The shared channels' lines go before any addressed to the role alone.
@@ -350,7 +350,7 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
 // And those of the role's own mailbox, as one role never keeps more than a role's bound.
 void keepPushesWithin(Mailbox& box, size_t cause) {
     Mailbox::Pushes& pushes = box.pushes[cause];
-    if (cause == kLines) {
+    if (cause == kMailboxLines) {
         for (const bool addressed : {false, true}) {
             keepLinesWaitingWithin(box, addressed, LineBound::waiting, LineBound::waitingBytes);
         }
@@ -358,7 +358,7 @@ void keepPushesWithin(Mailbox& box, size_t cause) {
     while (pushes.kept.size() > Mailbox::kept) {
         if (pushes.kept.size() > pushes.unsent) {
             forgetOldest(box, cause);
-        } else if (!box.linked && cause != kLines) {
+        } else if (!box.linked && cause != kMailboxLines) {
             box.restart({});
         } else {
             break;
@@ -398,7 +398,7 @@ size_t linesBeyond(Mailbox::Pushes& lines, size_t room) {
 // anew as made after it, as no link carries them now. Where what goes was carried before, as a range sent again is, the
 // answers kept hold its new ids.
 void putBehind(Mailbox& box, const std::vector<Outgoing*>& going, size_t waits) {
-    Kept& lines = box.pushes[kLines].kept;
+    Kept& lines = box.pushes[kMailboxLines].kept;
     const auto waiting = lines.end() - static_cast<std::ptrdiff_t>(waits);
     const Outgoing& first = going.empty() || waiting->stamp < going.front()->stamp ? *waiting : *going.front();
     const int firstId = first.serial;
@@ -541,7 +541,7 @@ void Mailbox::restart(std::string newToken) {
 }
 
 void Mailbox::keepPush(Outgoing push, Cause cause, std::string about, LineSender sender) {
-    const size_t index = indexOf(cause);
+    const size_t index = indexOfMailbox(cause);
     push.stamp = ++account->lastStamp;
     push.order = ++lastOrder;
     if (!about.empty()) uncarriedAbout.emplace(push.stamp, std::move(about));
@@ -590,12 +590,12 @@ bool Mailbox::hasUnsent() const {
 
 std::vector<Outgoing> Mailbox::takeUnsent(size_t lineRoom) {
     numberUncarried(*this);
-    Pushes& lines = pushes[kLines];
+    Pushes& lines = pushes[kMailboxLines];
     const size_t waits = linesBeyond(lines, lineRoom);
     std::array<Kept::iterator, kCauses> from;
     for (size_t cause = 0; cause < kCauses; ++cause) from[cause] = unsentFrom(pushes[cause]);
     std::array<Kept::iterator, kCauses> to = endsOf(*this);
-    to[kLines] -= static_cast<std::ptrdiff_t>(waits);
+    to[kMailboxLines] -= static_cast<std::ptrdiff_t>(waits);
     const std::vector<Outgoing*> going = inOrder(from, to);
     if (waits > 0) putBehind(*this, going, waits);
     std::vector<Outgoing> taken;
@@ -613,7 +613,7 @@ std::vector<Outgoing> Mailbox::takeUnsent(size_t lineRoom) {
         waiting.bytes += line->packet.size();
     }
     for (size_t cause = 0; cause < pushes.size(); ++cause) {
-        pushes[cause].unsent = cause == kLines ? waits : 0;
+        pushes[cause].unsent = cause == kMailboxLines ? waits : 0;
         keepPushesWithin(*this, cause);
     }
     return taken;

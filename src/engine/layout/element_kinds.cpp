@@ -31,7 +31,7 @@ std::optional<SliceInsets> sliceOf(const LayoutElement& element) {
     }
 }
 
-std::string captionOf(const LayoutElement& element) {
+std::string captionOfElementKinds(const LayoutElement& element) {
     if (!element.flag("vertical", false)) return element.content();
     std::string upright = Text::addLineBreakChar(element.content());
     if (!upright.empty()) upright.pop_back();
@@ -55,7 +55,7 @@ void readTextBox(Text& text, const LayoutElement& element) {
     text.setTextVerticalAlignment(element.choice(
         "valign", VAlign::Center, {{"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}}));
     text.setOverflow(element.choice("overflow", Wrap, {{"wrap", Wrap}, {"shrink", Shrink}, {"ellipsis", Ellipsis}}));
-    text.setString(captionOf(element));
+    text.setString(captionOfElementKinds(element));
 }
 
 Made makeText(const LayoutElement& element) {
@@ -85,7 +85,7 @@ Made makeButton(const LayoutElement& element) {
     const TextStyle style = element.textStyle();
     button->getTitleLabel().setStyle(style);
     button->setTitleColor(style.color);
-    button->setTitleText(captionOf(element));
+    button->setTitleText(captionOfElementKinds(element));
     button->setSelectedLook(element.image("selectedSrc"), element.color("selectedColor"));
     button->setSelected(element.flag("selected", false));
     if (const auto slice = sliceOf(element)) button->setCapInsets(*slice);

@@ -69,7 +69,7 @@ bool isTimelineKind(const std::string& kind) {
 }
 
 // Never 0, which is the place of a widget that code made.
-std::uint64_t placeOf(std::uint64_t within, const std::string& origin) {
+std::uint64_t placeOfLayoutExpander(std::uint64_t within, const std::string& origin) {
     const std::uint64_t place = (within ^ std::hash<std::string>{}(origin)) * 0x100000001b3ULL;
     return place == 0 ? 1 : place;
 }
@@ -145,7 +145,7 @@ void LayoutExpander::expandOnce(const LayoutNode& node, const Scope& scope, std:
         return;
     }
     LayoutNode made{node.kind, node.origin, fillIn(node.content, scope.values),
-                    {},        {},          placeOf(scope.within, node.origin)};
+                    {},        {},          placeOfLayoutExpander(scope.within, node.origin)};
     for (const auto& [name, value, origin, fromStyle] : node.attributes) {
         if (name == "repeat" || name == "each" || name == "if" || name == "unless" || name == "nameIfTaken") continue;
         // A parameter left empty leaves the attribute to the style.

@@ -20,7 +20,7 @@ struct Displacement {
 };
 
 // The timeline that last drove a node: it moves by itself while that one plays.
-struct Driver {
+struct TimelineDriver {
     Weak<Timeline> timeline;
 };
 
@@ -59,7 +59,7 @@ Timeline::Timeline(std::string_view layoutFile, Node& target)
 }
 
 bool movedByTimeline(const Node& node) {
-    const Driver* driver = node.findAttachment<Driver>();
+    const TimelineDriver* driver = node.findAttachment<TimelineDriver>();
     return driver && driver->timeline && driver->timeline->isPlayingOnce();
 }
 
@@ -137,7 +137,7 @@ void Timeline::show(double from, double time) {
         const bool touched = animation.start <= time + kInstant && animation.end >= from - kInstant;
         if (!touched || !_nodes[i]) continue;
         applyTimeline(*_nodes[i], track.property, track.valueAt(time));
-        if (_nodes[i].get() != _target.get()) _nodes[i]->attachment<Driver>().timeline = Weak<Timeline>(*this);
+        if (_nodes[i].get() != _target.get()) _nodes[i]->attachment<TimelineDriver>().timeline = Weak<Timeline>(*this);
     }
 }
 

@@ -41,7 +41,7 @@ bool holdsView(const Quad& quad, const Rect& view) {
 }
 
 // Every corner shows the white texel of its page.
-bool white(const Quad& quad) {
+bool whiteFramePlan(const Quad& quad) {
     return std::all_of(std::begin(quad.corners), std::end(quad.corners),
                        [](const Vertex& corner) { return corner.uv == Atlas::kWhiteUv; });
 }
@@ -177,7 +177,8 @@ void planFrame(const HeldFrame& frame, const PageFacts& pages, FramePlan& plan) 
         for (size_t at = 0; at < quads.size();) {
             size_t end = at;
             float area = 0;
-            for (; end < quads.size() && white(quads[end]); ++end) area += areaOf(quads[end]) * density * density;
+            for (; end < quads.size() && whiteFramePlan(quads[end]); ++end)
+                area += areaOf(quads[end]) * density * density;
             if (end == at) {
                 ++at;
                 continue;

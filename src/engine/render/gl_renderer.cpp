@@ -362,8 +362,9 @@ private:
         effects.set("masked", state.mask ? 1.F : 0.F);
         effects.set("toMask", state.toMask);
         effects.set("maskToUv", Affine::scaling(1, rowScale(state.mask)) * state.maskToUv);
-        const Color dye = state.dye;
-        glUniform4f(effects.uniform("dye"), dye.r / 255.F, dye.g / 255.F, dye.b / 255.F, dye.a / 255.F);
+        const Color dyeGlRenderer = state.dye;
+        glUniform4f(effects.uniform("dye"), dyeGlRenderer.r / 255.F, dyeGlRenderer.g / 255.F, dyeGlRenderer.b / 255.F,
+                    dyeGlRenderer.a / 255.F);
         glUniform1i(effects.uniform("mask"), 1);
         return effects;
     }

@@ -16,7 +16,7 @@
 namespace cloudstep {
 namespace {
 
-using Frames = std::map<std::string, FrameRef, std::less<>>;
+using ImageCacheFrames = std::map<std::string, FrameRef, std::less<>>;
 
 struct Load {
     std::string path;
@@ -50,8 +50,8 @@ FrameRef loadFrame(std::string_view path) {
 
 struct ImageCache::State {
     // Those that others registered, and those that show a whole texture loaded here.
-    Frames named;
-    Frames loaded;
+    ImageCacheFrames named;
+    ImageCacheFrames loaded;
     FrameRef nothing = std::make_shared<SpriteFrame>();
     std::deque<Load> loads;
 
@@ -84,7 +84,7 @@ ImageCache::~ImageCache() = default;
 
 FrameRef ImageCache::frame(std::string_view path) {
     if (path.empty()) return _state->nothing;
-    for (const Frames* frames : {&_state->named, &_state->loaded}) {
+    for (const ImageCacheFrames* frames : {&_state->named, &_state->loaded}) {
         if (const auto found = frames->find(path); found != frames->end()) return found->second;
     }
     FrameRef made;

@@ -50,13 +50,13 @@ Action change(double seconds, Begin begin) {
 
 // For a change that needs no starting values.
 template <class Apply>
-Action over(double seconds, Apply apply) {
+Action overAction(double seconds, Apply apply) {
     return change(seconds, [apply](Node&) { return apply; });
 }
 
 template <class Deed>
 Action instant(Deed deed) {
-    return over(0, [deed](Node& node, float) { deed(node); });
+    return overAction(0, [deed](Node& node, float) { deed(node); });
 }
 
 Action propertyTo(double seconds, float (Node::*get)() const, void (Node::*set)(float), float to) {
@@ -165,7 +165,7 @@ Action rotateBy(double seconds, float degrees) {
 }
 
 Action flip(double seconds, float fromDegrees, float byDegrees) {
-    return over(seconds, [=](Node& node, float t) { node.setRotationY(fromDegrees + byDegrees * t); });
+    return overAction(seconds, [=](Node& node, float t) { node.setRotationY(fromDegrees + byDegrees * t); });
 }
 
 Action fadeTo(double seconds, int opacity) {
@@ -218,11 +218,11 @@ Action progressFromTo(double seconds, float from, float to) {
 }
 
 Action tween(double seconds, Callback<float> apply) {
-    return over(seconds, [apply](Node&, float t) { apply(t); });
+    return overAction(seconds, [apply](Node&, float t) { apply(t); });
 }
 
 Action delay(double seconds) {
-    return over(seconds, [](Node&, float) {});
+    return overAction(seconds, [](Node&, float) {});
 }
 
 Action call(Callback<> callback) {

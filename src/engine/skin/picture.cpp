@@ -18,7 +18,7 @@
 namespace cloudstep {
 namespace {
 
-using Kind = SkinLayer::Kind;
+using PictureKind = SkinLayer::Kind;
 using Options = decltype(SkinLayer::options);
 
 constexpr int kDeepestReference = 8;
@@ -140,15 +140,15 @@ Picture captionWithin(const SkinLayer& layer, std::optional<Size> entry, bool fi
 
 Picture layerPicture(const SkinLayer& layer, std::optional<Size> entry, bool first, int depth) {
     switch (layer.kind) {
-        case Kind::Svg: return svgPicture(layer);
-        case Kind::Emoji: return emojiPicture(layer);
-        case Kind::Caption: return captionWithin(layer, entry, first);
-        case Kind::Image: {
+        case PictureKind::Svg: return svgPicture(layer);
+        case PictureKind::Emoji: return emojiPicture(layer);
+        case PictureKind::Caption: return captionWithin(layer, entry, first);
+        case PictureKind::Image: {
             Options handed = layer.options;
             for (const std::string_view name : kCommonOptions) handed.erase(std::string(name));
             return resolvePicture(layer.subject, handed, depth + 1);
         }
-        case Kind::Word: break;
+        case PictureKind::Word: break;
     }
     if (layer.subject == "none") {
         return {.size = {64, 64}, .anyThread = true, .paint = [](Size, float) { return Bitmap(); }};
@@ -157,11 +157,11 @@ Picture layerPicture(const SkinLayer& layer, std::optional<Size> entry, bool fir
 }
 
 Size defaultBox(const SkinLayer& layer, const Picture& picture, Size entry, bool first) {
-    if (layer.kind == Kind::Caption) return picture.size;
+    if (layer.kind == PictureKind::Caption) return picture.size;
     if (const auto box = boxOption(layer)) return *box;
     // Room is left for the shadow.
-    if (layer.kind == Kind::Emoji) return entry * (first ? 0.92F : 0.62F);
-    if (first || layer.kind == Kind::Word) return entry;
+    if (layer.kind == PictureKind::Emoji) return entry * (first ? 0.92F : 0.62F);
+    if (first || layer.kind == PictureKind::Word) return entry;
     if (layer.has("at") && !layer.has("scale")) return picture.size;
     const bool fills = picture.slice.any() || picture.fit == Picture::Fit::Cover;
     return fills ? entry : fitted(picture.size, entry, Picture::Fit::Contain);
@@ -183,11 +183,11 @@ Finish finishOf(const SkinLayer& layer) {
             .hue = layer.number("hue", 0),
             .blur = layer.number("blur", 0),
             .grain = layer.number("grain", 0),
-            .shadow = layer.number("shadow", layer.has("shadow") || layer.kind == Kind::Emoji ? 0.45F : 0),
+            .shadow = layer.number("shadow", layer.has("shadow") || layer.kind == PictureKind::Emoji ? 0.45F : 0),
             .inside = layer.has("inside")};
 }
 
-PlacedLayer place(const SkinLayer& layer, Picture picture, Size entry, bool first) {
+PlacedLayer placePicture(const SkinLayer& layer, Picture picture, Size entry, bool first) {
     const Size whole = defaultBox(layer, picture, entry, first) * layer.number("scale", 1);
     const Size room = Rect({}, whole).expanded(-layer.number("inset", 0)).size();
     if (room.empty()) fail("no room is left for '{}'", layer.subject);
@@ -303,15 +303,15 @@ Picture entryPicture(SkinEntry entry, const Options& handed, int depth) {
     bool anyThread = true;
     for (SkinLayer& layer : entry.layers) {
         const bool first = layers.empty();
-        if (first || layer.kind == Kind::Svg) {
+        if (first || layer.kind == PictureKind::Svg) {
             for (const auto& [name, value] : handed) layer.options[name] = value;
         }
         Picture picture = layerPicture(layer, size, first, depth);
         if (!size) size = boxOption(layer).value_or(picture.size);
         stretches = stretches && picture.slice.any();
         anyThread = anyThread && picture.anyThread;
-        layers.push_back(place(layer, std::move(picture), *size, first));
-        if (layer.kind == Kind::Caption && !caption) caption = placeIn(layers.back(), *size);
+        layers.push_back(placePicture(layer, std::move(picture), *size, first));
+        if (layer.kind == PictureKind::Caption && !caption) caption = placeIn(layers.back(), *size);
     }
     Picture result{.size = *size, .fit = layers[0].picture.fit, .anyThread = anyThread, .caption = caption};
     if (stretches) result.slice = layers[0].picture.slice;

@@ -29,7 +29,7 @@ std::vector<float> parseNumbers(std::string_view text) {
 }
 
 // Words are parted by spaces; a quoted one keeps its opening quote as a mark.
-std::vector<std::string> splitWords(std::string_view text) {
+std::vector<std::string> splitWordsSkinEntry(std::string_view text) {
     std::vector<std::string> words;
     for (size_t at = 0; (at = text.find_first_not_of(" \t", at)) != std::string_view::npos;) {
         if (text[at] != '"') {
@@ -48,7 +48,7 @@ std::vector<std::string> splitWords(std::string_view text) {
     return words;
 }
 
-SkinLayer::Kind kindOf(const std::string& word) {
+SkinLayer::Kind kindOfSkinEntry(const std::string& word) {
     using Kind = SkinLayer::Kind;
     if (word.starts_with('"')) return Kind::Caption;
     if (word.ends_with(".svg")) return Kind::Svg;
@@ -59,7 +59,7 @@ SkinLayer::Kind kindOf(const std::string& word) {
 
 SkinLayer layerOf(const std::string& word) {
     if (word == "+" || word.find('=') != std::string::npos) fail("a layer is missing before '{}'", word);
-    const SkinLayer::Kind kind = kindOf(word);
+    const SkinLayer::Kind kind = kindOfSkinEntry(word);
     return {kind, kind == SkinLayer::Kind::Caption ? word.substr(1) : word};
 }
 
@@ -156,7 +156,7 @@ TextStyle SkinLayer::textStyle() const {
 SkinEntry parseSkinEntry(std::string_view text) {
     SkinEntry entry;
     bool expectsLayer = true;
-    for (const std::string& word : splitWords(text)) {
+    for (const std::string& word : splitWordsSkinEntry(text)) {
         const size_t equals = word.starts_with('"') ? std::string::npos : word.find('=');
         const auto size = entry.layers.empty() ? parseNumbers(word) : std::vector<float>{};
         if (word.starts_with("slice=")) {
@@ -186,10 +186,10 @@ std::optional<std::string> bareEmojiIn(std::string_view text) {
     std::vector<std::pair<SkinLayer::Kind, std::string>> layers;
     bool expectsLayer = true;
     try {
-        for (const std::string& word : splitWords(text)) {
+        for (const std::string& word : splitWordsSkinEntry(text)) {
             const bool size = layers.empty() && parseNumbers(word).size() == 2;
             if (word.starts_with("slice=") || size) continue;
-            if (expectsLayer) layers.emplace_back(kindOf(word), word);
+            if (expectsLayer) layers.emplace_back(kindOfSkinEntry(word), word);
             expectsLayer = word == "+";
         }
     } catch (const Fault&) {

@@ -18,14 +18,14 @@ constexpr std::int64_t kMostPixels = 1 << 24;
 constexpr int kSvgDeepestNesting = 64;
 
 // "50%" is 0.5.
-float numberOf(std::string_view text, float fallback) {
+float numberOfSvg(std::string_view text, float fallback) {
     float number = 0;
     if (!takeNumber(text, number)) return fallback;
     return text.starts_with('%') ? number / 100 : number;
 }
 
-float numberOf(pugi::xml_node node, const char* name, float fallback = 0) {
-    return numberOf(node.attribute(name).value(), fallback);
+float numberOfSvg(pugi::xml_node node, const char* name, float fallback = 0) {
+    return numberOfSvg(node.attribute(name).value(), fallback);
 }
 
 std::vector<float> numbersOf(std::string_view text) {
@@ -82,10 +82,11 @@ Affine transformOf(std::string_view text) {
 }
 
 void addRect(Outline& outline, pugi::xml_node node) {
-    const Rect box(numberOf(node, "x"), numberOf(node, "y"), numberOf(node, "width"), numberOf(node, "height"));
+    const Rect box(numberOfSvg(node, "x"), numberOfSvg(node, "y"), numberOfSvg(node, "width"),
+                   numberOfSvg(node, "height"));
     if (box.empty()) return;
-    const float rx = std::min(numberOf(node, "rx", numberOf(node, "ry")), box.width / 2);
-    const float ry = std::min(numberOf(node, "ry", numberOf(node, "rx")), box.height / 2);
+    const float rx = std::min(numberOfSvg(node, "rx", numberOfSvg(node, "ry")), box.width / 2);
+    const float ry = std::min(numberOfSvg(node, "ry", numberOfSvg(node, "rx")), box.height / 2);
     const Vec2 centers[] = {{box.maxX() - rx, box.maxY() - ry},
                             {box.x + rx, box.maxY() - ry},
                             {box.x + rx, box.y + ry},
@@ -95,9 +96,10 @@ void addRect(Outline& outline, pugi::xml_node node) {
 }
 
 void addEllipse(Outline& outline, pugi::xml_node node) {
-    const float radius = numberOf(node, "r");
-    const Affine ellipse{numberOf(node, "rx", radius), 0, 0, numberOf(node, "ry", radius), numberOf(node, "cx"),
-                         numberOf(node, "cy")};
+    const float radius = numberOfSvg(node, "r");
+    const Affine ellipse{
+        numberOfSvg(node, "rx", radius), 0, 0, numberOfSvg(node, "ry", radius), numberOfSvg(node, "cx"),
+        numberOfSvg(node, "cy")};
     if (!ellipse.invertible()) return;
     outline.arc(ellipse, 0, 2 * kPi);
     outline.close();
@@ -112,8 +114,8 @@ void addShape(Outline& outline, pugi::xml_node node) {
         outline.addPathData(fmt::format("M{}{}", node.attribute("points").value(), kind == "polygon" ? "Z" : ""));
     }
     if (kind == "line") {
-        outline.moveTo({numberOf(node, "x1"), numberOf(node, "y1")});
-        outline.lineTo({numberOf(node, "x2"), numberOf(node, "y2")});
+        outline.moveTo({numberOfSvg(node, "x1"), numberOfSvg(node, "y1")});
+        outline.lineTo({numberOfSvg(node, "x2"), numberOfSvg(node, "y2")});
     }
 }
 
@@ -138,13 +140,13 @@ struct Style {
 
     void take(std::string_view name, std::string_view value) {
         if (name == "transform") toPixels = toPixels * transformOf(value);
-        if (name == "opacity") opacity *= numberOf(value, 1);
+        if (name == "opacity") opacity *= numberOfSvg(value, 1);
         if (name == "fill") fill = value;
-        if (name == "fill-opacity") fillOpacity = numberOf(value, 1);
+        if (name == "fill-opacity") fillOpacity = numberOfSvg(value, 1);
         if (name == "fill-rule") rule = value == "evenodd" ? Rasteriser::Rule::EvenOdd : Rasteriser::Rule::NonZero;
         if (name == "stroke") stroke = value;
-        if (name == "stroke-opacity") strokeOpacity = numberOf(value, 1);
-        if (name == "stroke-width") pen.width = numberOf(value, 1);
+        if (name == "stroke-opacity") strokeOpacity = numberOfSvg(value, 1);
+        if (name == "stroke-width") pen.width = numberOfSvg(value, 1);
         if (name == "stroke-linecap") pen.cap = capOf(value);
         if (name == "stroke-linejoin") pen.join = joinOf(value);
         if (name == "stroke-dasharray") pen.dashes = dashesOfSvg(value);
@@ -164,17 +166,17 @@ Gradient gradientOf(pugi::xml_node node) {
     for (const pugi::xml_node stop : node.children("stop")) {
         const std::string_view name = stop.attribute("stop-color").as_string("black");
         const Color color = name == "none" ? Color::clear : colorOf(name);
-        stops.push_back({numberOf(stop, "offset"), color.withAlpha(color.a * numberOf(stop, "stop-opacity", 1))});
+        stops.push_back({numberOfSvg(stop, "offset"), color.withAlpha(color.a * numberOfSvg(stop, "stop-opacity", 1))});
     }
     if (stops.empty()) stops.push_back({0, Color::clear});
 
     Gradient gradient{.ramp = rampOf(stops),
                       .radial = std::string_view(node.name()) == "radialGradient",
                       .relative = std::string_view(node.attribute("gradientUnits").value()) != "userSpaceOnUse"};
-    const Vec2 start = gradient.radial ? Vec2(numberOf(node, "cx", 0.5), numberOf(node, "cy", 0.5))
-                                       : Vec2(numberOf(node, "x1"), numberOf(node, "y1"));
-    const Vec2 along = gradient.radial ? Vec2(numberOf(node, "r", 0.5), 0)
-                                       : Vec2(numberOf(node, "x2", 1), numberOf(node, "y2")) - start;
+    const Vec2 start = gradient.radial ? Vec2(numberOfSvg(node, "cx", 0.5), numberOfSvg(node, "cy", 0.5))
+                                       : Vec2(numberOfSvg(node, "x1"), numberOfSvg(node, "y1"));
+    const Vec2 along = gradient.radial ? Vec2(numberOfSvg(node, "r", 0.5), 0)
+                                       : Vec2(numberOfSvg(node, "x2", 1), numberOfSvg(node, "y2")) - start;
     gradient.fromRamp = transformOf(node.attribute("gradientTransform").value()) *
                         Affine{along.x, along.y, -along.y, along.x, start.x, start.y};
     return gradient;

@@ -18,7 +18,7 @@ double nowSeconds() {
     return service<Clock>().nowMs() / 1000;
 }
 
-void logLine(const std::string& line) {
+void logLineWidgetTouch(const std::string& line) {
     if (const auto& log = service<TouchHooks>().log) log(line);
 }
 
@@ -96,7 +96,7 @@ bool Widget::followsTapTooClosely() const {
     if (!_touch.guardDoubleTap || !_touch.lastTap) return false;
     const double now = nowSeconds();
     if (now - *_touch.lastTap >= MIN_TOUCH_DIFF_TIME - 1e-6) return false;
-    logLine(fmt::format("click twice {:.3f} {:.3f}", *_touch.lastTap, now));
+    logLineWidgetTouch(fmt::format("click twice {:.3f} {:.3f}", *_touch.lastTap, now));
     return true;
 }
 
@@ -107,8 +107,8 @@ void Widget::announceTap(Vec2 position) {
     if (_clickSound && !anonymous && clicksAloud() && hooks.playSound) {
         hooks.playSound(_bright ? kClickSound : kDimClickSound);
     }
-    logLine(fmt::format("视图[{}], 控件名:{}, 点击位置[x:{},y:{}]", window, getName(), static_cast<int>(position.x),
-                        static_cast<int>(position.y)));
+    logLineWidgetTouch(fmt::format("视图[{}], 控件名:{}, 点击位置[x:{},y:{}]", window, getName(),
+                                   static_cast<int>(position.x), static_cast<int>(position.y)));
 }
 
 void Widget::report(TouchName name, const Touch& touch) {
@@ -135,7 +135,7 @@ void Widget::touchEnded(const Touch& touch) {
 
     const Vec2 travel{std::abs(touch.travel().x), std::abs(touch.travel().y)};
     const bool dragged = _touch.checkDrag && !hasGuideCB() && (travel.x > kDragLimit || travel.y > kDragLimit);
-    if (dragged) logLine(fmt::format("click draged {} {}", travel.y, travel.x));
+    if (dragged) logLineWidgetTouch(fmt::format("click draged {} {}", travel.y, travel.x));
     announceTap(touch.position);
     doGuideCB();
     report(dragged ? TouchName::Cancelled : TouchName::Ended, touch);

@@ -12,7 +12,7 @@ constexpr int kTableViewMoreEntryTag = 9111;
 constexpr int kRollTag = 9112;
 constexpr int kPanelZOrder = 5;
 
-void flip(Widget& control, bool flipped) {
+void flipTableViewMore(Widget& control, bool flipped) {
     if (auto* button = dynamic_cast<Button*>(&control)) button->setFlippedY(flipped);
     if (auto* image = dynamic_cast<Image*>(&control)) image->setFlippedY(flipped);
 }
@@ -175,7 +175,7 @@ void TableViewMore::bindControl(TableViewCell& cell, int index) {
     Widget* control = cell.find("btnMore");
     if (!control) control = cell.find("btnMore2");
     if (!control) return;
-    flip(*control, index == _moreIdx);
+    flipTableViewMore(*control, index == _moreIdx);
     control->setClickFunc(guard([this, index] { showMore(index); }));
     if (index == _moreIdx || index == _upIdx) rollPanel(cell, index);
 }

@@ -21,7 +21,7 @@ namespace cloudstep {
 namespace {
 
 // The states of a TCP socket, as the system numbers them.
-enum State : std::uint8_t { kEstablished = 1, kSynSent = 2, kSynReceived = 3, kListening = 10 };
+enum LoopbackState : std::uint8_t { kEstablished = 1, kSynSent = 2, kSynReceived = 3, kListening = 10 };
 
 // Far longer than the busiest machine takes to carry a packet on the loopback.
 constexpr auto kPatience = std::chrono::seconds(10);

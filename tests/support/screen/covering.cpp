@@ -45,8 +45,8 @@ const Node* mostHiding(const std::map<const Node*, int>& hiddenBy, int looked, c
 
 // The window cut into squares of one side, each holding a `Cell`, row by row.
 template <class Cell>
-struct Grid {
-    Grid(const Rect& window, float side, Cell empty = {})
+struct CoveringGrid {
+    CoveringGrid(const Rect& window, float side, Cell empty = {})
         : window(window),
           side(side),
           columns(static_cast<int>(std::ceil(window.width / side))),
@@ -155,7 +155,7 @@ public:
 
 private:
     // Which drawing was the last to cover each square.
-    Grid<const void*> _top;
+    CoveringGrid<const void*> _top;
     std::vector<const void*> _texts;
     std::map<const void*, std::vector<size_t>> _textCells;
 };
@@ -401,7 +401,7 @@ private:
     }
 
     Rect _window;
-    Grid<std::vector<Ink>> _cells;
+    CoveringGrid<std::vector<Ink>> _cells;
     std::map<const void*, Letters> _texts;
     std::map<std::pair<const Node*, const Node*>, bool> _twins;
     const MirroredPictures& _pixels;
@@ -669,7 +669,7 @@ private:
     }
 
     Rect _window;
-    Grid<Point> _points;
+    CoveringGrid<Point> _points;
     // Around every place that an item has inked.
     Rect _inked;
     std::set<const Node*> _windows;

@@ -33,7 +33,7 @@ constexpr int kActivityBanquet = 10011;
 constexpr int kLoginDays = 20009;
 // The login-day activities: fixed rewards on the first two, a choice of three on the last.
 constexpr std::array kLoginDayActs{kLoginDays, 20020, 20021};
-constexpr int kGroupBuy = 20010;
+constexpr int kActivityGroupBuy = 20010;
 
 struct ActivityBook {
     std::map<std::int64_t, ActivityState> daily;
@@ -92,8 +92,8 @@ void refreshLevelGifts(Player& player, bool push) {
 
 // The group buy's goods rows hold the purchases left today; its score tiers have a row once claimed.
 ActivityState groupBuyState() {
-    ActivityState state{.actId = kGroupBuy, .extraData = {0}};
-    for (const auto& [subId, row] : *rowsOfActivity(kGroupBuy)) {
+    ActivityState state{.actId = kActivityGroupBuy, .extraData = {0}};
+    for (const auto& [subId, row] : *rowsOfActivity(kActivityGroupBuy)) {
         if (subId <= 0 || row.number("type") != 1) continue;
         const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row.number("params")));
         state.subList.edit()[subId] = {.subId = subId, .joinTimes = sold ? sold->buyCount.value_or(0) : 0};
@@ -102,7 +102,7 @@ ActivityState groupBuyState() {
 }
 
 ActivityState rowsState(int actId) {
-    if (actId == kGroupBuy) return groupBuyState();
+    if (actId == kActivityGroupBuy) return groupBuyState();
     ActivityState state{.actId = actId};
     for (const auto& [subId, row] : *rowsOfActivity(actId)) {
         if (subId > 0) state.subList.edit()[subId] = {.subId = subId, .finish = false, .complete = false};
@@ -222,7 +222,8 @@ std::int64_t serverBuys(ActivityBook& book, int subId) {
 M_Activity::OperateReply groupBuy(Player& player, ActivityState& state, int subId, Amount count) {
     ActivityBook& book = stateOfActivity(player);
     const ActivityConfRow* row = nullptr;
-    if (const auto found = rowsOfActivity(kGroupBuy)->find(subId); found != rowsOfActivity(kGroupBuy)->end())
+    if (const auto found = rowsOfActivity(kActivityGroupBuy)->find(subId);
+        found != rowsOfActivity(kActivityGroupBuy)->end())
         row = &found->second;
     require(row != nullptr, ActivityError::cantJoin);
     if (row->number("type") == 2) {
@@ -231,7 +232,7 @@ M_Activity::OperateReply groupBuy(Player& player, ActivityState& state, int subI
         const SubState claimed{.subId = subId, .finish = true, .complete = true};
         state.subList.edit()[subId] = claimed;
         const std::vector<Goods> granted = grant(player, rewardOfActivity(*row));
-        player.push(M_Activity::synSubData, {.actId = kGroupBuy, .subList = {{subId, claimed}}});
+        player.push(M_Activity::synSubData, {.actId = kActivityGroupBuy, .subList = {{subId, claimed}}});
         return {.goodsList = granted};
     }
     require(row->number("type") == 1, ActivityError::cantJoin);
@@ -252,7 +253,8 @@ M_Activity::OperateReply groupBuy(Player& player, ActivityState& state, int subI
     // The state's first number is the buy score, which the score tiers' badge reads.
     state.extraData = {book.buyScore};
     const std::vector<Goods> granted = grant(player, {{sold->item, sold->num * count}});
-    player.push(M_Activity::synSubData, {.actId = kGroupBuy, .subList = {{subId, sub}}, .extraData = {book.buyScore}});
+    player.push(M_Activity::synSubData,
+                {.actId = kActivityGroupBuy, .subList = {{subId, sub}}, .extraData = {book.buyScore}});
     return {.goodsList = granted};
 }
 
@@ -260,7 +262,7 @@ M_Activity::OperateReply groupBuy(Player& player, ActivityState& state, int subI
 M_Activity::ExtraData groupBuyData(ActivityBook& book) {
     M_Activity::ExtraData reply;
     Amount refund = 0;
-    for (const auto& [subId, row] : *rowsOfActivity(kGroupBuy)) {
+    for (const auto& [subId, row] : *rowsOfActivity(kActivityGroupBuy)) {
         if (subId <= 0 || row.number("type") != 1) continue;
         reply.goodsData.edit().push_back({.id = subId, .num = serverBuys(book, subId)});
         const ActShopRow* sold = config<ActShopRow>().find(static_cast<int>(row.number("params")));
@@ -304,7 +306,7 @@ M_Activity::OperateReply operateActivity(Player& player, const M_Activity::Opera
         return own->second(player, *findState(player, actId), claim);
     }
     if (actId == kActivitySignIn || actId == kActivityBanquet) return claimDay(player, *findState(player, actId));
-    if (actId == kGroupBuy) {
+    if (actId == kActivityGroupBuy) {
         require(claim.subId.has(), ActivityError::cantJoin);
         const Amount count = claim.extraData.empty() ? 1 : claim.extraData[0];
         return groupBuy(player, *findState(player, actId), static_cast<int>(claim.subId), count);
@@ -515,7 +517,7 @@ STANDIN_FEATURE(activity) {
     });
     on(M_Activity::getExtraData, [](Player& player, const M_Activity::ExtraRequest& asked) {
         requireRunning(player, static_cast<int>(asked.actId));
-        return asked.actId == kGroupBuy ? groupBuyData(stateOfActivity(player)) : M_Activity::ExtraData{};
+        return asked.actId == kActivityGroupBuy ? groupBuyData(stateOfActivity(player)) : M_Activity::ExtraData{};
     });
     on(M_ResourceRecover::getData, recoverLists);
     on(M_ResourceRecover::reqRecoverAward, recover);

@@ -17,14 +17,14 @@ struct AideState {
     std::map<int, M_Role::Scheme> records;
 };
 
-struct AidePlays {
+struct AidePlaysState {
     std::map<int, AidePlayRun> runs;
     std::map<int, std::function<GoodsAmounts(Player&)>> pending;
     std::map<int, std::function<bool(Player&, M_Role::Scheme&)>> fills;
 };
 
-AidePlays& plays() {
-    return service<AidePlays>();
+AidePlaysState& plays() {
+    return service<AidePlaysState>();
 }
 
 bool playOpen(Player& player, const AideRow& row) {

@@ -42,7 +42,7 @@ bool piles(GoodsId goodsId) {
     return BagConst::stacks(bag) && bag != BagType::RUNES;
 }
 
-Item* firstOf(Player& player, GoodsId goodsId) {
+Item* firstOfBag(Player& player, GoodsId goodsId) {
     for (auto& [id, item] : player.state<BagState>().items) {
         if (*item.goodsId == goodsId) return &item;
     }
@@ -79,7 +79,7 @@ void grantItems(Player& player, const GoodsAmount& goods) {
     M_Bag::BagInfo push{.bagType = rowOfBag(goods.goodsId).storePlace};
     if (!piles(goods.goodsId)) {
         for (Amount made = 0; made < goods.amount; ++made) push.itemList.push_back(newItem(player, goods.goodsId, 1));
-    } else if (Item* pile = firstOf(player, goods.goodsId)) {
+    } else if (Item* pile = firstOfBag(player, goods.goodsId)) {
         pile->count += goods.amount;
         push.itemList.push_back(*pile);
     } else {
@@ -207,7 +207,7 @@ void spend(Player& player, const GoodsAmounts& cost) {
             continue;
         }
         while (owed > 0) {
-            const Item& item = *firstOf(player, goodsId);
+            const Item& item = *firstOfBag(player, goodsId);
             const Amount taken = std::min(owed, *item.count);
             takeItem(player, item.itemId, taken);
             owed -= taken;

@@ -13,7 +13,7 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr BattlePosition kAidPosition{7};
+constexpr BattlePosition kBattleAidPosition{7};
 
 // The battles that the role's letters name, by their ids.
 struct KeptBattles {
@@ -39,7 +39,7 @@ reportmaker::Team teamOf(Player& player) {
     reportmaker::Team team{.name = shownNameOf(player)};
     size_t index = 0;
     for (const M_Lineup::OrderEntry& entry : lineupOf(player).embtlOrder) {
-        const bool isAid = numberAt<BattlePosition>(index++) == kAidPosition;
+        const bool isAid = numberAt<BattlePosition>(index++) == kBattleAidPosition;
         for (const LineupGrid* grid : fightersOf(player)) {
             if (grid->idx != entry.idx) continue;
             const auto fighter = fighterOf(player, *grid, itemOf(player, grid->discItemId), entry.xinfaType);

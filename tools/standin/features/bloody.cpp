@@ -27,7 +27,7 @@ namespace {
 constexpr int kFirstLevel = 1001;
 constexpr std::int64_t kRunsPerDay = 2;
 constexpr std::int64_t kRevivesPerRun = 2;
-constexpr int kGroupSize = 5;
+constexpr int kBloodyGroupSize = 5;
 constexpr int kBuffEvery = 3;
 constexpr int kBloodyWon = 2;
 constexpr int kBloodyLost = 3;
@@ -73,14 +73,14 @@ struct BloodyBoard {
     std::map<std::int64_t, std::map<std::int64_t, BoardEntry>> byDay;
 };
 
-const SjzLevelRow& levelOf(int levelId) {
+const SjzLevelRow& levelOfBloody(int levelId) {
     const SjzLevelRow* row = config<SjzLevelRow>().find(levelId);
     require(row != nullptr, SystemError::argument);
     return *row;
 }
 
 int globalOf(int levelId) {
-    const SjzLevelRow& row = levelOf(levelId);
+    const SjzLevelRow& row = levelOfBloody(levelId);
     int before = 0;
     for (const SjzChapterRow& chapter : config<SjzChapterRow>()) {
         if (chapter.id < row.chapterId) before += chapter.totalLvNum;
@@ -90,8 +90,8 @@ int globalOf(int levelId) {
 
 // The first stage of the group of five that holds the stage.
 int groupStartOf(int levelId) {
-    const SjzLevelRow& row = levelOf(levelId);
-    return levelId - (row.stageIdx - 1) % kGroupSize;
+    const SjzLevelRow& row = levelOfBloody(levelId);
+    return levelId - (row.stageIdx - 1) % kBloodyGroupSize;
 }
 
 std::vector<M_ShiJueZhen::Enemy> enemiesOf(int levelId) {
@@ -118,13 +118,14 @@ std::vector<M_ShiJueZhen::BuffOption> buffsAt(int levelId) {
     return options;
 }
 
-std::vector<std::int64_t> statusOf(const BloodyState& state, int levelId) {
-    const SjzStageRewardRow* row = config<SjzStageRewardRow>().find((globalOf(levelId) + kGroupSize - 1) / kGroupSize);
+std::vector<std::int64_t> statusOfBloody(const BloodyState& state, int levelId) {
+    const SjzStageRewardRow* row =
+        config<SjzStageRewardRow>().find((globalOf(levelId) + kBloodyGroupSize - 1) / kBloodyGroupSize);
     std::vector<std::int64_t> status;
     if (!row) return status;
     std::int64_t won = 0;
     for (const std::int64_t stars : state.groupStars) won += stars;
-    const bool groupDone = std::ssize(state.groupStars) >= kGroupSize;
+    const bool groupDone = std::ssize(state.groupStars) >= kBloodyGroupSize;
     for (const SjzGroupReward& reward : row->rewards) status.push_back(groupDone && won >= reward.stars ? 2 : 1);
     return status;
 }
@@ -205,7 +206,7 @@ std::optional<M_ShiJueZhen::LastChal> yesterdayOf(Player& player, std::int64_t d
     const BoardEntry& run = found->second.at(player.roleId());
     const std::int64_t rank =
         placeOfBloody(rankingOf(player.serverId(), day), player.roleId()).value_or(kRankLength + 1);
-    const SjzLevelRow& level = levelOf(run.levelId);
+    const SjzLevelRow& level = levelOfBloody(run.levelId);
     M_ShiJueZhen::LastChal last{
         .isYesterday = true, .got = false, .chapter = level.chapterId, .levelNum = level.stageIdx, .stars = run.stars};
     for (const SjzRankRewardRow& row : config<SjzRankRewardRow>()) {
@@ -221,7 +222,7 @@ std::optional<M_ShiJueZhen::LastChal> yesterdayOf(Player& player, std::int64_t d
 }
 
 // While the tower's discount is open to the role, one goods a day is sold cheap.
-void offerDiscount(BloodyState& state, std::int64_t day) {
+void offerDiscountBloody(BloodyState& state, std::int64_t day) {
     if (state.today.disGoods.has()) return;
     const SjzFunctionRow* discount = config<SjzFunctionRow>().find(kDiscountFunction);
     const int best = static_cast<int>(state.today.historyTopLvId.orElse(0));
@@ -252,7 +253,7 @@ void newDayBloody(Player& player, BloodyState& state, std::int64_t day) {
     state.today.stageData = stageOfBloody(kFirstLevel, {});
     state.groupStars.clear();
     state.justLost = false;
-    offerDiscount(state, day);
+    offerDiscountBloody(state, day);
 }
 
 BloodyState& stateOfBloody(Player& player) {
@@ -281,7 +282,7 @@ std::vector<M_ShiJueZhen::RankRow> rankList(std::int64_t serverId, std::int64_t 
     for (const BoardEntry& run : rankingOf(serverId, day)) {
         const std::optional<PlayerData> who = anyoneById(run.roleId);
         if (!who) continue;
-        const SjzLevelRow& level = levelOf(run.levelId);
+        const SjzLevelRow& level = levelOfBloody(run.levelId);
         M_ShiJueZhen::RankRow row{.rank = ++place,
                                   .roleId = RoleId(run.roleId),
                                   .playerData = *who,
@@ -364,9 +365,9 @@ M_ShiJueZhen::Start startBloody(Player& player) {
     state.today.leftReviveTimes = kRevivesPerRun;
     state.groupStars.clear();
     state.justLost = false;
-    state.today.stageData = stageOfBloody(kFirstLevel, statusOf(state, kFirstLevel));
+    state.today.stageData = stageOfBloody(kFirstLevel, statusOfBloody(state, kFirstLevel));
     state.today.optionalAttrs = buffsAt(kFirstLevel);
-    offerDiscount(state, state.day);
+    offerDiscountBloody(state, state.day);
     offerChapterRewards(state);
     M_ShiJueZhen::Start reply{.optionalAttrs = state.today.optionalAttrs, .stageData = state.today.stageData};
     if (!state.chapterRewards.empty()) reply.chapterRewards = state.chapterRewards;
@@ -376,7 +377,7 @@ M_ShiJueZhen::Start startBloody(Player& player) {
 // The run moves past a won stage.
 void advance(BloodyState& state, int levelId, std::int64_t stars) {
     state.groupStars.push_back(stars);
-    const SjzLevelRow& row = levelOf(levelId);
+    const SjzLevelRow& row = levelOfBloody(levelId);
     const int global = globalOf(levelId);
     if (state.today.topLvId.orElse(0) == 0 || globalOf(static_cast<int>(*state.today.topLvId)) < global)
         state.today.topLvId = levelId;
@@ -384,14 +385,14 @@ void advance(BloodyState& state, int levelId, std::int64_t stars) {
         state.today.historyTopLvId = levelId;
     }
     state.today.topStars = std::max(state.today.topStars.orElse(0), state.today.totalStars.orElse(0));
-    if (global % kGroupSize == 0) {
+    if (global % kBloodyGroupSize == 0) {
         // The group is closed: the run waits at this stage until its rewards are claimed.
-        state.today.stageData.edit().rewardStatus = statusOf(state, levelId);
+        state.today.stageData.edit().rewardStatus = statusOfBloody(state, levelId);
         state.today.state = kGroupOnOffer;
         return;
     }
     const int next = *row.nextLevel;
-    state.today.stageData = stageOfBloody(next, statusOf(state, next));
+    state.today.stageData = stageOfBloody(next, statusOfBloody(state, next));
     if (global % kBuffEvery == 0) state.today.optionalAttrs = buffsAt(next);
 }
 
@@ -438,7 +439,7 @@ M_ShiJueZhen::Fight fightBloody(Player& player, std::int64_t index) {
                                 {ResType::JINGJIN, 20 + globalOf(levelId) * 4}};
         reply.rewards = grant(player, pass);
         if (!enemy.reward.empty()) grant(player, toAmounts(enemy.reward));
-        const SjzLevelRow& row = levelOf(levelId);
+        const SjzLevelRow& row = levelOfBloody(levelId);
         if (row.rewardDrop != 0 && state.firstCleared.insert(levelId).second) {
             reply.firstRewards = grant(player, getDropGoods(row.rewardDrop));
         }
@@ -486,7 +487,8 @@ M_ShiJueZhen::StageReward stageReward(Player& player) {
     std::vector<std::int64_t>& status = state.today.stageData.edit().rewardStatus.edit();
     require(std::ranges::find(status, 2) != status.end(), ShiJueZhenError::rewardNotReached);
     const int cur = currentLevel(state);
-    const SjzStageRewardRow& row = config<SjzStageRewardRow>().at((globalOf(cur) + kGroupSize - 1) / kGroupSize);
+    const SjzStageRewardRow& row =
+        config<SjzStageRewardRow>().at((globalOf(cur) + kBloodyGroupSize - 1) / kBloodyGroupSize);
     GoodsAmounts goods;
     for (std::size_t k = 0; k < status.size() && k < row.rewards.size(); ++k) {
         if (status[k] != 2) continue;
@@ -496,11 +498,11 @@ M_ShiJueZhen::StageReward stageReward(Player& player) {
     M_ShiJueZhen::StageReward reply{.rewards = grant(player, goods)};
     if (state.today.state.orElse(1) == kGroupOnOffer) {
         // On to the next group, or the tower is cleared.
-        const SjzLevelRow& last = levelOf(cur);
+        const SjzLevelRow& last = levelOfBloody(cur);
         state.groupStars.clear();
         if (last.nextLevel) {
             state.today.state = kRunning;
-            state.today.stageData = stageOfBloody(*last.nextLevel, statusOf(state, *last.nextLevel));
+            state.today.stageData = stageOfBloody(*last.nextLevel, statusOfBloody(state, *last.nextLevel));
             if (globalOf(cur) % kBuffEvery == 0) state.today.optionalAttrs = buffsAt(*last.nextLevel);
         } else {
             state.today.state = kCleared;
@@ -528,8 +530,9 @@ void setBloodyRun(Player& player, BloodyRunSetup setup) {
     state.today.leftStars = setup.stars;
     state.today.totalStars = setup.stars;
     state.today.optionalAttrs.unset();
-    state.groupStars.assign(static_cast<std::size_t>((levelOf(setup.levelId).stageIdx - 1) % kGroupSize), 3);
-    state.today.stageData = stageOfBloody(setup.levelId, statusOf(state, setup.levelId));
+    state.groupStars.assign(static_cast<std::size_t>((levelOfBloody(setup.levelId).stageIdx - 1) % kBloodyGroupSize),
+                            3);
+    state.today.stageData = stageOfBloody(setup.levelId, statusOfBloody(state, setup.levelId));
 }
 
 int bloodyStateOf(Player& player) {
@@ -588,7 +591,7 @@ STANDIN_FEATURE(bloody) {
         setBloodyRun(player, {.levelId = 1007, .revives = 2, .stars = 14});
         state.today.localRank = forecastRank(player, state);
         state.firstCleared = {1003, 1005};
-        offerDiscount(state, state.day);
+        offerDiscountBloody(state, state.day);
         grant(player, {{GoodsId(kRuneStone), 12}});
     });
 }

@@ -40,7 +40,7 @@ GoodsAmounts swopPrice() {
     return {{GoodsId(price[0]), price[1]}};
 }
 
-Amount resetPrice(int affinityLevel) {
+Amount resetPriceBrewliquorProgress(int affinityLevel) {
     const VintageResetRow* row = config<VintageResetRow>().find(affinityLevel + 1);
     return row ? row->affinityNeed + row->vintageNeed : 0;
 }
@@ -102,7 +102,8 @@ STANDIN_FEATURE(brewliquor_progress) {
         require(owns(player, goodsId), HomelandError::swopNoDisciple);
         DrinkingProgress& drunk = drinkingOf(player)[goodsId];
         require(drunk.started(), HomelandError::notSwop);
-        if (const Amount price = resetPrice(drunk.affinityLevel); price > 0) spend(player, {{ResType::YUANBAO, price}});
+        if (const Amount price = resetPriceBrewliquorProgress(drunk.affinityLevel); price > 0)
+            spend(player, {{ResType::YUANBAO, price}});
         GoodsAmounts back;
         for (const auto& [liquor, count] : drunk.drunk) back.push_back({liquor, count});
         grant(player, back);

@@ -22,7 +22,7 @@ namespace {
 constexpr Amount kMeltLimit = 99;
 constexpr size_t kMeltSlots = 5;
 constexpr GoodsId kYuanhuo{100046};
-constexpr GoodsId kStoveStone{127000};
+constexpr GoodsId kCardStoveStone{127000};
 
 struct Forge {
     std::int64_t stoveLv = 0;
@@ -36,7 +36,7 @@ Forge& forgeOf(Player& player) {
     Forge& forge = player.state<Forge>();
     if (!forge.stocked) {
         forge.stocked = true;
-        forge.shop = {{.goodsId = kStoveStone, .count = 5, .sellType = 3, .canBuyCount = 3},
+        forge.shop = {{.goodsId = kCardStoveStone, .count = 5, .sellType = 3, .canBuyCount = 3},
                       {.goodsId = GoodsId{127001}, .count = 1, .sellType = 3, .canBuyCount = 2},
                       {.goodsId = GoodsId{129114}, .count = 1, .sellType = 4, .canBuyCount = 1},
                       {.goodsId = GoodsId{129203}, .count = 1, .sellType = 4, .canBuyCount = 2},
@@ -103,7 +103,7 @@ M_Card::RefineResult melt(Player& player, const std::vector<M_Card::MeltEntry>& 
     for (const M_Card::MeltEntry& entry : entries) takeItem(player, *entry.itemId, *entry.count);
     M_Card::RefineResult result;
     result.goodsList = grant(player, {{kYuanhuo, yuanhuo}});
-    if (total >= 10) result.extraList = grant(player, {{kStoveStone, total / 10}});
+    if (total >= 10) result.extraList = grant(player, {{kCardStoveStone, total / 10}});
     return result;
 }
 
@@ -203,7 +203,7 @@ STANDIN_FEATURE(card) {
                        {GoodsId{127001}, 2},
                        {GoodsId{127002}, 1},
                        {GoodsId{127004}, 3},
-                       {kStoveStone, 8}});
+                       {kCardStoveStone, 8}});
     });
 }
 

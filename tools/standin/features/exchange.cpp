@@ -24,12 +24,12 @@ namespace {
 constexpr std::int64_t kListingSeconds = 24 * 3600;
 
 using ExchangeSlot = M_HomelandTrade::Slot;
-using TradeLog = M_HomelandTrade::TradeLog;
+using ExchangeTradeLog = M_HomelandTrade::TradeLog;
 
 struct Stall {
     std::vector<ExchangeSlot> sell;
     std::vector<ExchangeSlot> buy;
-    std::vector<TradeLog> log;
+    std::vector<ExchangeTradeLog> log;
     bool rewardFlag = false;
     std::vector<Goods> soldAway;
     std::vector<Goods> boughtAway;
@@ -116,7 +116,7 @@ Amount taxOn(Amount total) {
     return total <= 0 ? 0 : (total * percent + 99) / 100;
 }
 
-TradeLog entryBy(std::int64_t doer, int type, GoodsId goodsId, Amount count, const GoodsAmount& paid) {
+ExchangeTradeLog entryBy(std::int64_t doer, int type, GoodsId goodsId, Amount count, const GoodsAmount& paid) {
     const std::optional<PlayerData> other = anyoneById(doer);
     return {.type = type,
             .goodsId = goodsId,
@@ -130,7 +130,7 @@ TradeLog entryBy(std::int64_t doer, int type, GoodsId goodsId, Amount count, con
 }
 
 // The owner hears of a trade at once when online, or else in the report of the next visit to the stall.
-void tellOwnerExchange(std::int64_t owner, Stall& stall, const TradeLog& entry) {
+void tellOwnerExchange(std::int64_t owner, Stall& stall, const ExchangeTradeLog& entry) {
     stall.log.push_back(entry);
     stall.rewardFlag = true;
     if (Player* player = findPlayer(owner); player && isOnline(owner)) {
@@ -231,8 +231,8 @@ void seedVeteranExchange(Player& player) {
     const std::vector<Stranger>& cast = strangers();
     for (size_t place = 0; place < 3 && place < cast.size(); ++place) {
         const std::int64_t doer = cast[place].player.roleId->value();
-        TradeLog entry = entryBy(doer, place == 1 ? 1 : 2, GoodsId(place == 1 ? 134002 : 132001), 2,
-                                 {GoodsId(100045), place == 1 ? 90 : 10});
+        ExchangeTradeLog entry = entryBy(doer, place == 1 ? 1 : 2, GoodsId(place == 1 ? 134002 : 132001), 2,
+                                         {GoodsId(100045), place == 1 ? 90 : 10});
         entry.time = now() - 3600 * static_cast<std::int64_t>(5 - place);
         stall.log.push_back(entry);
     }

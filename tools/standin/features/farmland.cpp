@@ -26,7 +26,7 @@ using M_Homeland::Plot;
 using XuanJingConst::RecordType;
 
 constexpr GoodsId kFarmlandFriendship{100022};
-constexpr int kGodFarm = 9;
+constexpr int kFarmlandGodFarm = 9;
 constexpr std::int64_t kHelpSeconds = 1800;
 
 struct FarmState {
@@ -61,11 +61,12 @@ void openPlots(Player& player) {
         }
     }
     std::ranges::sort(lands.farms.edit(), {}, [](const Plot& farm) { return *farm.idx; });
-    if (isOpen(player, plotSystem(kGodFarm)) && !lands.godFarm.has()) lands.godFarm = Plot{.seedId = GoodsId(0)};
+    if (isOpen(player, plotSystem(kFarmlandGodFarm)) && !lands.godFarm.has())
+        lands.godFarm = Plot{.seedId = GoodsId(0)};
 }
 
 Plot& plotIn(M_Homeland::Farmlands& lands, std::int64_t idx) {
-    if (idx == kGodFarm) {
+    if (idx == kFarmlandGodFarm) {
         require(lands.godFarm.has(), HomelandError::godFarmNotOpen);
         return lands.godFarm.edit();
     }
@@ -92,7 +93,7 @@ void plant(Plot& plot, GoodsId seedId) {
     plot.pickedRoles.unset();
 }
 
-void clear(Plot& plot) {
+void clearFarmland(Plot& plot) {
     const Field<std::int64_t> idx = plot.idx;
     const Field<bool> open = plot.open;
     plot = Plot{.seedId = GoodsId(0)};
@@ -143,7 +144,7 @@ Plot godFarming(Player& player, const M_Homeland::FarmAct& ask) {
     require(areFriends(player, friendId), HomelandError::godFarmNotOpen);
     M_Homeland::Farmlands& own = landsOf(player.serverId(), player.roleId());
     require(!own.seededGodFarm.has(), HomelandError::godFarmingOther);
-    Plot& godFarm = plotIn(landsOf(player.serverId(), friendId), kGodFarm);
+    Plot& godFarm = plotIn(landsOf(player.serverId(), friendId), kFarmlandGodFarm);
     require(*godFarm.seedId == GoodsId(0), HomelandError::farmNotEmpty);
     seedRow(*ask.seedId);
     spend(player, {{*ask.seedId, 1}});
@@ -166,7 +167,7 @@ M_Homeland::Harvest harvestFarmland(Player& player, const M_Homeland::FarmAct& a
     M_Homeland::Harvest reply;
     reply.harvest =
         grant(player, {{seed.matureReward.goodsId, std::max<Amount>(1, seed.matureReward.amount - picked)}});
-    clear(farm);
+    clearFarmland(farm);
     reply.farmland = farm;
     countTask(player, "harvestFarm");
     // Every second harvest draws a thief after the crop.
@@ -238,7 +239,7 @@ M_Homeland::GodHarvest harvestGodFarm(Player& player, const M_Homeland::FarmAct&
         require(landsOf(player.serverId(), player.roleId()).seededGodFarm == RoleId(owner),
                 HomelandError::notGodFarming);
     }
-    Plot& godFarm = plotIn(landsOf(player.serverId(), owner), kGodFarm);
+    Plot& godFarm = plotIn(landsOf(player.serverId(), owner), kFarmlandGodFarm);
     require(*godFarm.seedId != GoodsId(0), HomelandError::farmEmpty);
     require(godFarm.seedId == ask.seedId, HomelandError::farmDataChange);
     require(*godFarm.matureTime <= now(), HomelandError::farmNotMature);
@@ -255,14 +256,14 @@ M_Homeland::GodHarvest harvestGodFarm(Player& player, const M_Homeland::FarmAct&
     if (Player* them = findPlayer(other)) grant(*them, part(away ? 4000 : 6000));
     if (Player* planted = findPlayer(planter)) landsOf(planted->serverId(), planted->roleId()).seededGodFarm.unset();
     planters.erase(place);
-    clear(godFarm);
+    clearFarmland(godFarm);
     reply.godFarm = godFarm;
     if (away) tellOwnerFarmland(owner, godFarm);
     return reply;
 }
 
 Plot removeGodFarm(Player& player) {
-    Plot& godFarm = plotIn(landsOf(player.serverId(), player.roleId()), kGodFarm);
+    Plot& godFarm = plotIn(landsOf(player.serverId(), player.roleId()), kFarmlandGodFarm);
     require(*godFarm.seedId != GoodsId(0), HomelandError::farmEmpty);
     auto& planters = service<GodFarmPlanters>().byOwner;
     if (const auto found = planters.find({player.serverId(), player.roleId()}); found != planters.end()) {
@@ -270,7 +271,7 @@ Plot removeGodFarm(Player& player) {
             landsOf(planted->serverId(), planted->roleId()).seededGodFarm.unset();
         planters.erase(found);
     }
-    clear(godFarm);
+    clearFarmland(godFarm);
     return godFarm;
 }
 
@@ -319,7 +320,7 @@ M_Homeland::SeededGodFarm friendGodFarm(Player& player, RoleId friendId) {
     require(landsOf(player.serverId(), player.roleId()).seededGodFarm == friendId, HomelandError::notGodFarming);
     const std::optional<PlayerData> them = anyoneById(friendId.value());
     require(them.has_value(), HomelandError::notGodFarming);
-    M_Homeland::SeededGodFarm reply{.godFarm = plotIn(landsOf(player.serverId(), friendId.value()), kGodFarm),
+    M_Homeland::SeededGodFarm reply{.godFarm = plotIn(landsOf(player.serverId(), friendId.value()), kFarmlandGodFarm),
                                     .friendData = M_Homeland::SeedFriend{.roleId = friendId,
                                                                          .nickname = them->nickname,
                                                                          .quality = them->quality,

@@ -38,7 +38,7 @@ constexpr double kOutbidAfter = 20;
 // A lot's id is its auction's (the alliance's or the server's id) times this, and its number there.
 constexpr std::int64_t kLotsEach = 1000;
 
-enum State { show = 1, bidding = 2, serverShow = 3, serverBidding = 4, ended = 5 };
+enum GuildAuctionState { showLot = 1, bidding = 2, serverShow = 3, serverBidding = 4, ended = 5 };
 
 struct Lot {
     M_AuctionHouse::Item item;
@@ -114,8 +114,8 @@ void seedAlliance(House& all, std::int64_t guildId, std::int64_t serverId) {
     add(1, 101, 1, 1, 400, t + kBidding, bidding, 1, 0);
     add(1, 102, 5, 1, 660, t + 26 * 3600 + 300, bidding, 1, rival);
     add(1, 103, 3, 3, 160, t + 5400, bidding, 1, 0);
-    add(1, 104, 2, 1, 200, t + 1800, show, 1, 0);
-    add(1, 105, 6, 1, 260, t + 1800, show, 2, 0);
+    add(1, 104, 2, 1, 200, t + 1800, showLot, 1, 0);
+    add(1, 105, 6, 1, 260, t + 1800, showLot, 2, 0);
     add(1, 106, 7, 2, 720, t + 600, bidding, 1, rival);
     add(1, 107, 8, 1, 240, t + 3600, ended, 1, rival);
     add(2, 201, 4, 2, 100, t + kBidding, bidding, 1, 0);
@@ -195,7 +195,7 @@ void endBidding(Lot& lot) {
 void moveOn() {
     for (Lot& lot : house().lots | std::views::values) {
         if (lot.item.time > now()) continue;
-        if (lot.item.state == show || lot.item.state == serverShow) {
+        if (lot.item.state == showLot || lot.item.state == serverShow) {
             lot.item.state = lot.item.state + 1;
             lot.item.time = now() + kBidding;
         } else if (isBidding(lot)) {

@@ -40,7 +40,7 @@ struct Monster {
     std::int64_t totalHp = 0;
 };
 
-struct Stage {
+struct GuildDongzhengStage {
     std::int64_t levelId = 0;
     std::vector<Monster> monsters;
     std::int64_t totalHp = 0;
@@ -48,7 +48,7 @@ struct Stage {
 
 struct Campaign {
     std::int64_t chapterId = 1;
-    std::vector<Stage> stages;
+    std::vector<GuildDongzhengStage> stages;
     std::vector<M_GuildDzzg::ShopBuff> shopBuffs;
     std::vector<std::int64_t> chapterBuffIds;
     std::int64_t hateValue = 0;
@@ -74,7 +74,7 @@ void enterChapter(Campaign& campaign, std::int64_t chapterId) {
     campaign.stages.clear();
     for (const DzzgLevelRow& level : config<DzzgLevelRow>()) {
         if (level.id / 100 != chapterId) continue;
-        Stage stage{.levelId = level.id};
+        GuildDongzhengStage stage{.levelId = level.id};
         for (const DzzgMonsterRow& row : config<DzzgMonsterRow>()) {
             if (row.monsterID != level.id) continue;
             const std::int64_t unit = kGuildDongzhengUnitHp * row.quality;
@@ -89,10 +89,10 @@ void enterChapter(Campaign& campaign, std::int64_t chapterId) {
 // The made-up members' fights before the player came.
 void wearDown(Campaign& campaign) {
     if (campaign.stages.size() < 2) return;
-    Stage& first = campaign.stages[0];
+    GuildDongzhengStage& first = campaign.stages[0];
     first.monsters.front().hp = {0, 0, first.monsters.front().totalHp / 40};
     if (first.monsters.size() > 1) first.monsters[1].hp[0] /= 3;
-    Stage& second = campaign.stages[1];
+    GuildDongzhengStage& second = campaign.stages[1];
     second.monsters.erase(second.monsters.begin());
     if (!second.monsters.empty()) second.monsters.front().hp = {0, second.monsters.front().totalHp / 30, 0};
     campaign.hateValue = 160;
@@ -135,7 +135,7 @@ Campaign& campaignOf(std::int64_t guildId) {
 std::int64_t progressOfGuildDongzheng(const Campaign& campaign) {
     std::int64_t full = 0;
     std::int64_t left = 0;
-    for (const Stage& stage : campaign.stages) {
+    for (const GuildDongzhengStage& stage : campaign.stages) {
         full += stage.totalHp;
         for (const Monster& monster : stage.monsters) left += sum(monster.hp);
     }
@@ -150,7 +150,7 @@ M_GuildDzzg::Campaign campaignRecord(Campaign& campaign) {
                                  .todayDrop = toGoods(campaign.todayDrop),
                                  .weekDrop = toGoods(campaign.weekDrop)};
     record.list.edit();
-    for (const Stage& stage : campaign.stages) {
+    for (const GuildDongzhengStage& stage : campaign.stages) {
         M_GuildDzzg::Stage entry{.levelId = stage.levelId, .totalHp = stage.totalHp};
         entry.monsters.edit();
         for (const Monster& monster : stage.monsters) {
@@ -204,7 +204,7 @@ M_GuildDzzg::Fight challengeGuildDongzheng(Player& player, const M_GuildDzzg::Ch
     const std::int64_t guildId = allianceIdOf(player);
     require(inHours(), DzzgError::notOpen);
     Campaign& campaign = campaignOf(guildId);
-    const auto stage = std::ranges::find(campaign.stages, *asked.levelId, &Stage::levelId);
+    const auto stage = std::ranges::find(campaign.stages, *asked.levelId, &GuildDongzhengStage::levelId);
     require(stage != campaign.stages.end(), SystemError::argument);
     const auto target = std::ranges::find(stage->monsters, *asked.mid, &Monster::mid);
     require(target != stage->monsters.end() && sum(target->hp) > 0, SystemError::argument);
@@ -240,7 +240,7 @@ M_GuildDzzg::Fight challengeGuildDongzheng(Player& player, const M_GuildDzzg::Ch
                              .rewards = grant(player, rewards),
                              .hurtValue = hurt,
                              .leftHp = sum(target->hp)};
-    const bool chapterDone = std::ranges::all_of(campaign.stages, [](const Stage& s) {
+    const bool chapterDone = std::ranges::all_of(campaign.stages, [](const GuildDongzhengStage& s) {
         return std::ranges::all_of(s.monsters, [](const Monster& m) { return sum(m.hp) == 0; });
     });
     if (chapterDone && config<DzzgChapterRow>().has(static_cast<int>(campaign.chapterId + 1))) {

@@ -69,7 +69,7 @@ std::string nameOfGuildPuppet(std::int64_t roleId) {
     return who ? *who->nickname : std::string();
 }
 
-std::string qualityOf(std::int64_t roleId) {
+std::string qualityOfGuildPuppet(std::int64_t roleId) {
     const std::optional<PlayerData> who = anyoneById(roleId);
     return std::to_string(who ? who->quality.orElse(1) : 1);
 }
@@ -99,7 +99,7 @@ Day& today_(std::int64_t serverId) {
         const std::int64_t who = cast[static_cast<size_t>(day.madeUpHits) % cast.size()];
         const std::int64_t gained = 180 + day.madeUpHits * 37 % 240;
         day.points[who] += gained;
-        day.records.push_back({nameOfGuildPuppet(who), qualityOf(who), "邪灵", "6", std::to_string(gained)});
+        day.records.push_back({nameOfGuildPuppet(who), qualityOfGuildPuppet(who), "邪灵", "6", std::to_string(gained)});
     }
     return day;
 }
@@ -209,7 +209,8 @@ M_KLSZ::Challenge fightBossGuildPuppet(Player& player) {
     const std::int64_t gained = 150 + damage / 200;
     Day& day = today_(player.serverId());
     day.points[player.roleId()] += gained;
-    day.records.push_back({shownNameOf(player), qualityOf(player.roleId()), "邪灵", "6", std::to_string(gained)});
+    day.records.push_back(
+        {shownNameOf(player), qualityOfGuildPuppet(player.roleId()), "邪灵", "6", std::to_string(gained)});
     mine.bossCooldown = now() + kBossCooldown;
     return replyOfGuildPuppet(outcome, gained, damage);
 }
@@ -228,8 +229,8 @@ M_KLSZ::Challenge fightPlayer(Player& player, std::int64_t target) {
         {.attacker = teamOf(player), .waves = {teamOfAnyone(target)}, .battleType = BATTLE_TYPE::PUPPETGAMER});
     const std::int64_t gained = outcome.won ? 120 + pointsOf(day, target) / 10 : 0;
     day.points[player.roleId()] += gained;
-    day.records.push_back({shownNameOf(player), qualityOf(player.roleId()), nameOfGuildPuppet(target),
-                           qualityOf(target), std::to_string(gained)});
+    day.records.push_back({shownNameOf(player), qualityOfGuildPuppet(player.roleId()), nameOfGuildPuppet(target),
+                           qualityOfGuildPuppet(target), std::to_string(gained)});
     day.protects[target] = now() + kProtection;
     mine.playerCooldown = now() + kPlayerCooldown;
     std::erase(mine.enemies, target);

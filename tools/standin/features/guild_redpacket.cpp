@@ -30,7 +30,7 @@ struct Receipt {
     std::int64_t money = 0;
 };
 
-struct Packet {
+struct GuildRedpacketPacket {
     std::int64_t id = 0;
     int confId = 0;
     std::int64_t owner = 0;
@@ -41,7 +41,7 @@ struct Packet {
 };
 
 struct Packets {
-    std::map<std::int64_t, Packet> byId;
+    std::map<std::int64_t, GuildRedpacketPacket> byId;
     std::int64_t nextId = 880001;
     std::set<std::int64_t> seeded;  // alliances given their first packets
 };
@@ -77,9 +77,9 @@ std::vector<std::int64_t> cut(std::int64_t id, const RedPacketRow& row) {
     return shares;
 }
 
-Packet& makeGuildRedpacket(int confId, std::int64_t owner) {
+GuildRedpacketPacket& makeGuildRedpacket(int confId, std::int64_t owner) {
     Packets& all = packets();
-    Packet packet{.id = all.nextId++, .confId = confId, .owner = owner};
+    GuildRedpacketPacket packet{.id = all.nextId++, .confId = confId, .owner = owner};
     packet.shares = cut(packet.id, config<RedPacketRow>().at(confId));
     return all.byId[packet.id] = std::move(packet);
 }
@@ -89,17 +89,17 @@ std::string nameOfGuildRedpacket(std::int64_t roleId) {
     return who ? std::string(*who->nickname) : std::string("无名");
 }
 
-void takeGuildRedpacket(Packet& packet, std::int64_t roleId) {
+void takeGuildRedpacket(GuildRedpacketPacket& packet, std::int64_t roleId) {
     packet.receipts.push_back({.roleId = roleId, .money = packet.shares.back()});
     packet.shares.pop_back();
     if (packet.shares.empty()) packet.status = 2;
 }
 
-bool got(const Packet& packet, std::int64_t roleId) {
+bool got(const GuildRedpacketPacket& packet, std::int64_t roleId) {
     return std::ranges::any_of(packet.receipts, [roleId](const Receipt& r) { return r.roleId == roleId; });
 }
 
-M_RedPacket::Packet entryOfGuildRedpacket(const Packet& packet, std::int64_t viewer, bool named) {
+M_RedPacket::Packet entryOfGuildRedpacket(const GuildRedpacketPacket& packet, std::int64_t viewer, bool named) {
     M_RedPacket::Packet entry{.packetId = std::to_string(packet.id),
                               .confId = packet.confId,
                               .status = packet.status,
@@ -119,7 +119,7 @@ std::vector<std::int64_t> madeUpMembersGuildRedpacket(std::int64_t guildId, std:
     return members;
 }
 
-void send(Packet& packet, std::int64_t guildId) {
+void send(GuildRedpacketPacket& packet, std::int64_t guildId) {
     packet.status = 1;
     packet.guildId = guildId;
     for (Player* member : players()) {
@@ -135,7 +135,7 @@ void seedGuildRedpacket(std::int64_t guildId) {
     const std::vector<std::int64_t> members = madeUpMembersGuildRedpacket(guildId);
     if (members.size() < 2) return;
     const auto sent = [&](int confId, std::int64_t owner, size_t taken) {
-        Packet& packet = makeGuildRedpacket(confId, owner);
+        GuildRedpacketPacket& packet = makeGuildRedpacket(confId, owner);
         packet.status = 1;
         packet.guildId = guildId;
         for (size_t i = 0; i < taken && !packet.shares.empty(); ++i)
@@ -167,17 +167,17 @@ void grantDone(Player& player) {
     }
 }
 
-Packet& packetOf(Player& player, const std::string& packetId) {
+GuildRedpacketPacket& packetOf(Player& player, const std::string& packetId) {
     const auto found = packets().byId.find(static_cast<std::int64_t>(std::strtoll(packetId.c_str(), nullptr, 10)));
     require(found != packets().byId.end(), RedPacketError::redPacketNotExist);
-    Packet& packet = found->second;
+    GuildRedpacketPacket& packet = found->second;
     const bool own = packet.owner == player.roleId();
     require(own || (packet.guildId != 0 && packet.guildId == allianceOfRole(player.roleId())),
             RedPacketError::redPacketNotExist);
     return packet;
 }
 
-M_RedPacket::Receipts receiptsOf(const Packet& packet) {
+M_RedPacket::Receipts receiptsOf(const GuildRedpacketPacket& packet) {
     M_RedPacket::Receipts reply;
     reply.receiveList.edit();
     for (const Receipt& receipt : packet.receipts) {
@@ -192,7 +192,8 @@ M_RedPacket::Receipts receiptsOf(const Packet& packet) {
 std::int64_t memberSendsRedPacket(std::int64_t guildId, int confId) {
     const std::vector<std::int64_t> members = madeUpMembersGuildRedpacket(guildId);
     if (members.empty()) return 0;
-    Packet& packet = makeGuildRedpacket(confId, members[static_cast<size_t>(packets().nextId) % members.size()]);
+    GuildRedpacketPacket& packet =
+        makeGuildRedpacket(confId, members[static_cast<size_t>(packets().nextId) % members.size()]);
     send(packet, guildId);
     return packet.id;
 }
@@ -210,7 +211,7 @@ STANDIN_FEATURE(guild_redpacket) {
         }
         M_RedPacket::PacketList reply;
         reply.list.edit();
-        for (const Packet& packet : packets().byId | std::views::values) {
+        for (const GuildRedpacketPacket& packet : packets().byId | std::views::values) {
             if (packet.guildId == guildId) reply.list.push_back(entryOfGuildRedpacket(packet, player.roleId(), true));
         }
         return reply;
@@ -220,7 +221,7 @@ STANDIN_FEATURE(guild_redpacket) {
         grantDone(player);
         M_RedPacket::PacketList reply;
         reply.list.edit();
-        for (const Packet& packet : packets().byId | std::views::values) {
+        for (const GuildRedpacketPacket& packet : packets().byId | std::views::values) {
             if (packet.owner == player.roleId())
                 reply.list.push_back(entryOfGuildRedpacket(packet, player.roleId(), false));
         }
@@ -241,14 +242,14 @@ STANDIN_FEATURE(guild_redpacket) {
     });
     on(M_RedPacket::sendRedPacket, [](Player& player, const std::string& packetId) {
         const std::int64_t guildId = allianceIdOf(player);
-        Packet& packet = packetOf(player, packetId);
+        GuildRedpacketPacket& packet = packetOf(player, packetId);
         require(packet.owner == player.roleId(), RedPacketError::redPacketNotExist);
         require(packet.status == 3, RedPacketError::redPacketNotExist);
         send(packet, guildId);
     });
     on(M_RedPacket::openRedPacket, [](Player& player, const std::string& packetId) {
         allianceIdOf(player);
-        Packet& packet = packetOf(player, packetId);
+        GuildRedpacketPacket& packet = packetOf(player, packetId);
         require(packet.status != 3, RedPacketError::notSend);
         require(!got(packet, player.roleId()), RedPacketError::hadGotRedPacket);
         require(packet.status == 1 && !packet.shares.empty(), RedPacketError::noRemainMoney);
@@ -258,7 +259,7 @@ STANDIN_FEATURE(guild_redpacket) {
         return receiptsOf(packet);
     });
     on(M_RedPacket::checkPacket, [](Player& player, const std::string& packetId) {
-        Packet& packet = packetOf(player, packetId);
+        GuildRedpacketPacket& packet = packetOf(player, packetId);
         require(packet.status != 3, RedPacketError::notSend);
         return receiptsOf(packet);
     });

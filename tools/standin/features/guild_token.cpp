@@ -184,7 +184,7 @@ void hold(std::int64_t serverId, int id, std::int64_t guildId, std::int64_t prot
     token = {.id = id, .holder = guildId, .first = guildId, .protectTime = protectTime, .expireTime = expireTime};
 }
 
-void place(std::int64_t guildId, int id, int branch, int idx, std::int64_t defender) {
+void placeGuildToken(std::int64_t guildId, int id, int branch, int idx, std::int64_t defender) {
     if (GuildTokenSlot* slot = slotOfGuildToken(guildId, branch, idx))
         *slot = {.branch = branch, .idx = idx, .lingfuId = id, .defender = defender};
 }
@@ -219,11 +219,11 @@ void deal(std::int64_t own, std::int64_t serverId) {
     const std::vector<std::int64_t> first = madeUpMembersGuildToken(others[0]);
     const std::vector<std::int64_t> second = madeUpMembersGuildToken(others[1]);
     hold(serverId, 1, others[0], t + 65 * 60);
-    place(others[0], 1, 1, 1, first[0]);
+    placeGuildToken(others[0], 1, 1, 1, first[0]);
     hold(serverId, 2, others[0], 0, t + 26 * 3600 + 5 * 60);
-    place(others[0], 2, 1, 2, first[first.size() > 1 ? 1 : 0]);
+    placeGuildToken(others[0], 2, 1, 2, first[first.size() > 1 ? 1 : 0]);
     hold(serverId, 3, others[1]);
-    place(others[1], 3, 2, 1, second[0]);
+    placeGuildToken(others[1], 3, 2, 1, second[0]);
     hold(serverId, 4, others[1]);
     hold(serverId, 7, others[1]);
     byId[7].holder = 0;
@@ -235,7 +235,7 @@ void deal(std::int64_t own, std::int64_t serverId) {
     for (const AllianceSeat& seat : seatsOf(own)) {
         if (seat.branch == 2 && findPlayer(seat.roleId)) guard = seat.roleId;
     }
-    place(own, 5, 2, 1, guard);
+    placeGuildToken(own, 5, 2, 1, guard);
     if (GuildTokenSlot* slot = slotOfGuildToken(own, 1, 1)) slot->defender = mates.empty() ? 0 : mates[0];
     record(own, {.recordType = 2,
                  .roleName = nicknameOf(second[0]),

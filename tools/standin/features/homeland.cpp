@@ -48,14 +48,14 @@ constexpr GoodsId kHomelandSilver{100001};
 constexpr GoodsId kHomelandRes{100045};
 constexpr GoodsId kHomelandFriendship{100022};
 
-constexpr int kTrainSlots = 3;
+constexpr int kHomelandTrainSlots = 3;
 constexpr std::int64_t kDirectFriendship = 10;
 // The play counter of the guidance the player gives in friends' fairy lotuses.
 constexpr NumberType kGuidanceTries{317};
 
 std::vector<M_Homeland::TrainSlot> emptySlots() {
     std::vector<M_Homeland::TrainSlot> slots;
-    for (int idx = 1; idx <= kTrainSlots; ++idx) {
+    for (int idx = 1; idx <= kHomelandTrainSlots; ++idx) {
         slots.push_back({.idx = idx, .discItemId = ItemId(0), .goodsId = GoodsId(0), .level = 0, .trainTime = 0});
     }
     return slots;
@@ -445,7 +445,7 @@ std::vector<Goods> guideSlot(Player& player, std::int64_t owner, Homeland& home,
     return grant(player, {{kHomelandFriendship, kDirectFriendship}});
 }
 
-M_Homeland::DirectResult guide(Player& player, const M_Homeland::FairyDirect& direct) {
+M_Homeland::DirectResult guideHomeland(Player& player, const M_Homeland::FairyDirect& direct) {
     const std::int64_t owner = direct.friendId->value();
     Homeland& home = friendsHomeland(player, owner);
     M_Homeland::TrainSlot& slot = slotOfHomeland(home, *direct.idx);
@@ -721,14 +721,14 @@ void seedVeteranHomeland(Player& player) {
     home.visitors.back().seedId = GoodsId(131002);
     // Two friends guided the disciples training here.
     for (const auto& [place, ago, exp] : {std::tuple{2U, 5400, 300}, std::tuple{4U, 90000, 330}}) {
-        const M_Homeland::RoleInfo guide = roleInfoOf(stranger(place));
+        const M_Homeland::RoleInfo guideHomeland = roleInfoOf(stranger(place));
         home.directs.push_back({.roleId = RoleId(stranger(place)),
-                                .directName = guide.nickname,
+                                .directName = guideHomeland.nickname,
                                 .idx = 1,
                                 .exp = exp,
                                 .time = now() - ago,
                                 .discGoodsId = GoodsId(strangers().at(place).disciples.back()),
-                                .directQuality = guide.quality});
+                                .directQuality = guideHomeland.quality});
     }
     // The deeds were done over the last days, the latest last.
     for (size_t place = 0; place < home.visitors.size(); ++place) {
@@ -822,7 +822,7 @@ STANDIN_FEATURE(homeland) {
     });
     on(M_Homeland::train, trainFairy);
     on(M_Homeland::trainOver, endTraining);
-    on(M_Homeland::direct, guide);
+    on(M_Homeland::direct, guideHomeland);
     on(M_Homeland::inviteDirect, inviteGuidance);
     on(M_Homeland::helpDirectFriendList, guidanceFriends);
     on(M_Homeland::reqDirectRecord, [](Player& player) {

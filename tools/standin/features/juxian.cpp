@@ -33,7 +33,7 @@ constexpr std::int64_t kResetHour = 8 * 3600;
 constexpr size_t kTasksOffered = 4;
 constexpr NumberType kAccepts{370};
 
-struct Skill {
+struct JuxianSkill {
     std::int64_t skillId = 0;
     std::int64_t newSkillId = 0;
     std::int64_t succinctTimes = 0;
@@ -44,7 +44,7 @@ struct Hall {
     bool welcomed = false;
     std::map<int, ItemId> stationed;  // by speciality
     std::map<int, bool> tired;
-    std::map<ItemId, Skill> skills;
+    std::map<ItemId, JuxianSkill> skills;
     std::vector<M_Mercenary::Task> tasks;
     std::vector<M_Mercenary::Dispatch> plan;
     std::int64_t lastReset = 0;
@@ -235,7 +235,7 @@ STANDIN_FEATURE(juxian) {
         const MercenaryConfRow* row = confOf(itemOf(player, copy).goodsId);
         require(row != nullptr, HomelandError::specialtyNotMatch);
         spend(player, {costOfJuxian("succinctCost")});
-        Skill& skill = hall.skills[copy];
+        JuxianSkill& skill = hall.skills[copy];
         skill.newSkillId = std::exchange(hall.nextRefine, 0);
         if (!skill.newSkillId) skill.newSkillId = refineOnce(*row, skill.skillId ? skill.skillId : row->manorSkill);
         ++skill.succinctTimes;

@@ -390,15 +390,15 @@ void discountBought(Player& player, Amount count) {
 
 // The new god road: titles that open at role levels, each holding tasks counted by their conditions, and boxes
 // for the titles whose tasks are all complete. A box has a state only once it is claimed.
-constexpr int kNewGodRoad = 10017;
+constexpr int kLimitedNewGodRoad = 10017;
 
 struct GodRoadBook {
     bool running = false;  // The role has the road among its daily activities.
 };
 
 void countGodRoad(Player& player, ActivityState& state, bool push) {
-    ActivityState changed{.actId = kNewGodRoad};
-    for (const auto& [subId, row] : *localActRows(kNewGodRoad)) {
+    ActivityState changed{.actId = kLimitedNewGodRoad};
+    for (const auto& [subId, row] : *localActRows(kLimitedNewGodRoad)) {
         if (row.number("type") != 3) continue;
         const TaskConditionRow* goal = config<TaskConditionRow>().find(static_cast<int>(row.number("extraData")));
         if (!goal) continue;
@@ -416,7 +416,7 @@ void countGodRoad(Player& player, ActivityState& state, bool push) {
 
 std::int64_t passedGodRoad(Player& player, const ActivityState& state) {
     std::int64_t passed = 0;
-    for (const auto& [subId, row] : *localActRows(kNewGodRoad)) {
+    for (const auto& [subId, row] : *localActRows(kLimitedNewGodRoad)) {
         if (row.number("type") != 1) continue;
         if (row.number("params") > levelOf(player)) break;
         const ActValue::Numbers tasks = row["extraData"].numbers();
@@ -430,7 +430,7 @@ std::int64_t passedGodRoad(Player& player, const ActivityState& state) {
 }
 
 M_Activity::OperateReply claimGodRoad(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
-    const SharedActRows rows = localActRows(kNewGodRoad);
+    const SharedActRows rows = localActRows(kLimitedNewGodRoad);
     const int subId = static_cast<int>(claim.subId);
     const auto found = rows->find(subId);
     require(claim.subId.has() && found != rows->end(), ActivityError::cantJoin);
@@ -450,13 +450,13 @@ M_Activity::OperateReply claimGodRoad(Player& player, ActivityState& state, cons
         require(passedGodRoad(player, state) >= row.number("params"), ActivityError::notFinish);
     }
     state.subList.edit()[subId] = claimed;
-    player.push(M_Activity::synSubData, {.actId = kNewGodRoad, .subList = {{subId, claimed}}});
+    player.push(M_Activity::synSubData, {.actId = kLimitedNewGodRoad, .subList = {{subId, claimed}}});
     return {.goodsList = grant(player, row.rewardColumns(5))};
 }
 
 void seedGodRoad(Player& player) {
     player.state<GodRoadBook>().running = true;
-    ActivityState& state = dailyStateOf(player, kNewGodRoad);
+    ActivityState& state = dailyStateOf(player, kLimitedNewGodRoad);
     countGodRoad(player, state, false);
     // Two of the first title's tasks already taken, and the first box.
     for (const int subId : {11001, 11002}) state.subList.edit()[subId].finish = true;
@@ -465,13 +465,13 @@ void seedGodRoad(Player& player) {
 
 // The new-server seven days. Extra numbers: the day of the event and the chests opened. Each task of the days come
 // has a state counted by its condition; the login reward and a chest have one only once taken.
-constexpr int kSevenDayNew = 20028;
+constexpr int kLimitedSevenDayNew = 20028;
 constexpr std::int64_t kSevenNewTask = 3;
 constexpr std::int64_t kSevenNewChoice = 4;
 constexpr int kSevenNewFirstChest = 1001;
 
 std::vector<int> sevenNewDay(int day) {
-    const SharedActRows rows = localActRows(kSevenDayNew);
+    const SharedActRows rows = localActRows(kLimitedSevenDayNew);
     const auto found = rows->find(day);
     std::vector<int> listed;
     if (found == rows->end() || !found->second["extraData"].isNumbers()) return listed;
@@ -482,8 +482,8 @@ std::vector<int> sevenNewDay(int day) {
 void countSevenNew(Player& player, ActivityState& state, bool push) {
     state.extraData.edit().resize(2, 0);
     const std::int64_t today = std::clamp<std::int64_t>(state.extraData->at(0), 1, 7);
-    const SharedActRows rows = localActRows(kSevenDayNew);
-    ActivityState changed{.actId = kSevenDayNew};
+    const SharedActRows rows = localActRows(kLimitedSevenDayNew);
+    ActivityState changed{.actId = kLimitedSevenDayNew};
     for (std::int64_t day = 1; day <= today; ++day) {
         for (const int subId : sevenNewDay(static_cast<int>(day))) {
             const auto row = rows->find(subId);
@@ -506,7 +506,7 @@ void countSevenNew(Player& player, ActivityState& state, bool push) {
 
 // A day is whole when each of its tasks is met; the login reward does not hold it back.
 bool sevenNewDayWhole(const ActivityState& state, int day) {
-    const SharedActRows rows = localActRows(kSevenDayNew);
+    const SharedActRows rows = localActRows(kLimitedSevenDayNew);
     return std::ranges::all_of(sevenNewDay(day), [&](int subId) {
         const auto row = rows->find(subId);
         if (row == rows->end() || row->second.number("type") != kSevenNewTask) return true;
@@ -516,7 +516,7 @@ bool sevenNewDayWhole(const ActivityState& state, int day) {
 }
 
 M_Activity::OperateReply claimSevenNew(Player& player, ActivityState& state, const M_Activity::OperateRequest& claim) {
-    const SharedActRows rows = localActRows(kSevenDayNew);
+    const SharedActRows rows = localActRows(kLimitedSevenDayNew);
     const int subId = static_cast<int>(claim.subId);
     const auto found = rows->find(subId);
     require(claim.subId.has() && found != rows->end(), ActivityError::cantJoin);
@@ -550,15 +550,15 @@ M_Activity::OperateReply claimSevenNew(Player& player, ActivityState& state, con
         goods = row.rewardColumns(2);
     }
     state.subList.edit()[subId] = taken;
-    player.push(M_Activity::synSubData, {.actId = kSevenDayNew, .subList = {{subId, taken}}});
+    player.push(M_Activity::synSubData, {.actId = kLimitedSevenDayNew, .subList = {{subId, taken}}});
     if (type != kSevenNewTask && type != kSevenNewChoice)
-        player.push(M_Activity::synLimitTimeData, {.actId = kSevenDayNew, .extraData = state.extraData});
+        player.push(M_Activity::synLimitTimeData, {.actId = kLimitedSevenDayNew, .extraData = state.extraData});
     return {.goodsList = grant(player, goods)};
 }
 
 void seedSevenNew(Player& player) {
     // The third day: the first two days' tasks taken and their chests opened.
-    ActivityState state{.actId = kSevenDayNew, .extraData = std::vector<std::int64_t>{3, 2}};
+    ActivityState state{.actId = kLimitedSevenDayNew, .extraData = std::vector<std::int64_t>{3, 2}};
     countSevenNew(player, state, false);
     for (const int day : {1, 2}) {
         for (const int subId : sevenNewDay(day)) {
@@ -791,11 +791,11 @@ void endDiscountBonus(Player& player) {
 }
 
 void sevenNewDayCome(Player& player, int day) {
-    ActivityState* state = limitedStateOf(player, kSevenDayNew);
+    ActivityState* state = limitedStateOf(player, kLimitedSevenDayNew);
     if (!state) return;
     state->extraData.edit().resize(2, 0);
     state->extraData.edit()[0] = day;
-    player.push(M_Activity::synLimitTimeData, {.actId = kSevenDayNew, .extraData = state->extraData});
+    player.push(M_Activity::synLimitTimeData, {.actId = kLimitedSevenDayNew, .extraData = state->extraData});
     countSevenNew(player, *state, true);
 }
 
@@ -805,8 +805,8 @@ STANDIN_FEATURE(limited) {
     setShopRules(kDiscountShop, {.onBought = [](Player& player, int, Amount count) { discountBought(player, count); }});
     onActivityClaim(kPowerRace, claimPower);
     onActivityClaim(kSingleRecharge, claimSingleLimited);
-    onActivityClaim(kNewGodRoad, claimGodRoad);
-    onActivityClaim(kSevenDayNew, claimSevenNew);
+    onActivityClaim(kLimitedNewGodRoad, claimGodRoad);
+    onActivityClaim(kLimitedSevenDayNew, claimSevenNew);
     onActivityClaim(kDailyGodRoad, claimDailyGodRoad);
     for (const int actId : kSinglePacks) onActivityClaim(actId, claimPack);
     for (const int actId : kCumulativePacks) onActivityClaim(actId, claimPack);
@@ -820,9 +820,9 @@ STANDIN_FEATURE(limited) {
         for (const int actId : kCelebrations) {
             if (ActivityState* state = limitedStateOf(player, actId)) countSeven(player, *state, true);
         }
-        if (ActivityState* state = limitedStateOf(player, kSevenDayNew)) countSevenNew(player, *state, true);
+        if (ActivityState* state = limitedStateOf(player, kLimitedSevenDayNew)) countSevenNew(player, *state, true);
         countDailyGodRoad(player, true);
-        if (player.state<GodRoadBook>().running) countGodRoad(player, dailyStateOf(player, kNewGodRoad), true);
+        if (player.state<GodRoadBook>().running) countGodRoad(player, dailyStateOf(player, kLimitedNewGodRoad), true);
     });
     onCharged("limited", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
         chargedLimited(player, productId);

@@ -26,7 +26,7 @@ using Slots = Field<std::vector<ItemId>> LineupGrid::*;
 using Clash = bool (*)(const Item&, const Item&);
 
 template <class List>
-auto& numbered(List& list, std::int64_t number) {
+auto& numberedLineup(List& list, std::int64_t number) {
     require(number >= 1 && number <= std::ssize(list), SystemError::argument);
     return list[number - 1];
 }
@@ -122,7 +122,7 @@ void repDisciple(Player& player, const M_Lineup::PlaceRequest& placing) {
 }
 
 void repFateDisciple(Player& player, const M_Lineup::FateRequest& placing) {
-    ItemId& slot = numbered(lineupOf(player).fateLineupList, placing.idx.value());
+    ItemId& slot = numberedLineup(lineupOf(player).fateLineupList, placing.idx.value());
     require(isOpen(player, systemOf(fmt::format("pnlYF{}", placing.idx), "sys_lineup")), LineupError::fateGridNotOpen);
     stand(player, slot, placing.itemId);
 }
@@ -130,7 +130,7 @@ void repFateDisciple(Player& player, const M_Lineup::FateRequest& placing) {
 // A piece that is worn elsewhere moves over.
 void wear(Player& player, const M_Lineup::WearRequest& wearing, Slots slots, Clash clash, ErrorCode onClash) {
     LineupGrid& grid = gridOf(player, wearing.idx);
-    ItemId& slot = numbered(grid.*slots, wearing.equipIdx);
+    ItemId& slot = numberedLineup(grid.*slots, wearing.equipIdx);
     require(static_cast<bool>(*grid.discItemId), SystemError::argument);
     if (const Item* piece = findItem(player, wearing.itemId)) {
         for (const ItemId beside : grid.*slots) {
@@ -192,8 +192,8 @@ M_Lineup::Order replaceXinFa(Player& player, const M_Lineup::XinFaRequest& chang
 // With ignoreLeader the leader keeps its position and the others move around it.
 M_Lineup::Order swapOrder(Player& player, const M_Lineup::MoveRequest& move) {
     std::vector<M_Lineup::OrderEntry> order = lineupOf(player).embtlOrder;
-    const M_Lineup::OrderEntry moved = numbered(order, move.srcIdx.value());
-    numbered(order, move.dstIdx.value());
+    const M_Lineup::OrderEntry moved = numberedLineup(order, move.srcIdx.value());
+    numberedLineup(order, move.dstIdx.value());
     std::size_t from = indexOf(*move.srcIdx);
     std::size_t to = indexOf(*move.dstIdx);
     std::optional<std::size_t> leaderAt;
@@ -218,7 +218,8 @@ M_Lineup::Order swapOrder(Player& player, const M_Lineup::MoveRequest& move) {
 
 M_Lineup::Order swapXinFa(Player& player, const M_Lineup::MoveRequest& exchange) {
     auto& order = lineupOf(player).embtlOrder;
-    std::swap(numbered(order, exchange.srcIdx.value()).xinfaType, numbered(order, exchange.dstIdx.value()).xinfaType);
+    std::swap(numberedLineup(order, exchange.srcIdx.value()).xinfaType,
+              numberedLineup(order, exchange.dstIdx.value()).xinfaType);
     return orderAfterChange(player);
 }
 
@@ -229,7 +230,7 @@ M_Lineup::Lineup& lineupOf(Player& player) {
 }
 
 LineupGrid& gridOf(Player& player, GridId gridId) {
-    return numbered(lineupOf(player).gridList, gridId.value());
+    return numberedLineup(lineupOf(player).gridList, gridId.value());
 }
 
 Item& leaderOf(Player& player) {

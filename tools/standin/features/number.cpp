@@ -51,7 +51,7 @@ void awaitNewDay(Player& player) {
 }
 
 // Each day starts a new period.
-Counter& counterOf(Player& player, NumberType type) {
+Counter& counterOfNumber(Player& player, NumberType type) {
     const NumberRow* row = config<NumberRow>().find(type);
     require(row, SystemError::argument);
     awaitNewDay(player);
@@ -70,14 +70,14 @@ Counter& counterOf(Player& player, NumberType type) {
 // Starts the countdown to a timed grant when the counter has room for one.
 void awaitGrant(Player& player, NumberType type) {
     const NumberRow& row = config<NumberRow>().at(type);
-    Counter& counter = counterOf(player, type);
+    Counter& counter = counterOfNumber(player, type);
     M_Number::NumberInfo& info = counter.info;
     const bool grantsLeft = row.maxIntervalSend == 0 || info.intervalSend < row.maxIntervalSend;
     if (counter.grantIsDue || row.intervalTimeSend.empty() || !grantsLeft || info.freeNumber >= info.maxNumber) return;
     counter.grantIsDue = true;
     info.lastIntervalTime = now();
     player.after(static_cast<double>(row.intervalTimeSend.front()), [type](Player& player) {
-        Counter& due = counterOf(player, type);
+        Counter& due = counterOfNumber(player, type);
         due.grantIsDue = false;
         due.info.lastIntervalTime = 0;
         ++due.info.intervalSend;
@@ -87,7 +87,7 @@ void awaitGrant(Player& player, NumberType type) {
 
 void announceNumber(Player& player, NumberType type) {
     awaitGrant(player, type);
-    player.push(M_Number::notifyNumber, counterOf(player, type).info);
+    player.push(M_Number::notifyNumber, counterOfNumber(player, type).info);
 }
 
 Amount purchasesAllowed(Player& player, const NumberRow& row) {
@@ -98,13 +98,13 @@ Amount purchasesAllowed(Player& player, const NumberRow& row) {
 }  // namespace
 
 Amount triesLeft(Player& player, NumberType type) {
-    const M_Number::NumberInfo& info = counterOf(player, type).info;
+    const M_Number::NumberInfo& info = counterOfNumber(player, type).info;
     return info.freeNumber + info.buyNumber;
 }
 
 void useTries(Player& player, NumberType type, Amount count) {
     require(count > 0 && triesLeft(player, type) >= count, NumberError::noFreeNumber);
-    M_Number::NumberInfo& info = counterOf(player, type).info;
+    M_Number::NumberInfo& info = counterOfNumber(player, type).info;
     const Amount free = std::min(*info.freeNumber, count);
     info.freeNumber -= free;
     info.buyNumber -= count - free;
@@ -116,7 +116,7 @@ void buysResets(NumberType type) {
 }
 
 void addTries(Player& player, NumberType type, Amount count) {
-    counterOf(player, type).info.freeNumber += count;
+    counterOfNumber(player, type).info.freeNumber += count;
     announceNumber(player, type);
 }
 
@@ -125,12 +125,12 @@ STANDIN_FEATURE(number) {
         M_Number::NumberList list;
         for (const NumberRow& row : config<NumberRow>()) {
             awaitGrant(player, row.id);
-            list.numberInfo.push_back(counterOf(player, row.id).info);
+            list.numberInfo.push_back(counterOfNumber(player, row.id).info);
         }
         return list;
     });
     on(M_Number::buyNumber, [](Player& player, const auto& purchase) {
-        M_Number::NumberInfo& info = counterOf(player, purchase.numberType).info;
+        M_Number::NumberInfo& info = counterOfNumber(player, purchase.numberType).info;
         const NumberRow& row = config<NumberRow>().at(*purchase.numberType);
         require(purchase.amount > 0, SystemError::argument);
         require(purchase.amount <= purchasesAllowed(player, row) - info.canBuyNumber, NumberError::noBuyNumber);

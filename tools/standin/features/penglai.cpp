@@ -21,12 +21,12 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr int kGates = 4;
-constexpr int kPoints = 10;
+constexpr int kPenglaiPoints = 10;
 constexpr int kIslandTries = 6;
 constexpr std::int64_t kBossHpLoss = 35;
 
 // The links of the island's points, as the map draws them.
-const std::array<std::vector<int>, kPoints + 1> kIslandLinks{{
+const std::array<std::vector<int>, kPenglaiPoints + 1> kIslandLinks{{
     {},
     {4},
     {5},
@@ -79,7 +79,7 @@ M_Ebi::Point islandPoint(int gate, int number) {
         point.playerData.edit().fightPoint = 70000 + gate * 30000 + number * 7000;
         if (!holder.disciples.empty()) point.playerData.edit().discipleId = GoodsId(holder.disciples.front());
     }
-    if (number == kPoints) point.playerData.edit().quality = 6;
+    if (number == kPenglaiPoints) point.playerData.edit().quality = 6;
     return point;
 }
 
@@ -88,11 +88,11 @@ M_Ebi::ChapterData gateOf(int gate, std::int64_t tries) {
                                .surplusCount = tries,
                                .isAccess = false,
                                .isGetReward = false,
-                               .pointId = kPoints,
+                               .pointId = kPenglaiPoints,
                                .evaluateLevel = 0};
     chapter.chapterRewards = {Goods{.goodsId = ResType::YUELI, .count = 300 * gate},
                               Goods{.goodsId = ResType::SILBER, .count = 20000 * gate}};
-    for (int number = 1; number <= kPoints; ++number) chapter.teamList.push_back(islandPoint(gate, number));
+    for (int number = 1; number <= kPenglaiPoints; ++number) chapter.teamList.push_back(islandPoint(gate, number));
     return chapter;
 }
 
@@ -106,7 +106,7 @@ IslandState& islandOf(Player& player) {
 
 M_Ebi::Point& pointOf(IslandState& island, std::int64_t chapter, std::int64_t number) {
     require(chapter == island.chapter.chapter.orElse(0), SystemError::argument);
-    require(number >= 1 && number <= kPoints, SystemError::argument);
+    require(number >= 1 && number <= kPenglaiPoints, SystemError::argument);
     return island.chapter.teamList.edit()[static_cast<std::size_t>(number - 1)];
 }
 
@@ -149,7 +149,7 @@ void defeat(IslandState& island, M_Ebi::Point& point, Player& player) {
         island.chapter.teamList.edit()[static_cast<std::size_t>(next - 1)].canChanenge = true;
     }
     grant(player, {{point.knowledge->goodsId.orElse(GoodsId{}), point.knowledge->count.orElse(0)}});
-    if (number == kPoints) island.chapter.isAccess = true;
+    if (number == kPenglaiPoints) island.chapter.isAccess = true;
 }
 
 // One fight for a point. The day's run ends with the last try, or with the island cleared.

@@ -27,7 +27,7 @@ namespace {
 
 using M_BaiGuDong::Cube;
 
-constexpr int kColumns = 4;
+constexpr int kPenglaiGridColumns = 4;
 constexpr int kRows = 6;
 constexpr int kRobotEvery = 4;
 constexpr std::array<std::int64_t, 4> kRobotDisciples{920001, 920002, 920003, 920004};
@@ -35,7 +35,15 @@ constexpr std::array<std::string_view, 4> kPenglaiGridRobotNames{"洞中傀儡",
 constexpr std::array<std::int64_t, 4> kScoreOfType{0, 10, 20, 40};
 constexpr std::int64_t kStoneScore = 5;
 
-enum Kind { EMPTY = 0, BRONZE = 1, SILVER = 2, GOLD = 3, STONE = 4, CHEST = 5, BIG_CHEST = 6 };
+enum PenglaiGridKind {
+    CELL_EMPTY = 0,
+    CELL_BRONZE = 1,
+    CELL_SILVER = 2,
+    CELL_GOLD = 3,
+    CELL_STONE = 4,
+    CELL_CHEST = 5,
+    CELL_BIG_CHEST = 6
+};
 
 // A cell as the server keeps it: the cube the client sees, and who holds it.
 struct PenglaiGridCell {
@@ -45,7 +53,7 @@ struct PenglaiGridCell {
 };
 
 struct GridState {
-    std::array<std::vector<PenglaiGridCell>, kColumns> columns;  // Bottom first.
+    std::array<std::vector<PenglaiGridCell>, kPenglaiGridColumns> columns;  // Bottom first.
     std::int64_t sumScore = 0;
     std::int64_t evaluat = 0;
     std::int64_t boxCount = 0;
@@ -65,12 +73,12 @@ NumberType refreshCounter() {
     return static_cast<NumberType>(config<PhoenixSingRow>().at(kGridRow).freshTimesId);
 }
 
-bool isEnemy(std::int64_t type) {
-    return type >= BRONZE && type <= GOLD;
+bool isEnemyPenglaiGrid(std::int64_t type) {
+    return type >= CELL_BRONZE && type <= CELL_GOLD;
 }
 
-bool isChest(std::int64_t type) {
-    return type == CHEST || type == BIG_CHEST;
+bool isChestPenglaiGrid(std::int64_t type) {
+    return type == CELL_CHEST || type == CELL_BIG_CHEST;
 }
 
 PenglaiGridCell enemyCell(std::int64_t seed, int type) {
@@ -95,22 +103,22 @@ PenglaiGridCell enemyCell(std::int64_t seed, int type) {
 // Mostly bronze enemies, a few silver and gold ones, stones, and a chest high up in every other column.
 void layOut(GridState& grid, std::int64_t roleId) {
     const std::int64_t turn = grid.layouts++;
-    for (int column = 1; column <= kColumns; ++column) {
+    for (int column = 1; column <= kPenglaiGridColumns; ++column) {
         std::vector<PenglaiGridCell>& cells = grid.columns[static_cast<std::size_t>(column - 1)];
         cells.clear();
         for (int row = 1; row <= kRows; ++row) {
             const std::int64_t seed = roleId + column * 7 + row * 13 + turn * 5;
-            int type = BRONZE;
+            int type = CELL_BRONZE;
             if (row == kRows - 1 && (column + turn) % 2 == 0) {
-                type = CHEST;
+                type = CELL_CHEST;
             } else if (seed % 9 == 0) {
-                type = STONE;
+                type = CELL_STONE;
             } else if (seed % 7 == 0) {
-                type = GOLD;
+                type = CELL_GOLD;
             } else if (seed % 4 == 0) {
-                type = SILVER;
+                type = CELL_SILVER;
             }
-            cells.push_back(isEnemy(type) ? enemyCell(seed, type) : PenglaiGridCell{.cube = {.type = type}});
+            cells.push_back(isEnemyPenglaiGrid(type) ? enemyCell(seed, type) : PenglaiGridCell{.cube = {.type = type}});
         }
     }
     grid.evaluat = 0;
@@ -142,7 +150,7 @@ M_BaiGuDong::GridData dataOfPenglaiGrid(const GridState& grid) {
 }
 
 PenglaiGridCell& cellAt(GridState& grid, std::int64_t column, std::int64_t row) {
-    require(column >= 1 && column <= kColumns, SystemError::argument);
+    require(column >= 1 && column <= kPenglaiGridColumns, SystemError::argument);
     std::vector<PenglaiGridCell>& cells = grid.columns[static_cast<std::size_t>(column - 1)];
     require(row >= 1 && row <= std::ssize(cells), SystemError::argument);
     return cells[static_cast<std::size_t>(row - 1)];
@@ -160,7 +168,7 @@ reportmaker::Team holderTeamPenglaiGrid(Player& player, const PenglaiGridCell& c
     } else {
         team = teamOfAnyone(cell.holder);
     }
-    const std::int64_t type = cell.cube.type.orElse(BRONZE);
+    const std::int64_t type = cell.cube.type.orElse(CELL_BRONZE);
     for (reportmaker::Fighter& fighter : team.members) {
         fighter.hp = std::max<std::int64_t>(
             1, static_cast<std::int64_t>(static_cast<double>(fighter.hp * cell.hp / 100 * (1 + type) / 3) * strength));
@@ -171,8 +179,9 @@ reportmaker::Team holderTeamPenglaiGrid(Player& player, const PenglaiGridCell& c
 
 M_BaiGuDong::RoleInfo infoOfPenglaiGrid(Player& player, const PenglaiGridCell& cell) {
     const std::int64_t type = cell.cube.type.orElse(0);
-    M_BaiGuDong::RoleInfo info{.score = type == STONE ? kStoneScore : kScoreOfType[static_cast<std::size_t>(type)]};
-    if (type == STONE) return info;
+    M_BaiGuDong::RoleInfo info{.score =
+                                   type == CELL_STONE ? kStoneScore : kScoreOfType[static_cast<std::size_t>(type)]};
+    if (type == CELL_STONE) return info;
     const reportmaker::Team team = holderTeamPenglaiGrid(player, cell, 1);
     const bool robot = cell.cube.robot.orElse(0) != 0;
     std::int64_t power = 0;
@@ -214,22 +223,22 @@ std::vector<M_BaiGuDong::Bout> removalsOf(GridState& grid, std::int64_t column, 
         std::vector<std::array<std::int64_t, 2>> next;
         for (const auto& [c, r] : wave) {
             const std::int64_t type = cellAt(grid, c, r).cube.type.orElse(0);
-            const std::int64_t score = type == STONE   ? kStoneScore
-                                       : isEnemy(type) ? kScoreOfType[static_cast<std::size_t>(type)]
-                                                       : 0;
+            const std::int64_t score = type == CELL_STONE         ? kStoneScore
+                                       : isEnemyPenglaiGrid(type) ? kScoreOfType[static_cast<std::size_t>(type)]
+                                                                  : 0;
             M_BaiGuDong::Removal removal{.colum = c, .rowId = r, .type = type};
             if (score > 0) removal.score = score;
             bout.dataInfo.push_back(removal);
-            if (type != SILVER) continue;
+            if (type != CELL_SILVER) continue;
             for (const auto& [dc, dr] :
                  std::array<std::array<std::int64_t, 2>, 4>{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}}) {
                 const std::int64_t nc = c + dc;
                 const std::int64_t nr = r + dr;
-                if (nc < 1 || nc > kColumns || nr < 1) continue;
+                if (nc < 1 || nc > kPenglaiGridColumns || nr < 1) continue;
                 const std::vector<PenglaiGridCell>& cells = grid.columns[static_cast<std::size_t>(nc - 1)];
                 if (nr > std::ssize(cells) || taken.contains({nc, nr})) continue;
                 const std::int64_t around = cells[static_cast<std::size_t>(nr - 1)].cube.type.orElse(0);
-                if (around == BRONZE || around == STONE || around == SILVER) {
+                if (around == CELL_BRONZE || around == CELL_STONE || around == CELL_SILVER) {
                     taken.insert({nc, nr});
                     next.push_back({nc, nr});
                 }
@@ -242,12 +251,12 @@ std::vector<M_BaiGuDong::Bout> removalsOf(GridState& grid, std::int64_t column, 
 }
 
 // Lets the cells fall and opens each chest that lands on the bottom row, over and over, as the client plays it.
-void fall(Player& player, GridState& grid, std::array<std::vector<bool>, kColumns>& removed,
-          std::array<std::vector<bool>, kColumns>& moving, M_BaiGuDong::Challenge& reply) {
+void fall(Player& player, GridState& grid, std::array<std::vector<bool>, kPenglaiGridColumns>& removed,
+          std::array<std::vector<bool>, kPenglaiGridColumns>& moving, M_BaiGuDong::Challenge& reply) {
     bool opened = true;
     while (opened) {
         opened = false;
-        for (std::size_t c = 0; c < kColumns; ++c) {
+        for (std::size_t c = 0; c < kPenglaiGridColumns; ++c) {
             std::vector<PenglaiGridCell> kept;
             std::vector<bool> moved;
             for (std::size_t r = 0; r < grid.columns[c].size(); ++r) {
@@ -258,7 +267,8 @@ void fall(Player& player, GridState& grid, std::array<std::vector<bool>, kColumn
             grid.columns[c] = std::move(kept);
             removed[c].assign(grid.columns[c].size(), false);
             moving[c].assign(grid.columns[c].size(), false);
-            if (grid.columns[c].empty() || !moved[0] || !isChest(grid.columns[c][0].cube.type.orElse(0))) continue;
+            if (grid.columns[c].empty() || !moved[0] || !isChestPenglaiGrid(grid.columns[c][0].cube.type.orElse(0)))
+                continue;
             const std::int64_t type = grid.columns[c][0].cube.type.orElse(0);
             const PenglaiChest chest = penglaiChestOf(player, static_cast<int>(type));
             reply.chalRewars.push_back({.colum = static_cast<std::int64_t>(c) + 1,
@@ -282,7 +292,7 @@ M_BaiGuDong::Challenge fightCell(Player& player, GridState& grid, const M_BaiGuD
     const std::int64_t row = fight.rowId.orElse(0);
     require(grid.evaluat == 0, SystemError::illegalOperation);
     PenglaiGridCell& cell = cellAt(grid, column, row);
-    require(isEnemy(cell.cube.type.orElse(0)), SystemError::illegalOperation);
+    require(isEnemyPenglaiGrid(cell.cube.type.orElse(0)), SystemError::illegalOperation);
     useTries(player, fightsCounter());
     const reportmaker::Team enemy = holderTeamPenglaiGrid(player, cell, grid.strength);
     const auto outcome = reportmaker::fight(
@@ -298,11 +308,11 @@ M_BaiGuDong::Challenge fightCell(Player& player, GridState& grid, const M_BaiGuD
         cell.hp = std::max<std::int64_t>(10, cell.hp - 30);
         return reply;
     }
-    const bool gold = cell.cube.type.orElse(0) == GOLD;
+    const bool gold = cell.cube.type.orElse(0) == CELL_GOLD;
     reply.delData = removalsOf(grid, column, row);
-    std::array<std::vector<bool>, kColumns> removed;
-    std::array<std::vector<bool>, kColumns> moving;
-    for (std::size_t c = 0; c < kColumns; ++c) {
+    std::array<std::vector<bool>, kPenglaiGridColumns> removed;
+    std::array<std::vector<bool>, kPenglaiGridColumns> moving;
+    for (std::size_t c = 0; c < kPenglaiGridColumns; ++c) {
         removed[c].assign(grid.columns[c].size(), false);
         moving[c].assign(grid.columns[c].size(), false);
     }
@@ -320,15 +330,15 @@ M_BaiGuDong::Challenge fightCell(Player& player, GridState& grid, const M_BaiGuD
                 return a.size() < b.size();
             });
         const std::size_t c = static_cast<std::size_t>(lowest - grid.columns.begin());
-        grid.columns[c].push_back({.cube = {.type = BIG_CHEST}});
+        grid.columns[c].push_back({.cube = {.type = CELL_BIG_CHEST}});
         removed[c].push_back(false);
         moving[c].push_back(true);
         reply.addBox.push_back({.colum = static_cast<std::int64_t>(c) + 1, .rowId = std::ssize(grid.columns[c])});
         fall(player, grid, removed, moving, reply);
     }
     const bool cleared = std::ranges::none_of(grid.columns, [](const std::vector<PenglaiGridCell>& cells) {
-        return std::ranges::any_of(cells,
-                                   [](const PenglaiGridCell& cell) { return isEnemy(cell.cube.type.orElse(0)); });
+        return std::ranges::any_of(
+            cells, [](const PenglaiGridCell& cell) { return isEnemyPenglaiGrid(cell.cube.type.orElse(0)); });
     });
     if (cleared) {
         grid.evaluat = gradeOfPenglaiGrid(grid);
@@ -372,13 +382,14 @@ std::vector<std::vector<M_BaiGuDong::Cube>> penglaiGridOf(Player& player) {
 
 void setPenglaiGrid(Player& player, const std::vector<std::vector<int>>& types) {
     GridState& grid = gridOfPenglaiGrid(player);
-    for (std::size_t c = 0; c < kColumns; ++c) {
+    for (std::size_t c = 0; c < kPenglaiGridColumns; ++c) {
         grid.columns[c].clear();
         if (c >= types.size()) continue;
         for (std::size_t r = 0; r < types[c].size(); ++r) {
             const int type = types[c][r];
             const std::int64_t seed = player.roleId() + static_cast<std::int64_t>(c * 7 + r * 13) + 1;
-            grid.columns[c].push_back(isEnemy(type) ? enemyCell(seed, type) : PenglaiGridCell{.cube = {.type = type}});
+            grid.columns[c].push_back(isEnemyPenglaiGrid(type) ? enemyCell(seed, type)
+                                                               : PenglaiGridCell{.cube = {.type = type}});
         }
     }
     grid.evaluat = 0;
@@ -403,7 +414,7 @@ M_BaiGuDong::RoleInfo penglaiGridCell(Player& player, const M_BaiGuDong::Positio
     GridState& grid = gridOfPenglaiGrid(player);
     const PenglaiGridCell& cell = cellAt(grid, position.colum.orElse(0), position.rowId.orElse(0));
     const std::int64_t type = cell.cube.type.orElse(0);
-    require(isEnemy(type) || type == STONE, SystemError::illegalOperation);
+    require(isEnemyPenglaiGrid(type) || type == CELL_STONE, SystemError::illegalOperation);
     return infoOfPenglaiGrid(player, cell);
 }
 

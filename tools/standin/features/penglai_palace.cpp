@@ -23,7 +23,7 @@ namespace cloudstep::standin {
 namespace {
 
 constexpr int kPenglaiPalaceLines = 5;
-constexpr std::int64_t kFullHealth = 10000;
+constexpr std::int64_t kPenglaiPalaceFullHealth = 10000;
 constexpr int kBeaten = 3;
 // The lines in which the player of each column has a disciple.
 const std::array<std::vector<std::int64_t>, kPenglaiPalaceLines> kLinesOfColumn{{
@@ -47,7 +47,7 @@ struct PalaceState {
 };
 
 M_QingLongGuan::PalaceData firstOpponent() {
-    M_QingLongGuan::PalaceData palace{.state = 1, .evaluat = 0, .enemyHPRatio = kFullHealth};
+    M_QingLongGuan::PalaceData palace{.state = 1, .evaluat = 0, .enemyHPRatio = kPenglaiPalaceFullHealth};
     const auto& cast = strangers();
     if (cast.empty()) return palace;
     palace.nickname = cast.front().player.nickname;
@@ -148,7 +148,7 @@ M_QingLongGuan::Challenge fightOpponent(Player& player, PalaceState& state) {
     M_QingLongGuan::Challenge reply{.ret = retOf(outcome), .report = recordOf(outcome)};
     if (outcome.won) {
         reply.rewards = grant(player, {{ResType::YUELI, 200}});
-        toLines(state, kFullHealth);
+        toLines(state, kPenglaiPalaceFullHealth);
         player.push(M_QingLongGuan::synData, state.palace);
     }
     return reply;
@@ -163,10 +163,10 @@ M_QingLongGuan::Challenge fightBossPenglaiPalace(Player& player, PalaceState& st
                                              .sceneId = 3018,
                                              .battleType = BATTLE_TYPE::RANKED_GAME,
                                              .maxRounds = 4});
-    const std::int64_t left = state.palace.enemyHPRatio.orElse(kFullHealth);
+    const std::int64_t left = state.palace.enemyHPRatio.orElse(kPenglaiPalaceFullHealth);
     const std::int64_t damage = std::max<std::int64_t>(1, std::min(outcome.damageDealt, health));
-    const std::int64_t ratio = std::min(
-        left, std::clamp<std::int64_t>(damage * kFullHealth / health, state.leastBlow, state.leastBlow + 2000));
+    const std::int64_t ratio = std::min(left, std::clamp<std::int64_t>(damage * kPenglaiPalaceFullHealth / health,
+                                                                       state.leastBlow, state.leastBlow + 2000));
     M_QingLongGuan::Challenge reply{
         .ret = static_cast<int>(BATTLE_RESULT::WIN), .report = recordOf(outcome), .boutData = boutsOf(state)};
     ++state.bossFights;
@@ -193,7 +193,7 @@ M_QingLongGuan::Challenge fightBossPenglaiPalace(Player& player, PalaceState& st
 }
 
 M_QingLongGuan::RewardInfo rewardInfoOf(const PalaceState& state) {
-    M_QingLongGuan::RewardInfo info{.enemyHPRatio = state.palace.enemyHPRatio.orElse(kFullHealth)};
+    M_QingLongGuan::RewardInfo info{.enemyHPRatio = state.palace.enemyHPRatio.orElse(kPenglaiPalaceFullHealth)};
     for (const QinglongHurtRewardRow& row : config<QinglongHurtRewardRow>()) {
         info.rewardInfo.push_back({.id = row.id, .finish = state.claimed.contains(row.id) ? 1 : 0});
     }
@@ -201,7 +201,7 @@ M_QingLongGuan::RewardInfo rewardInfoOf(const PalaceState& state) {
 }
 
 bool isReachedPenglaiPalace(const PalaceState& state, const QinglongHurtRewardRow& row) {
-    return state.palace.enemyHPRatio.orElse(kFullHealth) <= kFullHealth - row.hurtProportion;
+    return state.palace.enemyHPRatio.orElse(kPenglaiPalaceFullHealth) <= kPenglaiPalaceFullHealth - row.hurtProportion;
 }
 
 GoodsAmounts rewardOfPenglaiPalace(Player& player, const QinglongHurtRewardRow& row) {

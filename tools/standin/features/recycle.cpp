@@ -69,7 +69,7 @@ GoodsAmounts spentOn(const Item& item) {
     return spent;
 }
 
-M_Recycle::Refunds recycle(Player& player, const M_Recycle::Order& order) {
+M_Recycle::Refunds recycleOrder(Player& player, const M_Recycle::Order& order) {
     const std::set<ItemId> distinct(order.itemIdList.begin(), order.itemIdList.end());
     require(!distinct.empty() && distinct.size() == order.itemIdList.size(), SystemError::argument);
     M_Recycle::Refunds reply;
@@ -161,7 +161,7 @@ void onRecycleCheck(std::function<void(Player&, ItemId)> check) {
 }
 
 STANDIN_FEATURE(recycle) {
-    on(M_Recycle::recycle, recycle);
+    on(M_Recycle::recycle, recycleOrder);
     on(M_Recycle::rebirth, rebirth);
     on(M_Recycle::selling, selling);
 }

@@ -30,7 +30,7 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr int kCells = 9;
+constexpr int kTictactoeCells = 9;
 constexpr double kTictactoeRobotAfter = 3;
 constexpr double kTictactoePairAfter = 1;
 constexpr double kBeginAfter = 0.5;
@@ -59,7 +59,7 @@ struct Piece {
     reportmaker::Fighter fighter;
 };
 
-struct Side {
+struct TictactoeSide {
     std::int64_t roleId = 0;
     bool robot = false;
     bool entered = false;
@@ -75,8 +75,8 @@ struct TictactoeCell {
 
 struct Game {
     int id = 0;
-    std::array<Side, 2> sides;
-    std::array<TictactoeCell, kCells + 1> cells;
+    std::array<TictactoeSide, 2> sides;
+    std::array<TictactoeCell, kTictactoeCells + 1> cells;
     int moving = 0;
     int turn = 0;  // Each turn counts one, so that a stale timer does nothing.
     int turnSeconds = kTurnSeconds;
@@ -141,21 +141,21 @@ void toEach(Game& game, const std::function<void(Player&, int side)>& send) {
 
 // Whoever keeps the game's clocks: its first human side.
 Player* keeperOf(Game& game) {
-    for (const Side& side : game.sides) {
+    for (const TictactoeSide& side : game.sides) {
         if (!side.robot) return findPlayer(side.roleId);
     }
     return nullptr;
 }
 
-Piece* pieceAt(Side& side, std::int64_t index) {
+Piece* pieceAt(TictactoeSide& side, std::int64_t index) {
     for (Piece& piece : side.pieces) {
         if (piece.index == index) return &piece;
     }
     return nullptr;
 }
 
-Side sideOfPlayer(Player& player) {
-    Side side{.roleId = player.roleId()};
+TictactoeSide sideOfPlayer(Player& player) {
+    TictactoeSide side{.roleId = player.roleId()};
     const PlayerData data = playerDataOf(player);
     const reportmaker::Team team = teamOf(player);
     std::vector<reportmaker::Fighter> fighters = team.members;
@@ -182,8 +182,8 @@ Side sideOfPlayer(Player& player) {
     return side;
 }
 
-Side sideOfRobot(const Stranger& robot, int robotId) {
-    Side side{.roleId = robot.player.roleId->value(), .robot = true, .entered = true};
+TictactoeSide sideOfRobot(const Stranger& robot, int robotId) {
+    TictactoeSide side{.roleId = robot.player.roleId->value(), .robot = true, .entered = true};
     const reportmaker::Team team = teamOfAnyone(side.roleId);
     std::int64_t index = 0;
     for (reportmaker::Fighter fighter : team.members) {
@@ -214,7 +214,7 @@ Side sideOfRobot(const Stranger& robot, int robotId) {
 M_Pvp::Lattice latticeOf(const Game& game, int pos, int viewer) {
     const TictactoeCell& cell = game.cells[static_cast<size_t>(pos)];
     if (cell.side < 0) return {.pos = pos, .occupant = 0};
-    const Side& owner = game.sides[static_cast<size_t>(cell.side)];
+    const TictactoeSide& owner = game.sides[static_cast<size_t>(cell.side)];
     const Piece* piece = nullptr;
     for (const Piece& each : owner.pieces) {
         if (each.index == cell.lineupIndex) piece = &each;
@@ -232,8 +232,8 @@ M_Pvp::Game viewOfTictactoe(const Game& game, int viewer) {
     M_Pvp::Game view{.roundRole = game.sides[static_cast<size_t>(game.moving)].roleId,
                      .roundEndTime = game.roundEnd,
                      .gameEndTime = game.gameEnd};
-    for (const Side& side : game.sides) view.playerInfo.push_back(side.info);
-    for (int pos = 1; pos <= kCells; ++pos) {
+    for (const TictactoeSide& side : game.sides) view.playerInfo.push_back(side.info);
+    for (int pos = 1; pos <= kTictactoeCells; ++pos) {
         if (game.cells[static_cast<size_t>(pos)].side >= 0) view.chessbrd.edit()[pos] = latticeOf(game, pos, viewer);
     }
     for (const Piece& piece : game.sides[static_cast<size_t>(viewer)].pieces) {
@@ -268,7 +268,7 @@ std::optional<int> lineWinner(const Game& game) {
     return std::nullopt;
 }
 
-bool canMove(const Side& side) {
+bool canMove(const TictactoeSide& side) {
     return std::ranges::any_of(side.pieces, [](const Piece& piece) { return piece.status == standby; });
 }
 
@@ -370,7 +370,7 @@ void endGame(Game& game, int winner, int quiet = -1) {
 
 void endByCount(Game& game) {
     std::array<int, 2> held{};
-    for (int pos = 1; pos <= kCells; ++pos) {
+    for (int pos = 1; pos <= kTictactoeCells; ++pos) {
         const int side = game.cells[static_cast<size_t>(pos)].side;
         if (side >= 0) ++held[static_cast<size_t>(side)];
     }
@@ -432,13 +432,13 @@ void begin(Game& game) {
     });
 }
 
-std::shared_ptr<Game> newGame(Side first, Side second, int moving) {
+std::shared_ptr<Game> newGame(TictactoeSide first, TictactoeSide second, int moving) {
     auto game = std::make_shared<Game>();
     game->id = ++games().next;
     game->sides = {std::move(first), std::move(second)};
     game->moving = moving;
     games().byId[game->id] = game;
-    for (const Side& side : game->sides) {
+    for (const TictactoeSide& side : game->sides) {
         if (side.robot) continue;
         if (Player* player = findPlayer(side.roleId)) {
             TicState& state = stateOfTictactoe(*player);
@@ -546,7 +546,7 @@ M_Pvp::Game enterTictactoe(Player& player) {
     toEach(*game, [&](Player& other, int otherSide) {
         if (otherSide != side) other.push(M_Pvp::onEnter, {.value = 1});
     });
-    const bool all = std::ranges::all_of(game->sides, [](const Side& each) { return each.entered; });
+    const bool all = std::ranges::all_of(game->sides, [](const TictactoeSide& each) { return each.entered; });
     if (all && !game->begun) {
         const int id = game->id;
         player.after(kBeginAfter, [id](Player&) {
@@ -567,7 +567,7 @@ M_Pvp::Game offline(Player& player) {
 Piece& movingPiece(Game& game, int side, const M_Pvp::Move& move) {
     require(game.begun && !game.over, PvpError::isGameOver);
     require(game.moving == side, PvpError::notYourRound);
-    require(*move.pos >= 1 && *move.pos <= kCells, SystemError::argument);
+    require(*move.pos >= 1 && *move.pos <= kTictactoeCells, SystemError::argument);
     Piece* piece = pieceAt(game.sides[static_cast<size_t>(side)], *move.lineupIndex);
     require(piece != nullptr, SystemError::argument);
     require(piece->status != onBoard, PvpError::repeatOccupy);
@@ -593,7 +593,7 @@ M_Pvp::BattleReply battleFor(Game& game, int side, const M_Pvp::Move& move) {
     const int pos = static_cast<int>(*move.pos);
     TictactoeCell& cell = game.cells[static_cast<size_t>(pos)];
     require(cell.side == 1 - side, SystemError::argument);
-    Side& defenders = game.sides[static_cast<size_t>(cell.side)];
+    TictactoeSide& defenders = game.sides[static_cast<size_t>(cell.side)];
     Piece& defender = *pieceAt(defenders, cell.lineupIndex);
     reportmaker::Fighter guard = defender.fighter;
     guard.hp = defender.leftHp;
@@ -639,7 +639,7 @@ M_Pvp::BattleReply battleFor(Game& game, int side, const M_Pvp::Move& move) {
 void robotMove(Game& game, int turn) {
     if (game.over || game.turn != turn) return;
     const int self = game.moving;
-    Side& robot = game.sides[static_cast<size_t>(self)];
+    TictactoeSide& robot = game.sides[static_cast<size_t>(self)];
     if (!robot.robot) return;
     const auto standbyPiece =
         std::ranges::find_if(robot.pieces, [](const Piece& piece) { return piece.status == standby; });
@@ -660,7 +660,7 @@ void robotMove(Game& game, int turn) {
     std::optional<int> target = pick(self);
     if (!target) target = pick(1 - self);
     if (!target && game.cells[5].side < 0) target = 5;
-    for (int pos = 1; !target && pos <= kCells; ++pos) {
+    for (int pos = 1; !target && pos <= kTictactoeCells; ++pos) {
         if (game.cells[static_cast<size_t>(pos)].side < 0) target = pos;
     }
     const M_Pvp::Move move{.lineupIndex = standbyPiece->index};
@@ -669,7 +669,7 @@ void robotMove(Game& game, int turn) {
         occupy.pos = *target;
         occupyFor(game, self, occupy);
     } else {
-        for (int pos = 1; pos <= kCells; ++pos) {
+        for (int pos = 1; pos <= kTictactoeCells; ++pos) {
             if (game.cells[static_cast<size_t>(pos)].side != 1 - self) continue;
             M_Pvp::Move attack = move;
             attack.pos = pos;
@@ -757,7 +757,7 @@ bool inTicGame(Player& player) {
 
 std::int64_t ticCellOwner(Player& player, int pos) {
     const std::shared_ptr<Game> game = gameOf(player);
-    if (!game || pos < 1 || pos > kCells) return 0;
+    if (!game || pos < 1 || pos > kTictactoeCells) return 0;
     const int side = game->cells[static_cast<size_t>(pos)].side;
     return side < 0 ? 0 : game->sides[static_cast<size_t>(side)].roleId;
 }

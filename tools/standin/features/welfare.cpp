@@ -30,8 +30,8 @@ constexpr int kFirstFlush = 10001;
 constexpr int kWelfareSignIn = 10002;
 constexpr int kNewSignIn = 10016;
 constexpr int kWelfareBanquet = 10011;
-constexpr Amount kLateMealPrice = 20;
-constexpr std::array<int, 3> kMysteriousShops{20031, 20032, 20033};
+constexpr Amount kWelfareLateMealPrice = 20;
+constexpr std::array<int, 3> kWelfareMysteriousShops{20031, 20032, 20033};
 constexpr int kSecondFlush = 10015;
 constexpr int kShare = 10012;
 constexpr std::int64_t kReportedBattle = 10;
@@ -177,8 +177,8 @@ OperateReply banquet(Player& player, ActivityState& state, const OperateRequest&
     }
     require(meal != nullptr, hour < 12 ? ActivityError::invalidTime : ActivityError::hadFinish);
     if (late) {
-        require(countOf(player, ResType::YUANBAO) >= kLateMealPrice, GameError::gemNotEnough);
-        spend(player, {{ResType::YUANBAO, kLateMealPrice}});
+        require(countOf(player, ResType::YUANBAO) >= kWelfareLateMealPrice, GameError::gemNotEnough);
+        spend(player, {{ResType::YUANBAO, kWelfareLateMealPrice}});
     }
     *meal = 1;
     state.extraData = marks;
@@ -427,7 +427,7 @@ STANDIN_FEATURE(welfare) {
     onActivityClaim(kFirstFlush, firstFlush);
     onActivityClaim(kWelfareSignIn, signIn);
     onActivityClaim(kWelfareBanquet, banquet);
-    for (const int shop : kMysteriousShops) onActivityClaim(shop, buyMysterious);
+    for (const int shop : kWelfareMysteriousShops) onActivityClaim(shop, buyMysterious);
     onActivityClaim(kNewSignIn, signIn);
     onActivityClaim(kSecondFlush, secondFlush);
     onActivityClaim(kShare, share);

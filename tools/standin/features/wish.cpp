@@ -25,7 +25,7 @@
 namespace cloudstep::standin {
 namespace {
 
-constexpr std::int64_t kFullBless = 10;
+constexpr std::int64_t kWishFullBless = 10;
 constexpr std::int64_t kWishExp = 20;
 constexpr GoodsId kWishFriendship{100022};
 constexpr GoodsId kCharm{101063};
@@ -68,7 +68,7 @@ M_Homeland::WishResult wish(Player& player, GoodsId discipleId) {
     const int target = rng().between(1, 5);
     grant(player, {drawn[static_cast<size_t>(target - 1)]});
     M_Homeland::WishingPool& pool = ownPool(player);
-    pool.bless = std::min(kFullBless, pool.bless.orElse(0) + 1);
+    pool.bless = std::min(kWishFullBless, pool.bless.orElse(0) + 1);
     pool.exp = pool.exp.orElse(0) + kWishExp;
     player.state<WishState>().records.push_back({.recordType = 1});
     tellPool(player);
@@ -86,7 +86,7 @@ M_Homeland::WishResult wish(Player& player, GoodsId discipleId) {
 
 M_Homeland::FudaiResult openBag(Player& player) {
     M_Homeland::WishingPool& pool = ownPool(player);
-    require(pool.bless.orElse(0) >= kFullBless, HomelandError::blessNotEnough);
+    require(pool.bless.orElse(0) >= kWishFullBless, HomelandError::blessNotEnough);
     require(!pool.lastFudaiTime.has() || *pool.lastFudaiTime < today(), HomelandError::todayGotFudai);
     const WishpoolLevelRow* row = config<WishpoolLevelRow>().find(static_cast<int>(pool.level.orElse(1)));
     M_Homeland::FudaiResult reply;
@@ -117,7 +117,7 @@ M_Homeland::WishingPool blessFriend(Player& player, const M_Homeland::BlessFrien
     M_Homeland::WishingPool* pool = wishingPoolOf(player.serverId(), owner);
     require(pool != nullptr, RelationError::notFindRole);
     require(!blessedToday(player, owner), HomelandError::todayBlessedFriend);
-    require(pool->bless.orElse(0) < kFullBless, HomelandError::blessMax);
+    require(pool->bless.orElse(0) < kWishFullBless, HomelandError::blessMax);
     useTries(player, NumberType::NUM_XJ_XY);
     pool->bless = pool->bless.orElse(0) + 1;
     recordBlessing(player, owner, *blessing.blessId);

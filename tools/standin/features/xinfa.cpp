@@ -13,7 +13,7 @@
 namespace cloudstep::standin {
 namespace {
 
-struct XinFaState {
+struct XinfaState {
     std::map<std::int64_t, int> learned;
 };
 
@@ -38,12 +38,12 @@ M_XinFa::XinFa activateXinfa(Player& player, std::int64_t typeId) {
 }  // namespace
 
 int learnedXinFa(Player& player, std::int64_t typeId) {
-    const auto& learned = player.state<XinFaState>().learned;
+    const auto& learned = player.state<XinfaState>().learned;
     return learned.contains(typeId) ? learned.at(typeId) : 0;
 }
 
 void learnXinFa(Player& player, int xinfaId) {
-    player.state<XinFaState>().learned[config<XinFaRow>().at(xinfaId).typeId] = xinfaId;
+    player.state<XinfaState>().learned[config<XinFaRow>().at(xinfaId).typeId] = xinfaId;
     refreshLineup(player);
 }
 

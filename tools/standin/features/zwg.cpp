@@ -52,7 +52,7 @@ struct ZwgState {
 };
 
 // A team is of one server: only its roles see it, join it and are invited into it.
-struct Team {
+struct ZwgTeam {
     std::string uid;
     std::int64_t serverId = 0;
     std::int64_t monsterId = 0;
@@ -65,7 +65,7 @@ struct Team {
 };
 
 struct Teams {
-    std::map<std::string, Team> byUid;
+    std::map<std::string, ZwgTeam> byUid;
     int next = 0;
     std::int64_t refreshIds = 0;
 };
@@ -101,12 +101,12 @@ std::vector<M_ZWG::Monster> monstersOf(const ZwgState& state) {
     return list;
 }
 
-Team* palaceTeamOf(Player& player) {
+ZwgTeam* palaceTeamOf(Player& player) {
     const auto found = teams().byUid.find(stateOfZwg(player).teamUid);
     return found == teams().byUid.end() ? nullptr : &found->second;
 }
 
-M_ZWG::Team teamRecord(const Team& team) {
+M_ZWG::Team teamRecord(const ZwgTeam& team) {
     M_ZWG::Team record{.teamUid = team.uid,
                        .monsterId = team.monsterId,
                        .level = kMonsterLevel,
@@ -139,17 +139,17 @@ M_ZWG::Palace palaceOfZwg(Player& player) {
                          .xinwuList = state.board,
                          .lastRefTime = state.lastRefTime,
                          .searchCount = state.searchCount};
-    if (Team* team = palaceTeamOf(player)) palace.teamData = teamRecord(*team);
+    if (ZwgTeam* team = palaceTeamOf(player)) palace.teamData = teamRecord(*team);
     return palace;
 }
 
 // A join tells the members the whole team, which the changes that a leave or a finish tell, still waiting, are a part
 // of: a member away is left the newest team and the changes since, however often others come and go.
-std::string aboutTeam(const Team& team) {
+std::string aboutTeam(const ZwgTeam& team) {
     return "palace team " + team.uid;
 }
 
-void toOthers(const Team& team, std::int64_t except, const std::function<void(Player&)>& send) {
+void toOthers(const ZwgTeam& team, std::int64_t except, const std::function<void(Player&)>& send) {
     for (const std::int64_t roleId : team.members) {
         if (roleId == except) continue;
         if (Player* other = findPlayer(roleId)) send(*other);
@@ -157,7 +157,7 @@ void toOthers(const Team& team, std::int64_t except, const std::function<void(Pl
 }
 
 // A team whose members have all fought its monster, or left, is over: no one sees it any more.
-bool endIfOver(const Team& team) {
+bool endIfOver(const ZwgTeam& team) {
     const bool over = std::ranges::all_of(
         team.members, [&](std::int64_t member) { return std::ranges::count(team.finished, member) > 0; });
     if (over) teams().byUid.erase(team.uid);
@@ -166,7 +166,7 @@ bool endIfOver(const Team& team) {
 
 // The role leaves its team: the others hear of it; the last one out ends the team.
 void leaveZwg(Player& player) {
-    Team* team = palaceTeamOf(player);
+    ZwgTeam* team = palaceTeamOf(player);
     stateOfZwg(player).teamUid.clear();
     if (!team) return;
     std::erase(team->members, player.roleId());
@@ -196,7 +196,7 @@ void placeOn(ZwgState& state, GoodsId token) {
 }
 
 M_ZWG::ChallengeReply challengeZwg(Player& player) {
-    Team* team = palaceTeamOf(player);
+    ZwgTeam* team = palaceTeamOf(player);
     require(team != nullptr, ZWGError::notInTeam);
     require(std::ranges::find(team->finished, player.roleId()) == team->finished.end(), ZWGError::hadFinish);
     ZwgState& state = stateOfZwg(player);
@@ -246,13 +246,13 @@ M_ZWG::Team createTeam(Player& player, std::int64_t slot) {
     require(slot >= 1 && slot <= std::ssize(state.slots), SystemError::argument);
     leaveZwg(player);
     const ZwgSlot& monster = state.slots[static_cast<std::size_t>(slot - 1)];
-    Team team{.uid = fmt::format("zwg{}", ++teams().next),
-              .serverId = player.serverId(),
-              .monsterId = monster.monsterId,
-              .refreshId = monster.refreshId,
-              .slot = static_cast<int>(slot),
-              .leader = player.roleId(),
-              .members = {player.roleId()}};
+    ZwgTeam team{.uid = fmt::format("zwg{}", ++teams().next),
+                 .serverId = player.serverId(),
+                 .monsterId = monster.monsterId,
+                 .refreshId = monster.refreshId,
+                 .slot = static_cast<int>(slot),
+                 .leader = player.roleId(),
+                 .members = {player.roleId()}};
     state.teamUid = team.uid;
     return teamRecord(teams().byUid[team.uid] = team);
 }
@@ -260,7 +260,7 @@ M_ZWG::Team createTeam(Player& player, std::int64_t slot) {
 M_ZWG::Team joinZwg(Player& player, const M_ZWG::JoinRequest& request) {
     const auto found = teams().byUid.find(*request.teamUid);
     require(found != teams().byUid.end() && found->second.serverId == player.serverId(), ZWGError::teamNotExist);
-    Team& team = found->second;
+    ZwgTeam& team = found->second;
     require(std::ranges::find(team.members, player.roleId()) == team.members.end(), ZWGError::hasInTeam);
     require(team.members.size() < kMostMembers, ZWGError::taemOverload);
     require(team.finished.empty(), ZWGError::cantJoin);
@@ -275,7 +275,7 @@ M_ZWG::Team joinZwg(Player& player, const M_ZWG::JoinRequest& request) {
 }
 
 void kick(Player& player, std::int64_t roleId) {
-    Team* team = palaceTeamOf(player);
+    ZwgTeam* team = palaceTeamOf(player);
     require(team != nullptr, ZWGError::notInTeam);
     require(team->leader == player.roleId() && roleId != player.roleId(), ZWGError::permissionDenied);
     require(std::ranges::find(team->members, roleId) != team->members.end(), ZWGError::notInTeam);
@@ -398,7 +398,7 @@ M_ZWG::Candidates candidatesOf(Player& player) {
 }
 
 void inviteZwg(Player& player, std::int64_t roleId) {
-    Team* team = palaceTeamOf(player);
+    ZwgTeam* team = palaceTeamOf(player);
     require(team != nullptr, ZWGError::notInTeam);
     require(team->finished.empty(), ZWGError::cantInvite);
     Player* friendOf = findPlayer(roleId);
@@ -420,7 +420,7 @@ void inviteZwg(Player& player, std::int64_t roleId) {
 }
 
 void changePwd(Player& player, const M_ZWG::Password& pwd) {
-    Team* team = palaceTeamOf(player);
+    ZwgTeam* team = palaceTeamOf(player);
     require(team != nullptr, ZWGError::notInTeam);
     require(team->leader == player.roleId(), ZWGError::onlyLeaderChangePwd);
     const std::string code = pwd.value.has() ? *pwd.value : std::string();
@@ -445,7 +445,7 @@ void zwgRefreshDue(Player& player) {
 }
 
 void zwgAddMember(Player& leader, std::int64_t roleId) {
-    Team* team = palaceTeamOf(leader);
+    ZwgTeam* team = palaceTeamOf(leader);
     if (!team || team->members.size() >= kMostMembers) return;
     team->members.push_back(roleId);
     leader.pushLatest(M_ZWG::onOtherJoinTeam, aboutTeam(*team), teamRecord(*team));
@@ -454,10 +454,10 @@ void zwgAddMember(Player& leader, std::int64_t roleId) {
 void zwgOpenTeams(std::int64_t serverId, int count) {
     const std::vector<Stranger>& cast = strangers();
     for (int made = 0; made < count && !cast.empty(); ++made) {
-        Team team{.uid = fmt::format("zwg{}", ++teams().next),
-                  .serverId = serverId,
-                  .monsterId = made % 2 == 0 ? kPlain[made % 3] : kZwgOrange[made % 3],
-                  .leader = cast[static_cast<std::size_t>(made) % cast.size()].player.roleId->value()};
+        ZwgTeam team{.uid = fmt::format("zwg{}", ++teams().next),
+                     .serverId = serverId,
+                     .monsterId = made % 2 == 0 ? kPlain[made % 3] : kZwgOrange[made % 3],
+                     .leader = cast[static_cast<std::size_t>(made) % cast.size()].player.roleId->value()};
         team.members.push_back(team.leader);
         if (made % 3 == 1)
             team.members.push_back(cast[static_cast<std::size_t>(made + 1) % cast.size()].player.roleId->value());

@@ -20,7 +20,7 @@ constexpr int kFirstRecharge = 10001;
 constexpr int kSecondRecharge = 10015;
 constexpr int kActivityModelShare = 10012;
 constexpr int kLoginYuanbao = 10003;
-constexpr int kGodRoad = 10010;
+constexpr int kActivityModelGodRoad = 10010;
 constexpr int kFumanActivity = 20013;
 constexpr int kNoRechargeDaily[]{10001, 10006, 10007, 10015};
 constexpr int kNoRechargeLimit[]{20024, 20025};
@@ -313,12 +313,12 @@ std::string ActivityModel::getFuManDes() {
 
 GodRoadData ActivityModel::getGodRoadData() const {
     GodRoadData road;
-    const ActConfView conf = getActConfigById(kGodRoad);
+    const ActConfView conf = getActConfigById(kActivityModelGodRoad);
     const auto isPage = [](const ActivityConfRow& row) {
         return row.number("type") == static_cast<int>(FSZL_SUB_TYPE::PAGE);
     };
     const std::int64_t now = serverTime().getTime();
-    if (const ActivityState* state = getDailyDataById(kGodRoad)) {
+    if (const ActivityState* state = getDailyDataById(kActivityModelGodRoad)) {
         for (const auto& [subId, sub] : *state->subList) {
             const ActivityConfRow* row = conf.row(static_cast<int>(subId));
             if (!row) continue;

@@ -30,7 +30,7 @@ bool hasLeft(const std::vector<M_ResourceRecover::RecoverRow>& rows) {
 }
 
 constexpr int kRecoverAct = 10014;
-constexpr int kShareAct = 10012;
+constexpr int kActivityReddotsShareAct = 10012;
 
 // The share tab's first-look dot: 1 while it shows, 2 once spent, for the run.
 struct ShareDot {
@@ -47,10 +47,10 @@ struct RecoverDot {
 void acShareRd() {
     const ActivityModel& acts = model<ActivityModel>();
     const std::vector<int> listed = acts.getDailyActLs();
-    if (std::ranges::find(listed, kShareAct) == listed.end()) return;
+    if (std::ranges::find(listed, kActivityReddotsShareAct) == listed.end()) return;
     RedDotModel& dots = redDots();
     dots.cleanRedDotId(RedDotIdCfg::FXYL);
-    const ActivityState* state = acts.getDailyDataById(kShareAct);
+    const ActivityState* state = acts.getDailyDataById(kActivityReddotsShareAct);
     if (state && state->subList.has() && std::ranges::any_of(*state->subList, [](const auto& entry) {
             const ActivitySubState& sub = entry.second;
             return sub.complete && !sub.finish && sub.isShare;
@@ -96,7 +96,7 @@ bool acZYZHBeforeVisible() {
 
 void installActivityRedDots() {
     redDotRules().startUp.add({.name = "acZYZHRd", .rank = 310}, [] { acZYZHRd(); });
-    redDotRules().onDaily(kShareAct, [] { acShareRd(); });
+    redDotRules().onDaily(kActivityReddotsShareAct, [] { acShareRd(); });
     redDotRules().watch([] {
         // A hub tab whose activity has no rule of its own is lit while one of its rows waits to be claimed.
         for (const auto& [actId, dot] : ActivityRedDotCfg) {

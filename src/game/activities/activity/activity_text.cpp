@@ -31,7 +31,7 @@ bool isDigitActivityText(char c) {
 }
 
 // A key as written: a whole number or a text.
-using Key = std::variant<std::int64_t, std::string>;
+using ActivityTextKey = std::variant<std::int64_t, std::string>;
 
 class ActivityTextReader {
 public:
@@ -187,7 +187,7 @@ private:
         refuse("only numbers, texts, truth values and tables may stand here");
     }
 
-    Key key() {
+    ActivityTextKey key() {
         if (peek() == '"' || peek() == '\'') return text();
         const std::size_t begin = _at;
         const Json written = number();
@@ -200,14 +200,14 @@ private:
     Json table(int depth) {
         if (depth > kActTextMostDepth) refuse("the tables nest too deep");
         expect('{');
-        std::map<Key, Json> fields;
+        std::map<ActivityTextKey, Json> fields;
         std::int64_t next = 1;
-        const auto put = [&](Key key, Json value) {
+        const auto put = [&](ActivityTextKey key, Json value) {
             if (!fields.emplace(std::move(key), std::move(value)).second) refuse("a key is given twice");
         };
         while (!take('}')) {
             if (take('[')) {
-                Key written = key();
+                ActivityTextKey written = key();
                 expect(']');
                 expect('=');
                 put(std::move(written), value(depth));
@@ -234,7 +234,7 @@ private:
         return build(std::move(fields));
     }
 
-    Json build(std::map<Key, Json> fields) const {
+    Json build(std::map<ActivityTextKey, Json> fields) const {
         bool isList = true;
         std::int64_t expected = 1;
         for (const auto& [key, value] : fields) {

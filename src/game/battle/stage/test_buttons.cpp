@@ -9,7 +9,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr float kTopRow = 300;
+constexpr float kTestButtonsTopRow = 300;
 constexpr float kTestButtonsRowHeight = 50;
 constexpr double kTestButtonsRestartDelay = 0.1;
 constexpr double kTestButtonsSpeedStep = 0.1;
@@ -50,7 +50,7 @@ void addSpeedButton(Node& parent, Manager& manager, const std::string& title, Ve
 }  // namespace
 
 void addTestButtons(Node& parent, Manager& manager, const TestButtons& which) {
-    float y = kTopRow;
+    float y = kTestButtonsTopRow;
     const auto addRow = [&](const std::string& title) -> Button& {
         return addButton(parent, title, {50, std::exchange(y, y - kTestButtonsRowHeight)});
     };

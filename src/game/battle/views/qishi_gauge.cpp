@@ -16,18 +16,18 @@ constexpr float kQishiGaugeFull = 100;
 constexpr double kQishiGaugeMoveSeconds = 0.5;
 constexpr double kShadowSeconds = 2;
 
-std::string numbered(std::string_view name, int number) {
+std::string numberedQishiGauge(std::string_view name, int number) {
     return std::string(name) + std::to_string(number);
 }
 
 }  // namespace
 
 QishiGauge::QishiGauge(ViewBase& window, int number)
-    : _bar(window.child<LoadingBar>(numbered("loadingBar", number))),
-      _shadow(window.child<LoadingBar>(numbered("loadShadowBar", number))),
-      _word(window.widget(numbered("imgWord", number))),
-      _lock(window.widget(numbered("imgLock", number))),
-      _iconBg(window.widget(numbered("imgIconBg", number))),
+    : _bar(window.child<LoadingBar>(numberedQishiGauge("loadingBar", number))),
+      _shadow(window.child<LoadingBar>(numberedQishiGauge("loadShadowBar", number))),
+      _word(window.widget(numberedQishiGauge("imgWord", number))),
+      _lock(window.widget(numberedQishiGauge("imgLock", number))),
+      _iconBg(window.widget(numberedQishiGauge("imgIconBg", number))),
       _fillsFromRight(number == 2) {
     _bar.setPercent(0);
     _shadow.setPercent(0);

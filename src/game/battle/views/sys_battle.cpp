@@ -57,12 +57,12 @@ SystemId gateOfBattle(std::string_view button) {
     return systemOf(button, sys_battle);
 }
 
-int numberOf(Side side) {
+int numberOfBattle(Side side) {
     return static_cast<int>(side);
 }
 
 std::string ofSide(std::string_view name, Side side) {
-    return fmt::format("{}{}", name, numberOf(side));
+    return fmt::format("{}{}", name, numberOfBattle(side));
 }
 
 class SysBattle : public View<> {
@@ -75,7 +75,7 @@ class SysBattle : public View<> {
     void initWidget() override {
         addModelEvent(model<BattleModel>().EVENT_BATTLE_OVER, [this] { close(); });
         for (const Side side : {Side::Attacker, Side::Defender}) {
-            stateOf(side).gauge.emplace(*this, numberOf(side));
+            stateOf(side).gauge.emplace(*this, numberOfBattle(side));
             widget(ofSide("imgPersonBg", side)).setVisible(false);
             widget(ofSide("imgHurtBg", side)).setOpacity(0);
             widget(ofSide("loadBg", side)).setVisible(model<OpenModel>().isVisibleBtn(gateOfBattle("load")));
@@ -124,7 +124,8 @@ class SysBattle : public View<> {
     template <class Update>
     static std::string describe(const Update& update) {
         std::string fields;
-        if constexpr (requires { numberOf(update.side); }) fields += fmt::format("side={} ", numberOf(update.side));
+        if constexpr (requires { numberOfBattle(update.side); })
+            fields += fmt::format("side={} ", numberOfBattle(update.side));
         if constexpr (requires { update.value; }) fields += fmt::format("value={} ", update.value);
         if constexpr (requires { update.round; }) fields += fmt::format("round={} ", update.round);
         if constexpr (requires { update.stage; }) fields += fmt::format("stage={} ", update.stage);
@@ -167,7 +168,7 @@ class SysBattle : public View<> {
                                         [this](const ShowZhangMenSkillEffect& it) { showMasterMask(it.modelId); });
     }
 
-    SideState& stateOf(Side side) { return _sides[numberOf(side) - 1]; }
+    SideState& stateOf(Side side) { return _sides[numberOfBattle(side) - 1]; }
     QishiGauge& gaugeOf(Side side) { return *stateOf(side).gauge; }
 
     // Speed

@@ -15,7 +15,7 @@ std::string font(int size, std::string_view color, std::string_view text) {
     return fmt::format("<font size={} color={} outline=#000000,2>{}</font>", size, color, text);
 }
 
-std::string image(std::string_view path) {
+std::string imageTipsConst(std::string_view path) {
     return fmt::format("<img scale='1' path='{}'/><img />", path);
 }
 
@@ -48,12 +48,12 @@ std::string ChangeStr(int textId) {
         case 301: return font(30, "#fa5003", "战力+$1");
         case 303: return font(26, "#0ddc34", "$1+$2");
         case 304: return font(26, "#f90000", "$1$2");
-        case 401: return image("res/csbimages/tips/tips_0010.png");
+        case 401: return imageTipsConst("res/csbimages/tips/tips_0010.png");
         case 402:
             return font(30, kGold, "强化$1次,") + font(30, kGold, "暴击$2次,") + font(30, kGold, "装备等级提升$3级。");
         case 403: return font(30, kGold, "强化$1次，") + font(30, kGold, "装备等级提升$2级。");
-        case 404: return image("res/csbimages/tips/tips_0008.png");
-        case 405: return image("res/csbimages/tips/tips_0009.png");
+        case 404: return imageTipsConst("res/csbimages/tips/tips_0008.png");
+        case 405: return imageTipsConst("res/csbimages/tips/tips_0009.png");
         case 406: return font(30, kGold, "装备阶数达到$1阶");
         case 407:
             return font(30, kGold, "强化$1次,") + font(30, kGold, "2倍暴击$2次,") + font(30, kGold, "3倍暴击$3次,") +
@@ -69,8 +69,12 @@ std::string ChangeStr(int textId) {
         case 601: return font(26, kTipsConstGreen, "酒量 +$1");
         case 602: return font(26, kTipsConstGreen, "亲密度 +$1");
         case 603: return font(26, "#ffff00", "饮用美酒 · ") + font(26, "$1", "$2");
-        case 604: return font(26, kTipsConstGreen, "酒量 +$1 ") + image("res/csbimages/common/niangjiufang_0050.png");
-        case 605: return font(26, kTipsConstGreen, "亲密度 +$1 ") + image("res/csbimages/common/niangjiufang_0050.png");
+        case 604:
+            return font(26, kTipsConstGreen, "酒量 +$1 ") +
+                   imageTipsConst("res/csbimages/common/niangjiufang_0050.png");
+        case 605:
+            return font(26, kTipsConstGreen, "亲密度 +$1 ") +
+                   imageTipsConst("res/csbimages/common/niangjiufang_0050.png");
         case 607: return font(26, kTipsConstYellow, "亲密度升级！");
         case 608: return font(26, kTipsConstYellow, "亲密度提升至$1级");
         case 701: return font(34, "#0ddc34", "炼魂值+$1");

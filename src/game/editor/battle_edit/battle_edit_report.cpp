@@ -20,11 +20,11 @@ struct UnitIds {
     int last = 10;
 };
 
-struct Skill {
+struct BattleEditReportSkill {
     int damageSeg = 1;
 };
 
-Skill findSkill(int showId) {
+BattleEditReportSkill findSkill(int showId) {
     const auto isItsSkill = [showId](const SkillRow& row) { return row.skillShowId == showId; };
     if (const SkillRow* row = config<SkillRow>().findIf(isItsSkill)) return {.damageSeg = row->damageSeg};
     log4battle.debug("skill表没找到对应的配置: skillShowId={}", showId);

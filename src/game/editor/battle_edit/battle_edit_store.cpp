@@ -24,7 +24,7 @@ std::optional<int> parseId(std::string_view text) {
     return id;
 }
 
-std::optional<double> parseNumber(const std::string& text) {
+std::optional<double> parseNumberBattleEditStore(const std::string& text) {
     double value = 0;
     const char* begin = text.data();
     while (begin != text.data() + text.size() && *begin == ' ') ++begin;
@@ -134,7 +134,7 @@ Json numberJson(double value) {
 }
 
 Json typedNumberJson(std::string_view text, double fallback) {
-    return numberJson(parseNumber(std::string(text)).value_or(fallback));
+    return numberJson(parseNumberBattleEditStore(std::string(text)).value_or(fallback));
 }
 
 BattleCfg::BattleCfg(std::string dbFolder) : _folder(std::move(dbFolder)) {
@@ -350,13 +350,13 @@ void BattleCfg::setSkillName(int id, const std::string& name) {
 }
 
 void BattleCfg::setSkillModelId(int id, const std::string& model) {
-    const auto number = parseNumber(model);
+    const auto number = parseNumberBattleEditStore(model);
     number ? void(show(id).set("model", numberJson(*number))) : show(id).erase("model");
     mark(id);
 }
 
 void BattleCfg::setSkillSubModelId(int id, const std::string& model) {
-    const auto number = parseNumber(model);
+    const auto number = parseNumberBattleEditStore(model);
     number ? void(show(id).set("modelSub", numberJson(*number))) : show(id).erase("modelSub");
     mark(id);
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr size_t kFirst = 0;
 
 // A cell that holds either one value or a list.
-Json firstOf(const Json& cell) {
+Json firstOfGuideConfig(const Json& cell) {
     return cell.isArray() ? cell[kFirst] : cell;
 }
 
@@ -34,7 +34,7 @@ void GuideRow::read(RowReader& r) {
 
     const Json& row = r.json();
     const Json trigger = row["trigr"];
-    if (const Json first = firstOf(firstOf(trigger)); first.isNumber()) trigr = first.asInt64();
+    if (const Json first = firstOfGuideConfig(firstOfGuideConfig(trigger)); first.isNumber()) trigr = first.asInt64();
     if (trigger[1].isNumber()) trigrStage = trigger[1].asInt64();
     if (trigger[1].isString()) trigrWindow = trigger[1].asString();
     if (const Json target = row["click"]; !target.isNull()) {
@@ -42,9 +42,9 @@ void GuideRow::read(RowReader& r) {
     }
     isFliped = isSet(row["isFliped"]);
     isHide = isSet(row["isHide"]);
-    if (const Json first = firstOf(row["extension"]); first.isNumber()) extension = first.asDouble();
+    if (const Json first = firstOfGuideConfig(row["extension"]); first.isNumber()) extension = first.asDouble();
     if (row["extension"].isArray()) storyDelay = row["extension"][1].asDouble(0);
-    sound = firstOf(row["sound"]).asInt(0);
+    sound = firstOfGuideConfig(row["sound"]).asInt(0);
     soundDelay = row["sound"][1].asDouble(0);
     saveId = row["saveId"].isNumber() ? std::vector{row["saveId"].asInt()} : decode<std::vector<int>>(row["saveId"]);
 }

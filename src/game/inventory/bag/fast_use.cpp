@@ -56,7 +56,7 @@ std::string nodeText(const std::optional<MeridianNode>& node) {
     return node ? fillText("$1$2($3/30)", node->levelName, node->meridianName, node->index) : "0重";
 }
 
-std::string starText(const Item& equip, std::int64_t starLv) {
+std::string starTextFastUse(const Item& equip, std::int64_t starLv) {
     const EquipUpStarRow* row = EquipModel::getEquipStarConf(starLv, config<GoodsRow>().at(equip.goodsId).upstarId);
     return row ? fillText("$1星$2品", row->star, row->stage) : "";
 }
@@ -100,7 +100,7 @@ FastUseStep getFastUseStep(FastUseType kind, const Item& target) {
         case FastUseType::equipQH:
             return {"强化等级:", numberText(*equip.level), numberText(model<RoleModel>().getLv() * 2)};
         case FastUseType::equipSX:
-            return {"升星品阶:", starText(target, equip.starLv), starText(target, equip.starLv + 1)};
+            return {"升星品阶:", starTextFastUse(target, equip.starLv), starTextFastUse(target, equip.starLv + 1)};
         case FastUseType::equipZS: return nextLevel("淬炼等级:", target.discipleData.quenchLv);
         case FastUseType::daofa: return nextLevel("顿悟等级:", target.daofaData.level);
     }

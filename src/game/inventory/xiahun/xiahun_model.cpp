@@ -28,7 +28,7 @@ std::set<GoodsId> lineupGoods() {
     return disciples;
 }
 
-std::set<GoodsId> fateGoodsOf(const std::set<GoodsId>& disciples) {
+std::set<GoodsId> fateGoodsOfXiahunModel(const std::set<GoodsId>& disciples) {
     std::set<GoodsId> goods;
     for (const GoodsId disciple : disciples) {
         for (const int fate : getGoodfate(disciple)) {
@@ -92,7 +92,7 @@ SellTag XiahunModel::tagOf(GoodsId goodsId) {
     const std::set<GoodsId> lineup = lineupGoods();
     if (isAmong(lineup)) return SellTag::lineup;
     if (getIsTuiJian(goodsId)) return SellTag::recommended;
-    return isAmong(fateGoodsOf(lineup)) ? SellTag::fate : SellTag::none;
+    return isAmong(fateGoodsOfXiahunModel(lineup)) ? SellTag::fate : SellTag::none;
 }
 
 RefreshWarning XiahunModel::getRefreshWarning(bool remindersOpen) const {

@@ -19,7 +19,7 @@ GoodsId kindOfDiscipleChoice(ItemId itemId) {
     return model<BagModel>().getDiscipleGoodsIdByItemId(itemId);
 }
 
-std::vector<int> fatesOf(GoodsId goodsId) {
+std::vector<int> fatesOfDiscipleChoice(GoodsId goodsId) {
     const DiscipleAttrRow* row = getDiscipleAttrConf(goodsId);
     return row ? row->fate : std::vector<int>();
 }
@@ -44,7 +44,7 @@ public:
             _taken.insert(kind);
             if (grid == _grid) continue;
             _present.insert(kind);
-            for (const int fateId : fatesOf(kind)) _fates.push_back(fateId);
+            for (const int fateId : fatesOfDiscipleChoice(kind)) _fates.push_back(fateId);
         }
         _taken.erase(kindOfDiscipleChoice(_occupant));
         _baseline = countFulfilled(_fates, _present);
@@ -69,7 +69,7 @@ public:
                                     .inFateSlot = lineup.isYuanFenDisciple(disciple.itemId),
                                     .fatesByCompany = countFulfilled(_fates, joined) - _baseline};
         if (!_grid) return candidate;
-        const std::vector<int> own = fatesOf(disciple.goodsId);
+        const std::vector<int> own = fatesOfDiscipleChoice(disciple.goodsId);
         candidate.fatesByCompany += countFulfilled(own, _present);
         candidate.fatesByGear = countFulfilled(own, _worn);
         std::vector<GoodsId> others = lineup.getCombines(disciple.goodsId);

@@ -110,12 +110,12 @@ std::vector<RecycleRefund> estimateEach(const Items& items, Estimate estimate) {
 }
 
 // The options of a rebirth, in the order the popup ticks them.
-enum Option : size_t { intoSouls, exclusive, pills, meridians };
+enum Option : size_t { intoSouls, exclusives, pills, meridians };
 
 // The first of the exclusive equipment, the pills and the meridians that is chosen decides alone.
 std::optional<bool> raisedInChosen(const Item& disciple, const DiscipleOptions& options, int exclusiveAbove) {
     const DiscipleData& data = disciple.discipleData;
-    if (options[exclusive]) {
+    if (options[exclusives]) {
         return data.quenchLv > exclusiveAbove || data.quenchExp > exclusiveAbove || data.recastLv > exclusiveAbove;
     }
     if (options[pills]) return !data.drugs.empty();
@@ -126,7 +126,7 @@ std::optional<bool> raisedInChosen(const Item& disciple, const DiscipleOptions& 
 bool leaderMayBeReborn(const Item& leader, const DiscipleOptions& options) {
     if (leader.discipleData.level < commonConfig<int>("leadingRebirthLv", 1)) return false;
     const bool isNew = leader.discipleData.isNew;
-    if (options[exclusive] || options[pills] || options[meridians]) {
+    if (options[exclusives] || options[pills] || options[meridians]) {
         return !isNew && *raisedInChosen(leader, options, 1);
     }
     return !options[intoSouls] && !isNew;

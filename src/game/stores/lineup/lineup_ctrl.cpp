@@ -12,7 +12,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kDaofaSound = 6047;
+constexpr int kLineupCtrlDaofaSound = 6047;
 constexpr int kRuneSound = 6038;
 
 ItemId wornAt(Gear gear, const M_Lineup::WearRequest& slot) {
@@ -93,7 +93,7 @@ void LineupCtrl::replaceEquip(const M_Lineup::WearRequest& wearing) {
 void LineupCtrl::replaceDaoFa(const M_Lineup::WearRequest& wearing) {
     moveGear(Gear::daofa, wearing, guard([this] {
                  getModel().EVENT_GEAR_WORN.fire(Gear::daofa);
-                 audio().playSound(kDaofaSound);
+                 audio().playSound(kLineupCtrlDaofaSound);
              }));
 }
 

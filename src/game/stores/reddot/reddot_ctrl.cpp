@@ -25,7 +25,7 @@ constexpr GoodsType kGoodsOrder[] = {
     GoodsType::WINE,     GoodsType::WINESTUFF, GoodsType::XIANYUAN,    GoodsType::GHOST,    GoodsType::PILLDETAILS,
 };
 
-size_t placeOf(GoodsType type) {
+size_t placeOfReddotCtrl(GoodsType type) {
     const auto* listed = std::ranges::find(kGoodsOrder, type);
     return listed == std::end(kGoodsOrder) ? std::size(kGoodsOrder) + static_cast<size_t>(type)
                                            : static_cast<size_t>(listed - std::begin(kGoodsOrder));
@@ -136,7 +136,7 @@ void RedDotCtrl::runGoodsRules(const RedDotRules::GoodsIds& changedGoods) {
     for (const GoodsId goodsId : changedGoods) {
         const GoodsRow* row = config<GoodsRow>().find(goodsId);
         if (!row) continue;
-        auto& [type, goods] = byType[placeOf(row->goodsType)];
+        auto& [type, goods] = byType[placeOfReddotCtrl(row->goodsType)];
         type = row->goodsType;
         goods.push_back(goodsId);
     }

@@ -40,7 +40,7 @@ struct RecoverOffer {
     int quality = 1;
 };
 
-std::string pictureOf(int icon) {
+std::string pictureOfFindBackReward(int icon) {
     const std::string goods = fmt::format("res/images/icon/goods/{}.png", icon);
     return images().exists(goods) ? goods : fmt::format("res/images/icon/head/{}.png", icon);
 }
@@ -53,7 +53,7 @@ RecoverOffer offerOf(const RecoverRow& row) {
         offer.reward = toAmounts(row.goods);
         if (row.times > 1) offer.picked = std::get<GoodsAmounts>(offer.reward).front();
     } else if (kind && kind->icon > 0) {
-        offer.picture = pictureOf(kind->icon);
+        offer.picture = pictureOfFindBackReward(kind->icon);
         offer.quality = kind->quality;
         offer.reward = std::string("找回次数成功");
     } else if (row.recoverType == SpecialResTypeConst::Mall) {

@@ -30,9 +30,9 @@ constexpr int kFubenInfoTitleEffect = 5285;
 constexpr int kEvilMist = 5343;
 
 // Each of the three sizes of box has three images in a row.
-enum class BoxLook { closed = 1, opened, ready };
+enum class FubenInfoBoxLook { closed = 1, opened, ready };
 
-std::string starBoxImage(int idx, BoxLook look) {
+std::string starBoxImage(int idx, FubenInfoBoxLook look) {
     const int number = 3 * (3 - std::min(idx, 3)) + static_cast<int>(look);
     return fmt::format("res/csbimages/common/treasure/baoxiang_{:04}.png", number);
 }
@@ -235,13 +235,15 @@ class SysFubenInfo : public View<StageMapArgs> {
                                 .idx = idx,
                                 .isGet = _fuben.isGetReWard(chapterId(), row.id),
                                 .isReach = row.needStars <= _stars};
-        const BoxLook look = !box.isReach ? BoxLook::closed : box.isGet ? BoxLook::opened : BoxLook::ready;
+        const FubenInfoBoxLook look = !box.isReach ? FubenInfoBoxLook::closed
+                                      : box.isGet  ? FubenInfoBoxLook::opened
+                                                   : FubenInfoBoxLook::ready;
         item.get<Text>("txtConsumNum").setString(row.needStars);
         auto& button = item.get<Button>("btnLoadBox");
         button.setName(fillText("btnLoadBox$1", idx));
         button.loadTextureNormal(starBoxImage(idx, look));
         onClick(button, [box] { viewMgr().showUI(pop_box_reward, box); });
-        if (look != BoxLook::ready) return;
+        if (look != FubenInfoBoxLook::ready) return;
         playLoop(item.get("nodeGlow"), kStarBoxGlow).setScale(0.8F);
         addBoxBadge(button, "pnlLoadBox");
     }

@@ -23,7 +23,7 @@ constexpr GoodsId kXianhun{100016};
 constexpr int kXianhunMallRow = 5;
 
 // The goods of the role's level, in the server's order.
-std::vector<ShopLine> linesOf(int shopType) {
+std::vector<ShopLine> linesOfArgueShop(int shopType) {
     std::vector<ShopLine> lines;
     const int level = model<RoleModel>().getLv();
     for (const M_RoleShop::Entry& entry : model<ShopModel>().getShopInfosByType(shopType)) {
@@ -41,7 +41,7 @@ class SysArgueShop : public View<ArgueShopArgs> {
     void initWidget() override {
         _pages.create(
             *this, {ShopTyped::LUNJIAN, ShopTyped::LUNJIAN_AWARD},
-            {.list = "ListView_$1", .cell = "pnl_model", .tab = "btn_page$1", .chosen = "img_sel"}, linesOf,
+            {.list = "ListView_$1", .cell = "pnl_model", .tab = "btn_page$1", .chosen = "img_sel"}, linesOfArgueShop,
             [this](TableViewCell& row, const ShopLine& line, int shopType) { fillRow(row, line, shopType); },
             [](int shopType) { return !model<ShopModel>().getShopInfosByType(shopType).empty(); });
         if (guide().getIsInGuide()) {

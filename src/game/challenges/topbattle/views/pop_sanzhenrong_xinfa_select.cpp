@@ -14,7 +14,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr GridId kLeaderGrid{1};
+constexpr GridId kSanzhenrongXinfaSelectLeaderGrid{1};
 
 }  // namespace
 
@@ -67,8 +67,9 @@ class PopSanzhenrongXinfaSelect : public View<SzrMember> {
         const bool running = szr.isSZRLineupXinfa(typeId);
         row.widget("pnlRunning").setVisible(running);
         if (running) {
-            const std::string who =
-                args().lineupIdx == kLeaderGrid ? model<RoleModel>().getName() : szr.getDiscipleNameByXinfaType(typeId);
+            const std::string who = args().lineupIdx == kSanzhenrongXinfaSelectLeaderGrid
+                                        ? model<RoleModel>().getName()
+                                        : szr.getDiscipleNameByXinfaType(typeId);
             row.text("txtRunning").setString(who + "运行中");
         }
         const bool mine = szr.getXinfaByDiscipleIdx(args().lineupIdx) == typeId;

@@ -54,7 +54,7 @@ namespace {
 
 constexpr int kZiweiTeamPerPage = 16;
 constexpr double kListEvery = 5;
-constexpr std::array<std::string_view, 4> kBranches{"", "天 罡", "地 煞", "星 宿"};
+constexpr std::array<std::string_view, 4> kZiweiTeamBranches{"", "天 罡", "地 煞", "星 宿"};
 
 Amount freeOf(NumberType type) {
     const NumberInfo* info = model<NumberModel>().getNumberInfoById(type);
@@ -221,7 +221,8 @@ class PopZiweiTeam : public View<ZwgTeamArgs> {
         cell.get<Image>("img_branch").loadTexture(ImgQualityRfnBg(quality));
         const int branch = row ? row->branch : 0;
         cell.get<Text>("lbl_branch")
-            .setString(branch >= 1 && branch <= 3 ? std::string(kBranches[static_cast<std::size_t>(branch)]) : "");
+            .setString(branch >= 1 && branch <= 3 ? std::string(kZiweiTeamBranches[static_cast<std::size_t>(branch)])
+                                                  : "");
         cell.get("img_lock").setVisible(entry->hasPwd.orElse(false));
     }
 

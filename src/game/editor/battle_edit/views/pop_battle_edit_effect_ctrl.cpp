@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kKey = "uniqueId";
 
-std::string idOf(const Json& entry) {
+std::string idOfBattleEditEffectCtrl(const Json& entry) {
     return entry["id"].isString() ? entry["id"].asString() : "";
 }
 
@@ -33,7 +33,7 @@ class PopBattleEditEffectCtrl : public View<StageItemArgs> {
     void addRow(Json entry) {
         const int key = entry[kKey].asInt();
         Widget& row = child<ListView>("listEffect").pushBackClone(widget("pnlItem"));
-        button(row, "btnItem").setTitleText(idOf(entry));
+        button(row, "btnItem").setTitleText(idOfBattleEditEffectCtrl(entry));
         onClick(row, "btnItem", [this, key] { edit(key); });
         onClick(row, "btnDel", [this, key] { askDelete(key); });
         _entries.push_back(std::move(entry));
@@ -58,7 +58,7 @@ class PopBattleEditEffectCtrl : public View<StageItemArgs> {
                               if (!at) return;
                               entry.set(kKey, key);
                               button(*child<ListView>("listEffect").getItem(static_cast<int>(*at)), "btnItem")
-                                  .setTitleText(idOf(entry));
+                                  .setTitleText(idOfBattleEditEffectCtrl(entry));
                               _entries[*at] = std::move(entry);
                           })});
     }
@@ -66,7 +66,7 @@ class PopBattleEditEffectCtrl : public View<StageItemArgs> {
     void askDelete(int key) {
         const auto place = placeOf(key);
         if (!place) return;
-        viewMgr().showUI(pop_two_btn, {.desc = fmt::format("确认删除{}？", idOf(_entries[*place])),
+        viewMgr().showUI(pop_two_btn, {.desc = fmt::format("确认删除{}？", idOfBattleEditEffectCtrl(_entries[*place])),
                                        .title = "提示",
                                        .btnStr = {"确定", "取消"},
                                        .cb1 = guard([this, key] { remove(key); })});
@@ -83,7 +83,7 @@ class PopBattleEditEffectCtrl : public View<StageItemArgs> {
     void destroy() override {
         Json list = Json::array();
         for (Json entry : _entries) {
-            if (idOf(entry).empty()) continue;
+            if (idOfBattleEditEffectCtrl(entry).empty()) continue;
             entry.erase(kKey);
             list.push(std::move(entry));
         }

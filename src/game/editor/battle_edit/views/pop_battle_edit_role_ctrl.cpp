@@ -16,16 +16,16 @@ constexpr int kFakeAction = 5;
 constexpr double kDefaultSpeed = 1000;
 
 // The caster's panel and the assistant's: the part each edits and the model it shows.
-struct Side {
+struct BattleEditRoleCtrlSide {
     std::string_view prefix;
     const char* part;
     const char* model;
     int targets;
 };
-constexpr Side kMain{"Main", "main", "model", 7};
-constexpr Side kSub{"Sub", "sub", "modelSub", 6};
+constexpr BattleEditRoleCtrlSide kMain{"Main", "main", "model", 7};
+constexpr BattleEditRoleCtrlSide kSub{"Sub", "sub", "modelSub", 6};
 
-std::string shownText(const Json& value) {
+std::string shownTextBattleEditRoleCtrl(const Json& value) {
     if (value.isNumber()) return numberText(value.asDouble());
     return value.isString() ? value.asString() : "";
 }
@@ -33,18 +33,18 @@ std::string shownText(const Json& value) {
 class PopBattleEditRoleCtrl : public View<StageItemArgs> {
     const Json& show() { return *args().mgr->getBattleCfg().getSkillInfoById(args().skillId); }
     // "txtAction" of the caster's panel is "txtMainAction": the side goes before the first capital.
-    static std::string name(const Side& side, std::string_view what) {
+    static std::string name(const BattleEditRoleCtrlSide& side, std::string_view what) {
         const std::size_t cut =
             std::find_if(what.begin(), what.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) - what.begin();
         return fmt::format("{}{}{}", what.substr(0, cut), side.prefix, what.substr(cut));
     }
-    std::string modelOf(const Side& side) { return shownText(show()[side.model]); }
+    std::string modelOf(const BattleEditRoleCtrlSide& side) { return shownTextBattleEditRoleCtrl(show()[side.model]); }
 
     void initWidget() override {
         const Json stage = args().mgr->getBattleCfg().getSkillStageInfo(args().skillId, args().stage);
         _record = stage["roleCtrl"].isObject() ? stage["roleCtrl"] : Json::object();
         if (!_record["main"].isObject()) _record.set("main", Json::object());
-        for (const Side* side : {&kMain, &kSub}) showPart(*side);
+        for (const BattleEditRoleCtrlSide* side : {&kMain, &kSub}) showPart(*side);
         widget("pnlFakeSkill").setVisible(show()["skillShowType"].asInt(1) == kFakeAction);
         child<CheckBox>("chkSyncFakeAction").setSelected(_record["syncFakeAction"].asBool(false));
         makePreview(kMain, textOf(_record["main"]["action"]));
@@ -58,20 +58,22 @@ class PopBattleEditRoleCtrl : public View<StageItemArgs> {
     }
 
     void initEventFunc() override {
-        for (const Side* side : {&kMain, &kSub}) bindPart(*side);
+        for (const BattleEditRoleCtrlSide* side : {&kMain, &kSub}) bindPart(*side);
         child<CheckBox>("chkSyncFakeAction").onEvent(guard([this](bool on) { _record.set("syncFakeAction", on); }));
     }
 
     static std::string textOf(const Json& value) { return value.isString() ? value.asString() : ""; }
 
-    Json part(const Side& side) { return _record[side.part].isObject() ? _record[side.part] : Json::object(); }
-    void setPart(const Side& side, const char* field, Json value) {
+    Json part(const BattleEditRoleCtrlSide& side) {
+        return _record[side.part].isObject() ? _record[side.part] : Json::object();
+    }
+    void setPart(const BattleEditRoleCtrlSide& side, const char* field, Json value) {
         Json edited = part(side);
         edited.set(field, std::move(value));
         _record.set(side.part, std::move(edited));
     }
 
-    void showPart(const Side& side) {
+    void showPart(const BattleEditRoleCtrlSide& side) {
         const Json shown = part(side);
         text(name(side, "txtAction")).setString(textOf(shown["action"]));
         child<CheckBox>(name(side, "chkLoop")).setSelected(shown["isLoop"].asBool(false));
@@ -79,12 +81,15 @@ class PopBattleEditRoleCtrl : public View<StageItemArgs> {
         widget(name(side, "pnlMove")).setVisible(shown["hasMove"].asBool(false));
         std::optional<ChkGroup>& group = &side == &kMain ? _mainTargets : _subTargets;
         if (group) group->selectChkIdx(shown["targetType"].asInt(0));
-        child<EditBox>(name(side, "editOffX")).setText(shown.has("offX") ? shownText(shown["offX"]) : "0");
-        child<EditBox>(name(side, "editOffY")).setText(shown.has("offY") ? shownText(shown["offY"]) : "0");
-        child<EditBox>(name(side, "editSpeed")).setText(shown.has("speed") ? shownText(shown["speed"]) : "1000");
+        child<EditBox>(name(side, "editOffX"))
+            .setText(shown.has("offX") ? shownTextBattleEditRoleCtrl(shown["offX"]) : "0");
+        child<EditBox>(name(side, "editOffY"))
+            .setText(shown.has("offY") ? shownTextBattleEditRoleCtrl(shown["offY"]) : "0");
+        child<EditBox>(name(side, "editSpeed"))
+            .setText(shown.has("speed") ? shownTextBattleEditRoleCtrl(shown["speed"]) : "1000");
     }
 
-    void bindPart(const Side& side) {
+    void bindPart(const BattleEditRoleCtrlSide& side) {
         std::vector<CheckBox*> boxes;
         for (int i = 1; i <= side.targets; ++i)
             boxes.push_back(&child<CheckBox>(fmt::format("chk{}Target{}", side.prefix, i)));
@@ -105,7 +110,7 @@ class PopBattleEditRoleCtrl : public View<StageItemArgs> {
         onClick(name(side, "btnAction"), [this, &side] { pickAction(side); });
     }
 
-    void move(const Side& side, bool on) {
+    void move(const BattleEditRoleCtrlSide& side, bool on) {
         setPart(side, "hasMove", on);
         widget(name(side, "pnlMove")).setVisible(on);
         if (!on) return;
@@ -116,7 +121,7 @@ class PopBattleEditRoleCtrl : public View<StageItemArgs> {
         showPart(side);
     }
 
-    void pickAction(const Side& side) {
+    void pickAction(const BattleEditRoleCtrlSide& side) {
         const std::string model = modelOf(side);
         if (model.empty()) return viewMgr().showTip("请在设置中，先选择模型");
         viewMgr().showUI(pop_battle_edit_models,
@@ -136,7 +141,7 @@ class PopBattleEditRoleCtrl : public View<StageItemArgs> {
     }
 
     // Only a model with an action is shown.
-    void makePreview(const Side& side, const std::string& action) {
+    void makePreview(const BattleEditRoleCtrlSide& side, const std::string& action) {
         Node& node = widget(name(side, "nodeModel"));
         node.removeAllChildren();
         const std::string model = modelOf(side);

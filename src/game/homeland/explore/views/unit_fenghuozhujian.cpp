@@ -15,7 +15,7 @@ namespace {
 constexpr int kSparkEffect = 5112;
 constexpr int kHammerEffect = 5113;
 constexpr int kBeaconGlowEffect = 5114;
-constexpr int kLevels = 4;
+constexpr int kFenghuozhujianLevels = 4;
 
 class UnitFengHuoZhuJian : public View<TanSuoPanelArgs> {
     void initWidget() override {
@@ -57,24 +57,24 @@ class UnitFengHuoZhuJian : public View<TanSuoPanelArgs> {
         const ExploreEvent* record = model<TanSuoModel>().getEventFromId(args().eventId);
         if (!record) return;
         _tries = record->count.orElse(0);
-        _stage = static_cast<int>(std::clamp<std::int64_t>(record->confId.orElse(0), 0, kLevels));
+        _stage = static_cast<int>(std::clamp<std::int64_t>(record->confId.orElse(0), 0, kFenghuozhujianLevels));
         if (record->count.has()) text("txtNum").setString(fmt::format("({}/4)", _tries));
     }
 
     void describe() {
-        if (_stage >= kLevels) _complete = true;
+        if (_stage >= kFenghuozhujianLevels) _complete = true;
         child<HTMLLabel>("pnlDesc/txtDesc")
             .setString(_complete ? "神器已成，多谢上仙相助!" : "铸造神兵多数艰难，能否成功，全仰仗上仙了");
     }
 
     // The marks of the stage last read, then the transition of a result of this event, if one is kept.
     void drawStage() {
-        for (int level = 1; level <= kLevels; ++level)
+        for (int level = 1; level <= kFenghuozhujianLevels; ++level)
             widget(fmt::format("imageLv{}", level)).setVisible(level <= _stage);
-        for (int bar = 1; bar < kLevels; ++bar) {
+        for (int bar = 1; bar < kFenghuozhujianLevels; ++bar) {
             widget(fmt::format("imageTiao{}", bar)).setScale(bar < _stage ? 1.0F : 0.0F, 1.0F);
         }
-        if (_stage >= kLevels) return glow();
+        if (_stage >= kFenghuozhujianLevels) return glow();
         const std::optional<ExploreResult> result = model<TanSuoModel>().getCaiQuanData();
         if (!result || *result->eventId != args().eventId) return;
         const bool won = result->ret.orElse(0) == TanSuoConst::kWinRet;
@@ -88,13 +88,12 @@ class UnitFengHuoZhuJian : public View<TanSuoPanelArgs> {
         playAnimation(fill[static_cast<std::size_t>(stage - 1)]);
         timerAfter(0.5, [this, stage, won] {
             if (won) {
-                playEffect(kSparkEffect,
-                           {.parent = &widget(fmt::format("imageSpot{}", stage + 1)), .onEnd = guard([this, stage] {
-                                                                                          if (stage + 1 == kLevels)
-                                                                                              glow();
-                                                                                      })});
+                playEffect(kSparkEffect, {.parent = &widget(fmt::format("imageSpot{}", stage + 1)),
+                                          .onEnd = guard([this, stage] {
+                                              if (stage + 1 == kFenghuozhujianLevels) glow();
+                                          })});
                 widget(fmt::format("imageLv{}", stage + 1)).setVisible(true);
-                if (stage + 1 == kLevels) _complete = true;
+                if (stage + 1 == kFenghuozhujianLevels) _complete = true;
                 return;
             }
             playAnimation(empty[static_cast<std::size_t>(stage - 1)]);

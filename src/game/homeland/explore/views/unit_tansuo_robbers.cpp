@@ -18,7 +18,7 @@ namespace {
 constexpr float kTansuoRobbersDropPitch = 70;
 
 // One character a line.
-std::string upright(const std::string& text) {
+std::string uprightTansuoRobbers(const std::string& text) {
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t length = 1;
@@ -49,7 +49,7 @@ class UnitTanSuoRobbers : public View<TanSuoPanelArgs> {
         }
         image("imgPortrait").loadTexture(getIconByModelId(_robber->monsterModel, MODEL_ICON_TYPE::PAINTING));
         Text& name = text("imgTitleBg/lblName");
-        name.setString(upright(_robber->monsterName));
+        name.setString(uprightTansuoRobbers(_robber->monsterName));
         name.setTextColor(getColorByQuality(_robber->monsterQuality));
         showDrops(_robber->showDrop);
     }

@@ -17,9 +17,9 @@
 namespace cloudstep {
 namespace {
 
-using Record = M_Homeland::DirectRecord;
+using FairyDianboRecord = M_Homeland::DirectRecord;
 
-std::string recordText(const Record& record) {
+std::string recordText(const FairyDianboRecord& record) {
     const auto& words = config<DirectWordRow>();
     const DirectWordRow* row = words.find(rng().between(1, 3));
     if (!row) return {};
@@ -41,7 +41,7 @@ class PopFairyDianBo : public View<> {
     void initWidget() override {
         _rows.create(
             *this, {.parent = &widget("pnlList"), .cell = &widget("pnlItem"), .interval = 6, .playAnim = false},
-            [](TableViewCell& row, const Record& record, int) {
+            [](TableViewCell& row, const FairyDianboRecord& record, int) {
                 Widget& content = row.widget("pnlContent");
                 content.removeAllChildren();
                 auto& label = content.add<HTMLLabel>(RichTextParams{.text = recordText(record),
@@ -59,10 +59,10 @@ class PopFairyDianBo : public View<> {
     void redraw() override {
         text("txtNum").setString(numberText(model<XuanJingModel>().getFairyLeftTimes().value_or(0)));
         const auto& records = model<XuanJingModel>().getDirectRecord();
-        _rows.set(records ? *records->list : std::vector<Record>{});
+        _rows.set(records ? *records->list : std::vector<FairyDianboRecord>{});
     }
 
-    ListOf<Record> _rows;
+    ListOf<FairyDianboRecord> _rows;
 };
 
 }  // namespace

@@ -12,12 +12,12 @@ namespace cloudstep {
 namespace {
 
 constexpr int kNineSuccessSuccessEffect = 5299;
-constexpr int kSuccessSound = 6033;
+constexpr int kNineSuccessSuccessSound = 6033;
 
 class PopNineSuccess : public View<NineSuccessArgs> {
     void initWidget() override {
         playThenLoop(widget("imgBg"), kNineSuccessSuccessEffect);
-        audio().playSound(kSuccessSound);
+        audio().playSound(kNineSuccessSuccessSound);
         if (const Item* item = model<BagModel>().getGoodsInfoByItemId(args().itemId)) {
             Widget& figure = widget("imgDisciple");
             const Figure shown = getDiscipleRes(model<BagModel>().getGoodsModel(*item->goodsId), figure);

@@ -18,7 +18,7 @@
 namespace cloudstep {
 namespace {
 
-constexpr int kAidPlace = 7;
+constexpr int kFairyDiscipleAidPlace = 7;
 
 struct FairyDiscipleCandidate {
     ItemId itemId;
@@ -76,7 +76,7 @@ class SysFairyDisciple : public View<FairyDiscipleArgs> {
         row.widget("imgState1").setVisible(battle);
         if (battle) {
             const auto place = model<LineupModel>().getDiscipleIndexFormItemId(one.itemId);
-            row.text("txtState").setString(place && place->place.value() == kAidPlace ? "援助" : "出战");
+            row.text("txtState").setString(place && place->place.value() == kFairyDiscipleAidPlace ? "援助" : "出战");
         }
         row.widget("imgState2").setVisible(static_cast<bool>(DiscipleModel::getDiscipleIsFate(one.itemId)));
         row.widget("btnAdd").setClickFunc(guard([this, one] { pick(one); }));

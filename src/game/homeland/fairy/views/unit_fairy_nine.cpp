@@ -31,12 +31,12 @@ std::string qualityColour(std::int64_t quality) {
     return std::string(colours.at(static_cast<size_t>(std::clamp<std::int64_t>(quality, 1, 6) - 1)));
 }
 
-std::string percentText(double value) {
+std::string percentTextFairyNine(double value) {
     return numberText(value) + "%";
 }
 
 // The attributes of a fate, as the bonus reads them.
-std::vector<FateAttr> attrsOf(int fateId) {
+std::vector<FateAttr> attrsOfFairyNine(int fateId) {
     std::vector<FateAttr> attrs;
     const FateRow* fate = config<FateRow>().find(fateId);
     if (!fate) return attrs;
@@ -132,7 +132,7 @@ class UnitFairyNine : public View<FairyNineArgs> {
         _fates = fates;
         std::vector<std::vector<FateAttr>> active;
         for (const ListedFate& fate : fates) {
-            if (fate.active) active.push_back(attrsOf(fate.fateId));
+            if (fate.active) active.push_back(attrsOfFairyNine(fate.fateId));
         }
         const FateSums sums = sumActiveFates(active);
         const HxlFateRow* now = fateRowOf(_level);
@@ -146,8 +146,8 @@ class UnitFairyNine : public View<FairyNineArgs> {
         const std::array<double, 4> before{_before.total, _before.attack, _before.hp, _before.defence};
         const std::array<double, 4> after{_after.total, _after.attack, _after.hp, _after.defence};
         for (size_t row = 0; row < before.size(); ++row) {
-            text(fmt::format("lblA{}", row + 1)).setString(percentText(before[row]));
-            text(fmt::format("lblB{}", row + 1)).setString(percentText(after[row]));
+            text(fmt::format("lblA{}", row + 1)).setString(percentTextFairyNine(before[row]));
+            text(fmt::format("lblB{}", row + 1)).setString(percentTextFairyNine(after[row]));
             widget(fmt::format("imgUp{}", row + 1)).setVisible(after[row] > before[row]);
         }
         const bool extra = _before.extra.has_value();

@@ -32,7 +32,7 @@ constexpr float kDadianHeadGap = 30;
 constexpr std::array<Vec2, kDadianFigures> kStands{
     {{360, 300}, {200, 400}, {520, 400}, {140, 510}, {580, 510}, {260, 600}, {460, 600}}};
 
-struct Figure {
+struct DadianFigure {
     Weak<Widget> node;
     Weak<Armature> model;
     GoodsId goodsId;
@@ -129,7 +129,7 @@ class SysDadian : public View<> {
     }
 
     void fill(int place, GoodsId goodsId, std::optional<GoodsId> visitable, int friendWgid = 0) {
-        Figure& figure = _figures[static_cast<size_t>(place - 1)];
+        DadianFigure& figure = _figures[static_cast<size_t>(place - 1)];
         Widget& node = *figure.node;
         node.setVisible(true);
         if (!figure.model) {
@@ -142,7 +142,7 @@ class SysDadian : public View<> {
             shown.play("stand", true);
             // A move, played once, gives way to standing again.
             shown.registerCbk({AnimEventType::End}, guard([this, place](const AnimEvent& event) {
-                                  Figure& moved = _figures[static_cast<size_t>(place - 1)];
+                                  DadianFigure& moved = _figures[static_cast<size_t>(place - 1)];
                                   if (moved.acting && (event.animation == "attack_1" || event.animation == "skill"))
                                       stand(moved);
                               }));
@@ -171,22 +171,22 @@ class SysDadian : public View<> {
     }
 
     void tapFigure(int place) {
-        Figure& figure = _figures[static_cast<size_t>(place - 1)];
+        DadianFigure& figure = _figures[static_cast<size_t>(place - 1)];
         if (figure.visitable) {
             viewMgr().showUI(pop_dadian_question, {.discipleId = figure.goodsId});
             return;
         }
         if (place == 1) return;
-        for (Figure& each : _figures) stand(each);
+        for (DadianFigure& each : _figures) stand(each);
         act(figure);
     }
 
-    static void stand(Figure& figure) {
+    static void stand(DadianFigure& figure) {
         figure.acting = false;
         if (figure.model) figure.model->play("stand", true);
     }
 
-    void act(Figure& figure) {
+    void act(DadianFigure& figure) {
         if (!figure.model || !figure.node || !figure.node->isVisible()) return;
         const std::string_view move = rng().between(1, 10) < 3 ? "attack_1" : "skill";
         figure.acting = true;
@@ -251,7 +251,7 @@ class SysDadian : public View<> {
         }
     }
 
-    std::array<Figure, kDadianFigures> _figures;
+    std::array<DadianFigure, kDadianFigures> _figures;
     Weak<HeadCell> _head;
     int _inUse = 0;
 };

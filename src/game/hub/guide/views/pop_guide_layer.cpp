@@ -55,7 +55,7 @@ bool isUnderAPopup(const ViewBase& window) {
 }
 
 // What the finger or the talk box would hide, and how much it matters.
-struct Readable {
+struct GuideLayerReadable {
     Rect box;
     float weight;
 };
@@ -83,7 +83,7 @@ void collectTexts(const Node& node, std::optional<Rect> clip, std::vector<Rect>&
     for (const auto& child : node.ownedNodes()) collectTexts(*child, clip, boxes);
 }
 
-std::vector<Rect> textsOf(const Node& node) {
+std::vector<Rect> textsOfGuideLayer(const Node& node) {
     std::vector<Rect> boxes;
     collectTexts(node, std::nullopt, boxes);
     return boxes;
@@ -100,32 +100,32 @@ const Node* listRowOf(const ViewBase& window, const Node& target) {
 
 // What the step explains is the list row of its widget, a popup whole, or else the widget and its label.
 std::vector<Rect> explainedTexts(const ViewBase& window, const Node& target) {
-    if (const Node* row = listRowOf(window, target)) return textsOf(*row);
-    if (window.row()->wtype == VC::POPUP) return textsOf(window);
-    std::vector<Rect> boxes = textsOf(target);
+    if (const Node* row = listRowOf(window, target)) return textsOfGuideLayer(*row);
+    if (window.row()->wtype == VC::POPUP) return textsOfGuideLayer(window);
+    std::vector<Rect> boxes = textsOfGuideLayer(target);
     const Rect near = target.getWorldBox().expanded(kLabelReach);
-    for (const Rect& box : textsOf(window)) {
+    for (const Rect& box : textsOfGuideLayer(window)) {
         if (box.intersects(near)) boxes.push_back(box);
     }
     return boxes;
 }
 
-std::vector<Readable> readableTexts(const ViewBase& window, const Node& target) {
-    std::vector<Readable> texts;
+std::vector<GuideLayerReadable> readableTexts(const ViewBase& window, const Node& target) {
+    std::vector<GuideLayerReadable> texts;
     for (const Rect& box : explainedTexts(window, target)) texts.push_back({box, kExplainedText});
     for (const ViewBase* other : viewMgr().shownWindows()) {
         if (other->getConfName() == pop_guide_layer.name || isUnderAPopup(*other)) continue;
-        for (const Rect& box : textsOf(*other)) {
-            const auto same = [&](const Readable& text) { return text.box == box; };
+        for (const Rect& box : textsOfGuideLayer(*other)) {
+            const auto same = [&](const GuideLayerReadable& text) { return text.box == box; };
             if (std::none_of(texts.begin(), texts.end(), same)) texts.push_back({box, kOtherText});
         }
     }
     return texts;
 }
 
-float coveredWeight(const Rect& box, const std::vector<Readable>& texts) {
+float coveredWeight(const Rect& box, const std::vector<GuideLayerReadable>& texts) {
     float weight = 0;
-    for (const Readable& text : texts) {
+    for (const GuideLayerReadable& text : texts) {
         if (text.box.intersects(box)) weight += text.weight;
     }
     return weight;
@@ -339,7 +339,7 @@ class PopGuideLayer : public View<> {
         if (_placedFor == box && _placingLock.held()) return;
         _placedFor = box;
         _placingLock.hold();
-        const std::vector<Readable> texts = readableTexts(window, target);
+        const std::vector<GuideLayerReadable> texts = readableTexts(window, target);
         fitHalo(box.center());
         place(fingerPlaces(box, row.isFliped, texts), talkPlaces(row, box, texts));
     }
@@ -378,7 +378,8 @@ class PopGuideLayer : public View<> {
 
     // The finger points from below the widget (or above, for a step that asks so), then from the other way, then from
     // either side; mirrored or not; with its tip a little inside the widget or at its edge.
-    std::vector<Placing> fingerPlaces(const Rect& target, bool fromAbove, const std::vector<Readable>& texts) {
+    std::vector<Placing> fingerPlaces(const Rect& target, bool fromAbove,
+                                      const std::vector<GuideLayerReadable>& texts) {
         Node& holder = widget("pnlFinger");
         Image& finger = image("img_finger");
         const float height = finger.getContentSize().height;
@@ -427,7 +428,8 @@ class PopGuideLayer : public View<> {
     }
 
     // Near the height that the step gives, clear of the widget.
-    std::vector<Placing> talkPlaces(const GuideRow& row, const Rect& target, const std::vector<Readable>& texts) {
+    std::vector<Placing> talkPlaces(const GuideRow& row, const Rect& target,
+                                    const std::vector<GuideLayerReadable>& texts) {
         Widget& talk = widget("pnl_talk");
         if (!talk.isVisible()) return {{[] {}, {}, 0}};
         const float screen = display().gameWinHeight;

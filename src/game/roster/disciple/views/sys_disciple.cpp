@@ -33,7 +33,7 @@ namespace {
 
 enum DiscipleTab { disciplesTab = 1, soulsTab, recycleTab };
 // The action buttons after the five that open a page of the detail screen.
-enum Action { forgeAction = 6, meridianAction };
+enum DiscipleAction { forgeAction = 6, meridianAction };
 
 constexpr std::array kActionPages{DisciplePage::levelUp, DisciplePage::breakThrough, DisciplePage::training,
                                   DisciplePage::pills, DisciplePage::soulRefine};

@@ -12,18 +12,18 @@
 namespace cloudstep {
 namespace {
 
-struct RecycleTab {
+struct RecycleTabRow {
     const char* caption;
     int key;
     const Window<RecyclePageArgs>* page;
 };
 
 // Hidden weapons (5) and beasts (7) have a key and no page.
-constexpr std::array<RecycleTab, 5> kRecycleTabs{{{"道友回收", 1, &unit_recycle_disciple},
-                                                  {"装备回收", 2, &unit_recycle_equip},
-                                                  {"道法回收", 3, &unit_recycle_kungfu},
-                                                  {"专属炼化", 4, &unit_recycle_exclusive_upgrade},
-                                                  {"符纹回收", 6, &unit_recycle_energy}}};
+constexpr std::array<RecycleTabRow, 5> kRecycleTabs{{{"道友回收", 1, &unit_recycle_disciple},
+                                                     {"装备回收", 2, &unit_recycle_equip},
+                                                     {"道法回收", 3, &unit_recycle_kungfu},
+                                                     {"专属炼化", 4, &unit_recycle_exclusive_upgrade},
+                                                     {"符纹回收", 6, &unit_recycle_energy}}};
 
 SystemId systemOfTabRecycle(int key) {
     return systemOf(fmt::format("imgBtn{}", key), "sys_recycle");
@@ -33,7 +33,7 @@ class SysRecycle : public View<RecycleArgs> {
     void initWidget() override {
         std::vector<std::string> captions;
         std::vector<int> keys;
-        for (const RecycleTab& tab : kRecycleTabs) {
+        for (const RecycleTabRow& tab : kRecycleTabs) {
             captions.emplace_back(tab.caption);
             keys.push_back(tab.key);
         }
@@ -68,7 +68,7 @@ class SysRecycle : public View<RecycleArgs> {
     // A tab whose system may show is grey until it opens; one that may not show is hidden.
     void setTabState() {
         const OpenModel& open = model<OpenModel>();
-        for (const RecycleTab& tab : kRecycleTabs) {
+        for (const RecycleTabRow& tab : kRecycleTabs) {
             const SystemId system = systemOfTabRecycle(tab.key);
             button(fmt::format("imgBtn{}", tab.key)).setVisible(open.isVisibleBtn(system));
             bar().setBtnGraysByTag(!open.systemIsOpen(system), tab.key);

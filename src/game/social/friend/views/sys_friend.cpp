@@ -37,7 +37,7 @@ const Track& trackOf(LingqiTrack type) {
     return type == LingqiTrack::SEND ? send : recv;
 }
 
-std::string boxImage(int box, StageState state) {
+std::string boxImageFriend(int box, StageState state) {
     // Box 1 has the images 10 to 12, box 4 the images 1 to 3, in the order locked, claimed, claimable.
     const int first = 1 + 3 * (kBoxes - box);
     const int offset = state == StageState::LOCKED ? 0 : state == StageState::CLAIMED ? 1 : 2;
@@ -225,7 +225,7 @@ class SysFriend : public View<> {
         for (int box = 1; box <= kBoxes && box <= std::ssize(rows); ++box) {
             const StageRewardRow& row = rows[static_cast<size_t>(box - 1)];
             Button& chest = boxAt(box);
-            chest.loadTextureNormal(boxImage(box, row.state));
+            chest.loadTextureNormal(boxImageFriend(box, row.state));
             text(chest, "txtInterNum").setString(row.cond);
             const bool claimable = row.state == StageState::CLAIMABLE;
             Node* glitter = chest.getChildByName("rewardEff");

@@ -26,7 +26,7 @@
 namespace cloudstep {
 namespace {
 
-enum Page { XIANGQING = 1, MEMBER = 2, AUDIT = 3 };
+enum Page { XIANGQING = 1, MEMBER_PAGE = 2, AUDIT = 3 };
 constexpr std::int64_t kShownApplicationCap = 50;
 constexpr auto kDefaultNotice = "是兄弟就来啃我啊！";
 
@@ -109,7 +109,7 @@ class SysGuildManage : public View<GuildManageArgs> {
         for (size_t shown = 0; shown < _pages.size(); ++shown)
             _pages[shown]->setVisible(static_cast<int>(shown) == page - 1);
         if (page == XIANGQING) return drawDetails();
-        if (page == MEMBER) {
+        if (page == MEMBER_PAGE) {
             if (!_members.view()) {
                 _members.create(*this, {.parent = _pnlMemberList.get(), .cell = _pnlRow.get(), .interval = 6},
                                 [this](TableViewCell& row, const GuildMember& m, int) { fillMember(row, m); });

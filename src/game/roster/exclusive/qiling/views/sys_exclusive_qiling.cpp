@@ -44,7 +44,7 @@ std::string imageOfExclusiveQiling(const QilingBox& box) {
     return fmt::format("res/csbimages/common/treasure/baoxiang_{:04}.png", box.isFinish ? reached : images.closed);
 }
 
-void showArrow(Widget& arrow, Text& label, bool isActive) {
+void showArrowExclusiveQiling(Widget& arrow, Text& label, bool isActive) {
     arrow.setEnabled(isActive);
     label.setTextOutline(Color::hex(isActive ? 0xFFF177 : 0xFFFFFF), 3, Color::hex(isActive ? 0xC76027 : 0x454545));
 }
@@ -116,8 +116,8 @@ class SysExclusiveQiling : public View<QilingArgs> {
 
     void showPager() {
         text("lblIndex").setString(fillText("第$1页", _page));
-        showArrow(widget("btnLeft"), text("lblLeft"), _page > 1);
-        showArrow(widget("btnRight"), text("lblRight"), _page == 1 || _page < pageCount());
+        showArrowExclusiveQiling(widget("btnLeft"), text("lblLeft"), _page > 1);
+        showArrowExclusiveQiling(widget("btnRight"), text("lblRight"), _page == 1 || _page < pageCount());
     }
 
     void turnTo(int page) {

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Fails where two sources of one library each keep a name to themselves under the same name.
+
+The sources of a library are compiled merged in batches, where what a source keeps in its anonymous namespace is
+shared with the sources after it in its batch: a second definition of a name is an error there, or an overload that
+a later source may pick silently. Which sources share a batch changes as sources come and go, so every such name is
+one of its own in the whole library, and none that a header the library can include declares as well. Reads the
+declarations that start a line, as the sources are formatted.
+
+usage: own_names.py STAMP SOURCE... [--headers HEADER...]
+"""
+import collections
+import pathlib
+import re
+import sys
+
+DECLARATION = re.compile(r'^[\w:<>,\s\*&\[\]]*?\b(\w+)\s*(?:\(|\{|=|\[|;)')
+TYPE = re.compile(r'^(?:template ?<.*>\s*)?(?:struct|class|enum(?: class)?|union)\s+(\w+)')
+ENUMERATORS = re.compile(r'^enum\s+\w*\s*(?::\s*[\w:]+\s*)?\{([^}]*)\}')
+WORDS = {'namespace', 'void', 'return', 'operator', 'static_assert'}
+
+
+def declared(line):
+    """The names that a declaration starting the line gives, if it gives any."""
+    # An alias of a namespace or a using-declaration may be repeated: it names what it names elsewhere.
+    if re.match(r'^(namespace|using (namespace|enum|[\w:]+::\w+;)|extern|static_assert|public|private)', line):
+        return []
+    found = []
+    enumerators = ENUMERATORS.match(line)
+    if enumerators:  # those of an enumeration without a scope are names of the namespace as well
+        found += [e.split('=')[0].strip() for e in enumerators.group(1).split(',') if e.strip()]
+    match = TYPE.match(line) or re.match(r'^using (\w+) =', line) or DECLARATION.match(line)
+    if match and match.group(1) not in WORDS:
+        found.append(match.group(1))
+    return found
+
+
+def code_lines(path):
+    """The lines of a file with their numbers, but those within a raw string, such as a shader's source."""
+    raw = None
+    for number, line in enumerate(open(path, encoding='utf-8'), 1):
+        if raw:
+            if raw in line:
+                raw = None
+            continue
+        opened = re.search(r'R"([^(\s"]*)\((?!.*\)\1")', line)
+        if opened:
+            raw = ')' + opened.group(1) + '"'
+        yield number, line
+
+
+def own_names(path):
+    """The names that the source declares in its anonymous namespaces, with the line of each."""
+    names = {}
+    inside = False
+    nested = 0  # named namespaces within, whose names are theirs
+    for number, line in code_lines(path):
+        if line.startswith('namespace {'):
+            inside = True
+        elif line.startswith('}  // namespace') and line.strip() == '}  // namespace':
+            inside = False
+        elif inside and re.match(r'^namespace [\w:]+ \{', line):
+            nested += 1
+        elif inside and nested and line.startswith('}  // namespace '):
+            nested -= 1
+        elif inside and not nested and line[:1].isalpha():
+            for name in declared(line):
+                names.setdefault(name, number)
+    return names
+
+
+def header_names(path):
+    """The names that a header declares at the start of a line, in whichever namespace, with the line of each."""
+    names = {}
+    for number, line in code_lines(path):
+        if line[:1].isalpha():
+            for name in declared(line):
+                names.setdefault(name, number)
+    return names
+
+
+def main(stamp, files):
+    sources, headers = (files[:files.index('--headers')], files[files.index('--headers') + 1:]) \
+        if '--headers' in files else (files, [])
+    where = collections.defaultdict(list)
+    for source in sources:
+        for name, line in own_names(source).items():
+            where[name].append(f'{source}:{line}')
+    declared_by = {}
+    for header in headers:
+        for name, line in header_names(header).items():
+            declared_by.setdefault(name, f'{header}:{line}')
+    faults = 0
+    for name, places in sorted(where.items()):
+        if len(places) > 1:
+            print(f'{places[0]}: error: `{name}` is kept to itself by another source of its library as well, which a '
+                  f'batch of them compiled as one would take for one name; give each its own:', file=sys.stderr)
+            for place in places[1:]:
+                print(f'{place}: note: here', file=sys.stderr)
+            faults += 1
+        elif name in declared_by:
+            print(f'{places[0]}: error: `{name}` is kept to itself under a name that a header declares, which the '
+                  f'sources after it in a batch would take for the header\'s; give it its own:', file=sys.stderr)
+            print(f'{declared_by[name]}: note: declared here', file=sys.stderr)
+            faults += 1
+    if faults:
+        return 1
+    pathlib.Path(stamp).touch()
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1], sys.argv[2:]))
