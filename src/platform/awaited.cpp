@@ -2,12 +2,12 @@
 
 namespace cloudstep {
 
-void Awaited::start(std::function<void()> work) {
+void AwaitedWork::start(std::function<void()> work) {
     _failure = nullptr;
     _running = std::async(std::launch::async, std::move(work));
 }
 
-void Awaited::wait() const {
+void AwaitedWork::wait() const {
     if (_running.valid()) {
         try {
             _running.get();

@@ -8,7 +8,7 @@
 
 namespace cloudstep {
 
-class Awaited {
+class AwaitedWork {
 public:
     void start(std::function<void()> work);
     // At once when no work was started or it has ended; throws what it threw.

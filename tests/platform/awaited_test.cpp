@@ -9,8 +9,8 @@ namespace {
 
 // Whatever waits for work that failed hears of the failure, the first and every one after it alike, and work that
 // ended well lets every one go on.
-TEST(Awaited, EveryOneThatWaitsHearsWhatTheWorkThrew) {
-    Awaited failing;
+TEST(AwaitedWork, EveryOneThatWaitsHearsWhatTheWorkThrew) {
+    AwaitedWork failing;
     failing.start([] { fail("the skin's files cannot be read"); });
     for (int asker = 1; asker <= 3; ++asker) {
         EXPECT_THAT([&] { failing.wait(); }, testing::ThrowsMessage<Fault>("the skin's files cannot be read"))
@@ -18,12 +18,12 @@ TEST(Awaited, EveryOneThatWaitsHearsWhatTheWorkThrew) {
     }
 
     int runs = 0;
-    Awaited working;
+    AwaitedWork working;
     working.start([&runs] { ++runs; });
     working.wait();
     working.wait();
     EXPECT_EQ(runs, 1);
-    Awaited idle;
+    AwaitedWork idle;
     idle.wait();
 }
 

@@ -86,7 +86,7 @@ private:
     std::shared_ptr<const Lines> _lines = std::make_shared<const Lines>();
     std::uint64_t _revision = 0;
     // Last, so that it goes first, waiting for the thread.
-    Awaited _reading;
+    AwaitedWork _reading;
 };
 
 Skin& skin();
