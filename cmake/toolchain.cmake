@@ -15,10 +15,10 @@ add_compile_options(-Wall -Wextra -Werror -fmax-errors=12 -Wno-missing-field-ini
 # GCC 12 raises these inside the standard library's own inlined code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                     -Wno-stringop-overread -Wno-free-nonheap-object)
-# A unity build compiles each batch of eight sources of a library as one file, and the headers they share once: the
-# game compiles from scratch in half the time, while a change rebuilds its whole batch, some 7 s in the test tree
-# against 2 s for the file alone. GCC then takes every source of a batch but the first for a header, and warns of a
-# class there that holds a type of the file's own anonymous namespace as it would of one in a header.
+# A unity build compiles each batch of eight sources of a library (of the game, 32) as one file, and the headers they
+# share once: the game compiles from scratch in half the time, while a change rebuilds its whole batch. GCC then
+# takes every source of a batch but the first for a header, and warns of a class there that holds a type of the file's
+# own anonymous namespace as it would of one in a header.
 if(CMAKE_UNITY_BUILD)
   add_compile_options(-Wno-subobject-linkage)
 endif()
