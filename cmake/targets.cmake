@@ -15,14 +15,27 @@ function(add_precompiled name level)
   add_library(pch_${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
   target_compile_options(pch_${name} PRIVATE ${OPTIMISE_${level}})
   target_precompile_headers(pch_${name} PRIVATE ${COMMON_HEADERS} ${ARGN})
-  # A precompiled header differs from build to build, so ccache is told to go by what went into it.
-  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/pch_${name}.dir/cmake_pch.hxx.gch.sum
-       CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${COMMON_HEADERS} ${ARGN}")
+  # A precompiled header differs from build to build, so ccache is told to go by what went into it: the contents of
+  # every header that it reads, listed by the compiler and summed anew whenever it is compiled again.
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/pch_${name}.dir)
+  set(target pch_${name})
+  set(defines $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+  set(folders $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+  add_custom_command(OUTPUT ${dir}/cmake_pch.hxx.gch.sum
+                     COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>"
+                             "$<$<BOOL:${folders}>:-I$<JOIN:${folders},;-I>>" -M -MF ${dir}/headers.d -x c++-header
+                             ${dir}/cmake_pch.hxx
+                     COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/compiling/pch_sum.py ${dir}/headers.d
+                             ${dir}/cmake_pch.hxx.gch.sum ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+                     DEPENDS ${dir}/cmake_pch.hxx.gch ${CMAKE_SOURCE_DIR}/tools/compiling/pch_sum.py
+                     COMMAND_EXPAND_LISTS VERBATIM)
+  add_custom_target(pch_${name}_sum DEPENDS ${dir}/cmake_pch.hxx.gch.sum)
 endfunction()
 
 function(use_precompiled target name level)
   target_compile_options(${target} PRIVATE ${OPTIMISE_${level}})
   target_precompile_headers(${target} REUSE_FROM pch_${name})
+  add_dependencies(${target} pch_${name}_sum)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   # The same flags for libraries and programs, so that they can share a precompiled header.
   set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "" POSITION_INDEPENDENT_CODE OFF)

@@ -22,6 +22,9 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wn
 if(CMAKE_UNITY_BUILD)
   add_compile_options(-Wno-subobject-linkage)
 endif()
+# A precompiled header that holds the project's own headers keeps their warnings: CMake's marks all it holds as the
+# system's, whose warnings are not raised. The system's headers are the system's by where they lie.
+set(CMAKE_PCH_PROLOGUE "")
 # A log line names its source by its path in the repository, whichever checkout built it or the cached object.
 add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
 # What the libraries would define for their users only; a precompiled header needs it to be the same everywhere.
