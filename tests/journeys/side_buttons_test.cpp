@@ -21,10 +21,9 @@ TEST(SideButtons, TakeNoTapOfTheMainScreenTheDisciplesTheFarmlandTheMainHallNorT
         game.wait(2);
         const auto expectNoneTaken = [&game](std::string_view screen) {
             const Node& shown = game.waitFor(screen);
-            for (const Node* each : widgetsSeen(shown, false)) {
-                if (const auto under = tapTakenAbove(*each, {"chat_btn_layer", "unit_xuanjing_friend"}))
-                    ADD_FAILURE() << *under;
-            }
+            for (const std::string& under :
+                 tapsTakenAbove(widgetsSeen(shown, false), {"chat_btn_layer", "unit_xuanjing_friend"}))
+                ADD_FAILURE() << under;
         };
         // Where the button first appears, and where it rests once a window has come and gone, over the disciples' list
         // with its first row open, as it opens on their screen.

@@ -207,7 +207,8 @@ void enterUnderAFullRow(Game& game) {
 class UnderTheRow {
 public:
     void look(const Node& screen, std::string_view state) {
-        for (const Node* each : widgetsSeen(screen, true)) lookAt(*each, state);
+        for (std::string& under : tapsTakenAbove(widgetsSeen(screen, true), {kLayer}))
+            _found.try_emplace(std::move(under), state);
     }
 
     void lookAt(const Node& widget, std::string_view state) {

@@ -40,9 +40,13 @@ void collectTakers(const Node& node, const ViewBase* layer, std::initializer_lis
 }  // namespace
 
 std::optional<std::string> tapTakenAbove(const Node& widget, std::initializer_list<std::string_view> above) {
-    const Rect box = widget.getWorldBox();
-    const std::array<float, 3> xs{box.minX() + kInset, box.center().x, box.maxX() - kInset};
-    const std::array<float, 3> ys{box.minY() + kInset, box.center().y, box.maxY() - kInset};
+    std::vector<std::string> taken = tapsTakenAbove({&widget}, above);
+    if (taken.empty()) return std::nullopt;
+    return std::move(taken.front());
+}
+
+std::vector<std::string> tapsTakenAbove(const std::vector<const Node*>& widgets,
+                                        std::initializer_list<std::string_view> above) {
     // A point that nothing of those windows takes is taken by none of them first: the whole stage is looked at only
     // where one of them may.
     std::vector<const Node*> takers;
@@ -51,18 +55,28 @@ std::optional<std::string> tapTakenAbove(const Node& widget, std::initializer_li
         return std::ranges::any_of(
             takers, [point](const Node* taker) { return taker->hitTest(point) && taker->isUnclippedAt(point); });
     };
-    for (const float y : ys) {
-        for (const float x : xs) {
-            const Vec2 point{x, y};
-            if (!widget.isUnclippedAt(point) || !mayTake(point)) continue;
-            const std::vector<Node*> hits = stage().touchTargetsAt(point);
-            if (hits.empty() || hits.front() == &widget || hits.front()->isWithin(widget)) continue;
-            const ViewBase* taker = layerOf(*hits.front());
-            if (taker && std::ranges::count(above, taker->getUiName()))
-                return fmt::format("{} under {}", widgetNameOf(widget), widgetNameOf(*hits.front()));
+    const auto takenFrom = [&](const Node& widget) -> std::optional<std::string> {
+        const Rect box = widget.getWorldBox();
+        const std::array<float, 3> xs{box.minX() + kInset, box.center().x, box.maxX() - kInset};
+        const std::array<float, 3> ys{box.minY() + kInset, box.center().y, box.maxY() - kInset};
+        for (const float y : ys) {
+            for (const float x : xs) {
+                const Vec2 point{x, y};
+                if (!widget.isUnclippedAt(point) || !mayTake(point)) continue;
+                const std::vector<Node*> hits = stage().touchTargetsAt(point);
+                if (hits.empty() || hits.front() == &widget || hits.front()->isWithin(widget)) continue;
+                const ViewBase* taker = layerOf(*hits.front());
+                if (taker && std::ranges::count(above, taker->getUiName()))
+                    return fmt::format("{} under {}", widgetNameOf(widget), widgetNameOf(*hits.front()));
+            }
         }
+        return std::nullopt;
+    };
+    std::vector<std::string> taken;
+    for (const Node* widget : widgets) {
+        if (std::optional<std::string> under = takenFrom(*widget)) taken.push_back(std::move(*under));
     }
-    return std::nullopt;
+    return taken;
 }
 
 std::vector<const Node*> widgetsSeen(const Node& window, bool texts) {

@@ -16,6 +16,10 @@ namespace cloudstep {
 // its corners; points that a list clips out of sight are passed over. Names the first that one of the windows `above`
 // takes first, and what of it takes the tap: "sys_disciple/btnCZ4 under pop_guild_red_pao/pnlPao11".
 std::optional<std::string> tapTakenAbove(const Node& widget, std::initializer_list<std::string_view> above);
+// The same for each of the widgets, which the stage holds as they are: what of them a window above takes, in their
+// order, the stage looked at once for them all.
+std::vector<std::string> tapsTakenAbove(const std::vector<const Node*>& widgets,
+                                        std::initializer_list<std::string_view> above);
 
 // What a player sees of a window: each widget that takes taps, but what lies under most of the game's window, as a
 // background, and the lists themselves, whose rows are what is tapped; and with `texts`, each line of text too.
