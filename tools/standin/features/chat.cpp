@@ -505,9 +505,13 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
     give(false, MAX_MSG_NUM, most);
     std::ranges::sort(records, {}, &Record::peer);
     M_Chat::P2pMsgCache cache;
+    cache.list.reserve(
+        static_cast<size_t>(std::ranges::count_if(records, [](const Record& record) { return record.given > 0; })));
     for (const Record& record : records) {
         if (record.given == 0) continue;
         M_Chat::PeerCache peer;
+        // Each line is copied once, into its place: a reply may hold thousands.
+        peer.messageList.reserve(record.given);
         for (size_t line = record.given; line-- > 0;) peer.messageList.push_back(record.lines[line]->line);
         cache.list.push_back(std::move(peer));
     }

@@ -58,7 +58,7 @@ void seedVeteranFsbl(Player& player) {
 
 STANDIN_FEATURE(fsbl) {
     onVeteran(seedVeteranFsbl);
-    onGridGains([](Player& player, const LineupGrid&) {
+    onLineupGains([](Player& player) {
         AttrSums gains;
         for (const int node : player.state<MartialState>().realized)
             addAttrs(gains, config<MartialNodeRow>().at(node).addAttrs);

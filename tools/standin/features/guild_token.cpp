@@ -441,7 +441,7 @@ void memberLoots(std::int64_t serverId, std::int64_t guildId) {
 }
 
 STANDIN_FEATURE(guild_token) {
-    onGridGains([](Player& player, const LineupGrid&) { return tokenGains(player); });
+    onLineupGains(tokenGains);
     addAllianceDetails(
         [](Player& viewer, M_Guild::GuildDetails& details) { details.lootTimes = lootsOf(viewer).spent; });
     readsOthersLines(M_Lingfu::reqGuildLingfuInfo);

@@ -30,6 +30,9 @@ void refreshLineupOwed(Player& player);
 // every disciple in the lineup. Whoever changes such a growth calls refreshLineup().
 using GridGains = std::function<AttrSums(Player&, const LineupGrid&)>;
 void onGridGains(GridGains gains);
+// The same for a growth that gives every disciple of the lineup alike, whichever its grid: it is asked once a sum.
+using LineupGains = std::function<AttrSums(Player&)>;
+void onLineupGains(LineupGains gains);
 // What a grid of these attributes is worth in battle.
 std::int64_t powerOf(const AttrSums& attrs);
 

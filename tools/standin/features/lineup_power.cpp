@@ -48,8 +48,16 @@ struct Standings {
 };
 
 struct Growths {
-    std::vector<GridGains> all;
+    std::vector<GridGains> ofGrid;
+    std::vector<LineupGains> ofLineup;
 };
+
+// What the growths that give every grid alike give, each as it gives it: asked once for all the grids of a sum.
+std::vector<AttrSums> alikeGrowthsOf(Player& player) {
+    std::vector<AttrSums> growths;
+    for (const LineupGains& growth : service<Growths>().ofLineup) growths.push_back(growth(player));
+    return growths;
+}
 
 bool isTotal(int attrType) {
     return attrType == AttrId::attack || attrType == AttrId::defence || attrType == AttrId::hpmax;
@@ -65,14 +73,16 @@ int ownedAs(int attrType) {
 }
 
 // A potential counts as what it converts to, as the disciple's own do.
-AttrSums growthsOf(Player& player, const LineupGrid& grid) {
+AttrSums growthsOf(Player& player, const LineupGrid& grid, const std::vector<AttrSums>& alike) {
     AttrSums gains;
-    for (const GridGains& growth : service<Growths>().all) {
-        for (const auto& [attrType, value] : growth(player, grid)) {
+    const auto add = [&gains](const AttrSums& growth) {
+        for (const auto& [attrType, value] : growth) {
             gains[ownedAs(attrType)] += value;
             if (isConvertAttr(attrType)) addAttrs(gains, {getAttrConvertValue(attrType, value)});
         }
-    }
+    };
+    for (const GridGains& growth : service<Growths>().ofGrid) add(growth(player, grid));
+    for (const AttrSums& growth : alike) add(growth);
     return gains;
 }
 
@@ -152,7 +162,7 @@ void addXinFa(Standing& standing, Player& player, GridId gridId) {
 
 // The tier of the fate slots is the lowest of their disciples' levels in tens, an empty slot counting as 0; its row,
 // when there is one, is given to every disciple of the lineup.
-AttrSums fateTierGains(Player& player, const LineupGrid&) {
+AttrSums fateTierGains(Player& player) {
     int tier = std::numeric_limits<int>::max();
     for (const ItemId slot : lineupOf(player).fateLineupList) {
         const Item* disciple = findItem(player, slot);
@@ -170,7 +180,8 @@ void addGodName(Standing& standing, Player& player) {
     if (const GodNameRow* rank = getGodNameConfById(roleOf(player).godNameLv)) addAttrs(standing.attrs, rank->addAttrs);
 }
 
-Standing standingOf(Player& player, const LineupGrid& grid, std::set<GoodsId> atHand) {
+Standing standingOf(Player& player, const LineupGrid& grid, std::set<GoodsId> atHand,
+                    const std::vector<AttrSums>& alike) {
     Standing standing;
     const Item* disciple = findItem(player, grid.discItemId);
     if (!disciple) return standing;
@@ -185,7 +196,7 @@ Standing standingOf(Player& player, const LineupGrid& grid, std::set<GoodsId> at
     addMasters(standing, recordsOf(player, grid.equips), recordsOf(player, grid.daofas));
     addFates(standing, *disciple, atHand);
     addXinFa(standing, player, grid.idx);
-    const AttrSums growths = growthsOf(player, grid);
+    const AttrSums growths = growthsOf(player, grid, alike);
     for (const auto& [attrType, value] : growths) {
         if (!isTotal(attrType)) standing.attrs[attrType] += value;
     }
@@ -218,7 +229,11 @@ void noteGains(M_Tips::Changes& change, GoodsId disciple, Standing before, const
 }  // namespace
 
 void onGridGains(GridGains gains) {
-    service<Growths>().all.push_back(std::move(gains));
+    service<Growths>().ofGrid.push_back(std::move(gains));
+}
+
+void onLineupGains(LineupGains gains) {
+    service<Growths>().ofLineup.push_back(std::move(gains));
 }
 
 std::int64_t powerOf(const AttrSums& attrs) {
@@ -236,13 +251,14 @@ namespace {
 
 void sumLineup(Player& player, bool owed) {
     const std::set<GoodsId> company = companyOf(player);
+    const std::vector<AttrSums> alike = alikeGrowthsOf(player);
     M_Lineup::GridPush changed;
     M_Tips::Changes change;
     AttrSums gained;
     std::int64_t power = 0;
     for (LineupGrid& grid : lineupOf(player).gridList) {
         Standing& told = player.state<Standings>().byGrid[grid.idx];
-        Standing now = standingOf(player, grid, company);
+        Standing now = standingOf(player, grid, company, alike);
         power += now.power;
         // The client merges attributes, so one that has gone must stay listed, as 0.
         for (const auto& [attrType, value] : told.attrs) now.attrs.try_emplace(attrType, 0);
@@ -294,7 +310,7 @@ void refreshLineupOwed(Player& player) {
 
 STANDIN_FEATURE(lineup_power) {
     onVeteran(refreshLineup, kSummingOrder);
-    onGridGains(fateTierGains);
+    onLineupGains(fateTierGains);
 }
 
 }  // namespace cloudstep::standin

@@ -1,9 +1,12 @@
 // The meridians: a record per disciple that climbs the node chain, paid in xiuwei and, but for the leader, in the
 // disciple's souls; and the five skills, activated at the end of each level and learnt layer by layer with goods.
 // What the open nodes and the completed meridians give goes to the disciple while it stands in the lineup.
-#include "pb/errors/meridian.h"
+#include <map>
+#include <tuple>
+
 #include "game/inventory/bag/fast_use.h"
 #include "game/roster/meridian/meridian_model.h"
+#include "pb/errors/meridian.h"
 #include "pb/errors/system.h"
 #include "pb/meridian.h"
 #include "standin/feature.h"
@@ -54,6 +57,19 @@ void openThrough(Player& player, MeridianRecord& record, int target) {
     spend(player, price);
     standOn(record, config<MeridianNodeRow>().at(target));
     refreshLineup(player);
+}
+
+// What a record's place on the chain gives is asked at every sum of the lineup, for each disciple: the chain is walked
+// once for each place that a record stands on, as the server's tables stay as it read them.
+const AttrSums& attributesOfMeridian(const MeridianRecord& record) {
+    struct Walked {
+        std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t>, AttrSums> byPlace;
+    };
+    const std::tuple place{*record.node, *record.level, *record.meridian};
+    auto& walked = service<Walked>().byPlace;
+    const auto found = walked.find(place);
+    if (found != walked.end()) return found->second;
+    return walked.emplace(place, MeridianModel::attributesOf(record)).first->second;
 }
 
 void chongMai(Player& player, ItemId disciple) {
@@ -147,7 +163,7 @@ STANDIN_FEATURE(meridian) {
     onGridGains([](Player& player, const LineupGrid& grid) {
         const auto& records = player.state<MeridianState>().records;
         const auto found = records.find(grid.discItemId);
-        return found == records.end() ? AttrSums{} : MeridianModel::attributesOf(found->second);
+        return found == records.end() ? AttrSums{} : attributesOfMeridian(found->second);
     });
     on(M_Meridian::getData, [](const Player& player) {
         M_Meridian::MeridianList reply;

@@ -98,7 +98,7 @@ std::optional<std::int64_t> wornTitleOf(Player& player) {
 
 STANDIN_FEATURE(title) {
     onCounted(awardTitles);
-    onGridGains([](Player& player, const LineupGrid&) { return teamGains(player); });
+    onLineupGains(teamGains);
     on(M_Title::reqTitleInfo, titleInfo);
     on(M_Title::putOnTitle, putOnTitle);
     on(M_Title::getTargetNum, nextTarget);
