@@ -5,12 +5,14 @@
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,8 +37,6 @@ struct End {
     // 0 for a socket that has no peer: a listener, or one whose connection is over.
     int peerPort = 0;
     tcp_info info{};
-    // Of a connection's end: whether its reader has taken all that arrived.
-    bool read = false;
 
     // The bytes that it sent, each counted once.
     std::uint64_t sent() const { return info.tcpi_bytes_sent - info.tcpi_bytes_retrans; }
@@ -48,30 +48,66 @@ int portOf(const sockaddr_storage& address) {
     return 0;
 }
 
-// The TCP sockets of this process, as the system sees them now.
+// The ports of a connection that was established when last looked at, by its handle. A connection keeps its ports
+// while it is established, and its socket is known by the system's number for it, which a handle closed and opened
+// again for another socket does not keep.
+struct KnownPorts {
+    ino_t socket = 0;
+    int port = 0;
+    int peerPort = 0;
+};
+std::map<int, KnownPorts>& knownPorts() {
+    static std::map<int, KnownPorts> known;
+    return known;
+}
+
+// The end at that handle, if it is a TCP socket with a port: its ports are asked of the system only where the handle
+// was not an established connection of the same socket when last looked at.
+std::optional<End> endAt(int handle, std::map<int, KnownPorts>& seen) {
+    struct stat status {};
+    if (fstat(handle, &status) != 0 || !S_ISSOCK(status.st_mode)) return std::nullopt;
+    End end{.handle = handle};
+    socklen_t infoSize = sizeof end.info;
+    if (getsockopt(handle, IPPROTO_TCP, TCP_INFO, &end.info, &infoSize) != 0) return std::nullopt;
+    const auto known = knownPorts().find(handle);
+    if (end.info.tcpi_state == kEstablished && known != knownPorts().end() && known->second.socket == status.st_ino) {
+        end.port = known->second.port;
+        end.peerPort = known->second.peerPort;
+    } else {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        if (getsockname(handle, reinterpret_cast<sockaddr*>(&address), &size) != 0) return std::nullopt;
+        end.port = portOf(address);
+        size = sizeof address;
+        if (getpeername(handle, reinterpret_cast<sockaddr*>(&address), &size) == 0) end.peerPort = portOf(address);
+    }
+    if (end.port == 0) return std::nullopt;
+    if (end.info.tcpi_state == kEstablished && end.peerPort != 0)
+        seen[handle] = {status.st_ino, end.port, end.peerPort};
+    return end;
+}
+
+// The TCP sockets of this process, as the system sees them now, but for whether their readers took all that arrived.
 std::vector<End> tcpEnds() {
     std::vector<End> ends;
     DIR* folder = opendir("/proc/self/fd");
     if (!folder) return ends;
+    std::map<int, KnownPorts> seen;
     while (const dirent* entry = readdir(folder)) {
         char* after = nullptr;
         const long handle = std::strtol(entry->d_name, &after, 10);
         if (after == entry->d_name || *after != '\0' || handle == dirfd(folder)) continue;
-        End end{.handle = static_cast<int>(handle)};
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        if (getsockname(end.handle, reinterpret_cast<sockaddr*>(&address), &size) != 0) continue;
-        end.port = portOf(address);
-        socklen_t infoSize = sizeof end.info;
-        if (end.port == 0 || getsockopt(end.handle, IPPROTO_TCP, TCP_INFO, &end.info, &infoSize) != 0) continue;
-        size = sizeof address;
-        if (getpeername(end.handle, reinterpret_cast<sockaddr*>(&address), &size) == 0) end.peerPort = portOf(address);
-        int unread = 0;
-        end.read = ioctl(end.handle, FIONREAD, &unread) == 0 && unread == 0;
-        ends.push_back(end);
+        if (std::optional<End> end = endAt(static_cast<int>(handle), seen)) ends.push_back(*end);
     }
     closedir(folder);
+    knownPorts() = std::move(seen);
     return ends;
+}
+
+// Whether the reader of that connection's end has taken all that arrived.
+bool isRead(const End& end) {
+    int unread = 0;
+    return ioctl(end.handle, FIONREAD, &unread) == 0 && unread == 0;
 }
 
 // What is still on its way between the ends at the port and their peers, or nothing. The peers that hold back an
@@ -108,7 +144,7 @@ std::string onItsWay(const std::vector<End>& ends, int port, bool acknowledged, 
         if (end.info.tcpi_bytes_received < peer->sent()) return fmt::format("port {} sends to the port", peerPort);
         if (peer->info.tcpi_bytes_received < end.sent()) return fmt::format("the port sends to port {}", peerPort);
         // What arrived and was not read yet is acknowledged when the system sees fit, whatever this asks.
-        if (acknowledged && end.info.tcpi_unacked > 0 && peer->read) {
+        if (acknowledged && end.info.tcpi_unacked > 0 && isRead(*peer)) {
             slow.push_back(peer->handle);
             found = fmt::format("port {} has not acknowledged what it read", peerPort);
         }
