@@ -20,6 +20,10 @@ void Player::pushRaw(const Message& message, std::string body) {
     pushAbout(message, {}, std::move(body), false);
 }
 
+void Player::pushLineRaw(const Message& message, std::string body) {
+    if (hearsPushes()) pushAbout(message, {}, std::move(body), false, Line::Shared);
+}
+
 void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, Line line,
                        LineSender sender) {
     Mailbox& mailbox = *_mailbox;

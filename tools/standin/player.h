@@ -85,6 +85,8 @@ public:
     void pushLine(Push<Body> message, const std::type_identity_t<Body>& body = {}) {
         if (hearsPushes()) pushAbout(message, {}, encodeBody(body), false, Line::Shared);
     }
+    // The same of a body encoded once for all who hear it.
+    void pushLineRaw(const Message& message, std::string body);
     // One addressed to him alone by the role `from`: a private line, an application to him, a letter. It is as lossy,
     // but the newest few of them wait apart from the shared channels' lines, which never push them out; and of those,
     // strangers' go before the lines of one whom he counts among his own (`kin`: a friend, or one he has written to),

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ranges>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "game/base/goods/bag_config.h"
@@ -318,8 +319,12 @@ void relay(Player& sender, const M_Chat::Line& line) {
                                     isOwnConversation(*receiver, sender.roleId()));
         return;
     }
+    // Encoded once, as everyone who hears it is handed the same line.
+    std::optional<std::string> body;
     for (Player* other : players()) {
-        if (other != &sender && hears(*other, sender, line)) other->pushLine(M_Chat::onMessageCast, line);
+        if (other == &sender || !hears(*other, sender, line) || !other->hearsPushes()) continue;
+        if (!body) body = encodeBody(line);
+        other->pushLineRaw(M_Chat::onMessageCast, *body);
     }
 }
 
