@@ -8,13 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/fault.h"
@@ -56,34 +57,39 @@ struct KnownPorts {
     int port = 0;
     int peerPort = 0;
 };
-std::map<int, KnownPorts>& knownPorts() {
-    static std::map<int, KnownPorts> known;
+std::vector<KnownPorts>& knownPorts() {
+    static std::vector<KnownPorts> known;
     return known;
 }
 
 // The end at that handle, if it is a TCP socket with a port: its ports are asked of the system only where the handle
 // was not an established connection of the same socket when last looked at.
-std::optional<End> endAt(int handle, std::map<int, KnownPorts>& seen) {
+std::optional<End> endAt(int handle) {
+    std::vector<KnownPorts>& known = knownPorts();
+    if (known.size() <= static_cast<size_t>(handle)) known.resize(static_cast<size_t>(handle) + 1);
+    KnownPorts& ports = known[static_cast<size_t>(handle)];
     struct stat status {};
-    if (fstat(handle, &status) != 0 || !S_ISSOCK(status.st_mode)) return std::nullopt;
     End end{.handle = handle};
     socklen_t infoSize = sizeof end.info;
-    if (getsockopt(handle, IPPROTO_TCP, TCP_INFO, &end.info, &infoSize) != 0) return std::nullopt;
-    const auto known = knownPorts().find(handle);
-    if (end.info.tcpi_state == kEstablished && known != knownPorts().end() && known->second.socket == status.st_ino) {
-        end.port = known->second.port;
-        end.peerPort = known->second.peerPort;
-    } else {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        if (getsockname(handle, reinterpret_cast<sockaddr*>(&address), &size) != 0) return std::nullopt;
-        end.port = portOf(address);
-        size = sizeof address;
-        if (getpeername(handle, reinterpret_cast<sockaddr*>(&address), &size) == 0) end.peerPort = portOf(address);
+    if (fstat(handle, &status) != 0 || !S_ISSOCK(status.st_mode) ||
+        getsockopt(handle, IPPROTO_TCP, TCP_INFO, &end.info, &infoSize) != 0) {
+        ports = {};
+        return std::nullopt;
     }
+    if (end.info.tcpi_state == kEstablished && ports.socket == status.st_ino && ports.port != 0) {
+        end.port = ports.port;
+        end.peerPort = ports.peerPort;
+        return end;
+    }
+    ports = {};
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (getsockname(handle, reinterpret_cast<sockaddr*>(&address), &size) != 0) return std::nullopt;
+    end.port = portOf(address);
+    size = sizeof address;
+    if (getpeername(handle, reinterpret_cast<sockaddr*>(&address), &size) == 0) end.peerPort = portOf(address);
     if (end.port == 0) return std::nullopt;
-    if (end.info.tcpi_state == kEstablished && end.peerPort != 0)
-        seen[handle] = {status.st_ino, end.port, end.peerPort};
+    if (end.info.tcpi_state == kEstablished && end.peerPort != 0) ports = {status.st_ino, end.port, end.peerPort};
     return end;
 }
 
@@ -92,17 +98,41 @@ std::vector<End> tcpEnds() {
     std::vector<End> ends;
     DIR* folder = opendir("/proc/self/fd");
     if (!folder) return ends;
-    std::map<int, KnownPorts> seen;
     while (const dirent* entry = readdir(folder)) {
         char* after = nullptr;
         const long handle = std::strtol(entry->d_name, &after, 10);
         if (after == entry->d_name || *after != '\0' || handle == dirfd(folder)) continue;
-        if (std::optional<End> end = endAt(static_cast<int>(handle), seen)) ends.push_back(*end);
+        if (std::optional<End> end = endAt(static_cast<int>(handle))) ends.push_back(*end);
     }
     closedir(folder);
-    knownPorts() = std::move(seen);
     return ends;
 }
+
+// Ends by a port, in the order of the ports, the last added for a port standing for it. A frame looks at every socket
+// of the process, which a tree of its own for each look would make many times dearer.
+class EndsByPort {
+public:
+    void add(int port, const End& end) { _ends.emplace_back(port, &end); }
+    // Call once all are added.
+    void sort() {
+        std::ranges::stable_sort(_ends, {}, &Entry::first);
+        std::vector<Entry> last;
+        for (size_t at = 0; at < _ends.size(); ++at) {
+            if (at + 1 == _ends.size() || _ends[at + 1].first != _ends[at].first) last.push_back(_ends[at]);
+        }
+        _ends = std::move(last);
+    }
+    const End* find(int port) const {
+        const auto found = std::ranges::lower_bound(_ends, port, {}, &Entry::first);
+        return found != _ends.end() && found->first == port ? found->second : nullptr;
+    }
+    auto begin() const { return _ends.begin(); }
+    auto end() const { return _ends.end(); }
+
+private:
+    using Entry = std::pair<int, const End*>;
+    std::vector<Entry> _ends;
+};
 
 // Whether the reader of that connection's end has taken all that arrived.
 bool isRead(const End& end) {
@@ -114,8 +144,8 @@ bool isRead(const End& end) {
 // acknowledgement that the side at the port waits for are added to `slow`.
 std::string onItsWay(const std::vector<End>& ends, int port, bool acknowledged, std::vector<int>& slow) {
     const End* listener = nullptr;
-    std::map<int, const End*> near;  // The ends at the port, by their peers' ports.
-    std::map<int, const End*> far;   // Their peers, by their own.
+    EndsByPort near;  // The ends at the port, by their peers' ports.
+    EndsByPort far;   // Their peers, by their own.
     for (const End& end : ends) {
         if (end.info.tcpi_state == kSynSent || end.info.tcpi_state == kSynReceived) {
             return fmt::format("socket {} is connecting", end.handle);
@@ -123,16 +153,18 @@ std::string onItsWay(const std::vector<End>& ends, int port, bool acknowledged, 
         if (end.port == port && end.info.tcpi_state == kListening) {
             listener = &end;
         } else if (end.port == port && end.peerPort != 0) {
-            near[end.peerPort] = &end;
+            near.add(end.peerPort, end);
         } else if (end.peerPort == port) {
-            far[end.port] = &end;
+            far.add(end.port, end);
         }
     }
+    near.sort();
+    far.sort();
     std::string found;
     size_t unaccepted = 0;
     for (const auto& [peerPort, peer] : far) {
-        const auto served = near.find(peerPort);
-        if (served == near.end()) {
+        const End* served = near.find(peerPort);
+        if (!served) {
             // Not yet accepted, or cut at the port's side, which it has not heard yet.
             if (peer->info.tcpi_state != kEstablished) continue;
             if (peer->info.tcpi_unacked > 0)
@@ -140,7 +172,7 @@ std::string onItsWay(const std::vector<End>& ends, int port, bool acknowledged, 
             ++unaccepted;
             continue;
         }
-        const End& end = *served->second;
+        const End& end = *served;
         if (end.info.tcpi_bytes_received < peer->sent()) return fmt::format("port {} sends to the port", peerPort);
         if (peer->info.tcpi_bytes_received < end.sent()) return fmt::format("the port sends to port {}", peerPort);
         // What arrived and was not read yet is acknowledged when the system sees fit, whatever this asks.
@@ -151,7 +183,7 @@ std::string onItsWay(const std::vector<End>& ends, int port, bool acknowledged, 
     }
     if (!found.empty()) return found;
     for (const auto& [peerPort, end] : near) {
-        if (!far.contains(peerPort) && end->info.tcpi_state == kEstablished) {
+        if (!far.find(peerPort) && end->info.tcpi_state == kEstablished) {
             return fmt::format("the port has not heard that port {} closed", peerPort);
         }
     }
