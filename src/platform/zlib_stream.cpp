@@ -1,6 +1,5 @@
 #include "platform/zlib_stream.h"
 
-#define ZLIB_CONST
 #include <zlib.h>
 
 #include "platform/fault.h"

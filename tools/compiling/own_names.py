@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
-"""Fails where two sources of one library each keep a name to themselves under the same name.
+"""Fails where two sources of one library each keep a name to themselves under the same name, or a source's macro
+outlives it.
 
 The sources of a library are compiled merged in batches, where what a source keeps in its anonymous namespace is
 shared with the sources after it in its batch: a second definition of a name is an error there, or an overload that
 a later source may pick silently. Which sources share a batch changes as sources come and go, so every such name is
 one of its own in the whole library, and none that a header the library can include declares as well. Reads the
 declarations that start a line, as the sources are formatted.
+
+A macro that a source defines reaches the sources after it in its batch unless the source undefines it, and one
+defined before an include reaches a header only if no source before it in the batch included that header already: so
+every macro is undefined by the end of its source, and none is defined before an include (a library that wants a
+header so defines it for all its sources).
 
 usage: own_names.py STAMP SOURCE... [--headers HEADER...]
 """
@@ -69,6 +75,32 @@ def own_names(path):
     return names
 
 
+def macro_faults(path):
+    """Where the source defines a macro before an include, or leaves one defined at its end."""
+    defined = {}
+    for number, line in code_lines(path):
+        directive = re.match(r'^#\s*(define|undef|include)\s+(\w*)(\(?)', line)
+        if not directive:
+            continue
+        kind, name, takes = directive.groups()
+        if kind == 'define':
+            defined[name] = (number, takes)
+        elif kind == 'undef':
+            defined.pop(name, None)
+        else:
+            # A macro that takes arguments, which a list included after it expands, is the list's to use.
+            settings = [(name, where) for name, (where, takes) in defined.items() if not takes]
+            if settings:
+                name, where = settings[0]
+                yield (f'{path}:{where}: error: `{name}` is defined before an include, which a header that a source '
+                       f'before this one in its batch included already does not see; define it for the whole library')
+                for name, _ in settings:
+                    defined.pop(name)
+    for name, (where, _) in defined.items():
+        yield (f'{path}:{where}: error: `{name}` is left defined, which reaches the sources after this one in its '
+               f'batch; undefine it at the end of the source')
+
+
 def header_names(path):
     """The names that a header declares at the start of a line, in whichever namespace, with the line of each."""
     names = {}
@@ -91,6 +123,10 @@ def main(stamp, files):
         for name, line in header_names(header).items():
             declared_by.setdefault(name, f'{header}:{line}')
     faults = 0
+    for source in sources:
+        for fault in macro_faults(source):
+            print(fault, file=sys.stderr)
+            faults += 1
     for name, places in sorted(where.items()):
         if len(places) > 1:
             print(f'{places[0]}: error: `{name}` is kept to itself by another source of its library as well, which a '
