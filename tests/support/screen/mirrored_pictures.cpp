@@ -21,7 +21,21 @@ public:
 
     GpuTextureId createTexture(PixelSize size) override {
         const GpuTextureId texture = _inner->createTexture(size);
-        _copies[texture] = {.size = size, .rows = Bitmap(size.width, 0)};
+        Copy& copy = _copies[texture] = {.size = size, .rows = Bitmap(size.width, 0)};
+        // Room for every row at once, so that rows written later move none written before: the least memory of a
+        // texture let go that holds them, as the atlas lets go every page at once as it starts over, or else fresh.
+        const size_t pixels = static_cast<size_t>(size.width) * std::max(size.height, 0);
+        auto spare = _spareRows.end();
+        for (auto rows = _spareRows.begin(); rows != _spareRows.end(); ++rows) {
+            const bool fits = rows->capacity() >= pixels;
+            if (fits && (spare == _spareRows.end() || rows->capacity() < spare->capacity())) spare = rows;
+        }
+        if (spare != _spareRows.end()) {
+            copy.rows.pixels = std::move(*spare);
+            _spareRows.erase(spare);
+        } else {
+            copy.rows.pixels.reserve(pixels);
+        }
         return texture;
     }
 
@@ -42,7 +56,13 @@ public:
 
     void destroyTexture(GpuTextureId texture) override {
         _lastPicture.reset();
-        _copies.erase(texture);
+        if (const auto copy = _copies.find(texture); copy != _copies.end()) {
+            std::vector<Pixel>& rows = copy->second.rows.pixels;
+            rows.clear();
+            if (_spareRows.size() == kSpareRows) _spareRows.erase(_spareRows.begin());
+            _spareRows.push_back(std::move(rows));
+            _copies.erase(copy);
+        }
         _inner->destroyTexture(texture);
     }
 
@@ -152,6 +172,9 @@ private:
 
     std::unique_ptr<Renderer> _inner;
     std::unordered_map<GpuTextureId, Copy> _copies;
+    // The memory of copies whose textures were let go, the latest last.
+    static constexpr size_t kSpareRows = 4;
+    std::vector<std::vector<Pixel>> _spareRows;
     // The frame being drawn, and the last picture read if nothing has changed since.
     Drawn _picture;
     std::optional<Drawn> _lastPicture;
