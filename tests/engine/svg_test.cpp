@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <map>
 
 #include "platform/fault.h"
 
@@ -106,6 +107,39 @@ TEST(Svg, APictureThatAsksForEndlessWorkIsRefusedInShortTime) {
     }
     EXPECT_NE(faultWithin(std::chrono::seconds(10), "<rect width='9' height='9'/>", {8192, 8192}).find("out of range"),
               std::string::npos);
+}
+
+// Keeps what it is given, and counts what it hands back.
+class RecordedSvgDrawings : public SvgDrawings {
+public:
+    std::optional<Bitmap> find(std::string_view key) override {
+        const auto found = kept.find(key);
+        if (found == kept.end()) return std::nullopt;
+        ++handedBack;
+        return found->second;
+    }
+    void keep(std::string_view key, const Bitmap& drawing) override { kept.emplace(key, drawing); }
+
+    std::map<std::string, Bitmap, std::less<>> kept;
+    int handedBack = 0;
+};
+
+TEST(Svg, AKeptDrawingIsHandedBackOnlyForTheSameElementsAtTheSameSizes) {
+    RecordedSvgDrawings drawings;
+    keepSvgDrawingsIn(&drawings);
+    const char* circle = R"(<circle cx="50" cy="50" r="30" fill="#c84"/>)";
+    const Bitmap first = drawn(circle);
+    EXPECT_TRUE(drawn(circle).pixels == first.pixels);
+    EXPECT_EQ(drawings.handedBack, 1);
+    // Each of these is drawn anew, and gives pixels of its own.
+    const Bitmap others[] = {drawn(R"(<circle cx="50" cy="50" r="30" fill="#c85"/>)"),
+                             drawSvg(circle, {0, 0, 100, 100}, {100, 99}), drawSvg(circle, {0, 0, 100, 99}, {100, 100}),
+                             drawSvg(circle, {1, 0, 100, 100}, {100, 100})};
+    keepSvgDrawingsIn(nullptr);
+    EXPECT_EQ(drawings.handedBack, 1);
+    EXPECT_EQ(drawings.kept.size(), 5U);
+    for (const Bitmap& other : others) EXPECT_TRUE(other.pixels != first.pixels);
+    EXPECT_TRUE(drawn(circle).pixels == first.pixels);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/fault.h"
 #include "platform/files.h"
+#include "tour/kept_drawings.h"
 #include "tour/tour.h"
 
 namespace cloudstep {
@@ -100,7 +101,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 // Leaves a report of "row", "seen", "fault", "screen" and "time" lines.
-void takeWalk(const Walk& walk) {
+void takeWalk(const Walk& walk, const KeptDrawings& drawings) {
     const auto start = std::chrono::steady_clock::now();
     std::filesystem::create_directories(walk.folder());
     std::ofstream report(walk.reportPath());
@@ -120,6 +121,10 @@ void takeWalk(const Walk& walk) {
     };
     tour.times["the client started"] = secondsSince(start);
     contain("the walk broke off", [&] { walk.route->walk(tour); });
+    if (drawings.unlike() > 0) {
+        reportFault(fmt::format("a drawing that another walk made came out otherwise made anew here [{} of {}]",
+                                drawings.unlike(), drawings.checked()));
+    }
     for (const auto& [name, row] : viewConf().rows()) report << "row " << name << '\n';
     for (const std::string& name : tour.seen) report << "seen " << name << '\n';
     for (const auto& [stop, steps] : tour.screenSteps) report << "screen " << steps << ' ' << stop << '\n';
@@ -209,7 +214,7 @@ std::vector<Walk>::const_iterator nextWalk(const std::vector<Walk>& waiting, con
     return next;
 }
 
-Findings takeWalks(std::vector<Walk> waiting, size_t jobs) {
+Findings takeWalks(std::vector<Walk> waiting, size_t jobs, const KeptDrawings& drawings) {
     Findings findings;
     std::map<pid_t, Walk> running;
     const auto awaitOne = [&] {
@@ -224,7 +229,7 @@ Findings takeWalks(std::vector<Walk> waiting, size_t jobs) {
         waiting.erase(next);
         const pid_t child = fork();
         if (child == 0) {
-            takeWalk(walk);
+            takeWalk(walk, drawings);
             std::exit(EXIT_SUCCESS);
         }
         running.emplace(child, walk);
@@ -255,6 +260,12 @@ std::set<std::string> knownFaults() {
 int run(const std::string& folder, size_t jobs, const std::set<std::string>& routes) {
     // What an earlier run judged says nothing of this one's.
     std::filesystem::remove_all(folder + "/.start");
+    // Nor what it drew, as an earlier build may have drawn otherwise.
+    const std::string drawn = folder + "/.drawings";
+    std::filesystem::remove_all(drawn);
+    std::filesystem::create_directories(drawn);
+    KeptDrawings drawings(drawn);
+    keepSvgDrawingsIn(&drawings);
     const auto start = std::chrono::steady_clock::now();
     std::vector<Walk> walks;
     // The larger screens' walks take longer, and go first, so that the last to end is a short one.
@@ -267,7 +278,9 @@ int run(const std::string& folder, size_t jobs, const std::set<std::string>& rou
         }
         ++pass;
     }
-    Findings findings = takeWalks(walks, jobs);
+    Findings findings = takeWalks(walks, jobs, drawings);
+    keepSvgDrawingsIn(nullptr);
+    std::filesystem::remove_all(drawn);
     for (const std::string& row : findings.rows) {
         if (routes.empty() && !findings.seen.contains(row)) findings.faults[row + " is on no route"];
     }

@@ -1,9 +1,11 @@
 #include "engine/vector/svg.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "engine/vector/rasteriser.h"
 #include "platform/fault.h"
@@ -16,6 +18,8 @@ constexpr float kTolerance = 0.06F;
 // Bounds on what one picture may ask for.
 constexpr std::int64_t kMostPixels = 1 << 24;
 constexpr int kSvgDeepestNesting = 64;
+
+std::atomic<SvgDrawings*> keptSvgDrawings = nullptr;
 
 // "50%" is 0.5.
 float numberOfSvg(std::string_view text, float fallback) {
@@ -247,10 +251,21 @@ Bitmap drawSvg(const pugi::xml_node& root, const Rect& view, PixelSize size) {
     if (size.width < 0 || size.height < 0 || std::int64_t{size.width} * size.height > kMostPixels) {
         fail("a picture of {}x{} pixels is out of range", size.width, size.height);
     }
+    SvgDrawings* const kept = keptSvgDrawings.load();
+    std::string key;
+    if (kept) {
+        // The drawing follows from the elements as they stand and from the two sizes alone.
+        std::ostringstream written;
+        written << fmt::format("{} {} {} {} {} {}\n", view.x, view.y, view.width, view.height, size.width, size.height);
+        root.print(written, "", pugi::format_raw);
+        key = std::move(written).str();
+        if (std::optional<Bitmap> drawn = kept->find(key)) return std::move(*drawn);
+    }
     Bitmap picture(size.width, size.height);
     const Affine toPixels =
         Affine::scaling(size.width / view.width, size.height / view.height) * Affine::translation(-view.origin());
     SvgPainter(root, picture).draw(root, {.toPixels = toPixels});
+    if (kept) kept->keep(key, picture);
     return picture;
 }
 
@@ -260,6 +275,10 @@ Bitmap drawSvg(std::string_view elements, const Rect& view, PixelSize size) {
         fail("the SVG is malformed: {}", parsed.description());
     }
     return drawSvg(document, view, size);
+}
+
+void keepSvgDrawingsIn(SvgDrawings* drawings) {
+    keptSvgDrawings = drawings;
 }
 
 }  // namespace cloudstep
