@@ -76,10 +76,16 @@ void appendChunk(std::string& png, std::string_view type, std::string_view data)
     appendBigEndian(png, crc32(0, reinterpret_cast<const Bytef*>(png.data() + start), png.size() - start));
 }
 
-// Straight alpha, each byte less the one a pixel to its left: PNG's "sub" filter.
-std::vector<Bytef> filteredRows(const Bitmap& bitmap) {
-    std::vector<Bytef> rows((bitmap.width * size_t{4} + 1) * bitmap.height);
-    Bytef* out = rows.data();
+// Each row with the byte that names its filter.
+size_t filteredSize(const Bitmap& bitmap) {
+    return (bitmap.width * size_t{4} + 1) * bitmap.height;
+}
+
+// Straight alpha, each byte less the one a pixel to its left: PNG's "sub" filter. Every byte is written here, so the
+// memory is not cleared first.
+std::unique_ptr<Bytef[]> filteredRows(const Bitmap& bitmap) {
+    std::unique_ptr<Bytef[]> rows(new Bytef[filteredSize(bitmap)]);
+    Bytef* out = rows.get();
     const Pixel* in = bitmap.pixels.data();
     for (int y = 0; y < bitmap.height; ++y) {
         *out++ = 1;
@@ -138,13 +144,12 @@ Bitmap decodeImage(std::string_view bytes) {
 
 std::string encodePng(const Bitmap& bitmap) {
     checkedSize(bitmap.width, bitmap.height);
+    const size_t rowBytes = filteredSize(bitmap);
     const auto rows = filteredRows(bitmap);
-    uLongf packedSize = compressBound(rows.size());
-    std::string packed(packedSize, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, rows.data(), rows.size(), 1) != Z_OK) {
-        fail("cannot compress the picture");
-    }
-    packed.resize(packedSize);
+    // Room for the worst case, of which the compressor writes only what it needs.
+    uLongf packedSize = compressBound(rowBytes);
+    const std::unique_ptr<Bytef[]> packed(new Bytef[packedSize]);
+    if (compress2(packed.get(), &packedSize, rows.get(), rowBytes, 1) != Z_OK) fail("cannot compress the picture");
 
     std::string header;
     appendBigEndian(header, bitmap.width);
@@ -152,7 +157,7 @@ std::string encodePng(const Bitmap& bitmap) {
     header.append({8, 6, 0, 0, 0});  // Eight bits a channel, RGBA, not interlaced.
     std::string png(kPngSignature);
     appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IDAT", {reinterpret_cast<const char*>(packed.get()), packedSize});
     appendChunk(png, "IEND", "");
     return png;
 }
