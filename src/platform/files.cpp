@@ -178,7 +178,9 @@ Files::Located Files::locate(std::string_view path, const Present& present) cons
     }
     bool unsure = false;
     for (const std::string& root : _searchPaths) {
-        std::string full = root + std::string(path);
+        std::string full;
+        full.reserve(root.size() + path.size());
+        full.append(root).append(path);
         const Look look = present(full);
         if (look == Look::found) return {.full = std::move(full)};
         unsure = unsure || look == Look::unsure;
@@ -369,7 +371,13 @@ Files& files() {
 bool isContainedPath(std::string_view path) {
     constexpr std::string_view forbidden("\\:\0", 3);
     if (path.empty() || path.starts_with('/') || path.find_first_of(forbidden) != std::string_view::npos) return false;
-    return ("/" + std::string(path) + "/").find("/../") == std::string::npos;
+    // No part between its slashes may lead up a folder; asked of every name that is looked for, so it builds nothing.
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (path.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 }  // namespace cloudstep

@@ -169,10 +169,13 @@ TEST_F(Machine, NothingIsWrittenMovedOrRemovedThroughALinkBelowTheDataFolder) {
 }
 
 TEST_F(Machine, PathsThatLeaveTheirFolderAreRecognised) {
-    for (const char* path : {"", "/etc/passwd", "..", "res/../../x", "res\\..\\x", "c:x"}) {
+    for (const char* path :
+         {"", "/etc/passwd", "..", "../x", "res/..", "res//../x", "res/../../x", "res\\..\\x", "c:x"}) {
         EXPECT_FALSE(isContainedPath(path)) << path;
     }
-    EXPECT_TRUE(isContainedPath("res/a..b.png"));
+    for (const char* path : {"res/a..b.png", "..res/x", "res/.../x", "res/", "a"}) {
+        EXPECT_TRUE(isContainedPath(path)) << path;
+    }
 
     // Nor is a relative path that climbs out of the search paths ever found there.
     ASSERT_TRUE(files().write("res/a.txt", "a") && files().write("secret.txt", "s"));
