@@ -15,7 +15,7 @@ add_compile_options(-Wall -Wextra -Werror -fmax-errors=12 -Wno-missing-field-ini
 # GCC 12 raises these inside the standard library's own inlined code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                     -Wno-stringop-overread -Wno-free-nonheap-object)
-# A unity build compiles each batch of 32 sources of a library (of the game in the release tree, 64) as one file, and
+# A unity build compiles each batch of 32 sources of a library (of the game, 64) as one file, and
 # the headers they share and the templates they instantiate once: the game compiles from scratch in half the time, and
 # the stand-in's features, the harness and the tour's routes in two thirds of what batches of 8 took, while a change
 # rebuilds its whole batch. GCC then takes every source of a batch but the first for a header, and warns of a class
