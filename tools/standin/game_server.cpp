@@ -46,14 +46,16 @@ Body bodyOf(std::string_view bytes) {
     return body;
 }
 
-void runHooks(const std::multimap<int, Registry::Hook>& hooks, Player& player) {
-    for (const auto& [order, hook] : hooks) {
-        try {
-            hook(player);
-        } catch (const Refusal& refusal) {
-            reportFault(fmt::format("a seed or login hook of order {} refused: {}", order, errmsg(refusal.code)));
-        }
+void runHook(int order, const std::function<void(Player&)>& hook, Player& player) {
+    try {
+        hook(player);
+    } catch (const Refusal& refusal) {
+        reportFault(fmt::format("a seed or login hook of order {} refused: {}", order, errmsg(refusal.code)));
     }
+}
+
+void runHooks(const std::multimap<int, Registry::Hook>& hooks, Player& player) {
+    for (const auto& [order, hook] : hooks) runHook(order, hook, player);
 }
 
 // Seeds draw their chances from a stream of their own, begun afresh for each role: what one feature gives a new role
@@ -302,9 +304,20 @@ void GameServer::makeRole(Player& player, std::int64_t gender) {
     // The client loads all of it afterwards, so it is told nothing now.
     const std::string token = std::exchange(player._mailbox->token, {});
     const SeedingChances seeding(player._roleId);
-    runHooks(service<Registry>().newRoleSeeds, player);
-    if (player.isVeteran()) runHooks(service<Registry>().veteranSeeds, player);
+    seed(service<Registry>().newRoleSeeds, player);
+    if (player.isVeteran()) seed(service<Registry>().veteranSeeds, player);
     player._mailbox->token = token;
+}
+
+void GameServer::seed(const std::multimap<int, std::function<void(Player&)>>& seeds, Player& player) {
+    for (const auto& [order, seed] : seeds) {
+        std::vector<void (*)(Player&)> putOff;
+        player._afterTheSeed = &putOff;
+        runHook(order, seed, player);
+        player._afterTheSeed = nullptr;
+        // What it asks in turn is done at once.
+        for (void (*work)(Player&) : putOff) runHook(order, work, player);
+    }
 }
 
 void GameServer::attach(Connection& connection, Player& player) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
@@ -141,6 +142,8 @@ private:
     Player* findPlayerOf(const std::string& account, std::int64_t serverId);
     Player& playerOf(const std::string& account, std::int64_t serverId);
     void makeRole(Player& player, std::int64_t gender);
+    // Runs each seed, and after it once what it put off until its end (`Player::afterTheSeed`).
+    void seed(const std::multimap<int, std::function<void(Player&)>>& seeds, Player& player);
     void attach(Connection& connection, Player& player);
     // Whether a connection carries the role's pushes; the last one's going is the role's logout.
     void setLinked(Player& player, bool linked);

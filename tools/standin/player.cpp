@@ -1,5 +1,7 @@
 #include "standin/player.h"
 
+#include <algorithm>
+
 #include "net/net_proto.h"
 #include "platform/services.h"
 #include "standin/game_server.h"
@@ -36,6 +38,12 @@ void Player::pushAbout(const Message& message, std::string_view about, std::stri
                       .serial = mailbox.lastPushId,
                       .packet = framePush(message.id, mailbox.lastPushId, body)},
                      cause, std::string(about), sender);
+}
+
+bool Player::afterTheSeed(void (*work)(Player&)) {
+    if (!_afterTheSeed) return false;
+    if (std::ranges::find(*_afterTheSeed, work) == _afterTheSeed->end()) _afterTheSeed->push_back(work);
+    return true;
 }
 
 void Player::after(double seconds, std::function<void(Player&)> work) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "net/message.h"
 #include "standin/mailbox.h"
@@ -110,6 +111,11 @@ public:
     // Runs `work` when that much of the server's time has passed.
     void after(double seconds, std::function<void(Player&)> work);
 
+    // While a seed of the role being made runs, work that sums up what the seed changes, as the lineup's attributes,
+    // waits for the seed's end and is done there once, where each change would do it again: the seed's pushes go
+    // nowhere, and the next seed finds it done. Gives whether it waits; if not, do it at once.
+    bool afterTheSeed(void (*work)(Player&));
+
 private:
     friend class GameServer;
 
@@ -126,6 +132,8 @@ private:
     std::int64_t _createTime = 0;
     mutable std::map<std::type_index, std::shared_ptr<void>> _states;
     std::unique_ptr<Mailbox> _mailbox;
+    // What waits for the end of the seed that runs, null outside a seed.
+    std::vector<void (*)(Player&)>* _afterTheSeed = nullptr;
 };
 
 }  // namespace cloudstep::standin

@@ -20,7 +20,7 @@ std::vector<const LineupGrid*> fightersOf(Player& player);
 bool isInLineup(Player& player, ItemId itemId);
 
 // Sums every grid's attributes, fates and power anew, and pushes what changed: to the lineup, the role and the
-// floaters.
+// floaters. A seed's sum waits for the seed's end.
 void refreshLineup(Player& player);
 // The same for what others change of it, as the tokens that its alliance places: a player whose link is down is left
 // only the newest of it waiting, every grid's whole state, however often they change it.

@@ -301,7 +301,7 @@ void sumLineup(Player& player, bool owed) {
 }  // namespace
 
 void refreshLineup(Player& player) {
-    sumLineup(player, false);
+    if (!player.afterTheSeed(&refreshLineup)) sumLineup(player, false);
 }
 
 void refreshLineupOwed(Player& player) {
