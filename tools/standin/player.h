@@ -111,9 +111,10 @@ public:
     // Runs `work` when that much of the server's time has passed.
     void after(double seconds, std::function<void(Player&)> work);
 
-    // While a seed of the role being made runs, work that sums up what the seed changes, as the lineup's attributes,
-    // waits for the seed's end and is done there once, where each change would do it again: the seed's pushes go
-    // nowhere, and the next seed finds it done. Gives whether it waits; if not, do it at once.
+    // While a seed of the role being made runs, work that sums up what the seed changes, as the lineup's attributes or
+    // what the counters earn as they stand, waits for the seed's end and is done there once, where each change would do
+    // it again: the seed's pushes go nowhere, and the next seed finds it done. Gives whether it waits; if not, do it at
+    // once.
     bool afterTheSeed(void (*work)(Player&));
 
 private:

@@ -102,9 +102,11 @@ void seedVeteranGuildSalary(Player& player) {
 STANDIN_FEATURE(guild_salary) {
     onVeteran(seedVeteranGuildSalary, kUsualOrder + 2);
     onTaskList(TaskType::DMFL, [](Player& player, M_Task::TaskList& tasks) { tasks.salaryData = salaryOf(player); });
-    onCounted([](Player& player) {
-        if (inAllianceGuildSalary(player)) player.push(M_Task::onSynSalaryData, salaryOf(player));
-    });
+    onCounted(
+        [](Player& player) {
+            if (inAllianceGuildSalary(player)) player.push(M_Task::onSynSalaryData, salaryOf(player));
+        },
+        Counted::AsTheyStand);
     on(M_Task::reqGetSalary, pay);
 }
 

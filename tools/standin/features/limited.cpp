@@ -813,17 +813,20 @@ STANDIN_FEATURE(limited) {
     for (const int actId : kCelebrations) onActivityClaim(actId, claimSeven);
     on(M_Activity::getAct20003BuyNum, sevenQuota);
     for (const int actId : kDailyRecharges) onActivityClaim(actId, claimDaily);
-    onCounted([](Player& player) {
-        for (const int actId : kCountedEvents) {
-            if (ActivityState* state = limitedStateOf(player, actId)) countGoalsLimited(player, *state, true);
-        }
-        for (const int actId : kCelebrations) {
-            if (ActivityState* state = limitedStateOf(player, actId)) countSeven(player, *state, true);
-        }
-        if (ActivityState* state = limitedStateOf(player, kLimitedSevenDayNew)) countSevenNew(player, *state, true);
-        countDailyGodRoad(player, true);
-        if (player.state<GodRoadBook>().running) countGodRoad(player, dailyStateOf(player, kLimitedNewGodRoad), true);
-    });
+    onCounted(
+        [](Player& player) {
+            for (const int actId : kCountedEvents) {
+                if (ActivityState* state = limitedStateOf(player, actId)) countGoalsLimited(player, *state, true);
+            }
+            for (const int actId : kCelebrations) {
+                if (ActivityState* state = limitedStateOf(player, actId)) countSeven(player, *state, true);
+            }
+            if (ActivityState* state = limitedStateOf(player, kLimitedSevenDayNew)) countSevenNew(player, *state, true);
+            countDailyGodRoad(player, true);
+            if (player.state<GodRoadBook>().running)
+                countGodRoad(player, dailyStateOf(player, kLimitedNewGodRoad), true);
+        },
+        Counted::AsTheyStand);
     onCharged("limited", [](Player& player, std::int64_t productId, const M_Charge::ChargeRecord&) {
         chargedLimited(player, productId);
     });

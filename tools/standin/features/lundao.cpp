@@ -180,7 +180,7 @@ STANDIN_FEATURE(lundao) {
     on(M_TXLD::joinCamps, joinLundao);
     on(M_TXLD::reqTaskReward, claimTask);
     on(M_TXLD::reqLastDayReward, claimLastDay);
-    onCounted(announceProgress);
+    onCounted(announceProgress, Counted::AsTheyStand);
 }
 
 }  // namespace cloudstep::standin

@@ -28,7 +28,7 @@ struct TaskState {
 };
 
 struct CountHooks {
-    std::vector<std::function<void(Player&)>> all;
+    std::vector<std::pair<std::function<void(Player&)>, Counted>> all;
 };
 
 struct ListHooks {
@@ -111,6 +111,12 @@ M_Task::TaskList listOfTask(Player& player, TaskType type) {
     return tasks;
 }
 
+void countedAsTheyStand(Player& player) {
+    for (const auto& [hook, kind] : service<CountHooks>().all) {
+        if (kind == Counted::AsTheyStand) hook(player);
+    }
+}
+
 void announceTask(Player& player, const std::string& counter) {
     // A role being made is told nothing, as it reads the lists when it enters the game.
     if (player.hearsPushes()) {
@@ -122,7 +128,10 @@ void announceTask(Player& player, const std::string& counter) {
         }
         for (const auto& [type, change] : changes) player.push(M_Task::onSynTasks, change);
     }
-    for (const auto& hook : service<CountHooks>().all) hook(player);
+    const bool putOff = player.afterTheSeed(&countedAsTheyStand);
+    for (const auto& [hook, kind] : service<CountHooks>().all) {
+        if (!putOff || kind == Counted::EachRise) hook(player);
+    }
 }
 
 M_Task::RewardReply claimTasks(Player& player, const std::vector<const TaskRow*>& tasks) {
@@ -246,8 +255,8 @@ bool isTaskComplete(Player& player, int taskId) {
     return recordOfTask(player, config<TaskRow>().at(taskId)).complete;
 }
 
-void onCounted(std::function<void(Player&)> hook) {
-    service<CountHooks>().all.push_back(std::move(hook));
+void onCounted(std::function<void(Player&)> hook, Counted kind) {
+    service<CountHooks>().all.emplace_back(std::move(hook), kind);
 }
 
 void onTaskList(TaskType type, std::function<void(Player&, M_Task::TaskList&)> hook) {

@@ -27,8 +27,10 @@ M_Task::TaskRecord taskRecordOf(Player& player, const TaskRow& task);
 bool canClaim(Player& player, const TaskRow& task);
 // Claims a complete task as its claim button would and pushes its new record, for a claim made on the role's behalf.
 GoodsAmounts claimForRole(Player& player, const TaskRow& task);
-// Runs after any counter rose.
-void onCounted(std::function<void(Player&)> hook);
+// Runs after any counter rose. One that sums up what the counters stand at, whatever they stood at before, runs once at
+// the end of a seed that raises them (see `Player::afterTheSeed`); one that counts what each rise adds runs at each.
+enum class Counted { EachRise, AsTheyStand };
+void onCounted(std::function<void(Player&)> hook, Counted kind = Counted::EachRise);
 // Adds to each list of that type as it goes out.
 void onTaskList(TaskType type, std::function<void(Player&, M_Task::TaskList&)> hook);
 // Runs for each task of that type whose reward is claimed, once its reward is given.

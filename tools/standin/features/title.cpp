@@ -97,7 +97,7 @@ std::optional<std::int64_t> wornTitleOf(Player& player) {
 }
 
 STANDIN_FEATURE(title) {
-    onCounted(awardTitles);
+    onCounted(awardTitles, Counted::AsTheyStand);
     onLineupGains(teamGains);
     on(M_Title::reqTitleInfo, titleInfo);
     on(M_Title::putOnTitle, putOnTitle);
