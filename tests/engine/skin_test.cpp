@@ -9,6 +9,7 @@
 #include "engine/render/image_cache.h"
 #include "engine/skin/picture.h"
 #include "platform/bitmap.h"
+#include "platform/fault.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "support/unit/faults.h"
@@ -235,6 +236,18 @@ TEST_F(SkinTest, ASkinReadAgainSeesTheFilesAsTheyAreNow) {
     EXPECT_EQ(captionIn({}, "t/one.png"), "eins");
     machine.write(machine.updateDir() + "res/skin/a.skin", "t/one.png \"enu\"");
     EXPECT_EQ(captionIn({}, "t/one.png"), "enu");
+}
+
+// What was found before is found again only from the same lines: a file added changes what a path finds.
+TEST_F(SkinTest, AnEntryFoundAgainFollowsTheLinesAsTheyAreNow) {
+    skin().addFile("a.skin", "t/{n}.png \"{n}\"");
+    EXPECT_EQ(skin().find("t/1.png")->layers.at(0).subject, "1");
+    EXPECT_EQ(skin().find("t/1.png")->origin, "a.skin:1");
+    skin().addFile("b.skin", "t/1.png \"one\"");
+    EXPECT_EQ(skin().find("t/1.png")->layers.at(0).subject, "one");
+    EXPECT_EQ(skin().find("t/2.png")->layers.at(0).subject, "2");
+    skin().addFile("c.skin", "t/3.png \"unclosed");
+    for (int round = 0; round < 2; ++round) EXPECT_THROW(skin().find("t/3.png"), Fault);
 }
 
 TEST_F(SkinTest, AFileWinsAndOnlyUnusedImagesAreDropped) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <set>
 
 #include "engine/layout/element_kinds.h"
@@ -29,8 +31,61 @@ struct Document {
     LayoutNode root;
     Palette palette;
     std::shared_ptr<const TimelineData> timeline;
+};
+
+// A document as a client used it lately.
+struct UsedDocument {
+    std::shared_ptr<const Document> made;
     std::uint64_t lastUse = 0;
 };
+
+// What a document follows from: the files read for it, each the package's own, and the answers that it was given on
+// whether a kind is a widget's.
+struct DocumentSources {
+    std::vector<std::pair<std::string, FileStamp>> files;
+    std::vector<std::pair<std::string, bool>> kinds;
+};
+
+// The documents that a client made of the package's files, for every client after it in the process that reads them
+// as they are, as one booted again does, which then reads, parses and expands none of them again.
+class DocumentShelf {
+public:
+    std::shared_ptr<const Document> take(const std::string& file,
+                                         const std::function<bool(const std::string&)>& isKind) {
+        DocumentSources sources;
+        std::shared_ptr<const Document> document;
+        {
+            const std::lock_guard held(_lock);
+            const auto found = _shelved.find(file);
+            if (found == _shelved.end()) return nullptr;
+            sources = found->second.second;
+            document = found->second.first;
+        }
+        for (const auto& [kind, answer] : sources.kinds) {
+            if (isKind(kind) != answer) return nullptr;
+        }
+        for (const auto& [path, stamp] : sources.files) {
+            if (files().stamp(path) != stamp) return nullptr;
+        }
+        return document;
+    }
+
+    void put(const std::string& file, std::shared_ptr<const Document> document, DocumentSources sources) {
+        const std::lock_guard held(_lock);
+        if (_shelved.size() >= kMostShelved) _shelved.clear();
+        _shelved.insert_or_assign(file, std::pair{std::move(document), std::move(sources)});
+    }
+
+private:
+    static constexpr size_t kMostShelved = 512;
+    std::mutex _lock;
+    std::map<std::string, std::pair<std::shared_ptr<const Document>, DocumentSources>, std::less<>> _shelved;
+};
+
+DocumentShelf& documentShelf() {
+    static DocumentShelf shelf;
+    return shelf;
+}
 
 void collectImages(const LayoutNode& node, std::vector<std::string>& paths) {
     for (const char* name : {"src", "bg", "pressed", "disabled", "selectedSrc", "track", "thumb"}) {
@@ -62,22 +117,51 @@ struct Layouts::State {
     const Document& document(const std::string& file) {
         if (const auto found = documents.find(file); found != documents.end()) {
             found->second.lastUse = ++uses;
-            return found->second;
+            return *found->second.made;
         }
+        const auto isKind = [this](const std::string& kind) { return factories.contains(kind); };
+        // A file that a test defined may be among those that a shelved document read.
+        std::shared_ptr<const Document> made = defined.empty() ? documentShelf().take(file, isKind) : nullptr;
+        if (!made) made = expand(file, isKind);
+        const Document& kept = *(documents[file] = {std::move(made), ++uses}).made;
+        if (documents.size() > kKeptDocuments) forgetLeastUsed();
+        return kept;
+    }
+
+    std::shared_ptr<const Document> expand(const std::string& file,
+                                           const std::function<bool(const std::string&)>& isKind) {
+        std::vector<std::string> read{file, kSharedStyles};
+        DocumentSources sources;
         const LayoutNode* written = source(file);
         if (!written) fail("{}: no such file", pathOf(file));
         LayoutExpander expander(
             sharedLibrary(),
-            [this](const std::string& part) {
+            [this, &read](const std::string& part) {
                 parts.insert(part);
+                read.push_back(part);
                 return source(part);
             },
-            [this](const std::string& kind) { return factories.contains(kind); });
+            [&isKind, &sources](const std::string& kind) {
+                const bool answer = isKind(kind);
+                sources.kinds.emplace_back(kind, answer);
+                return answer;
+            });
         LayoutNode root = expander.expandFile(*written);
         auto timeline = std::make_shared<TimelineData>(TimelineData::extractFrom(root));
         timeline->path = pathOf(file);
-        Document& made = documents[file] = {std::move(root), expander.palette(), std::move(timeline), ++uses};
-        if (documents.size() > kKeptDocuments) forgetLeastUsed();
+        auto made =
+            std::make_shared<const Document>(Document{std::move(root), expander.palette(), std::move(timeline)});
+        // Shelved where every file it read is the package's own, which nothing rewrites within the grain of a stamp.
+        if (!defined.empty()) return made;
+        std::ranges::sort(read);
+        read.erase(std::unique(read.begin(), read.end()), read.end());
+        for (const std::string& name : read) {
+            const std::string path = pathOf(name);
+            std::optional<FileStamp> stamp = files().stamp(path);
+            if (!stamp || stamp->where != files().packageRoot() + path) return made;
+            sources.files.emplace_back(path, std::move(*stamp));
+        }
+        documentShelf().put(file, made, std::move(sources));
         return made;
     }
 
@@ -115,7 +199,7 @@ struct Layouts::State {
 
     std::map<std::string, Factory> factories;
     std::map<std::string, LayoutNode> sources;
-    std::map<std::string, Document> documents;
+    std::map<std::string, UsedDocument> documents;
     std::set<std::string> parts;
     std::set<std::string> defined;
     // The files whose widgets are being built now, outermost first.

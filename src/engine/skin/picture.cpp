@@ -370,13 +370,14 @@ Picture resolveAnew(std::string_view path, const Options& handed, int depth) {
     // One that is there but could not be read, as when descriptors ran out, fails: the skin's entry would be kept in
     // its place for the rest of the run.
     if (files().exists(path)) fail("{} could not be read", path);
-    const auto entry = skin().find(path);
+    std::optional<SkinEntry> entry = skin().find(path);
     if (!entry) fail("no image or skin entry for {}", path);
+    const std::string origin = entry->origin;
     try {
         if (depth > kDeepestReference) fail("entries refer to each other in a circle");
-        return entryPicture(*entry, handed, depth);
+        return entryPicture(std::move(*entry), handed, depth);
     } catch (const Fault& fault) {
-        fail("{}: {}", entry->origin, fault.what());
+        fail("{}: {}", origin, fault.what());
     }
 }
 

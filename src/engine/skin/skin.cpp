@@ -15,6 +15,7 @@ namespace {
 
 using Captures = std::map<std::string, std::string, std::less<>>;
 constexpr size_t kNone = std::string_view::npos;
+constexpr size_t kMostEntriesKept = 8192;
 
 std::string_view trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r");
@@ -211,17 +212,27 @@ bool Skin::has(std::string_view path) const {
 
 std::optional<SkinEntry> Skin::find(std::string_view path) const {
     waitForFiles();
+    const Lines& lines = *_lines;
+    {
+        const std::lock_guard held(lines.foundLock);
+        if (const auto known = lines.found.find(path); known != lines.found.end()) return known->second;
+    }
     Captures captures;
     const Line* line = match(path, captures);
     if (!line) return std::nullopt;
+    SkinEntry entry;
     try {
         if (const auto refusal = bareEmojiIn(line->body)) fail("{}", *refusal);
-        SkinEntry entry = parseSkinEntry(expand(line->body, captures));
+        entry = parseSkinEntry(expand(line->body, captures));
         entry.origin = line->origin();
-        return entry;
     } catch (const Fault& fault) {
         fail("{}: {}", line->origin(), fault.what());
     }
+    const std::lock_guard held(lines.foundLock);
+    // A skin that is asked for paths without end, as a reader of any name is, keeps a bounded share of them.
+    if (lines.found.size() >= kMostEntriesKept) lines.found.clear();
+    lines.found.emplace(path, entry);
+    return entry;
 }
 
 std::vector<std::string> Skin::samplePaths() const {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -69,9 +70,13 @@ private:
         std::vector<Line> patterns;
         // Where the lines came from, in a list that never moves them.
         std::deque<std::string> fileNames;
+        // The entries found, by path, as they follow from the lines alone: every window that shows a path again, and
+        // every boot that shares these lines, takes the entry parsed before. Painters find entries too.
+        mutable std::mutex foundLock;
+        mutable std::map<std::string, SkinEntry, std::less<>> found;
 
         Lines() = default;
-        // Its lines name its own copy of the files' names.
+        // Its lines name its own copy of the files' names; what was found is found anew.
         Lines(const Lines& other);
         Lines& operator=(const Lines&) = delete;
     };

@@ -5,6 +5,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image_cache.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/text.h"
 #include "platform/bitmap.h"
 #include "platform/fault.h"
 #include "platform/files.h"
@@ -175,6 +176,46 @@ TEST_F(Layout, DocumentsLongUnusedAreReadAgainAndNoneWhileItIsBuilt) {
         for (int file = 0; file < files; ++file) layouts().load(fmt::format("many/{}", file));
     }
     EXPECT_EQ(layouts().revision(), revision);
+}
+
+// An application booted again takes what the last one made of the package's layouts only where it would make the same:
+// it sees a file changed since, even one that a part of another file names, a kind that it knows otherwise, a file that
+// it defines itself and an update's file before the package's.
+TEST_F(Layout, ALayoutReadAgainSeesTheFilesAsTheyAreNow) {
+    const std::string package = files().dataDir();
+    Files& machine = services.provide<Files>(package, package + "data");
+    machine.write(package + "res/layout/styles.xml", "<Styles/>");
+    machine.write(package + "res/layout/parts/mark.xml", R"(<Text>part</Text>)");
+    machine.write(package + "res/layout/t/part.xml", R"(<Text name="t">一</Text>)");
+    machine.write(package + "res/layout/t/window.xml", R"(<Column><Use part="t/part"/><Mark name="m"/></Column>)");
+    const auto shown = [](const std::function<void()>& before) {
+        Services application(&Services::current());
+        const Services::Use inside(application);
+        if (before) before();
+        const auto root = layouts().load("t/window");
+        return dynamic_cast<Text&>(*root->find("t")).getString() + " " +
+               dynamic_cast<Text&>(*root->find("m")).getString();
+    };
+    EXPECT_EQ(shown({}), "一 part");
+    EXPECT_EQ(shown({}), "一 part");
+    machine.write(package + "res/layout/t/part.xml", R"(<Text name="t">二</Text>)");
+    EXPECT_EQ(shown({}), "二 part");
+    const auto marks = [] {
+        layouts().registerElement("Mark", [](const LayoutElement&) {
+            auto mark = std::make_unique<Text>();
+            mark->setString("widget");
+            return mark;
+        });
+    };
+    EXPECT_EQ(shown(marks), "二 widget");
+    EXPECT_EQ(shown({}), "二 part");
+    EXPECT_EQ(shown([] { layouts().define("t/part", R"(<Text name="t">三</Text>)"); }), "三 part");
+    EXPECT_EQ(shown({}), "二 part");
+    machine.addSearchPath(machine.updateDir());
+    machine.write(machine.updateDir() + "res/layout/t/part.xml", R"(<Text name="t">四</Text>)");
+    EXPECT_EQ(shown({}), "四 part");
+    machine.write(machine.updateDir() + "res/layout/t/part.xml", R"(<Text name="t">五</Text>)");
+    EXPECT_EQ(shown({}), "五 part");
 }
 
 TEST_F(Layout, FaultsNameTheFileAndLine) {
