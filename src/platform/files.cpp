@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -220,9 +221,14 @@ std::optional<std::int64_t> Files::size(std::string_view path) const {
 }
 
 std::optional<FileStamp> Files::stamp(std::string_view path) const {
-    auto full = resolve(path);
+    // The look at each place is the look at the file's status: asking first whether it is there would cost a call to
+    // the system more.
     struct stat status {};
-    if (!full || ::stat(full->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const auto stats = [&status](const std::string& full) {
+        return ::stat(full.c_str(), &status) == 0 ? Look::found : failedLook();
+    };
+    std::optional<std::string> full = locate(path, stats).full;
+    if (!full || !S_ISREG(status.st_mode)) return std::nullopt;
     return FileStamp{.where = std::move(*full),
                      .node = static_cast<std::uint64_t>(status.st_ino),
                      .size = status.st_size,
@@ -268,11 +274,39 @@ std::vector<std::string> Files::list(std::string_view folder, std::string_view s
         .value_or(std::vector<std::string>{});
 }
 
+// Read as the system gives them, a name each: a listing by the library's entries would build each name as a whole
+// path, then its last part, then the two joined again.
 std::optional<std::vector<std::string>> Files::names(std::string_view folder) const {
-    std::optional<std::vector<std::string>> names =
-        entriesOf(_searchPaths, folder, [](const fs::directory_entry&, const std::string&) { return true; });
-    if (!names) return std::nullopt;
-    for (std::string& name : *names) name.erase(0, name.rfind('/') + 1);
+    std::string prefix(folder);
+    if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+    if (!prefix.empty() && !prefix.starts_with('/') && !isContainedPath(prefix)) return std::vector<std::string>{};
+    std::vector<std::string> names;
+    const auto readFolder = [&names](const std::string& full) {
+        DIR* const listing = ::opendir(full.empty() ? "." : full.c_str());
+        if (!listing) return errno == ENOENT || errno == ENOTDIR;
+        bool whole = true;
+        for (;;) {
+            errno = 0;
+            const dirent* const entry = ::readdir(listing);
+            if (!entry) {
+                whole = errno == 0;
+                break;
+            }
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") names.emplace_back(name);
+        }
+        ::closedir(listing);
+        return whole;
+    };
+    if (prefix.starts_with('/')) {
+        if (!readFolder(prefix)) return std::nullopt;
+    } else {
+        for (const std::string& root : _searchPaths) {
+            if (!readFolder(root + prefix)) return std::nullopt;
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 
