@@ -4,6 +4,7 @@
 #include "game/activities/activity/activity_const.h"
 #include "game/base/goods/goods_info.h"
 #include "game/base/shop/shop_config.h"
+#include "platform/files.h"
 #include "support/game/game.h"
 
 namespace cloudstep {
@@ -104,6 +105,33 @@ TEST(ActivityTables, TheMysteriousShopsSellWhatTheirShopRowsName) {
         }
     }
     EXPECT_EQ(localActRows(20033)->size(), 1u);
+}
+
+// A client that reads an activity's table from the rows that another one read, as the next test of a program does,
+// takes the rows that the other made of them; one that reads the files changed since, or a table that a test replaced,
+// makes its own.
+TEST(ActivityTables, RowsReadAgainFromTheSameTableAreTakenAsTheyWereMade) {
+    Services machine;
+    machine.provide<TableShelf>();
+    const std::string package = files().dataDir();
+    Files& packaged = machine.provide<Files>(package, package + "data");
+    packaged.write(package + "res/config/act_90001.json", R"([{"subId":-1,"params":1},{"subId":1,"params":2}])");
+    std::vector<std::unique_ptr<Services>> clients;
+    const auto rows = [&clients](const std::function<void()>& before = {}) {
+        const Services::Use inside(*clients.emplace_back(std::make_unique<Services>(&Services::current())));
+        if (before) before();
+        return localActRows(90001);
+    };
+    const SharedActRows first = rows();
+    EXPECT_EQ(first->at(1).number("params"), 2);
+    EXPECT_EQ(rows(), first);
+    packaged.write(package + "res/config/act_90001.json", R"([{"subId":-1,"params":1},{"subId":1,"params":3}])");
+    const SharedActRows changed = rows();
+    EXPECT_EQ(changed->at(1).number("params"), 3);
+    EXPECT_EQ(rows(), changed);
+    const auto replaced = [] { dbMgr().replaceTable("act_90001", R"([{"subId":1,"params":4}])"); };
+    EXPECT_EQ(rows(replaced)->at(1).number("params"), 4);
+    EXPECT_EQ(rows()->at(1).number("params"), 3);
 }
 
 TEST(ActivityTables, AGeneralRowsTriplesReadAsTuples) {

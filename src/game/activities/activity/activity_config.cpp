@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 #include "runtime/log.h"
 #include "runtime/text_format.h"
@@ -39,6 +40,39 @@ std::optional<GoodsAmount> pairOf(const Json& cell) {
 struct LocalActTables {
     std::map<int, SharedActRows> byId;
 };
+
+// What a local table's rows came to, for every client after in the process that reads the same rows, as the tables'
+// shelf hands each boot while the files stay as they are: the copy of the table holds those rows, so that no rows read
+// later can take their place in memory.
+struct BuiltActRows {
+    Table<ActivityConfRow> table;
+    SharedActRows rows;
+};
+
+class BuiltActTables {
+public:
+    SharedActRows find(int actId, const Table<ActivityConfRow>& table) {
+        const std::lock_guard held(_lock);
+        const auto found = _built.find(actId);
+        if (found == _built.end() || found->second.table.begin() != table.begin()) return nullptr;
+        return found->second.rows;
+    }
+
+    void keep(int actId, const Table<ActivityConfRow>& table, SharedActRows rows) {
+        const std::lock_guard held(_lock);
+        _built.erase(actId);
+        _built.emplace(actId, BuiltActRows{table, std::move(rows)});
+    }
+
+private:
+    std::mutex _lock;
+    std::map<int, BuiltActRows> _built;
+};
+
+BuiltActTables& builtActTables() {
+    static BuiltActTables built;
+    return built;
+}
 
 const ActRows& noRows() {
     static const ActRows none;
@@ -184,12 +218,15 @@ ActRows readActRows(const Json& table, int actId) {
 SharedActRows localActRows(int actId) {
     SharedActRows& rows = service<LocalActTables>().byId[actId];
     if (rows) return rows;
-    auto built = std::make_shared<ActRows>();
     const std::string name = fmt::format("act_{}", actId);
-    if (dbMgr().hasTable(name)) {
-        for (const ActivityConfRow& row : config<ActivityConfRow>(name)) (*built)[row.id] = row;
-    }
+    if (!dbMgr().hasTable(name)) return rows = std::make_shared<const ActRows>();
+    const Table<ActivityConfRow>& table = config<ActivityConfRow>(name);
+    if (table.empty()) return rows = std::make_shared<const ActRows>();
+    if ((rows = builtActTables().find(actId, table))) return rows;
+    auto built = std::make_shared<ActRows>();
+    for (const ActivityConfRow& row : table) (*built)[row.id] = row;
     rows = std::move(built);
+    builtActTables().keep(actId, table, rows);
     return rows;
 }
 
