@@ -198,6 +198,12 @@ TEST_F(Layout, ALayoutReadAgainSeesTheFilesAsTheyAreNow) {
     };
     EXPECT_EQ(shown({}), "一 part");
     EXPECT_EQ(shown({}), "一 part");
+    const auto timeline = [] {
+        Services application(&Services::current());
+        const Services::Use inside(application);
+        return layouts().timelineOf("t/window");
+    };
+    EXPECT_EQ(timeline(), timeline()) << "made again of the same files";
     machine.write(package + "res/layout/t/part.xml", R"(<Text name="t">二</Text>)");
     EXPECT_EQ(shown({}), "二 part");
     const auto marks = [] {
