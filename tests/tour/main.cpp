@@ -11,6 +11,7 @@
 
 #include "platform/fault.h"
 #include "platform/files.h"
+#include "support/screen/picture_ops.h"
 #include "tour/kept_drawings.h"
 #include "tour/tour.h"
 
@@ -48,9 +49,9 @@ public:
     void add(const Bitmap& picture) {
         const int width = picture.width / _shrink + kSheetGap;
         const int height = picture.height / _shrink + kSheetGap;
-        // Cut to the pictures that it holds once it is written.
-        if (_count == 0) _sheet = Bitmap(kSheetColumns * width, kSheetRows * height, {0, 0, 0, 255});
-        paste(picture, _count % kSheetColumns * width, _count / kSheetColumns * height);
+        // Cut to the pictures that it holds once it is written. Each sheet is drawn in the memory of the last.
+        if (_count == 0) refill(_sheet, kSheetColumns * width, kSheetRows * height, {0, 0, 0, 255});
+        pasteShrunk(picture, _shrink, _sheet, _count % kSheetColumns * width, _count / kSheetColumns * height);
         _width = width;
         _height = height;
         if (++_count == kSheetColumns * kSheetRows) write();
@@ -61,19 +62,6 @@ public:
     }
 
 private:
-    void paste(const Bitmap& picture, int left, int top) {
-        const int shrink = _shrink;
-        const auto mean = [](int a, int b) { return static_cast<std::uint8_t>((a + b) / 2); };
-        for (int y = 0; y < picture.height / shrink; ++y) {
-            const Pixel* first = &picture.pixels[static_cast<size_t>(y * shrink) * picture.width];
-            const Pixel* last = first + static_cast<size_t>(shrink - 1) * picture.width + shrink - 1;
-            Pixel* into = &_sheet.pixels[static_cast<size_t>(top + y) * _sheet.width + left];
-            for (int x = 0; x < picture.width / shrink; ++x, first += shrink, last += shrink) {
-                *into++ = {mean(first->r, last->r), mean(first->g, last->g), mean(first->b, last->b), 255};
-            }
-        }
-    }
-
     void write() {
         const int rows = (_count + kSheetColumns - 1) / kSheetColumns;
         Bitmap sheet(std::min(_count, kSheetColumns) * _width, rows * _height);

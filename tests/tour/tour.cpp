@@ -27,6 +27,7 @@
 #include "support/game/layer_taps.h"
 #include "support/game/package.h"
 #include "support/screen/covering.h"
+#include "support/screen/picture_ops.h"
 #include "tour/battle_faults.h"
 #include "ui/drive/screen_text.h"
 #include "ui/frame.h"
@@ -62,46 +63,6 @@ constexpr double kMostOff = 0.05;
 // Seconds of the wall clock past which a painting that a window's first frame waits for is taken for one that never
 // ends, which would hold the screen for good.
 constexpr double kLongestPainting = 60;
-
-// How far a frame drawn as the screen draws it is from the picture of the same moment. The screen's alpha is not seen.
-struct Difference {
-    // Those more than `allowed` steps of a colour apart.
-    int pixels = 0;
-    // Of every pixel.
-    int mostSteps = 0;
-    // Of the pixels counted, from the top left.
-    Rect within;
-};
-
-Difference differenceOf(const Bitmap& frame, const Bitmap& picture, int allowed) {
-    if (frame.width != picture.width || frame.height != picture.height) {
-        return {.pixels = picture.width * picture.height,
-                .mostSteps = 255,
-                .within = {0, 0, 1.F * picture.width, 1.F * picture.height}};
-    }
-    Difference apart;
-    int left = frame.width, top = frame.height, right = 0, bottom = 0;
-    const size_t rowBytes = sizeof(Pixel) * frame.width;
-    for (int y = 0; y < frame.height; ++y) {
-        const Pixel* shown = frame.pixels.data() + static_cast<size_t>(y) * frame.width;
-        const Pixel* drawn = picture.pixels.data() + static_cast<size_t>(y) * frame.width;
-        // Most rows are alike to the byte, which is told long before the pixels would be.
-        if (std::memcmp(shown, drawn, rowBytes) == 0) continue;
-        for (int x = 0; x < frame.width; ++x, ++shown, ++drawn) {
-            const int steps =
-                std::max({std::abs(shown->r - drawn->r), std::abs(shown->g - drawn->g), std::abs(shown->b - drawn->b)});
-            apart.mostSteps = std::max(apart.mostSteps, steps);
-            if (steps <= allowed) continue;
-            ++apart.pixels;
-            left = std::min(left, x);
-            top = std::min(top, y);
-            right = std::max(right, x + 1);
-            bottom = std::max(bottom, y + 1);
-        }
-    }
-    if (apart.pixels > 0) apart.within = Rect(left, top, right - left, bottom - top);
-    return apart;
-}
 
 // Adds the wall clock's seconds from its making to its end to a total.
 class PartTimer {
