@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/fault.h"
+#include "platform/png_writer.h"
 #include "platform/shared_library.h"
 
 namespace cloudstep {
@@ -83,9 +84,7 @@ size_t filteredSize(const Bitmap& bitmap) {
 
 // Straight alpha, each byte less the one a pixel to its left: PNG's "sub" filter. Every byte is written here, so the
 // memory is not cleared first.
-std::unique_ptr<Bytef[]> filteredRows(const Bitmap& bitmap) {
-    std::unique_ptr<Bytef[]> rows(new Bytef[filteredSize(bitmap)]);
-    Bytef* out = rows.get();
+void filterRows(const Bitmap& bitmap, Bytef* out) {
     const Pixel* in = bitmap.pixels.data();
     for (int y = 0; y < bitmap.height; ++y) {
         *out++ = 1;
@@ -102,7 +101,15 @@ std::unique_ptr<Bytef[]> filteredRows(const Bitmap& bitmap) {
             left = pixel;
         }
     }
-    return rows;
+}
+
+// At least `size` bytes of what `memory` holds, or else of memory made for them.
+Bytef* roomFor(std::unique_ptr<unsigned char[]>& memory, size_t& room, size_t size) {
+    if (room < size) {
+        memory.reset(new unsigned char[size]);
+        room = size;
+    }
+    return memory.get();
 }
 
 }  // namespace
@@ -143,30 +150,41 @@ Bitmap decodeImage(std::string_view bytes) {
 }
 
 std::string encodePng(const Bitmap& bitmap) {
+    PngWriter writer;
+    writer.encode(bitmap);
+    return std::move(writer._png);
+}
+
+void writePng(const Bitmap& bitmap, const std::string& path) {
+    PngWriter().write(bitmap, path);
+}
+
+const std::string& PngWriter::encode(const Bitmap& bitmap) {
     checkedSize(bitmap.width, bitmap.height);
     const size_t rowBytes = filteredSize(bitmap);
-    const auto rows = filteredRows(bitmap);
+    Bytef* rows = roomFor(_rows, _rowsRoom, rowBytes);
+    filterRows(bitmap, rows);
     // Room for the worst case, of which the compressor writes only what it needs.
     uLongf packedSize = compressBound(rowBytes);
-    const std::unique_ptr<Bytef[]> packed(new Bytef[packedSize]);
-    if (compress2(packed.get(), &packedSize, rows.get(), rowBytes, 1) != Z_OK) fail("cannot compress the picture");
+    Bytef* packed = roomFor(_packed, _packedRoom, packedSize);
+    if (compress2(packed, &packedSize, rows, rowBytes, 1) != Z_OK) fail("cannot compress the picture");
 
     std::string header;
     appendBigEndian(header, bitmap.width);
     appendBigEndian(header, bitmap.height);
     header.append({8, 6, 0, 0, 0});  // Eight bits a channel, RGBA, not interlaced.
-    std::string png(kPngSignature);
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", {reinterpret_cast<const char*>(packed.get()), packedSize});
-    appendChunk(png, "IEND", "");
-    return png;
+    _png.assign(kPngSignature);
+    appendChunk(_png, "IHDR", header);
+    appendChunk(_png, "IDAT", {reinterpret_cast<const char*>(packed), packedSize});
+    appendChunk(_png, "IEND", "");
+    return _png;
 }
 
-void writePng(const Bitmap& bitmap, const std::string& path) {
+void PngWriter::write(const Bitmap& bitmap, const std::string& path) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     std::ofstream file(path, std::ios::binary);
-    if (!(file << encodePng(bitmap) << std::flush)) fail("cannot write {}", path);
+    if (!(file << encode(bitmap) << std::flush)) fail("cannot write {}", path);
 }
 
 }  // namespace cloudstep

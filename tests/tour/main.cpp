@@ -11,6 +11,7 @@
 
 #include "platform/fault.h"
 #include "platform/files.h"
+#include "platform/png_writer.h"
 #include "support/screen/picture_ops.h"
 #include "tour/kept_drawings.h"
 #include "tour/tour.h"
@@ -69,14 +70,15 @@ private:
             std::memcpy(&sheet.pixels[static_cast<size_t>(y) * sheet.width],
                         &_sheet.pixels[static_cast<size_t>(y) * _sheet.width], sizeof(Pixel) * sheet.width);
         }
-        writePng(sheet.width == _sheet.width && sheet.height == _sheet.height ? _sheet : sheet,
-                 fmt::format("{}/sheet_{}_{}.png", _walk.folder(), _walk.route->name, ++_written));
+        _writer.write(sheet.width == _sheet.width && sheet.height == _sheet.height ? _sheet : sheet,
+                      fmt::format("{}/sheet_{}_{}.png", _walk.folder(), _walk.route->name, ++_written));
         _count = 0;
     }
 
     const Walk& _walk;
     const int _shrink;
     Bitmap _sheet;
+    PngWriter _writer;
     // On the sheet begun, and the room that each takes there.
     int _count = 0;
     int _width = 0;

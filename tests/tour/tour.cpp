@@ -273,7 +273,7 @@ void Tour::inspect(const ViewBase& view, const std::string& name) {
     for (const std::string& fault : look.hiddenTexts) reportFault(fmt::format("{}: {}", name, fault));
     for (const std::string& fault : look.hiddenItems) reportFault(fmt::format("{}: {}", name, fault));
     timed.emplace(times["the picture written"]);
-    writePng(shot, fmt::format("{}/{}.png", _pictureFolder, name));
+    _pictureWriter.write(shot, fmt::format("{}/{}.png", _pictureFolder, name));
     pictures.push_back(name);
     timed.reset();
     if (pictureTaken) pictureTaken(shot);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/png_writer.h"
 #include "support/game/game.h"
 #include "support/screen/mirrored_pictures.h"
 #include "tour/rest_watch.h"
@@ -104,6 +105,8 @@ private:
     // Null when the pictures are drawn on a canvas that was lent.
     std::unique_ptr<MirroredPictures> _pixels;
     int _faultPictures = 0;
+    // Writes the pictures of the stops, which are all of a size.
+    PngWriter _pictureWriter;
     RestWatch _rest;
     // The windows whose first frame was judged, or left to the walk that judged the start.
     std::set<std::string, std::less<>> _firstFramesJudged;
