@@ -128,8 +128,12 @@ TableBase::TableBase(std::string_view name, const std::type_info& rowType) : _na
 
 TableBase::~TableBase() = default;
 
-void TableBase::keep(std::shared_ptr<const void> rows) {
-    _rows = std::move(rows);
+void TableBase::load(const RowKind& kind) {
+    const std::unique_ptr<void, void (*)(void*)> unsorted(kind.make(_source.size()), kind.release);
+    const std::vector<std::size_t> order = readRows(kind.read, unsorted.get());
+    const std::shared_ptr<void> sorted(kind.make(order.size()), kind.release);
+    for (std::size_t rank = 0; rank < order.size(); ++rank) kind.move(unsorted.get(), order[rank], sorted.get(), rank);
+    _rows = sorted;
     if (TableShelf* shelf = Services::current().find<TableShelf>(); shelf && !_files.empty()) shelf->put(*this);
     _files.clear();
 }

@@ -62,6 +62,16 @@ protected:
     };
     // Reads a row into that place of `rows` and gives its id.
     using ReadRow = RowKey (*)(const Json& row, void* rows, std::size_t place);
+    // What loading needs of the row type, as plain functions: a table costs the compiler these few small ones for each
+    // row type, where the arrays and their shared ownership, made in its constructor, cost it a hundred.
+    struct RowKind {
+        // `count` value-initialised rows, and their release.
+        void* (*make)(std::size_t count);
+        void (*release)(void* rows);
+        // to[rank] = std::move(from[place])
+        void (*move)(void* from, std::size_t place, void* to, std::size_t rank);
+        ReadRow read;
+    };
 
     // Takes the rows of a table of this row type that was read from the same files before, if the shelf has them.
     TableBase(std::string_view name, const std::type_info& rowType);
@@ -69,17 +79,16 @@ protected:
 
     // The rows taken from the shelf or kept, in id order; null until then.
     const void* rows() const { return _rows.get(); }
-    // The number of rows that the files hold, before they are read.
-    std::size_t sourceSize() const { return _source.size(); }
-    // Reads every row and gives their places in id order.
-    std::vector<std::size_t> readRows(ReadRow read, void* rows);
-    // Keeps the rows that readRows() read, sorted, and shelves them for the next scope that reads the same files.
-    void keep(std::shared_ptr<const void> rows);
+    // Reads every row, keeps them sorted by id and shelves them for the next scope that reads the same files.
+    void load(const RowKind& kind);
     // size() when there is no such row.
     std::size_t placeOf(RowKey key) const;
     std::size_t requirePlace(RowKey key) const;
 
 private:
+    // Reads every row into `rows` and gives their places in id order.
+    std::vector<std::size_t> readRows(ReadRow read, void* rows);
+
     std::string _name;
     const std::type_info& _rowType;
     // The files' paths and stamps, where all were the package's own, to shelve the rows under.
@@ -97,13 +106,7 @@ public:
     Table() : Table(Row::table) {}
 
     explicit Table(std::string_view name) : TableBase(name, typeid(Row)) {
-        if (!rows()) {
-            const std::shared_ptr<Row[]> sorted(new Row[sourceSize()]());
-            const std::unique_ptr<Row[]> unsorted(new Row[sourceSize()]());
-            Row* target = sorted.get();
-            for (const std::size_t place : readRows(&readRow, unsorted.get())) *target++ = std::move(unsorted[place]);
-            keep(sorted);
-        }
+        if (!rows()) load({&makeRows, &releaseRows, &moveRow, &readRow});
         _rows = static_cast<const Row*>(rows());
     }
 
@@ -151,6 +154,12 @@ private:
             static_assert(std::is_convertible_v<Id, decltype(Row::id)>, "this table has another kind of id");
         }
         return RowKey::of(id);
+    }
+
+    static void* makeRows(std::size_t count) { return new Row[count](); }
+    static void releaseRows(void* rows) { delete[] static_cast<Row*>(rows); }
+    static void moveRow(void* from, std::size_t place, void* to, std::size_t rank) {
+        static_cast<Row*>(to)[rank] = std::move(static_cast<Row*>(from)[place]);
     }
 
     static RowKey readRow(const Json& json, void* rows, std::size_t place) {
