@@ -10,6 +10,17 @@ file(GLOB_RECURSE HEADERS_src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h)
 file(GLOB_RECURSE HEADERS_tools CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*.h)
 file(GLOB_RECURSE HEADERS_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.h)
 
+# Checks, before any library is compiled, that no header formats into an output of the formatting library's, which
+# every batch of sources that uses it and includes <fmt/format.h> would pay for with all of that library's formatting.
+set(header_formatting_stamp ${CMAKE_BINARY_DIR}/header_formatting.stamp)
+add_custom_command(OUTPUT ${header_formatting_stamp}
+                   COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/compiling/header_formatting.py
+                           ${header_formatting_stamp} ${HEADERS_src} ${HEADERS_tools} ${HEADERS_tests}
+                   DEPENDS ${CMAKE_SOURCE_DIR}/tools/compiling/header_formatting.py ${HEADERS_src} ${HEADERS_tools}
+                           ${HEADERS_tests}
+                   COMMENT "Checking how the headers format" VERBATIM)
+add_custom_target(header_formatting DEPENDS ${header_formatting_stamp})
+
 # A precompiled header named `name`, for code built at the optimisation `level`.
 function(add_precompiled name level)
   add_library(pch_${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
@@ -73,7 +84,7 @@ function(add_layer name folder)
                      DEPENDS ${CMAKE_SOURCE_DIR}/tools/compiling/own_names.py ${sources} ${seen}
                      COMMENT "Checking the names that the sources of ${name} keep to themselves" VERBATIM)
   add_custom_target(${name}_own_names DEPENDS ${stamp})
-  add_dependencies(${name} ${name}_own_names)
+  add_dependencies(${name} ${name}_own_names header_formatting)
   if(arg_HOT)
     use_precompiled(${name} hot hot)
   elseif(arg_TEST)

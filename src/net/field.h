@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -109,7 +110,9 @@ private:
 template <class T>
 requires(std::is_arithmetic_v<T> || requires { typename T::ValueType; }) struct fmt::formatter<cloudstep::Field<T>> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }
+    // By way of fmt::format(), as StrongId's formatter does and for the same reason.
     auto format(const cloudstep::Field<T>& field, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", *field);
+        const std::string text = fmt::format("{}", *field);
+        return std::copy(text.begin(), text.end(), context.out());
     }
 };

@@ -3,9 +3,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace cloudstep {
 
@@ -36,7 +38,10 @@ struct std::hash<cloudstep::StrongId<Tag, Value>> {
 template <class Tag, class Value>
 struct fmt::formatter<cloudstep::StrongId<Tag, Value>> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }
+    // By way of the text that fmt::format() makes, which the library compiled once: formatted into the context, the
+    // value would have each source that includes <fmt/format.h> compile the whole of that library's formatting again.
     auto format(const cloudstep::StrongId<Tag, Value>& id, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", id.value());
+        const std::string text = fmt::format("{}", id.value());
+        return std::copy(text.begin(), text.end(), context.out());
     }
 };
