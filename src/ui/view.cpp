@@ -211,7 +211,11 @@ void ViewBase::bgAdaptive(Node& background) {
 }
 
 Node* ViewBase::getUIChild(std::string_view nameOrPath) {
-    return lookUp(getUiNode(), nameOrPath, getUiNode(), [this](Node& found) { pushRedDot(found); });
+    return lookUpOffering(getUiNode(), nameOrPath);
+}
+
+Node* ViewBase::lookUpOffering(Node& parent, std::string_view nameOrPath) {
+    return lookUp(parent, nameOrPath, getUiNode(), [this](Node& found) { pushRedDot(found); });
 }
 
 Widget& ViewBase::widget(std::string_view name) {

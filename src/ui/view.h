@@ -91,7 +91,7 @@ public:
     // that strayed and was searched for by name is.
     template <class T>
     T& child(Node& parent, std::string_view name) {
-        Node* found = lookUp(parent, name, getUiNode(), [this](Node& byName) { pushRedDot(byName); });
+        Node* found = lookUpOffering(parent, name);
         T* typed = dynamic_cast<T*>(found);
         if (!typed) failLookup(parent, name, found, typeid(T));
         return *typed;
@@ -119,6 +119,8 @@ public:
     void removeUnitView(ViewBase* unit);
     void clearUnitView();
 
+    // lookUp() below `parent`, offering a red dot to what it finds by name. Null when there is nothing.
+    Node* lookUpOffering(Node& parent, std::string_view nameOrPath);
     // Every widget that a lookup by name finds is offered a red dot; these register others.
     void pushRedDot(Node& widget);
     void addRedDot(Node& widget, const RedDotId& id);

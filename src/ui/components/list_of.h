@@ -19,8 +19,26 @@
 
 namespace cloudstep {
 
+// All of a list that does not depend on the type of its items.
+class ListBase {
+public:
+    // Null before create() and once the table is gone.
+    TableViewMore* view() const { return _view.get(); }
+    TableViewMore* operator->() const { return &*_view; }
+
+protected:
+    // Makes the table, empty, of `params` whose `dataCB` is already the list's.
+    TableViewMore& adopt(TableViewParams& params, int perRow);
+    // Sizes the table to that many items and fills the rows in sight again.
+    void refreshFor(size_t items, bool keepScrollPosition);
+
+private:
+    Weak<TableViewMore> _view;
+    int _perRow = 1;
+};
+
 template <class Item>
-class ListOf {
+class ListOf : public ListBase {
 public:
     using FillRow = std::function<void(TableViewCell& row, const Item& item, int index)>;
     using FillSlot = std::function<void(Widget& slot, const Item& item, int index)>;
@@ -30,7 +48,7 @@ public:
         params.dataCB = owner.guard([this, fill = std::move(fill)](TableViewCell& row, int index) {
             if (index >= 0 && index < std::ssize(_items)) fill(row, _items[index], index);
         });
-        return adopt(std::move(params), 1);
+        return adopt(params, 1);
     }
     TableViewMore& createGrid(const Owner& owner, TableViewParams params, std::string_view prefix, int perRow,
                               FillSlot fill) {
@@ -39,7 +57,7 @@ public:
                 row.fillSlots(prefix, perRow, index, _items.size(),
                               [&](Widget& slot, int item) { fill(slot, _items[item], item); });
             });
-        return adopt(std::move(params), perRow);
+        return adopt(params, perRow);
     }
 
     // Takes the items and fills the rows in sight again. A list whose length changes goes back to the top unless
@@ -49,9 +67,7 @@ public:
         refresh(keepScrollPosition);
     }
     // Fills the rows in sight again with the items as they are.
-    void refresh(bool keepScrollPosition = true) {
-        if (TableViewMore* table = _view.get()) table->setMax(rowsFor(_items.size(), _perRow), keepScrollPosition);
-    }
+    void refresh(bool keepScrollPosition = true) { refreshFor(_items.size(), keepScrollPosition); }
 
     const std::vector<Item>& items() const { return _items; }
     const Item& operator[](size_t index) const { return _items.at(index); }
@@ -60,22 +76,8 @@ public:
     auto begin() const { return _items.begin(); }
     auto end() const { return _items.end(); }
 
-    // Null before create() and once the table is gone.
-    TableViewMore* view() const { return _view.get(); }
-    TableViewMore* operator->() const { return &*_view; }
-
 private:
-    TableViewMore& adopt(TableViewParams params, int perRow) {
-        _perRow = perRow;
-        params.max = 0;
-        TableViewMore& table = TableViewMore::create(std::move(params));
-        _view = table;
-        return table;
-    }
-
     std::vector<Item> _items;
-    Weak<TableViewMore> _view;
-    int _perRow = 1;
 };
 
 }  // namespace cloudstep

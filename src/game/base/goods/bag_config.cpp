@@ -106,6 +106,13 @@ void appendDrop(int dropId, int depth, GoodsAmounts& goods) {
 
 }  // namespace
 
+GoodsRow::GoodsRow() = default;
+GoodsRow::GoodsRow(const GoodsRow& other) = default;
+GoodsRow::GoodsRow(GoodsRow&& other) noexcept = default;
+GoodsRow& GoodsRow::operator=(const GoodsRow& other) = default;
+GoodsRow& GoodsRow::operator=(GoodsRow&& other) noexcept = default;
+GoodsRow::~GoodsRow() = default;
+
 void GoodsRow::read(RowReader& r) {
     r("goodsId", id);
     r("name", name);

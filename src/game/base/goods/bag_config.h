@@ -98,6 +98,15 @@ struct GoodsRow {
     GoodsId changeID;
     GoodsAmounts changeSymbol;
 
+    // Out of line, as every source that loads or copies the rows of goods, most of the game's, would otherwise compile
+    // these of a row this large again.
+    GoodsRow();
+    GoodsRow(const GoodsRow& other);
+    GoodsRow(GoodsRow&& other) noexcept;
+    GoodsRow& operator=(const GoodsRow& other);
+    GoodsRow& operator=(GoodsRow&& other) noexcept;
+    ~GoodsRow();
+
     void read(RowReader& r);
 };
 

@@ -58,6 +58,9 @@ BagPatch patchOf(EquipOp op) {
 
 }  // namespace
 
+BagModel::BagModel() = default;
+BagModel::~BagModel() = default;
+
 void BagModel::Bag::hold(const Item& item) {
     Holding& holding = holdings[item.goodsId];
     holding.records.push_back(&item);

@@ -71,6 +71,11 @@ struct ChipsCompounded {
 
 class BagModel : public ModelBase {
 public:
+    // Out of line, as each source that reaches the model would otherwise compile the making and unmaking of all its
+    // members again.
+    BagModel();
+    ~BagModel();
+
     // Every change, the patches of the features too, in the order they happen.
     Event<BagChange> EVENT_BAG_INFO_CHANGED;
     Event<UpLevelItemUsed> EVENT_USE_UP_LEVEL_ITEM;

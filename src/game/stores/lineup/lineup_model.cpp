@@ -38,6 +38,9 @@ void mergeAttrs(std::vector<Attr>& stored, const std::vector<Attr>& pushed) {
 
 }  // namespace
 
+LineupModel::LineupModel() = default;
+LineupModel::~LineupModel() = default;
+
 void LineupModel::setLst(const M_Lineup::Lineup& record) {
     _record = record;
     sortGrids();

@@ -47,6 +47,11 @@ enum class ForgeWork { quench = 1, recast };
 
 class LineupModel : public ModelBase {
 public:
+    // Out of line, as each source that reaches the model would otherwise compile the making and unmaking of all its
+    // members again.
+    LineupModel();
+    ~LineupModel();
+
     Event<> EVENT_UPDATE_EMBTL_ORDER;
     Event<> EVENT_UPDATE_LINEUP;
     Event<> EVENT_SWAP_ORDER;

@@ -39,6 +39,9 @@ Amount grantedBetween(int oldLevel, int newLevel, Amount ExpRow::*grant) {
 
 }  // namespace
 
+OpenModel::OpenModel() = default;
+OpenModel::~OpenModel() = default;
+
 void OpenModel::setOpenSysList(const M_SystemOpen::SystemInfo& info) {
     _open.clear();
     addOpened(info.SystemList);

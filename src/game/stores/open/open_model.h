@@ -43,6 +43,11 @@ struct SystemPreview {
 
 class OpenModel : public ModelBase {
 public:
+    // Out of line, as each source that reaches the model would otherwise compile the making and unmaking of all its
+    // members again.
+    OpenModel();
+    ~OpenModel();
+
     using SystemList = std::vector<M_SystemOpen::System>;
 
     // Buttons should be gated again. The list is that of a push, and empty when only a condition changed.

@@ -22,6 +22,9 @@ void placeInList(std::vector<TaskRecord>& list, const TaskRecord& task) {
 
 }  // namespace
 
+TaskModel::TaskModel() = default;
+TaskModel::~TaskModel() = default;
+
 void TaskModel::setTaskList(TaskType type, const M_Task::TaskList& reply) {
     _lists[type] = reply;
     auto& tasks = _tasks[type];

@@ -33,6 +33,11 @@ struct TaskRequests {
 
 class TaskModel : public ModelBase {
 public:
+    // Out of line, as each source that reaches the model would otherwise compile the making and unmaking of all its
+    // members again.
+    TaskModel();
+    ~TaskModel();
+
     using TaskMaps = std::map<TaskType, std::map<std::int64_t, TaskRecord>>;
 
     // The day's points or claimed boxes changed.
