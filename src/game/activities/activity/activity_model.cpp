@@ -43,6 +43,8 @@ ActivityModel::ActivityModel() {
     for (const ActCode& entry : LimitIds) _events[{ActKind::Limit, entry.actId}] = std::make_unique<ActEvents>();
 }
 
+ActivityModel::~ActivityModel() = default;
+
 Event<ActivityState>& ActivityModel::EVENT_ACT(ActEventKey key) {
     const auto found = _events.find(key);
     if (found == _events.end()) fail("no activity event for id {}", key.actId);

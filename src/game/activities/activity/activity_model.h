@@ -82,7 +82,10 @@ struct ActivityListing {
 
 class ActivityModel : public ModelBase {
 public:
+    // Out of line, as each source that reaches the model would otherwise compile the making and unmaking of all its
+    // members again.
     ActivityModel();
+    ~ActivityModel();
 
     // The event of one activity: EVENT_DAILY_<id> or EVENT_LIMIT_<id>. A daily event carries the pushed record
     // too. Red-dot rules listen on redDotEvent, which is served first.

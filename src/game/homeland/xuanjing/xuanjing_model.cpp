@@ -59,6 +59,9 @@ bool flagOfVariable(const char* key) {
 
 }  // namespace
 
+XuanJingModel::XuanJingModel() = default;
+XuanJingModel::~XuanJingModel() = default;
+
 void XuanJingModel::setData(const HomelandData& data) {
     _basic = *data.basicData;
     if (!_basic.friendshipLv.has()) _basic.friendshipLv = 1;

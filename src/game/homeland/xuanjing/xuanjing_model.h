@@ -73,6 +73,11 @@ enum class VisitEnd { returnButton, bottomBar, screenClosed };
 
 class XuanJingModel : public ModelBase {
 public:
+    // Out of line, as each source that reaches the model would otherwise compile the making and unmaking of all its
+    // members again.
+    XuanJingModel();
+    ~XuanJingModel();
+
     static constexpr size_t kHeadsPerType = 5;
 
     // The shown homeland changed.

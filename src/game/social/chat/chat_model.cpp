@@ -110,6 +110,9 @@ void addOnce(std::vector<int>& list, int value) {
 
 }  // namespace
 
+ChatModel::ChatModel() = default;
+ChatModel::~ChatModel() = default;
+
 // How many lines of the private list are a peer's conversation, the second of its oldest, and whether it is the
 // player's own: with a friend, or where he has spoken, in the list or in a line that has left it.
 struct ChatModel::PeerShare {

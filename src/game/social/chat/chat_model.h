@@ -92,6 +92,11 @@ enum class InputKind { EMPTY, TEXT, COMMAND };
 
 class ChatModel : public ModelBase {
 public:
+    // Out of line, as each source that reaches the model would otherwise compile the making and unmaking of all its
+    // members again.
+    ChatModel();
+    ~ChatModel();
+
     Event<int> EVENT_SELECT_CHANNEL;
     Event<ChatAdded> EVENT_CHAT_MSG_ADDED;
     // Lines were taken out of the lists: the player deleted private lines.

@@ -38,6 +38,9 @@ std::int64_t serverMilliseconds(const RoleDetail& detail) {
 
 }  // namespace
 
+RoleModel::RoleModel() = default;
+RoleModel::~RoleModel() = default;
+
 void RoleModel::setDetailInfo(const RoleDetail& detail) {
     if (detail.blank()) return log4misc.error("角色信息为nil");
     variables().setUserStoreKey(fmt::format("{}_{}", detail.roleId, service<RoleHooks>().getServerId()));

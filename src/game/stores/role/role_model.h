@@ -22,6 +22,11 @@ using RoleDetail = M_Role::roleDetailInfo;
 
 class RoleModel : public ModelBase {
 public:
+    // Out of line, as each source that reaches the model would otherwise compile the making and unmaking of all its
+    // members again.
+    RoleModel();
+    ~RoleModel();
+
     static constexpr int male = 1;
     static constexpr int female = 2;
 
