@@ -16,8 +16,8 @@ set(header_formatting_stamp ${CMAKE_BINARY_DIR}/header_formatting.stamp)
 add_custom_command(OUTPUT ${header_formatting_stamp}
                    COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/compiling/header_formatting.py
                            ${header_formatting_stamp} ${HEADERS_src} ${HEADERS_tools} ${HEADERS_tests}
-                   DEPENDS ${CMAKE_SOURCE_DIR}/tools/compiling/header_formatting.py ${HEADERS_src} ${HEADERS_tools}
-                           ${HEADERS_tests}
+                   DEPENDS ${CMAKE_SOURCE_DIR}/tools/compiling/header_formatting.py ${CMAKE_SOURCE_DIR}/tools/compiling/verdict.py
+                           ${HEADERS_src} ${HEADERS_tools} ${HEADERS_tests}
                    COMMENT "Checking how the headers format" VERBATIM)
 add_custom_target(header_formatting DEPENDS ${header_formatting_stamp})
 
@@ -81,7 +81,8 @@ function(add_layer name folder)
   add_custom_command(OUTPUT ${stamp}
                      COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/compiling/own_names.py ${stamp} ${sources} --headers
                              ${seen}
-                     DEPENDS ${CMAKE_SOURCE_DIR}/tools/compiling/own_names.py ${sources} ${seen}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/tools/compiling/own_names.py ${CMAKE_SOURCE_DIR}/tools/compiling/verdict.py ${sources}
+                             ${seen}
                      COMMENT "Checking the names that the sources of ${name} keep to themselves" VERBATIM)
   add_custom_target(${name}_own_names DEPENDS ${stamp})
   add_dependencies(${name} ${name}_own_names header_formatting)

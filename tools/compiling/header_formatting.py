@@ -13,6 +13,8 @@ import pathlib
 import re
 import sys
 
+from verdict import settle
+
 INTO_AN_OUTPUT = re.compile(r'\b(?:fmt::)?(v?format_to(?:_n)?|formatted_size)\s*\(')
 
 
@@ -28,13 +30,7 @@ def faults(header):
 
 
 def main(stamp, headers):
-    found = [fault for header in headers for fault in faults(header)]
-    for fault in found:
-        print(fault, file=sys.stderr)
-    if found:
-        return 1
-    pathlib.Path(stamp).touch()
-    return 0
+    return settle(stamp, (fault for header in headers for fault in faults(header)))
 
 
 if __name__ == '__main__':

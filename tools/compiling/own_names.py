@@ -16,9 +16,10 @@ header so defines it for all its sources).
 usage: own_names.py STAMP SOURCE... [--headers HEADER...]
 """
 import collections
-import pathlib
 import re
 import sys
+
+from verdict import settle
 
 DECLARATION = re.compile(r'^[\w:<>,\s\*&\[\]]*?\b(\w+)\s*(?:\(|\{|=|\[|;)')
 TYPE = re.compile(r'^(?:template ?<.*>\s*)?(?:struct|class|enum(?: class)?|union)\s+(\w+)')
@@ -122,27 +123,18 @@ def main(stamp, files):
     for header in headers:
         for name, line in header_names(header).items():
             declared_by.setdefault(name, f'{header}:{line}')
-    faults = 0
-    for source in sources:
-        for fault in macro_faults(source):
-            print(fault, file=sys.stderr)
-            faults += 1
+    faults = [fault for source in sources for fault in macro_faults(source)]
     for name, places in sorted(where.items()):
         if len(places) > 1:
-            print(f'{places[0]}: error: `{name}` is kept to itself by another source of its library as well, which a '
-                  f'batch of them compiled as one would take for one name; give each its own:', file=sys.stderr)
+            faults.append(f'{places[0]}: error: `{name}` is kept to itself by another source of its library as well, '
+                          f'which a batch of them compiled as one would take for one name; give each its own:')
             for place in places[1:]:
-                print(f'{place}: note: here', file=sys.stderr)
-            faults += 1
+                faults.append(f'{place}: note: here')
         elif name in declared_by:
-            print(f'{places[0]}: error: `{name}` is kept to itself under a name that a header declares, which the '
-                  f'sources after it in a batch would take for the header\'s; give it its own:', file=sys.stderr)
-            print(f'{declared_by[name]}: note: declared here', file=sys.stderr)
-            faults += 1
-    if faults:
-        return 1
-    pathlib.Path(stamp).touch()
-    return 0
+            faults.append(f'{places[0]}: error: `{name}` is kept to itself under a name that a header declares, '
+                          f'which the sources after it in a batch would take for the header\'s; give it its own:')
+            faults.append(f'{declared_by[name]}: note: declared here')
+    return settle(stamp, faults)
 
 
 if __name__ == '__main__':
