@@ -2,8 +2,9 @@
 """Fails where two sources of one library each keep a name to themselves under the same name, or a source's macro
 outlives it.
 
-The sources of a library are compiled merged in batches, where what a source keeps in its anonymous namespace is
-shared with the sources after it in its batch: a second definition of a name is an error there, or an overload that
+The sources of a library are compiled merged in batches, where what a source keeps to itself, in its anonymous
+namespace or as a `static` function or variable or a `const` one of a namespace, is shared with the sources after it
+in its batch: a second definition of a name is an error there, or an overload that
 a later source may pick silently. Which sources share a batch changes as sources come and go, so every such name is
 one of its own in the whole library, and none that a header the library can include declares as well. Reads the
 declarations that start a line, as the sources are formatted.
@@ -56,8 +57,33 @@ def code_lines(path):
         yield number, line
 
 
+def kept_at_namespace_scope(line):
+    """The name that a declaration starting the line outside an anonymous namespace keeps to its source, if it keeps
+    one: a `static` function or variable, or a variable of a `const` type that is neither `extern` nor `inline`."""
+    storage = re.match(r'^(?:template ?<.*>\s*)?(static|constexpr|const)\b', line)
+    if not storage or re.match(r'^[^=({]*\b(?:extern|inline)\b', line) and storage.group(1) != 'static':
+        return None
+    match = DECLARATION.match(line)
+    if not match or match.group(1) in WORDS:
+        return None
+    before, after = line[storage.end():match.start(1)], line[match.end(1):].lstrip()[:1]
+    if before.rstrip().endswith('::'):  # a member of a class, or of a named namespace, defined here
+        return None
+    if storage.group(1) != 'static':
+        if after == '(':  # a function: one that is constexpr is inline, one that returns a const is not const
+            return None
+        while re.search(r'<[^<>]*>', before):
+            before = re.sub(r'<[^<>]*>', '', before)
+        # A reference is no object, and of a pointer only one that is const itself is kept: constexpr makes it so.
+        pointer = r'&' if storage.group(1) == 'constexpr' else r'[*&]'
+        if re.search(pointer, before) and not re.search(r'\*[^*&]*\bconst\b[^*&]*$', before):
+            return None
+    return match.group(1)
+
+
 def own_names(path):
-    """The names that the source declares in its anonymous namespaces, with the line of each."""
+    """The names that the source keeps to itself, with the line of each: those that it declares in its anonymous
+    namespaces, and those of its other declarations at the scope of a namespace that have internal linkage."""
     names = {}
     inside = False
     nested = 0  # named namespaces within, whose names are theirs
@@ -72,6 +98,10 @@ def own_names(path):
             nested -= 1
         elif inside and not nested and line[:1].isalpha():
             for name in declared(line):
+                names.setdefault(name, number)
+        elif line[:1].isalpha():
+            name = kept_at_namespace_scope(line)
+            if name:
                 names.setdefault(name, number)
     return names
 

@@ -116,7 +116,7 @@ bool discountOffered() {
 }
 
 // Its buttons on the main screen, each there while its activity runs.
-constexpr MainButton kMainButtons[] = {
+constexpr MainButton kLimitedFeatureMainButtons[] = {
     {.key = "QiTian", .window = "sys_sevenday", .text = "七天乐", .rank = 40, .open = limitedRunning<20003>},
     {.key = "QingDian",
      .window = "sys_month_celebration",
@@ -149,7 +149,7 @@ constexpr MainButton kMainButtons[] = {
 };
 
 void installLimited() {
-    for (const MainButton& button : kMainButtons) addMainButton(button);
+    for (const MainButton& button : kLimitedFeatureMainButtons) addMainButton(button);
     redDotRules().startUp.add({.name = "sevenExtraRd", .rank = 70}, [] { sevenExtraRd(); });
     redDotRules().startUp.add({.name = "monthExtraRd", .rank = 80}, [] { monthExtraRd(); });
     installLimitedDots();

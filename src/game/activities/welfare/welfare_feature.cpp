@@ -109,7 +109,7 @@ bool mysteryShopOpen() {
 }
 
 // Its buttons on the main screen.
-constexpr MainButton kMainButtons[] = {
+constexpr MainButton kWelfareFeatureMainButtons[] = {
     {.key = "ShouChong", .window = "sys_daily_first_flush", .text = "首充", .rank = 60, .open = firstRechargeOffered},
     {.key = "ErCi", .window = "sys_daily_second_flush", .text = "再充", .rank = 200, .open = secondRechargeOffered},
     {.key = "QianDao", .window = "pop_newday_qiandao", .text = "签到", .rank = 210, .open = signInRunning},
@@ -117,7 +117,7 @@ constexpr MainButton kMainButtons[] = {
 };
 
 void installWelfare() {
-    for (const MainButton& button : kMainButtons) addMainButton(button);
+    for (const MainButton& button : kWelfareFeatureMainButtons) addMainButton(button);
     redDotRules().startUp.add({.name = "weekGiftRd", .rank = 110}, [] { weekGiftRd(); });
     redDotRules().startUp.add({.name = "firstFlushRd", .rank = 120}, [] {
         acFirstFlushRd();
