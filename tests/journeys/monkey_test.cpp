@@ -1,5 +1,6 @@
 // Each test prints the command that replays it. These settings make another or a longer run:
-//     MONKEY_SEED, MONKEY_ACTIONS   the seed (which also picks the device) and the length
+//     MONKEY_SEED, MONKEY_ACTIONS   the seed (which also picks the device) and the length of each play, which
+//                                   ctest gives the time in proportion
 //     MONKEY_VERBOSE=1              prints every action, and at the end what was reached and what was not
 //     MONKEY_REACH=FILE             writes there, after each test, each window with how often it was the topmost in
 //                                   all the tests run so far
