@@ -20,6 +20,12 @@ namespace {
 constexpr int kMaxSide = 8192;
 // A small file may unpack to a vast picture: past this many pixels it is refused.
 constexpr std::uint64_t kMostDecodedPixels = 1 << 24;
+// Each scan of a JPEG takes the decoder through the blocks of its components once more, so that a small file that
+// repeats a scan can keep it busy for minutes. Past these it is refused, as the library's own tools refuse it: more
+// scans than a picture has use for, or more blocks gone through than two dozen passes over a picture of the most
+// pixels, of which a progressive colour picture's usual ten scans make fourteen at most.
+constexpr int kMostJpegScans = 500;
+constexpr std::uint64_t kMostJpegScanBlocks = 24 * (kMostDecodedPixels / 64);
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -38,14 +44,86 @@ PixelSize checkedSize(std::uint32_t width, std::uint32_t height) {
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
+bool startsJpegFrame(std::uint32_t marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
 PixelSize jpegSize(std::string_view bytes) {
     for (size_t at = 2; bigEndian(bytes, at, 1) == 0xFF;) {
         const auto marker = bigEndian(bytes, at + 1, 1);
-        const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startsFrame) return checkedSize(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+        if (startsJpegFrame(marker)) return checkedSize(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
         at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
     }
     fail("the JPEG has no frame header");
+}
+
+// The blocks of 8 x 8 samples that each component of the frame holds, by its id.
+struct JpegFrame {
+    std::uint64_t blocks[256] = {};
+};
+
+JpegFrame jpegFrame(std::string_view segment) {
+    JpegFrame frame;
+    if (segment.size() < 6) return frame;
+    const std::uint32_t height = bigEndian(segment, 1, 2);
+    const std::uint32_t width = bigEndian(segment, 3, 2);
+    const size_t count = std::min<size_t>(bigEndian(segment, 5, 1), (segment.size() - 6) / 3);
+    std::uint32_t most[2] = {1, 1};
+    for (size_t index = 0; index < count; ++index) {
+        const std::uint32_t sampling = bigEndian(segment, 6 + 3 * index + 1, 1);
+        most[0] = std::max(most[0], sampling >> 4);
+        most[1] = std::max(most[1], sampling & 15);
+    }
+    const auto blocksAcross = [](std::uint64_t samples, std::uint32_t factor, std::uint32_t most) {
+        return ((samples * factor + most - 1) / most + 7) / 8;
+    };
+    for (size_t index = 0; index < count; ++index) {
+        const std::uint32_t sampling = bigEndian(segment, 6 + 3 * index + 1, 1);
+        frame.blocks[bigEndian(segment, 6 + 3 * index, 1)] =
+            blocksAcross(width, sampling >> 4, most[0]) * blocksAcross(height, sampling & 15, most[1]);
+    }
+    return frame;
+}
+
+// Where the entropy-coded data that begins at `at` ends: at the next marker but a restart.
+size_t endOfScan(std::string_view bytes, size_t at) {
+    for (at = bytes.find('\xFF', at); at != std::string_view::npos && at + 1 < bytes.size();
+         at = bytes.find('\xFF', at + 1)) {
+        const auto next = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (next != 0 && next != 0xFF && (next < 0xD0 || next > 0xD7)) return at;
+    }
+    return bytes.size();
+}
+
+// Refuses a JPEG whose scans would take the decoder through too many blocks. A file cut short is left to the decoder,
+// which shows what it has.
+void checkJpegScans(std::string_view bytes) {
+    JpegFrame frame;
+    int scans = 0;
+    std::uint64_t blocks = 0;
+    for (size_t at = 2; at + 4 <= bytes.size() && static_cast<std::uint8_t>(bytes[at]) == 0xFF;) {
+        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        if (marker == 0xD9) return;
+        const size_t length = bigEndian(bytes, at + 2, 2);
+        const std::string_view segment = bytes.substr(at + 4, length < 2 ? 0 : length - 2);
+        at += 2 + length;
+        if (startsJpegFrame(marker)) frame = jpegFrame(segment);
+        if (marker != 0xDA) continue;
+        ++scans;
+        const size_t components =
+            segment.empty() ? 0 : std::min<size_t>(bigEndian(segment, 0, 1), (segment.size() - 1) / 2);
+        for (size_t index = 0; index < components; ++index)
+            blocks += frame.blocks[bigEndian(segment, 1 + 2 * index, 1)];
+        if (scans > kMostJpegScans) fail("a JPEG of more than {} scans is refused", kMostJpegScans);
+        if (blocks > kMostJpegScanBlocks) {
+            fail("a JPEG whose scans go through more than {} blocks is refused", kMostJpegScanBlocks);
+        }
+        at = endOfScan(bytes, at);
+    }
 }
 
 Bitmap takeSurface(SDL_Surface* loaded) {
@@ -134,6 +212,7 @@ PixelSize encodedImageSize(std::string_view bytes) {
 
 Bitmap decodeImage(std::string_view bytes) {
     encodedImageSize(bytes);  // Keeps other formats and absurd sizes away from the decoders.
+    if (bytes.starts_with("\xFF\xD8")) checkJpegScans(bytes);
     // Opened at the first picture file, which the skin's own drawings never need. The decoders set themselves up
     // on first use, which is not safe from two threads at once.
     struct ImageLibrary {
