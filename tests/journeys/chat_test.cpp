@@ -332,6 +332,75 @@ TEST_F(Chat, AFriendApplicationLeavesTheWorldTabsLinesWhereTheyStand) {
         << "the newest bubble stands at " << bubble->getWorldBox().minY() << ".." << bubble->getWorldBox().maxY();
 }
 
+// On every tab a list shorter than the view stands at its bottom, the newest line just above the input and the one
+// before it right above that; one longer than the view opens at its newest line, and its oldest comes to the top.
+TEST_F(Chat, EveryTabsShortListStandsAtTheBottomByTheInput) {
+    const auto say = [&](int channel, const std::string& line) {
+        chat().addMsg(channel, {.messageType = channel,
+                                .content = line,
+                                .senderRoleId = RoleId(900002),
+                                .sendTime = model<RoleModel>().getServerTime(),
+                                .sendRoleInfo = M_Chat::SenderCard{.nickname = "南宫听雪", .quality = 6}});
+        game.expectText("pop_chat/unitChat", line);
+    };
+    // How far the line's bubble stands above the list's bottom edge, and below the bubble of the line before it.
+    const auto placeOf = [&](std::string_view line, std::string_view before) {
+        const Rect list = static_cast<Widget&>(game.waitFor("pop_chat/unitChat")).getWorldBox();
+        const Widget* bubble = bubbleOf(game, line);
+        const Widget* earlier = bubbleOf(game, before);
+        if (!bubble || !earlier) return std::pair(-1.F, -1.F);
+        return std::pair(bubble->getWorldBox().minY() - list.minY(),
+                         earlier->getWorldBox().minY() - bubble->getWorldBox().maxY());
+    };
+    // A talk row keeps under its bubble less than 40 of room, and over it its name and the gap to the row above.
+    const auto expectAtBottom = [&](std::string_view tab, std::string_view line, std::string_view before) {
+        const auto [bottom, between] = placeOf(line, before);
+        EXPECT_TRUE(bottom >= 0 && bottom < 40)
+            << "on the " << tab << " tab the newest line stands " << bottom << " above the list's bottom";
+        EXPECT_TRUE(between >= 0 && between < 120)
+            << "on the " << tab << " tab the line before the newest stands " << between << " above it";
+    };
+
+    say(Channel::WORLD, "谁同去太虚观论道？");
+    say(Channel::WORLD, "算我一个");
+    expectAtBottom("system", "算我一个", "谁同去太虚观论道？");
+
+    game.tap("pop_chat/chatWorld");
+    say(Channel::WORLD, "卯时山门见");
+    expectAtBottom("world", "卯时山门见", "算我一个");
+
+    game.tap("pop_chat/chatUnion");
+    say(Channel::UNION, "今晚道盟战");
+    say(Channel::UNION, "诸位准时上线");
+    expectAtBottom("alliance", "诸位准时上线", "今晚道盟战");
+
+    game.tap("pop_chat/chatPrivate");
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow@太虚子/btnChat");
+    game.type("pop_chat/editPrivate", "卯时必到");
+    game.tap("pop_chat/btnPrivateSend");
+    game.expectText("pop_chat/unitChat", "卯时必到");
+    game.type("pop_chat/editPrivate", "带上丹药");
+    game.tap("pop_chat/btnPrivateSend");
+    game.expectText("pop_chat/unitChat", "带上丹药");
+    expectAtBottom("private", "带上丹药", "卯时必到");
+
+    // Past the view's height the list still opens at its newest line, and scrolls to its first at the top.
+    game.tap("pop_chat/chatUnion");
+    for (int line = 1; line <= 12; ++line) say(Channel::UNION, fmt::format("第{}句", line));
+    expectAtBottom("long alliance", "第12句", "第11句");
+    auto& list = static_cast<Widget&>(game.waitFor("pop_chat/unitChat"));
+    for (int swipe = 0; swipe < 3; ++swipe) game.drag("pop_chat/unitChat", {0, -900});
+    game.wait(1);
+    const Widget* first = nullptr;
+    for (Node* found : game.findAll("pop_chat/unitChat/pnlItem_2")) {
+        auto& item = static_cast<Widget&>(*found);
+        if (item.isVisible() && child<HTMLLabel>(item, "lblText").getContentString() == "今晚道盟战") first = &item;
+    }
+    ASSERT_TRUE(first) << "the oldest line comes into sight";
+    const float top = list.getWorldBox().maxY() - first->getWorldBox().maxY();
+    EXPECT_TRUE(top >= 0 && top < 40) << "the oldest line stands " << top << " below the list's top";
+}
+
 // Beside a sender's name stand their god name, title and alliance post; a chat admin's badge opens their rules and the
 // time left of their office, which counts down to its end.
 TEST_F(Chat, ANamesBadgesShowAndAnAdminsOpensTheRules) {

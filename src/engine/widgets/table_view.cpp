@@ -37,7 +37,7 @@ Widget* TableView::cellAtIndex(int index) const {
 }
 
 float TableView::rowStart(int index) const {
-    return _starts[std::clamp(index, 0, static_cast<int>(_starts.size()) - 1)];
+    return leadingRoom() + _starts[std::clamp(index, 0, static_cast<int>(_starts.size()) - 1)];
 }
 
 // Fitting its content would mean building every row.
@@ -49,9 +49,15 @@ void TableView::onViewportChanged() {
     if (!_suspended) refreshRows();
 }
 
+float TableView::leadingRoom() const {
+    if (!_rowsAtEnd) return 0;
+    const Size content = getInnerContainerSize();
+    return std::max(0.0F, (scrollsX() ? content.width : content.height) - _starts.back());
+}
+
 std::pair<int, int> TableView::rowsInSight() const {
     const Vec2 offset = getContentOffset();
-    const float from = scrollsX() ? -offset.x : offset.y - minContainerOffset().y;
+    const float from = (scrollsX() ? -offset.x : offset.y - minContainerOffset().y) - leadingRoom();
     const float to = from + (scrollsX() ? getContentSize().width : getContentSize().height);
     const auto first = std::upper_bound(_starts.begin() + 1, _starts.end(), from) - (_starts.begin() + 1);
     const auto last = std::lower_bound(_starts.begin(), _starts.end() - 1, to) - _starts.begin();
@@ -62,7 +68,8 @@ void TableView::placeCell(Widget& cell, int index) const {
     const Size content = getInnerContainerSize();
     const float length = _starts[index + 1] - _starts[index];
     cell.setContentSize(scrollsX() ? Size(length, content.height) : Size(content.width, length));
-    cell.setPosition(scrollsX() ? Vec2(_starts[index], 0) : Vec2(0, content.height - _starts[index + 1]));
+    const float lead = leadingRoom();
+    cell.setPosition(scrollsX() ? Vec2(lead + _starts[index], 0) : Vec2(0, content.height - lead - _starts[index + 1]));
 }
 
 // A fill may scroll or reload the table, so the rows are looked at afresh after each.

@@ -28,6 +28,10 @@ protected:
     // The cell has been given the row's size and place; it may have shown any other row before.
     virtual void fillCell(Widget& cell, int index) = 0;
 
+    // Rows fewer than the view holds gather at its end, the last row at the bottom (or the right), as a list whose
+    // newest row is its last stands by what comes after it; otherwise they start at its top.
+    void setRowsAtEnd(bool atEnd) { _rowsAtEnd = atEnd; }
+
     // The two halves of reloadData(), for a subclass that moves the content in between.
     void measureRows();
     void showRows();
@@ -44,6 +48,8 @@ private:
     // Stops a fill that reloads the table every time.
     static constexpr int kMostFills = 500;
 
+    // How far the rows' start lies from the content's start: the room left before rows that gather at the end.
+    float leadingRoom() const;
     // The first row in sight and the one after the last.
     std::pair<int, int> rowsInSight() const;
     void placeCell(Widget& cell, int index) const;
@@ -58,6 +64,7 @@ private:
     std::vector<Widget*> _spare;
     bool _suspended = false;
     bool _refreshing = false;
+    bool _rowsAtEnd = false;
 };
 
 }  // namespace cloudstep

@@ -118,6 +118,8 @@ ChatMsgList::ChatMsgList(const Widget& rowTemplate) : _template(rowTemplate.clon
     BoxRules rules;
     rules.width = rules.height = Length::fill();
     setBoxRules(rules);
+    // A short list stands at the bottom, its newest line by the input.
+    setRowsAtEnd(true);
     _measure = &add<HTMLLabel>(RichTextParams{.textWidth = kBubbleText, .fontSize = CHAT_FONT_SIZE, .space = 5});
     _measure->setVisible(false);
 }
