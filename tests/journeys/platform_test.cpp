@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <tuple>
+
 #include "app/client.h"
 #include "game/account/login/notice/notice_windows.h"
 #include "game/account/login/sdk/phone_sdk.h"
@@ -17,6 +21,8 @@
 #include "standin/features/role.h"
 #include "support/game/game.h"
 #include "support/unit/faults.h"
+#include "ui/components/html_label.h"
+#include "ui/display.h"
 
 namespace cloudstep {
 namespace {
@@ -221,6 +227,49 @@ TEST(Notices, TheBoardOpensThePinnedNoticeAndOneAtATime) {
 
     for (const int corner : {1, 2, 3, 3}) game.tap(fmt::format("sys_notice/pnlCorner{}", corner));
     game.expectText("pop_one_btn", "imei");
+}
+
+double luminance(Color color) {
+    const auto linear = [](std::uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+// The open notice's text is drawn in its grey on the row's card and reads there, at a contrast of at least 3 to the
+// card, as large text must.
+TEST(Notices, TheOpenNoticeReadsInItsGreyOnItsCard) {
+    Game game({.watchesTheStart = true});
+    game.expectText("sys_notice/pnlModel#1", "云海初开");
+    game.wait(1);
+    const Bitmap picture = game.picture();
+    const float scale = static_cast<float>(picture.width) / display().width;
+    const Rect box = static_cast<Widget&>(game.waitFor("sys_notice/pnlModel#1/txtContent")).getWorldBox();
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = static_cast<int>((display().height - box.maxY()) * scale);
+         y < static_cast<int>((display().height - box.minY()) * scale); ++y) {
+        for (int x = static_cast<int>(box.minX() * scale); x < static_cast<int>(box.maxX() * scale); ++x) {
+            const Pixel pixel = picture.at(x, y);
+            ++counts[{pixel.r, pixel.g, pixel.b}];
+        }
+    }
+    std::vector<std::pair<int, std::tuple<int, int, int>>> byCount;
+    for (const auto& [color, count] : counts) byCount.emplace_back(count, color);
+    std::ranges::sort(byCount, std::greater());
+    const auto colorOf = [](const std::tuple<int, int, int>& rgb) {
+        return Color{std::get<0>(rgb), std::get<1>(rgb), std::get<2>(rgb)};
+    };
+    // The card is the commonest colour; the letters' is the commonest of those that stand out from it.
+    const Color card = colorOf(byCount[0].second);
+    const auto inked = std::ranges::find_if(byCount, [&](const auto& entry) {
+        return (luminance(card) + 0.05) / (luminance(colorOf(entry.second)) + 0.05) > 1.5;
+    });
+    ASSERT_NE(inked, byCount.end());
+    const Color ink = colorOf(inked->second);
+    EXPECT_EQ(colorText(ink), "#79848b");
+    const double contrast = (luminance(card) + 0.05) / (luminance(ink) + 0.05);
+    EXPECT_GE(contrast, 3) << "the letters " << colorText(ink) << " on the card " << colorText(card);
 }
 
 // The board shows its first notice open from the first frame that shows its rows, and no row moves until a tap.
