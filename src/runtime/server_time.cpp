@@ -52,6 +52,12 @@ std::int64_t Time::getTime() const {
     return (ms - floorMod(ms, 1000)) / 1000;
 }
 
+std::int64_t Time::getTimeRoundedUp() const {
+    const std::int64_t ms = getMilliTime();
+    const std::int64_t intoSecond = floorMod(ms, 1000);
+    return (ms - intoSecond) / 1000 + (intoSecond != 0 ? 1 : 0);
+}
+
 Date Time::getTimeDate(Moment time) const {
     const std::tm fields = localFields(_clock, time.value_or(getTime()));
     return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday,     fields.tm_hour,

@@ -55,6 +55,9 @@ public:
         return _recLocalTime + static_cast<double>(serverMs - _recServerTime);
     }
     std::int64_t getTime() const;
+    // In whole seconds rounded up: a second once begun counts whole, so that what falls due at t is due all through
+    // the second before it.
+    std::int64_t getTimeRoundedUp() const;
 
     Date getTimeDate(Moment time = {}) const;
     // The time of a local date; fields out of range roll over.

@@ -3,7 +3,9 @@
 #include "game/homeland/farmland/farmland_ctrl.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
 #include "game/stores/number/number_model.h"
+#include "game/stores/role/role_ctrl.h"
 #include "pb/errors/homeland.h"
+#include "runtime/server_time.h"
 #include "standin/feature.h"
 #include "standin/features/homeland.h"
 #include "standin/game_server.h"
@@ -167,6 +169,44 @@ TEST(FarmlandJourney, ARefusedOrUnsentHarvestStillShowsWhatTheOthersBrought) {
     game.tap("sys_xuanjing/btnLingTian");
     game.tap("sys_xuanjing_farmland/btnCircle1");
     game.waitFor("pop_tips_goods_list", 15);
+}
+
+// A crop is ripe all through its last second, as the farm counts a second begun as whole: it shows ripe as that second
+// begins on the client's clock, and a tap then harvests it, though the server's clock has not reached the second yet.
+TEST(FarmlandJourney, ACropShownRipeInItsLastSecondIsHarvestedByATap) {
+    Game game;
+    game.enter("veteran");
+    const auto serverMs = [&] { return game.server().run([] { return serverTime().getMilliTime(); }); };
+    // The client's clock is set from the role's start time in whole seconds: told early in a second of the server's,
+    // it keeps nearly in step with it.
+    game.clock().advance(static_cast<double>((1020 - serverMs() % 1000) % 1000) / 1000);
+    ctrl<RoleCtrl>().getDetailInfo({}, {});
+    game.awaitReplies();
+    const std::int64_t ripens = game.server().run([] { return standin::now(); }) + 60;
+    game.serve([&] {
+        auto& farms =
+            standin::farmlandsOf(standin::kHomeServerId, game.server().player("veteran").roleId())->farms.edit();
+        farms[0].seedId = GoodsId(131001);
+        farms[0].startTime = ripens - 600;
+        farms[0].matureTime = ripens;
+        farms[0].nextEventTime.unset();
+        farms[0].nextEvent.unset();
+    });
+    game.tap("win_botton/btnXuanJing");
+    game.waitFor("sys_xuanjing/pnlUI");
+    game.tap("sys_xuanjing/btnLingTian");
+    game.waitFor("sys_xuanjing_farmland/pnlPlot1/txtTime");
+    EXPECT_FALSE(game.isShown("sys_xuanjing_farmland/btnCircle1"));
+
+    game.clock().advance(static_cast<double>((ripens - 2) * 1000 + 100 - serverTime().getMilliTime()) / 1000);
+    game.wait(1);
+    ASSERT_LT(serverMs(), ripens * 1000 - 500) << "the server's clock is still half a second before the crop ripens";
+    game.tap("sys_xuanjing_farmland/btnCircle1");
+    ASSERT_TRUE(game.waitUntil([&] { return game.server().count(M_Homeland::harvest) == 1; }));
+    game.awaitReplies();
+    EXPECT_EQ(game.toasts().find("该灵田还没成熟"), std::string::npos) << game.toasts();
+    game.waitFor("pop_tips_goods_list");
+    EXPECT_EQ(*farmland().getPlantSeedId(1), GoodsId(0));
 }
 
 TEST(FarmlandJourney, AFriendsFarmsAreHelpedPickedAndTheirGodFarmPlanted) {

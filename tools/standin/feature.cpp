@@ -15,6 +15,9 @@
 namespace cloudstep::standin {
 namespace {
 
+// The second by which the client's clock and the server's may differ.
+constexpr std::int64_t kClocksDiffer = 1;
+
 // Linked up while the program starts and only read afterwards.
 constinit const Feature* latestFeature = nullptr;
 
@@ -51,8 +54,11 @@ std::int64_t now() {
 }
 
 bool cooldownHasRun(std::int64_t last, std::int64_t seconds) {
-    constexpr std::int64_t kClocksDiffer = 1;
     return last == 0 || now() >= last + seconds - kClocksDiffer;
+}
+
+bool momentHasCome(std::int64_t moment) {
+    return moment <= now() + kClocksDiffer;
 }
 
 void atMoment(Player& player, std::string_view what, std::int64_t moment, std::function<void(Player&)> work) {

@@ -53,6 +53,9 @@ std::int64_t now();
 // Whether a cooldown of that many seconds that the client counts from `last` has run by now, allowing the second by
 // which its clock, set from a start time floored to the second, and the server's may differ. A `last` of 0 is never.
 bool cooldownHasRun(std::int64_t last, std::int64_t seconds);
+// Whether a moment that the client reads on a clock counting a second begun as whole has come, allowing that second:
+// what the client shows as ripe or due, a second early by the server's clock, is taken.
+bool momentHasCome(std::int64_t moment);
 
 // Runs `work` for the role at that moment of the server's clock, once however often the role asks for it before then,
 // as each login does: a role that logs in again and again is told of a moment once.

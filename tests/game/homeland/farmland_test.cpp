@@ -2,6 +2,7 @@
 
 #include "game/homeland/farmland/farmland_model.h"
 #include "game/homeland/xuanjing/xuanjing_model.h"
+#include "platform/clock.h"
 #include "runtime/server_time.h"
 #include "support/game/game.h"
 
@@ -80,6 +81,7 @@ TEST(Farmland, TimesReadAsThePlayerExpects) {
 
 TEST(Farmland, StagesAndOrderOfTheFarms) {
     Services services;
+    services.provide<Clock, ManualClock>();
     Plot picked = growing(3, kNow - 7200, kNow - 1);
     picked.pickedRoles = std::vector<RoleId>{RoleId(7), RoleId(8), RoleId(9)};
     showFarms({growing(1, kNow - 32, kNow + 68), growing(2, kNow - 100, kNow), picked,
@@ -101,6 +103,32 @@ TEST(Farmland, StagesAndOrderOfTheFarms) {
     EXPECT_EQ(farmland().getPlantNum(), 8);
     EXPECT_EQ(farmland().getReclaimNum(), 9);
     EXPECT_FALSE(farmland().isHaveFarmAble());
+}
+
+// The farm reads the server's clock in whole seconds rounded up: a plot grows into its second stage as soon as its
+// 97th second of 300 has begun, and is ripe all through its last second; the clock that other rules read still
+// rounds down.
+TEST(Farmland, StageAndRipenessCountASecondBegunAsWhole) {
+    Services services;
+    ManualClock& clock = services.provide<Clock, ManualClock>();
+    showFarms({growing(1, kNow, kNow + 300)});
+    struct Case {
+        double after;
+        STAGE stage;
+        bool ripe;
+    };
+    double passed = 0;
+    for (const Case c :
+         {Case{0, STAGE::Stage1, false}, Case{96, STAGE::Stage1, false}, Case{96.4, STAGE::Stage2, false},
+          Case{99, STAGE::Stage2, false}, Case{299, STAGE::Stage2, false}, Case{299.5, STAGE::Stage2, true},
+          Case{300, STAGE::Stage2, true}, Case{300.5, STAGE::Stage3, true}}) {
+        clock.advance(c.after - passed);
+        passed = c.after;
+        const std::string when = fmt::format("{} s after planting", c.after);
+        EXPECT_EQ(static_cast<int>(farmland().getStage(1).value()), static_cast<int>(c.stage)) << when;
+        EXPECT_EQ(farmland().getMature(1), c.ripe) << when;
+        EXPECT_EQ(serverTime().getTime(), kNow + static_cast<std::int64_t>(c.after)) << when;
+    }
 }
 
 TEST(Farmland, AHarvestRunGathersEveryReplyAndEndsWhenAllAreCounted) {

@@ -161,7 +161,7 @@ M_Homeland::Harvest harvestFarmland(Player& player, const M_Homeland::FarmAct& a
     Plot& farm = plotIn(landsOf(player.serverId(), player.roleId()), *ask.idx);
     require(*farm.seedId != GoodsId(0), HomelandError::farmEmpty);
     require(farm.seedId == ask.seedId, HomelandError::farmDataChange);
-    require(*farm.matureTime <= now(), HomelandError::farmNotMature);
+    require(momentHasCome(*farm.matureTime), HomelandError::farmNotMature);
     const SeedConfRow& seed = seedRow(*farm.seedId);
     const Amount picked = static_cast<Amount>(farm.pickedRoles->size()) * seed.thiefReward.amount;
     M_Homeland::Harvest reply;
@@ -179,7 +179,7 @@ Plot helpFriendFarm(Player& player, const M_Homeland::FarmAct& ask) {
     Plot& plot = friendsPlot(player, ask);
     const std::int64_t at = now();
     require(*plot.matureTime > at, HomelandError::farmDataChange);
-    require(plot.nextEventTime.has() && *plot.nextEventTime <= at, HomelandError::farmHadHelped);
+    require(plot.nextEventTime.has() && momentHasCome(*plot.nextEventTime), HomelandError::farmHadHelped);
     useTries(player, NumberType::NUM_XJ_ZZ);
     plot.matureTime = *plot.matureTime - std::min(kHelpSeconds, *plot.matureTime - at);
     const std::int64_t left = *plot.matureTime - at;
@@ -217,7 +217,7 @@ std::vector<std::vector<Goods>> helpEveryFarm(Player& player, std::int64_t frien
 Plot pickFriendFarm(Player& player, const M_Homeland::FarmAct& ask) {
     require(*ask.idx >= 1 && *ask.idx <= 8, HomelandError::farmNotOpen);
     Plot& farm = friendsPlot(player, ask);
-    require(*farm.matureTime <= now(), HomelandError::farmNotMature);
+    require(momentHasCome(*farm.matureTime), HomelandError::farmNotMature);
     const SeedConfRow& seed = seedRow(*farm.seedId);
     const std::vector<RoleId>& picked = *farm.pickedRoles;
     require(
@@ -242,7 +242,7 @@ M_Homeland::GodHarvest harvestGodFarm(Player& player, const M_Homeland::FarmAct&
     Plot& godFarm = plotIn(landsOf(player.serverId(), owner), kFarmlandGodFarm);
     require(*godFarm.seedId != GoodsId(0), HomelandError::farmEmpty);
     require(godFarm.seedId == ask.seedId, HomelandError::farmDataChange);
-    require(*godFarm.matureTime <= now(), HomelandError::farmNotMature);
+    require(momentHasCome(*godFarm.matureTime), HomelandError::farmNotMature);
     const GoodsAmount crop = seedRow(*godFarm.seedId).matureReward;
     auto& planters = service<GodFarmPlanters>().byOwner;
     const std::pair place{player.serverId(), owner};

@@ -10,7 +10,7 @@
 #include "game/stores/bag/bag_model.h"
 #include "game/stores/open/function_open_model.h"
 #include "game/stores/open/open_model.h"
-#include "game/stores/role/role_model.h"
+#include "runtime/server_time.h"
 #include "runtime/text_format.h"
 
 namespace cloudstep {
@@ -18,10 +18,6 @@ namespace {
 
 using FarmLandConst::kFarms;
 using FarmLandConst::kGodFarm;
-
-std::int64_t nowSeconds() {
-    return model<RoleModel>().getServerTime();
-}
 
 const std::optional<M_Homeland::Farmlands>& shownLands() {
     return model<XuanJingModel>().getFarmLands();
@@ -53,6 +49,10 @@ GoodsAmounts amountsOf(const std::map<GoodsId, Amount>& totals) {
 }
 
 }  // namespace
+
+std::int64_t farmlandNow() {
+    return serverTime().getTimeRoundedUp();
+}
 
 double growthRatio(const Plot& plot, std::int64_t now) {
     const std::int64_t span = *plot.matureTime - *plot.startTime;
@@ -128,7 +128,7 @@ std::optional<Plot> FarmLandModel::getIndexFarm(int idx) const {
 
 bool FarmLandModel::getMature(int idx) const {
     const std::optional<Plot> plot = getIndexFarm(idx);
-    return plot && plot->matureTime.has() && *plot->matureTime <= nowSeconds();
+    return plot && plot->matureTime.has() && *plot->matureTime <= farmlandNow();
 }
 
 bool FarmLandModel::isHaveMatureSelf() const {
@@ -145,7 +145,7 @@ bool FarmLandModel::isHaveMature() const {
 std::optional<FarmLandConst::STAGE> FarmLandModel::getStage(int idx) const {
     const std::optional<Plot> plot = getIndexFarm(idx);
     if (!plot || !plot->matureTime.has()) return std::nullopt;
-    const std::int64_t now = nowSeconds();
+    const std::int64_t now = farmlandNow();
     if (*plot->matureTime < now) return FarmLandConst::STAGE::Stage3;
     return growthPercent(*plot, now) < FarmLandConst::kGrowingPercent ? FarmLandConst::STAGE::Stage1
                                                                       : FarmLandConst::STAGE::Stage2;

@@ -34,6 +34,9 @@ struct HarvestOutcome {
     std::vector<M_Homeland::Thief> thieves;
 };
 
+// The farm's clock, by which its plants grow and ripen and its care falls due: the server's in whole seconds, rounded
+// up.
+std::int64_t farmlandNow();
 // The share of its growth that a plant has behind it, in [0, 1]; a plant whose span is 0 has grown.
 double growthRatio(const Plot& plot, std::int64_t now);
 // The same in whole percent, rounded up.

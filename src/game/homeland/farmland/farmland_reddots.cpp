@@ -1,7 +1,5 @@
 #include "game/homeland/farmland/farmland_reddots.h"
 
-#include <cmath>
-
 #include "game/base/windows/main_windows.h"
 #include "game/homeland/farmland/farmland_ctrl.h"
 #include "game/homeland/farmland/farmland_model.h"
@@ -10,7 +8,6 @@
 #include "game/homeland/xuanjing/xuanjing_reddots.h"
 #include "game/stores/reddot/reddot_model.h"
 #include "game/stores/reddot/reddot_rules.h"
-#include "runtime/server_time.h"
 #include "runtime/timer.h"
 
 namespace cloudstep {
@@ -36,7 +33,7 @@ void xuanjingFarmlandRd(const M_Homeland::SeededGodFarm* reply) {
     const int dot = RedDotModel::openVisible("btnXuanJing", "sys_xuanjing")
                         ? dots.idOf(sys_xuanjing_farmland.name, "btnGoPlant")
                         : dots.idOf(sys_main.name, "btnLingTian2");
-    const auto now = static_cast<std::int64_t>(std::ceil(static_cast<double>(serverTime().getMilliTime()) / 1000));
+    const std::int64_t now = farmlandNow();
     dots.cleanRedDotId(dot);
     farmlandMainRd(false);
     GodFieldWatch& watch = service<GodFieldWatch>();

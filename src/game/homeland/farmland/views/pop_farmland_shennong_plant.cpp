@@ -6,7 +6,6 @@
 #include "game/homeland/farmland/farmland_ctrl.h"
 #include "game/homeland/farmland/farmland_windows.h"
 #include "game/homeland/xuanjing/xuanjing_ctrl.h"
-#include "game/stores/role/role_model.h"
 #include "runtime/server_time.h"
 #include "runtime/text_format.h"
 #include "ui/components/effect.h"
@@ -77,7 +76,7 @@ class PopFarmlandShenNongPlant : public View<> {
         if (!*plot.seedId) return;
         const SeedConfRow* seed = FarmLandModel::getSeedConf(*plot.seedId);
         if (!seed) return;
-        const std::int64_t now = model<RoleModel>().getServerTime();
+        const std::int64_t now = farmlandNow();
         const bool ripe = plot.matureTime.has() && *plot.matureTime <= now;
         const bool sprout = !ripe && growthPercent(plot, now) < FarmLandConst::kGrowingPercent;
         auto& figure = area.add<Effect>(SpineId(seed->planetmodel), false);
@@ -103,7 +102,7 @@ class PopFarmlandShenNongPlant : public View<> {
             widget("pnlTime").setVisible(false);
             return;
         }
-        const std::int64_t now = model<RoleModel>().getServerTime();
+        const std::int64_t now = farmlandNow();
         const std::int64_t previous = _lastTick.value_or(now);
         _lastTick = now;
         // A tick that comes late still sees the ripening, the care and the sprout's growing up.

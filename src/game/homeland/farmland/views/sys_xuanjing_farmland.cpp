@@ -277,7 +277,7 @@ class SysFramLand : public View<FarmlandArgs> {
         }
         if (planted) {
             if (idx == kGodFarm || !plot || !plot->nextEventTime.has()) return std::nullopt;
-            if (*plot->nextEventTime > model<RoleModel>().getServerTime()) return std::nullopt;
+            if (*plot->nextEventTime > farmlandNow()) return std::nullopt;
             if (!friends || (away && _helpTries <= 0)) return std::nullopt;
             return CircleLook{.icon = std::string(careIcon(*plot->nextEvent)), .pulses = true, .rise = 150};
         }
@@ -411,8 +411,7 @@ class SysFramLand : public View<FarmlandArgs> {
             audio().playSound(kHelpSound);
             ctrl<FarmLandCtr>().helpFriendFarm(seed, idx, *friendId);
         });
-        const bool due =
-            plot && plot->nextEventTime.has() && *plot->nextEventTime <= model<RoleModel>().getServerTime();
+        const bool due = plot && plot->nextEventTime.has() && *plot->nextEventTime <= farmlandNow();
         if (!due) return help();
         withEffect(idx, careAction(*plot->nextEvent), help);
     }
@@ -505,7 +504,7 @@ class SysFramLand : public View<FarmlandArgs> {
     // of its growth since the last tick.
     void tick(bool fromRebuild) {
         if (!_built) return;
-        const std::int64_t now = model<RoleModel>().getServerTime();
+        const std::int64_t now = farmlandNow();
         const std::int64_t previous = _lastTick.value_or(now);
         _lastTick = now;
         bool moment = false;
