@@ -31,6 +31,7 @@
 #include "standin/game_server.h"
 #include "support/game/campaign_steps.h"
 #include "support/game/rewards.h"
+#include "support/game/shapes.h"
 #include "ui/components/armature.h"
 #include "ui/components/effect.h"
 #include "ui/display.h"
@@ -546,6 +547,29 @@ TEST(ArenaJourney, ALookAtARolesLineupListsThemInTheOrderHeFights) {
 
 // The leader rides in with nothing under it, and its cloud gathers only as it perches, 0.65 s after the ride begins,
 // when the puff at the perch is gone; it leaves the cloud again to fly to a fight.
+// On every shape of screen the player's leader is seen within two seconds of the arena's opening, perched on its cloud
+// in the top panel beside his rank, whole on the screen; his place on the ladder keeps his name and power, its own
+// figure hidden while the leader rides above.
+TEST(ArenaJourney, OnEveryShapeTheLeaderPerchesWithinTwoSecondsOfTheOpening) {
+    forEachShape([](Game& game) {
+        game.enter("veteran");
+        game.tap("sys_main/btnDouFa");
+        game.waitFor(kLadder);
+        const std::string figure = std::string(kLadder) + "/pnlPerch/figure";
+        ASSERT_TRUE(game.waitUntil([&] { return game.isShown(figure + "/cloud"); }, 2));
+        const Rect top = static_cast<Widget&>(game.waitFor(std::string(kLadder) + "/pnl_top")).getWorldBox();
+        const Rect body = static_cast<Widget&>(game.waitFor(figure)).getWorldBox();
+        EXPECT_TRUE(top.contains(body.origin()) && top.contains({body.maxX(), body.maxY()}))
+            << "the leader stands at " << body.minX() << ".." << body.maxX() << " × " << body.minY() << ".."
+            << body.maxY() << " in the top panel's " << top.minX() << ".." << top.maxX() << " × " << top.minY() << ".."
+            << top.maxY();
+        EXPECT_FALSE(modelShownAt(game, std::string(kLadder) + "/pnlPerch").empty());
+        const std::string own = placeAbove(0);
+        EXPECT_EQ(game.textOf(own + "/lbl_name"), "云中客");
+        EXPECT_TRUE(game.isShown(own + "/lbl_fight"));
+    });
+}
+
 TEST(ArenaJourney, TheLeaderPerchesOnItsCloud) {
     Game game;
     game.enter("veteran");
