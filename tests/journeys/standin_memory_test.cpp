@@ -488,6 +488,34 @@ TEST_F(StandinMemory, RolesAwayFromTheGameHaveNoPushesQueuedWithoutEnd) {
     EXPECT_LE(history->messageList->size(), MAX_MSG_NUM);
 }
 
+// A link that logs in as another role leaves the first as its end would: she is offline, keeps of her own pushes what a
+// role away keeps, and past them her session is over, so that a reconnection with her login is refused.
+TEST_F(StandinMemory, ALinkLoggedInAsAnotherRoleLeavesTheFirstAsItsEndWould) {
+    makeRoles({"ann", "bo"});
+    standin::Player& annRole = server.player("ann");
+    Wire link(server, "ann");
+    const std::int64_t time = service<Clock>().wallMs() / 1000;
+    const M_Auth::LoginRequest bo{
+        .uid = "bo", .signTime = time, .token = server.tokenFor("bo", time), .sid = standin::kHomeServerId};
+    EXPECT_TRUE(link.ask(M_Auth::login, bo).has_value());
+    EXPECT_FALSE(standin::GameServer::isOnline(annRole));
+    EXPECT_TRUE(standin::GameServer::isOnline(server.player("bo")));
+    const double before = heapMiB();
+    server.run([&] {
+        for (int n = 0; n < kFlood; ++n) {
+            annRole.push(M_Role::onDataChange, {.fightPoint = n + 1, .guildName = std::string(200, 'a')});
+        }
+    });
+    server.poll();
+    const double after = heapMiB();
+    fmt::print("{} pushes of her own after another role's login on her link: {:.1f} MiB before, {:.1f} MiB after\n",
+               kFlood, before, after);
+    EXPECT_LT(after - before, kAFewMiB);
+    EXPECT_EQ(link.comeBack(), SystemError::failReConnect);
+    Wire again(server, "ann");
+    EXPECT_TRUE(again.ask(M_Auth::heartbeat).has_value());
+}
+
 TEST_F(StandinMemory, AConnectionThatReadsNothingOfItsAnswersIsClosed) {
     makeRoles({"ann"});
     Wire(server, "ann").flood(M_Chat::sendMessage, line(Channel::P2P), MAX_MSG_NUM);

@@ -320,13 +320,16 @@ void GameServer::seed(const std::multimap<int, std::function<void(Player&)>>& se
     }
 }
 
+// A link that logs in as another role leaves the one it carried as its end would: that role stays linked only by its
+// other links, and without one it is offline and keeps what a role away keeps.
 void GameServer::attach(Connection& connection, Player& player) {
     for (Connection& other : _connections) {
         if (other.player == &player && &other != &connection) other.socket.close();
     }
-    connection.player = &player;
+    Player* const before = std::exchange(connection.player, &player);
     player._mailbox->heardMs = service<Clock>().sinceBootMs();
     setLinked(player, true);
+    if (before && before != &player) setLinked(*before, isLinked(*before));
 }
 
 void GameServer::setLinked(Player& player, bool linked) {
