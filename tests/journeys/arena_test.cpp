@@ -545,8 +545,6 @@ TEST(ArenaJourney, ALookAtARolesLineupListsThemInTheOrderHeFights) {
     }
 }
 
-// The leader rides in with nothing under it, and its cloud gathers only as it perches, 0.65 s after the ride begins,
-// when the puff at the perch is gone; it leaves the cloud again to fly to a fight.
 // On every shape of screen the player's leader is seen within two seconds of the arena's opening, perched on its cloud
 // in the top panel beside his rank, whole on the screen; his place on the ladder keeps his name and power, its own
 // figure hidden while the leader rides above.
@@ -570,6 +568,8 @@ TEST(ArenaJourney, OnEveryShapeTheLeaderPerchesWithinTwoSecondsOfTheOpening) {
     });
 }
 
+// The leader rides in with nothing under it, and its cloud gathers only as it perches, 0.65 s after the ride begins,
+// when the puff at the perch is gone; it leaves the cloud again to fly to a fight.
 TEST(ArenaJourney, TheLeaderPerchesOnItsCloud) {
     Game game;
     game.enter("veteran");
