@@ -1212,6 +1212,60 @@ TEST_F(StandinPushes, WhatThePlayerAsksForWaitsBehindOthersLinesNoLongerThanHisL
         << "the bag behind the reading";
 }
 
+// A link slow for a few seconds, while another's lines keep it busy, and then fast again: the pace that the server
+// learnt of it follows it, and a reading of his conversations over the fast link gives another's hundred lines whole,
+// as over a new link.
+TEST_F(StandinPushes, ThePaceOfALinkFollowsItWhenItIsFastAgain) {
+    using namespace ChatConst;
+    constexpr double kPollSeconds = 0.05;
+    for (const char* account : {"bo", "writer", "dee"}) server.player(account);
+    standin::Player& bo = server.player("bo");
+    standin::Player& writer = server.player("writer");
+    standin::Player& dee = server.player("dee");
+    const RoleId deeId(dee.roleId());
+    Wire wire(server, "dee");
+    const auto say = [&](standin::Player& sender, const std::string& content) {
+        server.run(
+            [&] { standin::speak(sender, {.messageType = Channel::P2P, .content = content, .receiverId = deeId}); });
+    };
+    for (int said = 0; said < 100; ++said) say(bo, longLine(said));
+    wire.readAll();
+    int said = 100;
+    const auto poll = [&] {
+        server.poll();
+        clock.advance(kPollSeconds);
+        wire.read();
+    };
+    server.setLinkRate(dee, 1'500, 0);
+    for (int round = 0; round < 80; ++round) {
+        say(writer, longLine(said++));
+        poll();
+    }
+    server.setLinkRate(dee, 0);
+    for (int round = 0; round < 20; ++round) poll();
+    wire.send(M_Chat::getP2pMsgCache, {});
+    const int serial = wire.serial();
+    size_t bosLines = 0;
+    bool answered = false;
+    for (int round = 0; round < 200 && !answered; ++round) {
+        server.poll();
+        clock.advance(kPollSeconds);
+        for (const Packet& packet : wire.read()) {
+            M_Chat::P2pMsgCache cache;
+            if (packet.messageId != M_Chat::getP2pMsgCache.id || packet.serial != serial) continue;
+            answered = true;
+            ASSERT_TRUE(decodeBody(packet.unpackBody().value_or(""), cache));
+            for (const M_Chat::PeerCache& peer : *cache.list) {
+                for (const M_Chat::Line& line : *peer.messageList) {
+                    if (*line.senderRoleId == RoleId(bo.roleId())) ++bosLines;
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(bosLines, 100u) << "his lines in the reading over the fast link";
+}
+
 // What others change of a thing that a player is owed the state of, changed as fast as the server takes it, to a
 // player on a link that reads far slower: what a poll's changes leave is one push of the thing's newest state, so his
 // link stays, what he asks meanwhile is answered, and the thing's state reaches him, the ids in turn.

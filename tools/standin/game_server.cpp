@@ -735,6 +735,11 @@ void GameServer::flush(Connection& connection) {
     const bool handsNothing = bytes.empty() && connection.socket.unsentSize() == 0;
     connection.heldAfterFlush = handsNothing ? held : std::nullopt;
     if (!_cutOff) {
+        // What it hands now is unread from now on, so that a link that carries it before the next poll is seen to.
+        if (held && !bytes.empty()) {
+            connection.pace.note(service<Clock>().nowMs(), connection.sentBytes - std::min(*held, connection.sentBytes),
+                                 unreadOf(connection, *held + bytes.size()));
+        }
         connection.socket.send(bytes);
         connection.sentBytes += bytes.size();
     } else if (!bytes.empty()) {

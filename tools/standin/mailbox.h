@@ -185,10 +185,14 @@ struct LineBound {
 
 // How fast a link carries what it is handed, as a server can tell: by what left its sight (its own buffers and the
 // system's) over a second in which something was unread all along, so that the link, and not what there was to send,
-// set the pace. Unknown until such a second has passed; the newest such second counts.
+// set the pace. Unknown until such a second has passed; the newest such second counts. A link that carries at least
+// `drainedAtLeast` bytes to the last in less, `fasterBy` times as fast as its pace or more, is as fast as that, so that
+// the pace follows a link that is fast again.
 class DeliveryPace {
 public:
     static constexpr double measuredOverMs = 1000;
+    static constexpr size_t drainedAtLeast = LineBound::leastUnread;
+    static constexpr double fasterBy = 2;
 
     // `carried` is all that the link has taken out of the server's sight so far, `unread` what it holds now.
     void note(double nowMs, size_t carried, size_t unread);
