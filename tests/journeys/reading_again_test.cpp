@@ -52,21 +52,6 @@ double nowMs() {
     return service<Clock>().nowMs();
 }
 
-// A line of that many characters that differ from line to line, as people's do, which no compression makes much
-// shorter: what the link carries is what they said.
-std::string lineOf(int said, int characters = 50) {
-    std::string line = fmt::format("{}：", said);
-    std::uint32_t state = static_cast<std::uint32_t>(said) * 2654435761u + 12345u;
-    for (int n = 0; n < characters; ++n) {
-        state = state * 1664525u + 1013904223u;
-        const char32_t character = U'\u4e00' + (state >> 8) % 0x5000;
-        line += static_cast<char>(0xE0 | (character >> 12));
-        line += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        line += static_cast<char>(0x80 | (character & 0x3F));
-    }
-    return line;
-}
-
 class ReadingAgain : public testing::Test {
 protected:
     // The roles that write to him, each of the player's server.

@@ -118,6 +118,14 @@ size_t roomForOthersLines() {
     return service<GameServer>().roomForOthersLines();
 }
 
+void owesReadingAgain(const Player& player) {
+    GameServer::owesReadingAgain(player);
+}
+
+std::uint64_t linkOf(const Player& player) {
+    return GameServer::linkOf(player);
+}
+
 void costsToReadAgain(std::function<size_t(Player&)> bytes) {
     service<Registry>().readingAgainCosts.push_back(std::move(bytes));
 }

@@ -327,6 +327,7 @@ void GameServer::attach(Connection& connection, Player& player) {
         if (other.player == &player && &other != &connection) other.socket.close();
     }
     Player* const before = std::exchange(connection.player, &player);
+    ++player._mailbox->links;
     player._mailbox->heardMs = service<Clock>().sinceBootMs();
     setLinked(player, true);
     if (before && before != &player) setLinked(*before, isLinked(*before));
@@ -691,26 +692,33 @@ void GameServer::notePace(Connection& connection, size_t held) {
                          unreadOf(connection, held));
 }
 
-// Where lines said to the role alone were let go while its link was up, the client is shown that it misses pushes
-// once the link has carried all that waited: the newest push once more, under the id after the next, which it takes
-// for one that came out of turn. It asks for those it misses, is told that none are, and reads again what others said
-// to it. The ids of the pushes go on as they were. The word is spaced by what the readings that it brings cost (see
-// `LineBound::readingShare`).
+// Where lines said to the role alone were let go while its link was up, or a reading left some out for want of room,
+// the client is shown that it misses pushes once the link has carried all that waited: the newest push once more,
+// under the id after the next, which it takes for one that came out of turn. It asks for those it misses, is told that
+// none are, and reads again what others said to it. The ids of the pushes go on as they were. The word of lines let
+// go is spaced by what the readings that it brings cost (see `LineBound::readingShare`); that of a reading owed is
+// not, as the reading brings what the last one held back.
 void GameServer::tellOfLinesLetGo(Connection& connection) {
     Mailbox& mailbox = *connection.player->_mailbox;
-    if (!mailbox.letGoUnheard || mailbox.hasUnsent() || !connection.outbox.empty() || !connection.carrying.empty() ||
-        !connection.readings.empty()) {
+    if ((!mailbox.letGoUnheard && !mailbox.readingOwed) || mailbox.hasUnsent() || !connection.outbox.empty() ||
+        !connection.carrying.empty() || !connection.readings.empty()) {
         return;
     }
-    // What reading again costs is worked out anew only once the lines have come to so many times what it cost when it
-    // was last worked out, which it takes as long to work out as the link takes to carry a tenth of them.
-    if (mailbox.linesSinceWord < LineBound::readingShare * mailbox.readingCost) return;
-    mailbox.readingCost = costOfReadingAgain(*connection.player);
-    if (mailbox.linesSinceWord < LineBound::readingShare * mailbox.readingCost) return;
+    if (!mailbox.readingOwed) {
+        // What reading again costs is worked out anew only once the lines have come to so many times what it cost
+        // when it was last worked out, which it takes as long to work out as the link takes to carry a tenth of them.
+        if (mailbox.linesSinceWord < LineBound::readingShare * mailbox.readingCost) return;
+        mailbox.readingCost = costOfReadingAgain(*connection.player);
+        if (mailbox.linesSinceWord < LineBound::readingShare * mailbox.readingCost) return;
+    }
+    const Outgoing* newest = mailbox.newestPush();
+    // Without a push carried there is no turn to break: a reading owed waits for one.
+    const bool mayTell = newest && mailbox.carriedUpTo > 0;
+    if (!mayTell && !mailbox.letGoUnheard) return;
     mailbox.linesSinceWord = 0;
     mailbox.letGoUnheard = false;
-    const Outgoing* newest = mailbox.newestPush();
-    if (!newest || mailbox.carriedUpTo == 0) return;
+    if (!mayTell) return;
+    mailbox.readingOwed = false;
     Outgoing nudge = *newest;
     nudge.serial = nextSerial(nextSerial(mailbox.lastPushId));
     renumberPush(nudge.packet, nudge.serial);

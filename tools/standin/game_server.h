@@ -73,6 +73,9 @@ public:
     Cause causeOf(const Player& player, bool line = false) const;
     // How many bytes of others' lines the reading being carried out may answer with (see `roomForOthersLines`).
     size_t roomForOthersLines() const { return _readingRoom; }
+    // See `owesReadingAgain` and `linkOf` of `tools/standin/feature.h`.
+    static void owesReadingAgain(const Player& player) { player._mailbox->readingOwed = true; }
+    static std::uint64_t linkOf(const Player& player) { return player._mailbox->links; }
     // Nothing is waiting to be sent, and the last poll sent nothing.
     bool isIdle() const;
     // The bodies of that message's requests, if they are kept; one that was sent again counts once.

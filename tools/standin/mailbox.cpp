@@ -539,6 +539,7 @@ void Mailbox::restart(std::string newToken) {
     addressed = {};
     letGoUnheard = false;
     readAgainUpTo = 0;
+    readingOwed = false;
     linesSinceWord = 0;
     readingCost = 0;
     numberedFrom.reset();

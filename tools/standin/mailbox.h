@@ -341,6 +341,11 @@ struct Mailbox {
     // learn of it and read again.
     bool letGoUnheard = false;
     std::uint64_t readAgainUpTo = 0;
+    // Whether a reading of such lines left some out for want of room on a slow link: the client is to read it again,
+    // and is given them then.
+    bool readingOwed = false;
+    // How many links have carried the role's pushes, counted on through every login.
+    std::uint64_t links = 0;
     // Since the last word of lines let go, or the login, the bytes of lines addressed to the role alone that its links
     // were handed; and what reading them again cost when it was last worked out (see `LineBound::readingShare`).
     size_t linesSinceWord = 0;

@@ -106,6 +106,15 @@ struct SaidByAccount {
     std::map<Pair, size_t> linesIn;
 };
 
+// The lines of its conversations that a reading over a slow link left out for want of room, which the next readings on
+// the same link give first, until none is left or the role's client has been given as many as its list keeps: how
+// many those readings gave.
+struct HeldBack {
+    std::uint64_t link = 0;
+    std::set<std::uint64_t> serials;
+    size_t given = 0;
+};
+
 struct Rooms {
     // The history of a channel where its lines are heard: the world's and the horn's of a server, the alliance's of an
     // alliance.
@@ -117,6 +126,8 @@ struct Rooms {
     std::uint64_t lastSerial = 0;
     // The servers whose world the made-up players have spoken in.
     std::set<std::int64_t> seeded;
+    // By role id.
+    std::map<std::int64_t, HeldBack> heldBack;
 };
 
 // A made-up player's card: the head, frame and the rest as the server tells them everywhere else, beside the badges
@@ -451,8 +462,8 @@ void postLink(Player& player, M_Chat::Line line) {
 namespace {
 
 // What a role is given of its conversations: a small part of what a server keeps of an account's answers, so that
-// however much others say to it, its enter-game load stays far below that; and over a slow link no more than it
-// carries in a few seconds (`roomForOthersLines`).
+// however much others say to it, its enter-game load stays far below that; and over a slow link no more of the older
+// lines than it carries in a few seconds (`roomForOthersLines`).
 constexpr size_t kMostBytesGiven = 128 << 10;
 // What the answer holds beside its lines, as it travels: the length before each line in its conversation's list, the
 // slots and list length of each conversation and the length before it in the answer's list, and the answer's own.
@@ -464,16 +475,28 @@ constexpr size_t kAnswerFrame = 2 + 2 + 4;
 // recent conversation first, until the bound is reached. The role's own conversations, those with its friends and
 // those where it has spoken, give theirs before the others, so that strangers never crowd them out; yet the newest
 // lines of the others come before the rest of the own, the own newest within half of the bound and the others' within
-// the other half, so that the role learns who wrote however many it has written to.
+// the other half, and then any newest left within the whole, so that the role learns who wrote however many it has
+// written to. The newest of each are given whatever the link's pace; only the older wait where the pace has no room
+// for them, and a `reading` that leaves some out has its client read again, the next reading on the link giving them
+// first (`HeldBack`).
 // Of one that the role keeps on its blacklist, nothing is given, as the channels' histories give nothing of him.
-M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
+M_Chat::P2pMsgCache privateCacheOf(const Player& player, bool reading) {
     struct Record {
         std::int64_t peer;
         bool own;
-        // Newest first.
+        // Newest first, and whether each is given.
         std::vector<const PrivateLine*> lines;
+        std::vector<bool> taken;
+        // How many turns it gave a line in, where the next of its lines not given yet is, and whether one did not fit.
         size_t given = 0;
+        size_t next = 0;
+        bool any = false;
     };
+    HeldBack* held = nullptr;
+    if (reading) {
+        held = &rooms().heldBack[player.roleId()];
+        if (held->link != linkOf(player)) *held = {.link = linkOf(player)};
+    }
     std::vector<Record> records;
     for (auto& [pair, conversation] : rooms().conversations) {
         if (pair.first != player.roleId() && pair.second != player.roleId()) continue;
@@ -485,41 +508,84 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player) {
             if (sender == player.roleId() || (line.reachesReceiver && !blacklists(player, sender)))
                 record.lines.push_back(&line);
         }
+        record.taken.resize(record.lines.size());
         if (!record.lines.empty()) records.push_back(std::move(record));
     }
     std::ranges::sort(records, std::ranges::greater{},
                       [](const Record& record) { return std::pair(record.own, record.lines.front()->serial); });
     size_t bytes = kAnswerFrame;
+    size_t taken = 0;
+    // Gives that line of the record if it fits within `most`.
+    const auto take = [&](Record& record, size_t line, size_t most) {
+        const size_t more = record.lines[line]->bytes + kLineFrame + (record.any ? 0 : kConversationFrame);
+        if (bytes + more > most) return false;
+        bytes += more;
+        record.taken[line] = true;
+        record.any = true;
+        ++taken;
+        return true;
+    };
+    // What the last reading on the link left out comes first, a line of each in turn, within the room.
+    const size_t most = std::min(kMostBytesGiven, roomForOthersLines());
+    if (held && !held->serials.empty()) {
+        for (bool more = true; more;) {
+            more = false;
+            for (Record& record : records) {
+                size_t line = record.next;
+                while (line < record.lines.size() &&
+                       (record.taken[line] || !held->serials.contains(record.lines[line]->serial))) {
+                    ++line;
+                }
+                if (line < record.lines.size() && take(record, line, most)) more = true;
+            }
+        }
+    }
+    const size_t takenHeld = taken;
     // Gives the records of that kind their lines up to the `last`th newest, in turns: each its next in a turn, as far
     // as the bytes stay within `most`. One that a line did not fit gives no more.
     const auto give = [&](bool own, size_t last, size_t most) {
         for (size_t turn = 0; turn < last; ++turn) {
             for (Record& record : records) {
-                if (record.own != own || record.given != turn || turn >= record.lines.size()) continue;
-                const size_t more = record.lines[turn]->bytes + kLineFrame + (turn == 0 ? kConversationFrame : 0);
-                if (bytes + more > most) continue;
-                bytes += more;
+                if (record.own != own || record.given != turn) continue;
+                while (record.next < record.lines.size() && record.taken[record.next]) ++record.next;
+                if (record.next >= record.lines.size() || !take(record, record.next, most)) continue;
                 ++record.given;
             }
         }
     };
-    const size_t most = std::min(kMostBytesGiven, roomForOthersLines());
-    give(true, 1, most / 2);
-    give(false, 1, bytes + most / 2);
+    give(true, 1, kMostBytesGiven / 2);
+    give(false, 1, bytes + kMostBytesGiven / 2);
+    give(true, 1, kMostBytesGiven);
+    give(false, 1, kMostBytesGiven);
     give(true, MAX_MSG_NUM, most);
     give(false, MAX_MSG_NUM, most);
     std::ranges::sort(records, {}, &Record::peer);
     M_Chat::P2pMsgCache cache;
-    cache.list.reserve(
-        static_cast<size_t>(std::ranges::count_if(records, [](const Record& record) { return record.given > 0; })));
+    cache.list.reserve(static_cast<size_t>(std::ranges::count_if(records, &Record::any)));
+    std::set<std::uint64_t> left;
     for (const Record& record : records) {
-        if (record.given == 0) continue;
+        for (size_t line = 0; line < record.lines.size(); ++line) {
+            if (!record.taken[line]) left.insert(record.lines[line]->serial);
+        }
+        if (!record.any) continue;
         M_Chat::PeerCache peer;
         // Each line is copied once, into its place: a reply may hold thousands.
-        peer.messageList.reserve(record.given);
-        for (size_t line = record.given; line-- > 0;) peer.messageList.push_back(record.lines[line]->line);
+        peer.messageList.reserve(static_cast<size_t>(std::ranges::count(record.taken, true)));
+        for (size_t line = record.lines.size(); line-- > 0;) {
+            if (record.taken[line]) peer.messageList.push_back(record.lines[line]->line);
+        }
         cache.list.push_back(std::move(peer));
     }
+    if (!held) return cache;
+    if (!held->serials.empty()) {
+        std::erase_if(held->serials, [&](std::uint64_t serial) { return !left.contains(serial); });
+        held->given += takenHeld;
+    } else if (most < kMostBytesGiven) {
+        *held = {.link = held->link, .serials = std::move(left), .given = taken};
+    }
+    // The client keeps no more of them than its list holds.
+    if (held->given >= MAX_MSG_NUM) held->serials.clear();
+    if (!held->serials.empty()) owesReadingAgain(player);
     return cache;
 }
 
@@ -551,9 +617,9 @@ STANDIN_FEATURE(chat) {
         }
         return reply;
     });
-    on(M_Chat::getP2pMsgCache, privateCacheOf);
+    on(M_Chat::getP2pMsgCache, [](const Player& player) { return privateCacheOf(player, true); });
     readsOthersLines(M_Chat::getP2pMsgCache);
-    costsToReadAgain([](Player& player) { return answerBytes(privateCacheOf(player)); });
+    costsToReadAgain([](Player& player) { return answerBytes(privateCacheOf(player, false)); });
     readsOthersLines(M_Chat::getRecentMsg);
     on(M_Chat::readRoleP2pMsgCache, [](Player&, RoleId) {});
     on(M_Chat::whistleBlowing,
@@ -569,7 +635,7 @@ STANDIN_FEATURE(chat) {
        [](Player& player, RoleId peer) { deleteRecord(player.roleId(), pairOf(player.roleId(), peer.value())); });
     on(M_Chat::getP2pRoleInfo, [](Player& player) {
         M_Chat::PeerCards cards;
-        for (const M_Chat::PeerCache& peer : privateCacheOf(player).list) {
+        for (const M_Chat::PeerCache& peer : privateCacheOf(player, false).list) {
             const M_Chat::Line& line = peer.messageList.front();
             const RoleId other = *line.senderRoleId == RoleId(player.roleId()) ? line.receiverId : line.senderRoleId;
             const std::optional<PlayerData> found = anyoneById(other.value());
