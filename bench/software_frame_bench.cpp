@@ -80,7 +80,7 @@ private:
         const auto start = std::chrono::steady_clock::now();
         Game::stepClient();
         if (_timing) _canvas.forgetScreen();
-        const bool drawn = drawFrame(_canvas, kScreen, false, /*skipsRepeat=*/true);
+        const bool drawn = drawFrame(_canvas, kScreen, /*skipsRepeat=*/true);
         if (drawn) _window.present();
         glFinish();
         if (_timing && drawn) _frames.push_back(since(start));

@@ -61,13 +61,12 @@ public:
     void step() override {
         for (const InputEvent& event : _window.pollInput()) handle(event);
         const double now = _clock.nowMs();
-        // So that the frame that brings the last of the start's screens shows it whole too.
         const bool starting = service<StartScreens>().coming;
         _client.step(std::min((now - std::exchange(_lastFrame, now)) / 1000, kLongestStep));
         if (!_client.isRunning()) throw WindowClosed();
         // A frame that would show what the screen shows already is not drawn, nor shown, again; nor is one that still
-        // lacks pictures being painted, the screen keeping its last until they come.
-        const bool drawn = drawFrame(*_canvas, _window.pixelSize(), starting, /*skipsRepeat=*/true);
+        // lacks pictures being painted, the screen keeping its last until they come, a second at most.
+        const bool drawn = drawFrame(*_canvas, _window.pixelSize(), /*skipsRepeat=*/true);
         if (!starting && !_canvas->isPainting()) endStartOnHugePages();
         if (!drawn || !_window.present()) pace();
     }
@@ -102,7 +101,7 @@ private:
         if (key && !key->pressed && key->key == Key::Function && key->code == kDeveloperScriptKey) {
             _developerScriptAsked = true;
         }
-        contain("input", [&] { sendInput(event, _window.pixelSize()); });
+        contain("input", [&] { sendInput(event, _window.pixelSize(), *_canvas); });
     }
 
     // Until the next frame is due, or an answer of the network has come, so that the next frame hands it over and

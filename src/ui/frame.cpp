@@ -39,9 +39,12 @@ Vec2 stagePoint(float x, float y, PixelSize surface) {
     return view.origin() + Vec2(x, y) * (view.width / surface.width);
 }
 
-void sendPointer(const PointerInput& pointer, Vec2 point) {
+// A touch that begins while the screen keeps an older frame than the stage's goes nowhere, as it would land on what
+// the player does not see; it ends the one before, as any touch that begins does.
+void sendPointer(const PointerInput& pointer, Vec2 point, const Canvas& screen) {
     switch (pointer.phase) {
         case PointerInput::Phase::Down:
+            if (screen.pictureWait().holding) return stage().cancelTouch();
             if (stage().getLocalBox().contains(point)) stage().beginTouch(point);
             return;
         case PointerInput::Phase::Move: return stage().moveTouch(point);
@@ -50,11 +53,13 @@ void sendPointer(const PointerInput& pointer, Vec2 point) {
     }
 }
 
-// The longest that the screen waits for the pictures that a frame would otherwise show a window without, from the
-// first frame that left them out. Past it the game goes on with frames that wait no more, and the screen keeps the last
-// that it showed until one shows them. A picture whose painting fails is drawn as a plain tile, and the failure logged,
-// so that no painting holds the screen for good.
+// The longest that a frame on the screen waits for the pictures that it would otherwise show a window without, from the
+// first frame that left them out: the main thread waits no longer, its input and the game waiting meanwhile.
 constexpr double kLongestWaitForPictures = 500;
+// The longest that the screen keeps its last whole frame for want of them, on the game's clock, as input, timers and
+// the game go on. Past it, it shows the frames with a plain tile for each picture still being painted, and each picture
+// as it comes.
+constexpr double kLongestHold = 1000;
 
 void renderStage(Canvas& canvas) {
     canvas.pushClip({}, stage().getLocalBox());
@@ -62,22 +67,31 @@ void renderStage(Canvas& canvas) {
     canvas.pop();
 }
 
-// Whether the frame shows all that it draws: one that left out pictures that the painter threads have yet to finish
-// waits for them, and is drawn again with them.
+// Whether the frame is to be shown: one that left out pictures that the painter threads have yet to finish waits for
+// them, and is drawn again with them; and while they are still missing, it is not shown unless the screen has kept its
+// last frame long enough, or keeps none of ours.
 bool drawWhole(Canvas& canvas, const FrameSetup& setup) {
     canvas.begin(setup);
     renderStage(canvas);
     if (!canvas.leavesOut()) return true;
-    auto& since = canvas.waitingSince();
-    if (!since) since = std::chrono::steady_clock::now();
-    const auto waited = [&] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *since).count();
-    };
-    while (canvas.leavesOut()) {
-        if (!canvas.awaitLeftOut(kLongestWaitForPictures - waited())) return false;
-        canvas.restart();
-        renderStage(canvas);
+    Canvas::PictureWait& wait = canvas.pictureWait();
+    if (!wait.sinceMs) wait = {.sinceMs = service<Clock>().nowMs()};
+    if (!std::exchange(wait.waited, true)) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kLongestWaitForPictures);
+        const auto left = [&] {
+            return std::chrono::duration<double, std::milli>(deadline - std::chrono::steady_clock::now()).count();
+        };
+        while (canvas.leavesOut() && canvas.awaitLeftOut(left())) {
+            canvas.restart();
+            renderStage(canvas);
+        }
+        if (!canvas.leavesOut()) return true;
     }
+    if (service<Clock>().nowMs() - *wait.sinceMs < kLongestHold && !canvas.screenLost()) return false;
+    canvas.tileLeftOut();
+    canvas.restart();
+    renderStage(canvas);
     return true;
 }
 
@@ -105,9 +119,9 @@ void provideStage() {
     registerComponentElements();
 }
 
-void sendInput(const InputEvent& event, PixelSize window) {
+void sendInput(const InputEvent& event, PixelSize window, const Canvas& screen) {
     if (const auto* pointer = std::get_if<PointerInput>(&event)) {
-        sendPointer(*pointer, stagePoint(pointer->x, pointer->y, window));
+        sendPointer(*pointer, stagePoint(pointer->x, pointer->y, window), screen);
     } else if (const auto* wheel = std::get_if<WheelInput>(&event)) {
         stage().scrollWheel(stagePoint(wheel->x, wheel->y, window), {wheel->stepsX, wheel->stepsY});
     } else if (const auto* key = std::get_if<KeyInput>(&event)) {
@@ -126,18 +140,16 @@ void stepFrame(double seconds) {
     contain("frame", [] { stage().endFrame(); });
 }
 
-bool drawFrame(Canvas& canvas, PixelSize window, bool patient, bool skipsRepeat) {
-    const FrameSetup setup{.view = viewOf(window),
-                           .pixels = window,
-                           .patient = patient,
-                           .awaitsPictures = true,
-                           .skipsRepeat = skipsRepeat};
-    if (patient) sketchFrame(canvas, window, true);
-    if (!drawWhole(canvas, setup)) {
+bool drawFrame(Canvas& canvas, PixelSize window, bool skipsRepeat) {
+    const FrameSetup setup{
+        .view = viewOf(window), .pixels = window, .awaitsPictures = true, .skipsRepeat = skipsRepeat};
+    Canvas::PictureWait& wait = canvas.pictureWait();
+    wait.holding = !drawWhole(canvas, setup);
+    if (wait.holding) {
         canvas.dropFrame();
         return false;
     }
-    canvas.waitingSince().reset();
+    if (!canvas.leavesOut()) wait = {};
     return canvas.end();
 }
 

@@ -17,14 +17,16 @@ void provideMachineServices();
 // Provides the stage, fitted to the device's screen, in the current scope.
 void provideStage();
 
-// `window` is the present size of the surface, on which the stage is centred as large as it fits.
-void sendInput(const InputEvent& event, PixelSize window);
+// `window` is the present size of the surface, on which the stage is centred as large as it fits. A touch that begins
+// while `screen` keeps an older frame than the stage's, for want of its pictures, goes nowhere.
+void sendInput(const InputEvent& event, PixelSize window, const Canvas& screen);
 void stepFrame(double seconds);
-// A `patient` frame shows every picture it has, however long painting them takes. Any other waits a while for those
-// that the painter threads have yet to finish, and is not drawn, answering false, while they are still missing: the
-// screen keeps the last frame it showed until one shows them, as the game goes on. One that `skipsRepeat` is not drawn
-// when the screen shows just what it would, and then answers false too; what it left out tells the two apart.
-bool drawFrame(Canvas& canvas, PixelSize window, bool patient = false, bool skipsRepeat = false);
+// A frame waits a while for the pictures that the painter threads have yet to finish, and is not drawn, answering
+// false, while they are still missing: the screen keeps the last frame it showed until one shows them, as the game
+// goes on, for a second of the game's clock at most. Past it, or where the screen no longer shows a frame of ours,
+// the frame is shown with a plain tile for each picture still missing. One that `skipsRepeat` is not drawn when the
+// screen shows just what it would, and then answers false too; what it left out tells the two apart.
+bool drawFrame(Canvas& canvas, PixelSize window, bool skipsRepeat = false);
 // Heeds what the window says of itself: once it was exposed, shown or resized it no longer shows the last frame, which
 // the next draws again, and once its graphics context was made anew the screen draws with a renderer made in that, by
 // `makeRenderer` or else for the window's GL context.

@@ -164,10 +164,11 @@ void Tour::endTheStart() {
 
 // As the shell draws a frame, but for the wall clock: one that is not shown for want of pictures still being painted is
 // drawn again once the painter threads bring them, however long they take, the game's clock standing meanwhile as it
-// would on a quicker machine. False when they did not come at all.
+// would on a quicker machine: the second for which the screen keeps its last frame, counted on that clock, never runs
+// out here, however loaded the machine. False when they did not come at all.
 bool Tour::drawForScreen() {
     Canvas& canvas = pictureCanvas();
-    while (!drawFrame(canvas, screenSize(), false, /*skipsRepeat=*/true) && canvas.leavesOut()) {
+    while (!drawFrame(canvas, screenSize(), /*skipsRepeat=*/true) && canvas.leavesOut()) {
         if (!canvas.awaitLeftOut(kLongestPainting * 1000)) return false;
     }
     return true;

@@ -40,7 +40,7 @@ TEST(MirroredPictures, APictureDrawnAgainWithNothingChangedIsTold) {
              seal.setPosition({300, 600});
          },
          kSize, 0},
-        {"after a frame for the screen", [&] { drawFrame(canvas, kSize, false, /*skipsRepeat=*/true); }, kSize, 0},
+        {"after a frame for the screen", [&] { drawFrame(canvas, kSize, /*skipsRepeat=*/true); }, kSize, 0},
         {"with a new picture on the card", [&] { canvas.atlas().add(Bitmap(8, 8)); }, kSize, 0},
         {"a moment later", [&] { pixels.passMoment(); }, kSize, 0},
     };

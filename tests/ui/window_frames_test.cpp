@@ -11,6 +11,7 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/sprite.h"
+#include "engine/scene/touch.h"
 #include "platform/app_window.h"
 #include "support/screen/screen.h"
 #include "support/unit/faults.h"
@@ -55,6 +56,50 @@ int pixelsApart(const Bitmap& one, const Bitmap& other) {
     return apart;
 }
 
+// A plain panel that counts the taps it takes.
+class TapPanel : public ColorLayer {
+public:
+    TapPanel(Color color, Size size) : ColorLayer(color, size) {
+        setTouchEnabled(true);
+        setSwallowTouches(true);
+    }
+    int taps = 0;
+
+private:
+    void touchEnded(const Touch&) override { ++taps; }
+};
+
+constexpr Pixel kPurple{88, 52, 120, 255};
+constexpr Pixel kPlainTile{96, 104, 112, 255};
+
+// A window that opens with a picture painted on another thread, for as long as the test pleases, and a button under
+// it.
+struct LatePicture {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    bool fails = false;
+    TapPanel* button = nullptr;
+
+    ~LatePicture() { letGo(); }
+    void letGo() {
+        if (released.wait_for(std::chrono::seconds(0)) != std::future_status::ready) release.set_value();
+    }
+    void open(Node& bench) {
+        auto& window = bench.add<TapPanel>(Color{88, 52, 120, 255}, Size{400, 400});
+        window.setPosition({160, 440});
+        button = &window;
+        const auto painter = [released = released, fails = fails](float) {
+            released.wait();
+            if (fails) throw std::runtime_error("the picture's file is broken");
+            return Bitmap(20, 20, kJade);
+        };
+        auto& tile = window.add<Sprite>(
+            wholeFrame(std::make_shared<Texture>(Size(20, 20), false, painter, Texture::Painting::AnyThread)));
+        tile.setPosition({200, 200});
+        tile.setScale(10);
+    }
+};
+
 class WindowFrames : public testing::Test {
 protected:
     WindowFrames() {
@@ -67,8 +112,24 @@ protected:
     }
     ~WindowFrames() override { service<PictureCanvas>().lend(nullptr); }
 
+    // A tap at the middle of the window, as the shell hands it over.
+    void tap() {
+        for (const auto phase : {PointerInput::Phase::Down, PointerInput::Phase::Up})
+            sendInput(PointerInput{.phase = phase, .x = 90, .y = 160}, window.pixelSize(), canvas);
+    }
+    // Opens a window with a picture that is being painted, and draws the frames that keep the screen's last meanwhile,
+    // the first of which waits its while.
+    void openDuringAHold(LatePicture& late) {
+        screen.step();
+        ASSERT_TRUE(drawn());
+        late.open(screen.bench());
+        screen.step();
+        ASSERT_FALSE(drawn());
+        ASSERT_TRUE(canvas.leavesOut());
+    }
+
     // As the shell draws it: false when it was skipped as a repeat.
-    bool drawn() { return drawFrame(canvas, window.pixelSize(), false, /*skipsRepeat=*/true); }
+    bool drawn() { return drawFrame(canvas, window.pixelSize(), /*skipsRepeat=*/true); }
     std::unique_ptr<Renderer> windowRenderer() {
         auto made = std::make_unique<WindowRenderer>(makeGlRenderer());
         renderer = made.get();
@@ -137,31 +198,6 @@ TEST_F(WindowFrames, AWindowsFirstFrameShowsThePicturesThatOtherThreadsPaintForI
     EXPECT_FALSE(canvas.isPainting());
 }
 
-// A window that opens with a picture painted on another thread, for as long as the test pleases.
-struct LatePicture {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    bool fails = false;
-
-    ~LatePicture() { letGo(); }
-    void letGo() {
-        if (released.wait_for(std::chrono::seconds(0)) != std::future_status::ready) release.set_value();
-    }
-    void open(Node& bench) {
-        auto& window = bench.add<ColorLayer>(Color{88, 52, 120, 255}, Size{400, 400});
-        window.setPosition({160, 440});
-        const auto painter = [released = released, fails = fails](float) {
-            released.wait();
-            if (fails) throw std::runtime_error("the picture's file is broken");
-            return Bitmap(20, 20, kJade);
-        };
-        auto& tile = window.add<Sprite>(
-            wholeFrame(std::make_shared<Texture>(Size(20, 20), false, painter, Texture::Painting::AnyThread)));
-        tile.setPosition({200, 200});
-        tile.setScale(10);
-    }
-};
-
 TEST_F(WindowFrames, AFrameWithoutThePicturesStillBeingPaintedIsNotShownTheWindowKeepingItsLastUntilTheyCome) {
     screen.step();
     ASSERT_TRUE(drawn());
@@ -200,6 +236,84 @@ TEST_F(WindowFrames, APictureThatCannotBePaintedIsDrawnAsAPlainTileAndLoggedHold
     EXPECT_TRUE(drawn());
     EXPECT_EQ(renderer->onWindow().at(90, 160), (Pixel{96, 104, 112, 255}));
     EXPECT_TRUE(faults.mention("image: the picture's file is broken"));
+}
+
+TEST_F(WindowFrames, ATouchThatBeginsWhileTheScreenKeepsAnOlderFrameGoesNowhere) {
+    auto& under = screen.bench().add<TapPanel>(Color{27, 39, 51, 255}, Size{720, 1280});
+    LatePicture late;
+    openDuringAHold(late);
+    // The screen shows the bench, the stage the window over it: neither takes the tap.
+    for (int frame = 0; frame < 3; ++frame) {
+        tap();
+        screen.step();
+        EXPECT_FALSE(drawn());
+    }
+    EXPECT_EQ(late.button->taps, 0);
+    EXPECT_EQ(under.taps, 0);
+    // Once the window is on the screen, it takes the tap.
+    late.letGo();
+    ASSERT_TRUE(canvas.awaitLeftOut(10'000));
+    screen.step();
+    ASSERT_TRUE(drawn());
+    tap();
+    EXPECT_EQ(late.button->taps, 1);
+    EXPECT_EQ(under.taps, 0);
+}
+
+TEST_F(WindowFrames, AWindowExposedResizedOrWithItsContextLostWhileTheScreenKeepsAFrameIsDrawnAtOnce) {
+    LatePicture late;
+    openDuringAHold(late);
+    for (const auto& [what, change] : {std::pair("exposed", WindowInput::Exposed),
+                                       {"shown", WindowInput::Shown},
+                                       {"resized", WindowInput::Resized},
+                                       {"with its context lost", WindowInput::ContextLost}}) {
+        renderer->scribble();
+        heedWindow(canvas, change, [&] { return windowRenderer(); });
+        // What the system left there is not kept: the window is drawn, a plain tile where its picture is to come.
+        EXPECT_TRUE(drawn()) << what;
+        const Bitmap shown = renderer->onWindow();
+        EXPECT_EQ(shown.at(60, 160), kPurple) << what;
+        EXPECT_EQ(shown.at(90, 160), kPlainTile) << what;
+        // And then kept until the picture comes.
+        EXPECT_FALSE(drawn()) << what;
+        EXPECT_EQ(pixelsApart(renderer->onWindow(), shown), 0) << what;
+    }
+    late.letGo();
+    ASSERT_TRUE(canvas.awaitLeftOut(10'000));
+    EXPECT_TRUE(drawn());
+    EXPECT_EQ(renderer->onWindow().at(90, 160), kJade);
+}
+
+TEST_F(WindowFrames, APictureThatIsNeverPaintedHoldsTheScreenForASecondOfTheGamesClockAtMost) {
+    LatePicture never;
+    openDuringAHold(never);
+    // The frames that the game goes on with never wait for it, and take what the player does.
+    int held = 1;
+    for (;; ++held) {
+        ASSERT_LT(held, 100);
+        screen.step();
+        const auto start = std::chrono::steady_clock::now();
+        const bool shown = drawn();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250)) << "frame " << held;
+        if (shown) break;
+    }
+    EXPECT_NEAR(held, 1 / TestDriver::kFrameSeconds, 1);
+    // Past it the window is shown, a plain tile where the picture is still being painted, and takes a tap.
+    Bitmap shown = renderer->onWindow();
+    EXPECT_EQ(shown.at(60, 160), kPurple);
+    EXPECT_EQ(shown.at(90, 160), kPlainTile);
+    tap();
+    EXPECT_EQ(never.button->taps, 1);
+    // Whatever else changes is shown as it comes, and so is the picture once it is painted.
+    never.button->setColor({200, 160, 40, 255});
+    screen.step();
+    EXPECT_TRUE(drawn());
+    EXPECT_EQ(renderer->onWindow().at(60, 160), (Pixel{200, 160, 40, 255}));
+    never.letGo();
+    ASSERT_TRUE(canvas.awaitLeftOut(10'000));
+    screen.step();
+    EXPECT_TRUE(drawn());
+    EXPECT_EQ(renderer->onWindow().at(90, 160), kJade);
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ void Atlas::beginFrame(bool patient, bool awaited) {
     _patient = patient;
     _awaited = awaited;
     _stoodIn = false;
+    _tilesLeftOut = false;
     _leftOut.clear();
     // What one frame needs by itself is never held against the budget, or a heavy screen would start over each frame.
     if (_pagesAtLastStart == 0) _pagesAtLastStart = _shared.size();
@@ -216,9 +217,14 @@ const AtlasSlot* Atlas::anySlot(const Texture& texture) {
 
 const AtlasSlot* Atlas::slotWhilePainting(const Texture& texture, const std::shared_ptr<PendingPaint>& painting) {
     const AtlasSlot* slot = anySlot(texture);
-    if (!slot) _leftOut.push_back(painting);
     _stoodIn = _stoodIn || slot != nullptr;
-    return slot;
+    if (slot) return slot;
+    _leftOut.push_back(painting);
+    if (!_tilesLeftOut || !_renderer) return nullptr;
+    // The grey of a plain tile, which is all one colour however it is stretched.
+    if (!holds(_plain)) _plain = add(Bitmap(4, 4, {96, 104, 112, 255}));
+    _plain.page->lastFrame = _frame;
+    return &_plain;
 }
 
 bool Atlas::awaitLeftOut(double milliseconds) {

@@ -72,6 +72,8 @@ public:
     bool awaitLeftOut(double milliseconds);
     // Whether the frame drew a picture at another size than it wants, as its own is still being painted.
     bool standsIn() const { return _stoodIn; }
+    // Until the next frame, what the frame leaves out is drawn as a plain tile, and still counted as left out.
+    void tileLeftOut() { _tilesLeftOut = true; }
     // Whether every pixel of the texture is opaque, as is known of a picture with a page of its own.
     bool isOpaque(GpuTextureId texture) const;
     // Whether what a quad shows of the texture, within `uv`, is opaque however it is filtered.
@@ -121,6 +123,9 @@ private:
     bool _patient = false;
     bool _awaited = false;
     bool _stoodIn = false;
+    bool _tilesLeftOut = false;
+    // Plain grey, for what is drawn as a plain tile.
+    AtlasSlot _plain;
     // After a start over, the heap gives back what the screen before held; and after a large texture of its own came
     // or went.
     bool _heapToGiveBack = false;

@@ -153,6 +153,7 @@ private:
 
 bool Canvas::end() {
     flush();
+    if (!_setup.offscreen) _screenLost = false;
     if (!_held.setup) return true;
     _held.revision = _atlas->revision();
     if (repeats(_held, _shown)) return false;
@@ -322,6 +323,10 @@ bool Canvas::awaitLeftOut(double milliseconds) {
 
 bool Canvas::standsIn() const {
     return _atlas->standsIn();
+}
+
+void Canvas::tileLeftOut() {
+    _atlas->tileLeftOut();
 }
 
 void Canvas::dropFrame() {

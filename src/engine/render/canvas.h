@@ -2,7 +2,6 @@
 // Every call takes the transform from the caller's coordinates to world points.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,7 +37,12 @@ public:
     void loseContext();
     // The screen no longer shows the last frame, as when the system exposed, showed or resized the window: the next
     // frame is drawn whether or not it repeats the last.
-    void forgetScreen() { _shown.setup.reset(); }
+    void forgetScreen() {
+        _shown.setup.reset();
+        _screenLost = true;
+    }
+    // Whether the screen shows what the system left there, not a frame of ours, since forgetScreen().
+    bool screenLost() const { return _screenLost; }
 
     void begin(const FrameSetup& setup);
     // Begins the frame begun again, once the pictures that it left out have come: the atlas starts no new frame, as
@@ -90,12 +94,21 @@ public:
     bool awaitLeftOut(double milliseconds);
     // Whether the frame begun drew a picture at another size than it wants, its own being still painted.
     bool standsIn() const;
+    // From here to the frame's end, each picture that it leaves out is drawn as a plain tile, and is still left out.
+    void tileLeftOut();
     // Ends a frame that is not to be shown, the screen keeping what it showed. What a frame that `skipsRepeat` drew
     // never reaches the target; any other has drawn there already, and its caller does not present it.
     void dropFrame();
-    // Since when the screen has kept its last frame for want of pictures that the frames since left out; null while
-    // each frame is shown.
-    std::optional<std::chrono::steady_clock::time_point>& waitingSince() { return _waitingSince; }
+    // How the screen waits for pictures that its frames leave out, as its caller keeps it: since when, in milliseconds
+    // of the game's clock, and whether the first such frame has waited its while; null while each frame leaves nothing
+    // out. And whether the last frame was not shown for want of them, the screen keeping an older one.
+    struct PictureWait {
+        std::optional<double> sinceMs;
+        bool waited = false;
+        bool holding = false;
+    };
+    PictureWait& pictureWait() { return _pictureWait; }
+    const PictureWait& pictureWait() const { return _pictureWait; }
 
     // Hears every batch of quads that is drawn, each from one drawing of one source, which the caller names with
     // setSource(): for a test that asks what covers a picture. Without a tracer, batches gather as usual.
@@ -141,7 +154,8 @@ private:
     // so drawn.
     HeldFrame _held;
     HeldFrame _shown;
-    std::optional<std::chrono::steady_clock::time_point> _waitingSince;
+    PictureWait _pictureWait;
+    bool _screenLost = false;
     FramePlan _plan;
     Tracer _tracer;
     const void* _source = nullptr;
