@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/widgets/text.h"
 #include "game/base/windows/buy_windows.h"
 #include "game/base/windows/reward_windows.h"
@@ -156,20 +158,34 @@ TEST(Rewards, ANewDiscipleIsPresentedBeforeTheOpenerGoesOn) {
     EXPECT_EQ(closed, 1);
 }
 
-// Taps meant to close one popup close whatever opened over it: one that no step asked for fails the test, and one
-// that a step names does not.
+// Taps meant to close one popup close whatever opened over it: one that no step asked for fails the test, as does
+// one that a step only looked for, and one that a step waited for or tapped in does not.
 TEST(Rewards, APopupThatOpensUnaskedAndIsTappedAwayFailsTheStep) {
-    for (const bool named : {false, true}) {
+    struct Case {
+        const char* step;
+        std::function<void(Game&)> meet;
+        bool fails;
+    };
+    const std::vector<Case> cases{
+        {"no step", [](Game&) {}, true},
+        {"a look", [](Game& game) { EXPECT_TRUE(game.isShown("pop_tips_goods")); }, true},
+        {"a look at its text", [](Game& game) { EXPECT_FALSE(game.textOf("pop_tips_goods").empty()); }, true},
+        {"a wait", [](Game& game) { game.waitFor("pop_tips_goods"); }, false},
+        {"a wait for its text",
+         [](Game& game) { game.expectText("pop_tips_goods", config<GoodsRow>().at(GoodsId{100001}).name); }, false},
+    };
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.step);
         Game game;
         game.enter("veteran");
         viewMgr().showUI(pop_tips_goods_list, {.goodsList = {{GoodsId{100001}, 5}}});
         // The game opens another over it a moment later, as a late reply would.
         viewMgr().getViewLayer().callAfter(0.2, [] { viewMgr().showUI(pop_tips_goods, {.goodsId = GoodsId{100001}}); });
         game.wait(0.5);
-        if (named) game.waitFor("pop_tips_goods");
+        step.meet(game);
         const ExpectedFaults faults;
         tapUntilGone(game, "pop_tips_goods_list");
-        EXPECT_EQ(faults.mention("pop_tips_goods opened without a step asking for it and closed unseen"), !named)
+        EXPECT_EQ(faults.mention("pop_tips_goods opened without a step asking for it and closed unseen"), step.fails)
             << faults.texts.size() << " faults";
     }
 }

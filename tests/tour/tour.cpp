@@ -346,7 +346,8 @@ void Tour::leave(std::string_view window) {
 }
 
 void Tour::watchBattleUntil(std::string_view target, double seconds) {
-    if (!watchBattleFor([&] { return isShown(target); }, seconds)) waitFor(target, 0);
+    watchBattleFor([&] { return isShown(target); }, seconds);
+    waitFor(target, 0);
 }
 
 void Tour::watchBattle(double seconds) {

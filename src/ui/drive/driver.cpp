@@ -165,6 +165,17 @@ ScrollView* listOf(Node& node) {
 
 }  // namespace
 
+class Driver::Asking {
+public:
+    explicit Asking(Driver& driver) : _depth(driver._asking) { ++_depth; }
+    ~Asking() { --_depth; }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+
+private:
+    int& _depth;
+};
+
 void Driver::wait(double seconds) {
     waitUntil([] { return false; }, seconds);
 }
@@ -179,15 +190,18 @@ bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 Node& Driver::waitFor(std::string_view target, double seconds) {
+    const Asking asking(*this);
     if (!waitUntil([&] { return isShown(target); }, seconds)) giveUp(fmt::format("{} is not shown", target));
     return *find(target);
 }
 
 void Driver::waitForGone(std::string_view target, double seconds) {
+    const Asking asking(*this);
     if (!waitUntil([&] { return !isShown(target); }, seconds)) giveUp(fmt::format("{} is still shown", target));
 }
 
 void Driver::expectText(std::string_view target, std::string_view text, double seconds) {
+    const Asking asking(*this);
     if (waitUntil([&] { return shows(target, text); }, seconds)) return;
     giveUp(fmt::format("{} shows \"{}\", not \"{}\"", target, textOf(target), text));
 }
@@ -224,6 +238,7 @@ void Driver::dragTo(std::string_view target, std::string_view destination, doubl
 // a row. A swipe that leaves the list where it was found its end.
 Node& Driver::scrollUntilShown(std::string_view list, std::string_view row) {
     constexpr int kMostSwipes = 40;
+    const Asking asking(*this);
     if (waitUntil([&] { return isShown(row); }, 1)) return *find(row);
     ScrollView* view = listOf(waitFor(list));
     if (!view) giveUp(fmt::format("{} holds no list", list));
@@ -304,7 +319,7 @@ std::vector<Node*> Driver::findAll(std::string_view target) const {
         end = target.find('/');
         nodes = select(nodes, Selector(target.substr(0, end)));
     }
-    lookedFor(whole, nodes);
+    lookedFor(whole, nodes, _asking > 0);
     return nodes;
 }
 
@@ -344,6 +359,7 @@ std::string Driver::describeScreen() const {
 
 // A target that is still moving, as in a window that is opening, is given a moment to come to rest.
 Vec2 Driver::reach(std::string_view target) {
+    const Asking asking(*this);
     std::optional<Vec2> point;
     int framesMoving = 0;
     const auto atRest = [&] {

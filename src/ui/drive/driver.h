@@ -76,14 +76,20 @@ public:
     std::string describeScreen() const;
 
 protected:
-    // Told of every target looked for, with what it found, so that a harness learns which windows a step means.
-    virtual void lookedFor(std::string_view /*target*/, const std::vector<Node*>& /*found*/) const {}
+    // Told of every target looked for, with what it found, so that a harness learns which windows a step means:
+    // `asks` when the step waits for the target or acts on it, not when it only looks whether it is there.
+    virtual void lookedFor(std::string_view /*target*/, const std::vector<Node*>& /*found*/, bool /*asks*/) const {}
 
 private:
+    // While one lasts, what is looked for is waited for or acted on.
+    class Asking;
+
     Vec2 reach(std::string_view target);
     void stroke(Vec2 from, Vec2 to, double pressSeconds, double moveSeconds, double restSeconds = 0);
     void settle();
     [[noreturn]] void giveUp(std::string_view what) const;
+
+    int _asking = 0;
 };
 
 }  // namespace cloudstep

@@ -52,7 +52,10 @@ void tapUntilGone(Game& game, std::string_view window) {
     for (int taps = 0; game.isShown(window); ++taps) {
         if (taps == kMostTaps) fail("{} does not close: {}", window, game.describeScreen());
         game.wait(0.4);
-        if (game.isShown(window)) game.tapAt({display().cx, 60});
+        if (!game.isShown(window)) break;
+        // Each tap is meant for it.
+        game.expect(window);
+        game.tapAt({display().cx, 60});
     }
 }
 

@@ -168,8 +168,9 @@ void Game::watchPopups(bool tapped, bool asked) {
     }
 }
 
-void Game::lookedFor(std::string_view target, const std::vector<Node*>& found) const {
+void Game::lookedFor(std::string_view target, const std::vector<Node*>& found, bool asks) const {
     notePopups(!_touched);
+    if (!asks) return;
     const std::string_view window = target.substr(0, target.find('/'));
     if (window != "*") {
         for (auto& [name, popup] : _popups) {
@@ -185,7 +186,7 @@ void Game::lookedFor(std::string_view target, const std::vector<Node*>& found) c
 }
 
 void Game::expect(std::string_view window) {
-    lookedFor(window, {});
+    lookedFor(window, {}, true);
 }
 
 // HTTP passes through other threads, so it takes real time, which the virtual clock must not outrun; and the threads

@@ -58,11 +58,11 @@ public:
     // Whether this thread is at the stand-in's work now, which a measure of the client's memory leaves out too.
     static bool isServing();
 
-    // A popup that the game opens must be asked for: the test's own code opens it, or a step names it while it
-    // stands (a tap on it, a wait for it, a look at it); else the game fails the popup that a tap closes unseen, as
-    // taps meant for another window would. These say so for a popup that a step closes by other means, and for a known
-    // consequence that may come and go unremarked for the rest of the game ("*" for every one, as random taps close
-    // what they meet).
+    // A popup that the game opens must be asked for: the test's own code opens it, or a step waits for it or acts on
+    // it while it stands (a tap on it, a wait for it or for its text); a look whether it is there does not ask. Else
+    // the game fails the popup that a tap closes unseen, as taps meant for another window would. These say so for a
+    // popup that a step closes by other means, and for a known consequence that may come and go unremarked for the
+    // rest of the game ("*" for every one, as random taps close what they meet).
     void expect(std::string_view window);
     void allow(std::string_view window) { _allowed.emplace(window); }
 
@@ -71,7 +71,7 @@ protected:
     virtual void stepClient();
     // Waits, in real time, until the HTTP calls of the scope in force are answered, unless the test let them run on.
     void finishHttp();
-    void lookedFor(std::string_view target, const std::vector<Node*>& found) const override;
+    void lookedFor(std::string_view target, const std::vector<Node*>& found, bool asks) const override;
 
 private:
     // A popup shown, by its instance name.

@@ -16,9 +16,15 @@ constexpr std::string_view kTappedAway[] = {"pop_story_view",    "pop_chapter_pr
                                             "pop_system_open",   "pop_tips_goods_list", "pop_tips_goods",
                                             "pop_sougod_get_one"};
 
+// The tap is meant for those of them that are shown, and names them.
 void tapOn(Game& game) {
-    const auto shown = [&game](std::string_view window) { return game.isShown(window); };
-    if (std::any_of(std::begin(kTappedAway), std::end(kTappedAway), shown)) game.tapAt({display().cx, 160});
+    bool shown = false;
+    for (const std::string_view window : kTappedAway) {
+        if (!game.isShown(window)) continue;
+        game.expect(window);
+        shown = true;
+    }
+    if (shown) game.tapAt({display().cx, 160});
 }
 
 const GuideRow& currentStep() {
@@ -29,6 +35,13 @@ const GuideRow& currentStep() {
 
 std::string targetOf(const GuideRow& step) {
     return fmt::format("{}/{}", step.uiName.empty() ? step.openWin : step.uiName, step.click->widget);
+}
+
+// The window that the step points into is the one its tap asks for.
+std::string askForStep(Game& game) {
+    std::string target = targetOf(currentStep());
+    game.expect(target.substr(0, target.find('/')));
+    return target;
 }
 
 }  // namespace
@@ -54,9 +67,7 @@ int awaitFinger(Game& game) {
 void tapAtFinger(Game& game) {
     const int step = currentGuideStep();
     game.wait(0.5);
-    // The window that the step points into is the one it asks for.
-    const std::string target = guidedTarget();
-    game.expect(target.substr(0, target.find('/')));
+    askForStep(game);
     game.tapAt(game.waitFor("pop_guide_layer/imgHalo").getWorldBox().center());
     if (currentGuideStep() == step) fail("the tap of step {} did nothing:{}", step, game.describeScreen());
 }
@@ -93,7 +104,7 @@ void followGuide(Game& game, const Playing& playing) {
         game.wait(playing.pause);
         expectFingerOnItsWidget(game);
         if (playing.atEachStep) playing.atEachStep(step);
-        lastTap = game.find(targetOf(currentStep()))->getWorldBox().center();
+        lastTap = game.find(askForStep(game))->getWorldBox().center();
         game.tapAt(*lastTap, playing.taps);
         if (currentGuideStep() == step) fail("the tap of step {} did nothing:{}", step, game.describeScreen());
     }
