@@ -1,6 +1,7 @@
 // The stand-in's HTTP services hold against slow and many connections as its game port does: a request has a few
-// seconds to come whole, however it trickles, and the connections are bounded, so that no client holds up another's
-// call or takes the files that the game's links need.
+// seconds to come whole, however it trickles, and is bounded in its head and body, the connections are bounded, and a
+// download is read from its file as the link takes it, so that no client holds up another's call, takes the memory or
+// the files that the game's links need, or holds up the game's port.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/http_client.h"
 #include "platform/json.h"
 #include "platform/lifetime.h"
@@ -19,8 +21,13 @@
 #include "platform/services.h"
 #include "platform/tcp_socket.h"
 #include "runtime/settings.h"
+#include "standin/features/content.h"
+#include "standin/http_reader.h"
 #include "standin/server.h"
 #include "support/game/wire.h"
+#include "support/unit/faults.h"
+
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 namespace cloudstep {
 namespace {
@@ -28,6 +35,40 @@ namespace {
 // A request that never comes whole: its head, one byte at a time.
 constexpr std::string_view kEndlessHead =
     "GET /version HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
+
+double heapMiB() {
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+}
+
+// The answers in what came, each its status line and its body, as a client reads them one after the other.
+struct Answered {
+    std::string statusLine;
+    std::string head;
+    std::string body;
+};
+
+std::vector<Answered> answersIn(std::string_view bytes) {
+    std::vector<Answered> answers;
+    while (!bytes.empty()) {
+        const size_t headEnd = bytes.find("\r\n\r\n");
+        if (headEnd == std::string_view::npos) break;
+        Answered answer{.statusLine = std::string(bytes.substr(0, bytes.find("\r\n"))),
+                        .head = std::string(bytes.substr(0, headEnd + 2))};
+        const size_t lengthAt = answer.head.find("Content-Length: ");
+        const size_t length = lengthAt == std::string::npos ? 0 : std::stoul(answer.head.substr(lengthAt + 16));
+        answer.body = std::string(bytes.substr(headEnd + 4, length));
+        bytes.remove_prefix(std::min(bytes.size(), headEnd + 4 + length));
+        answers.push_back(std::move(answer));
+    }
+    return answers;
+}
+
+// A request that the reader is given a byte at a time, or whole, with what it comes to.
+struct Cut {
+    const char* what;
+    std::string request;
+    std::string read;
+};
 
 class StandinHttp : public testing::Test {
 protected:
@@ -59,10 +100,199 @@ protected:
         return status == 200;
     }
 
+    // What the server sends until it closes the connection, the server polled as the clock moves.
+    std::string readToTheEnd(TcpSocket& socket, double seconds = 10) {
+        std::string bytes;
+        for (int round = 0; round < seconds * 100 && socket.receive(bytes); ++round) {
+            clock.advance(0.01);
+            server.poll();
+        }
+        return bytes;
+    }
+
     Services services;
     ManualClock& clock = services.provide<Clock, ManualClock>();
     standin::Server server{{.keepsRequests = false}};
 };
+
+// However a request is cut as it comes, a byte at a time among them, the reader looks at each byte a bounded number of
+// times, and reads the same request as when it comes whole.
+TEST(StandinHttpReader, LooksAtEachByteOfARequestOnceHoweverItIsCut) {
+    std::string chunked;
+    std::string chunks;
+    for (int chunk = 0; chunk < 40000; ++chunk) {
+        chunks += "1\r\nx\r\n";
+        chunked += "x";
+    }
+    std::string lines;
+    for (int line = 0; line < 9000; ++line) lines += "a: b\r\n";
+    const std::string body(200000, 'x');
+    const std::vector<Cut> cuts{
+        {"a body of its length", "POST /auth HTTP/1.1\r\nContent-Length: 200000\r\n\r\n" + body,
+         "POST /auth HTTP/1.1\r\nContent-Length: 200000\r\n\r\n" + body},
+        {"a chunked body of 1-byte chunks",
+         "POST /auth HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks + "0\r\n\r\n",
+         "POST /auth HTTP/1.1\r\nContent-Length: 40000\r\n\r\n" + chunked},
+        {"a head of short lines", "GET /version HTTP/1.1\r\n" + lines + "\r\n",
+         "GET /version HTTP/1.1\r\n" + lines + "\r\n"},
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.what);
+        standin::RequestReader whole;
+        EXPECT_EQ(whole.take(cut.request), cut.request.size());
+        standin::RequestReader byByte;
+        for (const char byte : cut.request) ASSERT_EQ(byByte.take(std::string_view(&byte, 1)), 1u);
+        fmt::print("{}: {} bytes a byte at a time, {} looked at\n", cut.what, cut.request.size(), byByte.examined());
+        ASSERT_TRUE(byByte.isWhole());
+        EXPECT_EQ(byByte.request(), cut.read);
+        EXPECT_EQ(whole.request(), cut.read);
+        EXPECT_LE(byByte.examined(), 2 * cut.request.size());
+    }
+}
+
+// A request that never comes whole, or past its bounds, is cut off within them and answered with the status that says
+// why: a chunked body of ever more 1-byte chunks by its deadline, a chunk's size line that never ends and a head of
+// short lines that never ends by their lengths.
+TEST_F(StandinHttp, RequestsThatNeverEndAreCutOffWithinTheirBoundsAndAnswered) {
+    const std::string chunkedHead = "POST /auth HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    struct Endless {
+        const char* what;
+        std::string head;
+        std::string piece;
+        const char* status;
+        double withinSeconds;
+    };
+    std::string oneByteChunks;
+    for (int chunk = 0; chunk < 2000; ++chunk) oneByteChunks += "1\r\nx\r\n";
+    std::string shortLines;
+    for (int line = 0; line < 2000; ++line) shortLines += "a: b\r\n";
+    const std::vector<Endless> endless{
+        {"a chunked body that never ends", chunkedHead, oneByteChunks, "HTTP/1.1 408 Request Timeout", 5.5},
+        {"a chunk's size line that never ends", chunkedHead, std::string(12000, 'f'), "HTTP/1.1 400 Bad Request", 0.5},
+        {"a head of short lines that never ends", "GET /version HTTP/1.1\r\n", shortLines,
+         "HTTP/1.1 431 Request Header Fields Too Large", 0.5},
+    };
+    for (const Endless& each : endless) {
+        SCOPED_TRACE(each.what);
+        std::list<TcpSocket> sockets;
+        TcpSocket& socket = connect(sockets);
+        socket.send(each.head);
+        const double start = clock.nowMs();
+        std::string bytes;
+        for (int round = 0; round < 1000 && socket.receive(bytes); ++round) {
+            if (!socket.hasUnsent()) socket.send(each.piece);
+            clock.advance(0.01);
+            server.poll();
+        }
+        const double seconds = (clock.nowMs() - start) / 1000;
+        fmt::print("{}: closed after {:.2f} s with \"{}\"\n", each.what, seconds, bytes.substr(0, bytes.find('\r')));
+        EXPECT_EQ(socket.state(), TcpSocket::State::Closed);
+        EXPECT_TRUE(bytes.starts_with(each.status)) << bytes.substr(0, 80);
+        EXPECT_LE(seconds, each.withinSeconds);
+    }
+}
+
+// A download is read from its file a piece at a time as its link takes it: clients that take none of a large file
+// cost the stand-in a piece each, and one that reads it gets every byte, from where its range begins.
+TEST_F(StandinHttp, ADownloadComesFromItsFileAPieceAtATimeAsTheLinkTakesIt) {
+    constexpr int kClients = 4;
+    constexpr size_t kFileSize = 8 << 20;
+    constexpr double kMostMiB = 2;
+    const std::string channel = files().dataDir() + "channel/";
+    std::string patch(kFileSize, '\0');
+    for (size_t at = 0; at < patch.size(); ++at) patch[at] = static_cast<char>(at * 7 % 251);
+    ASSERT_TRUE(files().write(channel + "patch.zip", patch));
+    server.run([&] { service<standin::Content>().channelFolder = channel; });
+    const std::string path = "/content/" + globalSettings().UPDATE_PATH + "/patch.zip";
+
+    std::list<TcpSocket> sockets;
+    const double before = heapMiB();
+    for (int client = 0; client < kClients; ++client) {
+        connect(sockets).send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    for (int round = 0; round < 20; ++round) {
+        clock.advance(0.01);
+        server.poll();
+    }
+    const double after = heapMiB();
+    fmt::print("{} clients taking none of a {} MiB download: {:.1f} MiB before, {:.1f} MiB after\n", kClients,
+               kFileSize >> 20, before, after);
+    EXPECT_LT(after - before, kMostMiB);
+
+    TcpSocket& reader = connect(sockets);
+    reader.send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=1000-\r\n\r\n");
+    const std::vector<Answered> answers = answersIn(readToTheEnd(reader));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].statusLine, "HTTP/1.1 206 Partial Content");
+    EXPECT_NE(answers[0].head.find(fmt::format("Content-Range: bytes 1000-{}/{}", kFileSize - 1, kFileSize)),
+              std::string::npos);
+    EXPECT_TRUE(answers[0].body == patch.substr(1000)) << answers[0].body.size() << " bytes came";
+
+    // A handler that answers with a file held whole is told of.
+    const ExpectedFaults faults;
+    server.answerHttp("/whole", {.body = patch});
+    connect(sockets).send("GET /whole HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    for (int round = 0; round < 10; ++round) server.poll();
+    ASSERT_EQ(faults.texts.size(), 1u);
+    EXPECT_TRUE(faults.mention("/whole was answered with 8388608 bytes held whole")) << faults.texts[0];
+}
+
+// Requests that a client sends one after the other without waiting for their answers are answered in their turn,
+// and the last answer, after which it sent nothing, ends the connection.
+TEST_F(StandinHttp, PipelinedRequestsAreEachAnsweredInTheirTurn) {
+    constexpr int kRequests = 20;
+    std::string requests;
+    for (int n = 0; n < kRequests; ++n) {
+        server.answerHttp(fmt::format("/each/{}", n), {.body = fmt::format("answer {}", n)});
+        requests += fmt::format("GET /each/{} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", n);
+    }
+    std::list<TcpSocket> sockets;
+    TcpSocket& socket = connect(sockets);
+    socket.send(requests);
+    const std::vector<Answered> answers = answersIn(readToTheEnd(socket));
+    fmt::print("{} requests sent at once, {} answered\n", kRequests, answers.size());
+    ASSERT_EQ(answers.size(), static_cast<size_t>(kRequests));
+    for (int n = 0; n < kRequests; ++n) EXPECT_EQ(answers[static_cast<size_t>(n)].body, fmt::format("answer {}", n));
+    EXPECT_NE(answers.back().head.find("Connection: close"), std::string::npos);
+}
+
+// However much the HTTP port's clients send, a poll reads a bounded share of it, and the game's port beside it is
+// served: a player's heartbeat is answered in the poll that it reaches, and no poll takes long.
+TEST_F(StandinHttp, TheGamesPortIsServedWhateverTheHttpPortIsSent) {
+    constexpr int kFlooders = 128;
+    constexpr int kRounds = 40;
+    constexpr double kLongestPollMs = 250;
+    std::string oneByteChunks;
+    for (int chunk = 0; chunk < 10000; ++chunk) oneByteChunks += "1\r\nx\r\n";
+    server.player("ann");
+    Wire ann(server, "ann");
+    std::list<TcpSocket> flooders;
+    for (int n = 0; n < kFlooders; ++n) {
+        connect(flooders).send("POST /auth HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+    }
+    double longestMs = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (TcpSocket& flooder : flooders) {
+            if (!flooder.hasUnsent()) flooder.send(oneByteChunks);
+        }
+        clock.advance(0.1);
+        const auto start = std::chrono::steady_clock::now();
+        ann.send(M_Auth::heartbeat, {});
+        server.poll();
+        longestMs = std::max(
+            longestMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const std::vector<Packet> came = ann.read();
+        EXPECT_TRUE(std::ranges::any_of(came,
+                                        [&](const Packet& packet) {
+                                            return packet.messageId == M_Auth::heartbeat.id &&
+                                                   packet.serial == ann.serial();
+                                        }))
+            << "the heartbeat of round " << round;
+        if (HasFailure()) break;
+    }
+    fmt::print("{} connections flooding the HTTP port: the longest poll {:.0f} ms\n", kFlooders, longestMs);
+    EXPECT_LT(longestMs, kLongestPollMs);
+}
 
 // More clients than there ever were threads to read requests, each sending its request's head a byte every 4 s and
 // connecting again whenever it is closed: every login is answered meanwhile, the game's links too, and each of them is

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <list>
 #include <optional>
 #include <tuple>
@@ -12,22 +13,28 @@
 #include "platform/fault.h"
 #include "platform/services.h"
 #include "platform/tcp_socket.h"
+#include "standin/http_reader.h"
 
 namespace cloudstep::standin {
 namespace {
 
 constexpr auto kLoopback = "127.0.0.1";
-// As a real service, it reads no request body beyond this, nor a head beyond this.
-constexpr size_t kLongestHttpBody = 1 << 20;
-constexpr size_t kLongestHead = 64 << 10;
-// A client sends its request at once: one that has not come whole this long after it connected is closed, however it
-// trickles, and so is an answer that its client takes no byte of for as long.
+// A client sends its request at once: one that has not come whole this long after it connected, or after the answer
+// before it on the same connection, is refused, however it trickles, and an answer that its client takes no byte of
+// for as long is given up.
 constexpr double kRequestWithinMs = 5000;
 constexpr double kAnswerMovesWithinMs = 5000;
 // Far more calls than clients have under way at once. Past them the oldest connection whose request has not come
 // whole goes first, so that however many connect, the files of the process stay for the game's links, as the
 // connections that have not logged in there are bounded too.
 constexpr size_t kMostConnections = 128;
+// What a poll reads of one connection, and of all of them, each in its turn from where the last poll stopped, and what
+// it hands them of the files they download: so that however many send or read at once, a poll, and the game's port
+// that is served beside it, waits for no more than a few milliseconds of it.
+constexpr size_t kReadAtOnce = 8 << 10;
+constexpr size_t kReadInAPoll = 256 << 10;
+constexpr size_t kFilePiece = 64 << 10;
+constexpr size_t kFileInAPoll = 2 << 20;
 
 HttpCall callOf(const httplib::Request& request) {
     HttpCall call{.path = request.path, .fields = {request.params.begin(), request.params.end()}};
@@ -43,94 +50,43 @@ bool matches(const HttpCall& call, const std::string& what) {
     return call.path == what || call.field("method") == what;
 }
 
-bool sameLetters(std::string_view one, std::string_view other) {
-    return one.size() == other.size() && std::ranges::equal(one, other, [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
+const char* reasonOf(int status) {
+    static const std::map<int, const char*> reasons{{200, "OK"},
+                                                    {204, "No Content"},
+                                                    {206, "Partial Content"},
+                                                    {301, "Moved Permanently"},
+                                                    {302, "Found"},
+                                                    {304, "Not Modified"},
+                                                    {400, "Bad Request"},
+                                                    {401, "Unauthorized"},
+                                                    {403, "Forbidden"},
+                                                    {404, "Not Found"},
+                                                    {408, "Request Timeout"},
+                                                    {413, "Payload Too Large"},
+                                                    {416, "Range Not Satisfiable"},
+                                                    {429, "Too Many Requests"},
+                                                    {431, "Request Header Fields Too Large"},
+                                                    {500, "Internal Server Error"},
+                                                    {502, "Bad Gateway"},
+                                                    {503, "Service Unavailable"},
+                                                    {504, "Gateway Timeout"}};
+    const auto reason = reasons.find(status);
+    return reason == reasons.end() ? "" : reason->second;
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
+// The status line and the headers of an answer whose body has that length.
+std::string headOf(const HttpAnswer& answer, size_t length, bool closes) {
+    std::string head = fmt::format("HTTP/1.1 {} {}\r\n", answer.status, reasonOf(answer.status));
+    if (closes) head += "Connection: close\r\n";
+    head += fmt::format("Content-Length: {}\r\n", length);
+    if (length > 0 || !answer.body.empty()) head += fmt::format("Content-Type: {}\r\n", answer.contentType);
+    for (const auto& [name, value] : answer.headers) head += fmt::format("{}: {}\r\n", name, value);
+    return head + "\r\n";
 }
 
-// Where the line of that header lies in a head, its ending taken too, and its value.
-struct HeaderLine {
-    size_t at = std::string_view::npos;
-    size_t length = 0;
-    std::string_view value;
-};
-
-HeaderLine findHeader(std::string_view head, std::string_view name) {
-    for (size_t at = head.find("\r\n"); at != std::string_view::npos;) {
-        const size_t start = at + 2;
-        const size_t end = head.find("\r\n", start);
-        if (end == std::string_view::npos) break;
-        const std::string_view line = head.substr(start, end - start);
-        const size_t colon = line.find(':');
-        if (colon != std::string_view::npos && sameLetters(trimmed(line.substr(0, colon)), name)) {
-            return {.at = start, .length = end + 2 - start, .value = trimmed(line.substr(colon + 1))};
-        }
-        at = end;
-    }
-    return {};
-}
-
-std::optional<size_t> numberIn(std::string_view text, int base) {
-    size_t number = 0;
-    if (text.empty()) return std::nullopt;
-    for (const char digit : text) {
-        const int value = std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0'
-                          : base == 16 && std::isxdigit(static_cast<unsigned char>(digit))
-                              ? std::tolower(static_cast<unsigned char>(digit)) - 'a' + 10
-                              : -1;
-        if (value < 0 || number > (SIZE_MAX - static_cast<size_t>(value)) / static_cast<size_t>(base)) {
-            return std::nullopt;
-        }
-        number = number * static_cast<size_t>(base) + static_cast<size_t>(value);
-    }
-    return number;
-}
-
-// The end of a chunked body that begins there, once it has come whole.
-std::optional<size_t> endOfChunks(std::string_view bytes, size_t at) {
-    size_t body = 0;
-    for (;;) {
-        const size_t lineEnd = bytes.find("\r\n", at);
-        if (lineEnd == std::string_view::npos) return std::nullopt;
-        const std::string_view line = bytes.substr(at, lineEnd - at);
-        const std::optional<size_t> size = numberIn(trimmed(line.substr(0, line.find(';'))), 16);
-        // The parser refuses it as it stands.
-        if (!size || *size > kLongestHttpBody - std::min(body, kLongestHttpBody)) return bytes.size();
-        body += *size;
-        at = lineEnd + 2;
-        if (*size == 0) {
-            const size_t end = bytes.find("\r\n\r\n", at - 2);
-            return end == std::string_view::npos ? std::nullopt : std::optional(end + 4);
-        }
-        at += *size + 2;
-        if (at > bytes.size()) return std::nullopt;
-    }
-}
-
-// How many of the bytes make the first request, once it has come whole. One too long, or malformed, is whole as it
-// stands: the parser refuses it.
-std::optional<size_t> wholeRequest(std::string_view bytes) {
-    const size_t headEnd = bytes.find("\r\n\r\n");
-    if (headEnd == std::string_view::npos) {
-        return bytes.size() > kLongestHead ? std::optional(bytes.size()) : std::nullopt;
-    }
-    const std::string_view head = bytes.substr(0, headEnd + 2);
-    const size_t bodyAt = headEnd + 4;
-    if (const HeaderLine coding = findHeader(head, "Transfer-Encoding"); coding.length > 0) {
-        return sameLetters(coding.value, "chunked") ? endOfChunks(bytes, bodyAt) : bodyAt;
-    }
-    const HeaderLine length = findHeader(head, "Content-Length");
-    if (length.length == 0) return bodyAt;
-    const std::optional<size_t> size = numberIn(length.value, 10);
-    if (!size || *size > kLongestHttpBody) return bodyAt;
-    return bytes.size() - bodyAt >= *size ? std::optional(bodyAt + *size) : std::nullopt;
+std::string answerRefusing(const RequestReader::Refusal& refusal) {
+    return fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", refusal.status,
+                       refusal.reason);
 }
 
 // A request that has come whole, for the parser to read, and what it writes in answer.
@@ -166,11 +122,11 @@ private:
     std::string_view _request;
 };
 
-// The library's reading of requests and writing of answers, without its threads and sockets.
+// The library's reading of requests, without its threads and sockets.
 class Parser : public httplib::Server {
 public:
-    // What it writes in answer to the request: the handlers' answer, or the library's refusal.
-    std::string answer(std::string_view request) {
+    // What it writes in answer to the request that it refuses; nothing where it took the request.
+    std::string read(std::string_view request) {
         HeldStream stream(request);
         bool closed = false;
         process_request(stream, true, closed, [](httplib::Request& parsed) { parsed.remote_addr = kLoopback; });
@@ -181,19 +137,31 @@ public:
 }  // namespace
 
 // Its connections are served on the server's own thread, by its clock, without waiting: a connection costs nothing
-// while its request comes, however slowly, and each is bounded in time and in number.
+// while its request comes, however slowly, and each is bounded in time, in number and in what it holds. A connection
+// serves its requests one after the other: those that a client sends before the answer to the last are answered in
+// their turn, and one that sent no more before its answer is closed with it, as the answer says.
 struct HttpServer::Front {
     struct Connection {
         TcpSocket socket;
-        double openedMs = 0;
-        std::string received;
+        // When its request began: when it connected, or when the answer before it was handed whole.
+        double sinceMs = 0;
+        RequestReader reader;
+        // What came after the request, the next one's.
+        std::string following;
         // The request once it has come whole, and what was read of it while it waits for poll().
         std::string request;
         std::optional<HttpCall> call;
-        // Its answer is on its way: since when the client last took some of it.
+        // A HEAD request is answered with the head alone.
+        bool headOnly = false;
+        // Its answer is on its way: since when the client last took some of it, and what of a file is still to go.
         bool answering = false;
+        bool closesAfter = true;
         size_t unsent = 0;
         double movedMs = 0;
+        std::ifstream file;
+        size_t fileLeft = 0;
+        // The last poll that read from it or handed it a piece of a file.
+        size_t servedInPoll = 0;
 
         bool isOpen() { return socket.state() != TcpSocket::State::Closed; }
         bool isComing() const { return !call && !answering; }
@@ -204,67 +172,117 @@ struct HttpServer::Front {
     // Accepts, reads and sends what it can, without answering.
     void exchange() {
         const double nowMs = service<Clock>().nowMs();
-        for (Connection& connection : connections) readFrom(connection, nowMs);
         while (std::optional<TcpSocket> socket = listener.accept()) {
-            connections.push_back({.socket = std::move(*socket), .openedMs = nowMs});
-            readFrom(connections.back(), nowMs);
+            connections.push_back({.socket = std::move(*socket), .sinceMs = nowMs});
             makeRoom();
         }
-        for (Connection& connection : connections) sendFrom(connection, nowMs);
+        // Those read longest ago first, a new connection before all.
+        std::vector<Connection*> inTurn;
+        for (Connection& connection : connections) inTurn.push_back(&connection);
+        std::ranges::stable_sort(inTurn, std::less{}, &Connection::servedInPoll);
+        ++polls;
+        size_t readRoom = kReadInAPoll;
+        size_t fileRoom = kFileInAPoll;
+        for (Connection* connection : inTurn) {
+            const size_t read = readFrom(*connection, nowMs, std::min(readRoom, kReadAtOnce));
+            const size_t handed = sendFrom(*connection, nowMs, fileRoom);
+            readRoom -= read;
+            fileRoom -= handed;
+            if (read > 0 || handed > 0) connection->servedInPoll = polls;
+        }
+
         connections.remove_if([](Connection& connection) { return !connection.isOpen(); });
     }
 
-    void readFrom(Connection& connection, double nowMs) {
-        if (!connection.isComing() || !connection.isOpen()) return;
-        connection.socket.receive(connection.received, kLongestHead + kLongestHttpBody - connection.received.size());
-        const std::optional<size_t> whole = wholeRequest(connection.received);
-        if (!whole) {
-            continueWhereAsked(connection);
-            if (nowMs - connection.openedMs >= kRequestWithinMs) connection.socket.close("request too slow");
-            return;
+    // Tells how many bytes it read.
+    size_t readFrom(Connection& connection, double nowMs, size_t most) {
+        if (!connection.isComing() || !connection.isOpen()) return 0;
+        std::string bytes = std::exchange(connection.following, {});
+        const size_t had = bytes.size();
+        if (bytes.empty() && most > 0) connection.socket.receive(bytes, most);
+        const size_t taken = connection.reader.take(bytes);
+        if (connection.reader.waitsForLeave()) connection.socket.send("HTTP/1.1 100 Continue\r\n\r\n");
+        if (connection.reader.isRefused()) {
+            startAnswer(connection, answerRefusing(connection.reader.refusal()), true, nowMs);
+        } else if (connection.reader.isWhole()) {
+            connection.following = bytes.substr(taken);
+            // A client that sent more before it is answered has its requests answered in turn.
+            take(connection, nowMs, connection.following.empty() || connection.reader.endsTheConnection());
+        } else if (nowMs - connection.sinceMs >= kRequestWithinMs) {
+            if (connection.reader.hasBegun()) {
+                startAnswer(connection, answerRefusing({408, "Request Timeout"}), true, nowMs);
+            } else {
+                connection.socket.close("no request");
+            }
         }
-        connection.request = connection.received.substr(0, *whole);
-        connection.received.clear();
-        answering = nullptr;
+        return bytes.size() - had;
+    }
+
+    void take(Connection& connection, double nowMs, bool closes) {
+        connection.request = connection.reader.request();
+        connection.reader = {};
+        connection.closesAfter = closes;
         taken.reset();
-        std::string refusal = parser.answer(connection.request);
-        if (!taken) return startAnswer(connection, std::move(refusal), nowMs);
+        std::string refusal = parser.read(connection.request);
+        if (!taken) return startAnswer(connection, std::move(refusal), true, nowMs);
         connection.call = std::move(taken);
+        connection.headOnly = takenHeadOnly;
         if (beforeEachCall) beforeEachCall();
     }
 
-    // The client waits for leave to send the body that it announced: it is given at once, and the parser, which
-    // reads the request only once it has come whole, is not to give it again.
-    static void continueWhereAsked(Connection& connection) {
-        const size_t headEnd = connection.received.find("\r\n\r\n");
-        if (headEnd == std::string::npos) return;
-        const HeaderLine expect = findHeader(std::string_view(connection.received).substr(0, headEnd + 2), "Expect");
-        if (expect.length == 0) return;
-        connection.received.erase(expect.at, expect.length);
-        connection.socket.send("HTTP/1.1 100 Continue\r\n\r\n");
-    }
-
-    void startAnswer(Connection& connection, std::string bytes, double nowMs) {
+    void startAnswer(Connection& connection, std::string head, bool closes, double nowMs) {
         connection.call.reset();
         connection.request.clear();
+        connection.reader = {};
         connection.answering = true;
-        connection.socket.send(bytes);
+        connection.closesAfter = connection.closesAfter || closes;
+        if (connection.closesAfter) connection.following.clear();
+        connection.socket.send(head);
         connection.unsent = connection.socket.unsentSize();
         connection.movedMs = nowMs;
     }
 
-    // Each connection serves one request: once its answer is handed to the system, it is closed, as it said.
-    static void sendFrom(Connection& connection, double nowMs) {
-        if (!connection.answering || !connection.isOpen()) return;
+    // Hands the system what it takes of the answer, a piece of a file once the last has gone, within `room` of files
+    // in all: tells how much of a file it handed.
+    static size_t sendFrom(Connection& connection, double nowMs, size_t room) {
+        if (!connection.answering || !connection.isOpen()) return 0;
         connection.socket.send();
+        size_t handed = 0;
+        if (connection.fileLeft > 0 && connection.socket.unsentSize() == 0 && room > 0) {
+            std::string piece(std::min({connection.fileLeft, kFilePiece, room}), '\0');
+            connection.file.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+            piece.resize(static_cast<size_t>(std::max<std::streamsize>(connection.file.gcount(), 0)));
+            // The file no longer holds what the answer said: it ends short, and so does the connection.
+            if (piece.empty()) {
+                connection.socket.close("file cut short");
+                return 0;
+            }
+            connection.fileLeft -= piece.size();
+            handed = piece.size();
+            connection.socket.send(piece);
+            connection.movedMs = nowMs;
+            connection.unsent = connection.socket.unsentSize();
+        }
         const size_t unsent = connection.socket.unsentSize();
-        if (unsent == 0) return connection.socket.close();
-        if (unsent < connection.unsent) {
+        if (unsent == 0 && connection.fileLeft == 0) {
+            answered(connection, nowMs);
+        } else if (unsent < connection.unsent) {
             connection.unsent = unsent;
             connection.movedMs = nowMs;
         } else if (nowMs - connection.movedMs >= kAnswerMovesWithinMs) {
             connection.socket.close("answer not taken");
         }
+        return handed;
+    }
+
+    // Once its answer is handed to the system, a connection that said it ends is closed, and another goes on to its
+    // next request.
+    static void answered(Connection& connection, double nowMs) {
+        connection.file = {};
+        if (connection.closesAfter) return connection.socket.close();
+        connection.answering = false;
+        connection.closesAfter = true;
+        connection.sinceMs = nowMs;
     }
 
     // Past the bound the oldest whose request is still coming goes, else the oldest whose answer is on its way; one
@@ -286,25 +304,35 @@ struct HttpServer::Front {
     }
 
     // Runs inside the parser.
-    void handle(const httplib::Request& request, httplib::Response& response) {
-        if (!answering) {
-            taken = callOf(request);
-            return;
+    void handle(const httplib::Request& request, httplib::Response&) {
+        taken = callOf(request);
+        takenHeadOnly = request.method == "HEAD";
+    }
+
+    // The answer's head, and its body unless a file brings it.
+    void answer(Connection& connection, const HttpAnswer& answer, double nowMs) {
+        const bool closes = connection.closesAfter;
+        if (!answer.filePart) {
+            const std::string head = headOf(answer, answer.body.size(), closes);
+            return startAnswer(connection, connection.headOnly ? head : head + answer.body, closes, nowMs);
         }
-        // The library would otherwise cut whatever is answered to the range.
-        const_cast<httplib::Request&>(request).ranges.clear();
-        response.status = answering->status;
-        for (const auto& [name, value] : answering->headers) response.set_header(name, value);
-        response.set_content(answering->body, answering->contentType);
+        connection.file = std::ifstream(answer.filePart->path, std::ios::binary);
+        connection.file.seekg(static_cast<std::streamoff>(answer.filePart->from));
+        if (!connection.file) {
+            const HttpAnswer missing{.status = 404, .body = "<h1>Not Found</h1>", .contentType = "text/html"};
+            return startAnswer(connection, headOf(missing, missing.body.size(), true) + missing.body, true, nowMs);
+        }
+        connection.fileLeft = connection.headOnly ? 0 : answer.filePart->length;
+        startAnswer(connection, headOf(answer, answer.filePart->length, closes), closes, nowMs);
     }
 
     std::function<void()> beforeEachCall;
     Parser parser;
     TcpListener listener;
     std::list<Connection> connections;
-    // What the handler is to answer, or none while a request is only read.
-    const HttpAnswer* answering = nullptr;
+    size_t polls = 0;
     std::optional<HttpCall> taken;
+    bool takenHeadOnly = false;
 };
 
 std::string HttpCall::field(const std::string& name) const {
@@ -322,7 +350,7 @@ HttpServer::HttpServer(int port, std::function<void()> beforeEachCall) : _front(
         front->handle(request, response);
     };
     _front->parser.Get(".*", serve).Post(".*", serve);
-    _front->parser.set_payload_max_length(kLongestHttpBody);
+    _front->parser.set_payload_max_length(RequestReader::kLongestBody);
 }
 
 HttpServer::~HttpServer() = default;
@@ -350,11 +378,13 @@ void HttpServer::poll() {
     for (Front::Connection* connection : waiting) {
         HttpAnswer answer{.status = 500};
         contain(connection->call->path, [&] { answer = answerCall(*connection->call); });
-        _front->answering = &answer;
-        std::string bytes = _front->parser.answer(connection->request);
-        _front->answering = nullptr;
-        _front->startAnswer(*connection, std::move(bytes), nowMs);
-        Front::sendFrom(*connection, nowMs);
+        // A file goes as a part of itself, read as the link takes it, so that no answer holds more than a request may.
+        if (answer.body.size() > RequestReader::kLongestBody) {
+            reportFault(fmt::format("{} was answered with {} bytes held whole, where a file goes as a part of itself",
+                                    connection->call->path, answer.body.size()));
+        }
+        _front->answer(*connection, answer, nowMs);
+        Front::sendFrom(*connection, nowMs, kFilePiece);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,21 @@ struct HttpCall {
     std::string field(const std::string& name) const;
 };
 
+// Part of a file, by its full path, read as the link takes it: so that a download costs the server a piece of the
+// file at a time, however large the file and however slowly the client reads.
+struct HttpFilePart {
+    std::string path;
+    size_t from = 0;
+    size_t length = 0;
+};
+
 struct HttpAnswer {
     int status = 200;
     std::string body;  // Sent as it is, also in answer to a range.
     std::string contentType = "application/json";
     std::map<std::string, std::string> headers;
+    // Sent in place of the body. A file that no longer holds all of it ends the answer short.
+    std::optional<HttpFilePart> filePart;
 };
 
 using HttpHandler = std::function<HttpAnswer(const HttpCall&)>;
@@ -32,7 +43,9 @@ void onHttp(const std::string& path, HttpHandler handler);
 
 // Listens on the loopback address, and serves its connections inside poll() without waiting for any: a request has
 // a few seconds to come whole, and the connections are bounded in number, so that no client, however slow, holds up
-// another's call or takes the files that the game's links need.
+// another's call or takes the files that the game's links need. What a poll does is bounded by what it reads, a share
+// of each connection's bytes in turn, and what it holds by a request's bounds and a piece of an answer a connection,
+// so that the game's port beside it is served however the clients of this one send and read.
 class HttpServer {
 public:
     // `beforeEachCall` runs as each call has come whole, before it waits for poll().

@@ -23,20 +23,27 @@ HttpAnswer versions(const HttpCall& call) {
     return {.body = reply.set("packageUrl", fmt::format("http://{}{}", call.headers.at("host"), kContentRoute)).dump()};
 }
 
+// Served from the file as the link takes it, a piece at a time.
 HttpAnswer download(const HttpCall& call) {
     const std::string channel = fmt::format("{}{}/", kContentRoute, globalSettings().UPDATE_PATH);
-    const auto bytes = call.path.starts_with(channel) ? contentFile(call.path.substr(channel.size())) : std::nullopt;
-    if (!bytes) return {.status = 404, .body = "<h1>Not Found</h1>", .contentType = "text/html"};
+    const std::string& folder = service<Content>().channelFolder;
+    const std::string path = call.path.substr(std::min(call.path.size(), channel.size()));
+    const bool served = call.path.starts_with(channel) && !folder.empty() && isContainedPath(path);
+    const std::optional<std::string> full = served ? files().resolve(folder + path) : std::nullopt;
+    const std::optional<std::int64_t> size = full && !files().isFolder(*full) ? files().size(*full) : std::nullopt;
+    if (!size) return {.status = 404, .body = "<h1>Not Found</h1>", .contentType = "text/html"};
+    const auto length = static_cast<size_t>(*size);
 
     size_t first = 0;
     const auto range = call.headers.find("range");
-    if (range == call.headers.end() || std::sscanf(range->second.c_str(), "bytes=%zu-", &first) != 1)
-        return {.body = *bytes};
-    if (first >= bytes->size()) return {.status = 416};
+    if (range == call.headers.end() || std::sscanf(range->second.c_str(), "bytes=%zu-", &first) != 1) {
+        return {.filePart = HttpFilePart{.path = *full, .length = length}};
+    }
+    if (first >= length) return {.status = 416};
     return {.status = 206,
-            .body = bytes->substr(first),
             .contentType = "application/octet-stream",
-            .headers = {{"Content-Range", fmt::format("bytes {}-{}/{}", first, bytes->size() - 1, bytes->size())}}};
+            .headers = {{"Content-Range", fmt::format("bytes {}-{}/{}", first, length - 1, length)}},
+            .filePart = HttpFilePart{.path = *full, .from = first, .length = length - first}};
 }
 
 }  // namespace
