@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <list>
 #include <map>
@@ -1210,6 +1211,118 @@ TEST_F(StandinPushes, WhatThePlayerAsksForWaitsBehindOthersLinesNoLongerThanHisL
     const Answer bag = await(M_Bag::getBagInfo.id);
     EXPECT_LT(bag.seconds, standin::LineBound::aheadSeconds + standin::LineBound::readingSeconds + 1)
         << "the bag behind the reading";
+}
+
+// Between a client and the stand-in's game port, as a phone network's or a router's queue is: it takes at once all that
+// the stand-in sends it, so that nothing of it stays in the stand-in's sight, and brings the client no more than so
+// many bytes a second. What the client sends goes on at once.
+class Forwarder {
+public:
+    explicit Forwarder(standin::Server& server) : _server(server) {}
+
+    // From then on; until then it brings all at once.
+    void slow(double bytesPerSecond) { _bytesPerSecond = bytesPerSecond; }
+    int port() const { return _listener.port(); }
+    size_t queued() const { return _queue.size(); }
+
+    void step() {
+        if (!_client) {
+            std::optional<TcpSocket> accepted = _listener.accept();
+            if (!accepted) return;
+            _client.emplace(std::move(*accepted));
+            _toServer.connect("127.0.0.1", _server.gamePort(), false);
+            _atMs = service<Clock>().nowMs();
+        }
+        // A connection begun is seen made only once asked.
+        if (_toServer.state() == TcpSocket::State::Connecting) return;
+        std::string up;
+        _client->receive(up);
+        _toServer.send(up);
+        std::string down;
+        _toServer.receive(down);
+        _queue += down;
+        const double nowMs = service<Clock>().nowMs();
+        _credit = std::min(_credit + (nowMs - _atMs) * _bytesPerSecond / 1000, _bytesPerSecond / 10);
+        _atMs = nowMs;
+        const size_t brought =
+            _bytesPerSecond > 0 ? std::min(_queue.size(), static_cast<size_t>(std::max(_credit, 0.0))) : _queue.size();
+        _client->send(_queue.substr(0, brought));
+        _queue.erase(0, brought);
+        _credit -= static_cast<double>(brought);
+    }
+
+private:
+    standin::Server& _server;
+    double _bytesPerSecond = 0;
+    TcpListener _listener{0};
+    std::optional<TcpSocket> _client;
+    TcpSocket _toServer;
+    std::string _queue;
+    double _credit = 0;
+    double _atMs = 0;
+};
+
+// Six roles' private lines to a player far faster than his link of 10 KB a second carries them, through a forwarder
+// that takes all that the stand-in sends at once and holds it in a queue of its own, which the stand-in cannot see:
+// once his client has shown by a request sent again that what it was handed lies long on its way, others' lines wait
+// until that queue has had time to empty and then go no faster than a player reads, so that it empties while the
+// lines go on and what he asks for from then on is answered within seconds, where the queue grew for as long as the
+// lines came.
+TEST_F(StandinPushes, WhatThePlayerAsksIsAnsweredSoonWhileOthersLinesWaitWhereTheServerCannotSeeThem) {
+    using namespace ChatConst;
+    constexpr double kPollSeconds = 0.05;
+    constexpr double kSeconds = 160;
+    constexpr double kSettledAfter = 120;
+    std::vector<standin::Player*> senders;
+    for (int n = 0; n < 6; ++n) senders.push_back(&server.player(fmt::format("writer{}", n)));
+    standin::Player& dee = server.player("dee");
+    const RoleId deeId(dee.roleId());
+    Forwarder forwarder(server);
+    Wire wire(server, "dee", standin::kHomeServerId, forwarder.port(), [&] { forwarder.step(); });
+    wire.readAll();
+    forwarder.slow(10'000);
+    ClientRules client(wire, clock, standin::Server::lastPushId(dee));
+    int said = 0;
+    std::vector<double> waits;
+    double longestSettled = 0;
+    std::optional<double> askedMs;
+    size_t mostQueued = 0;
+    const double startMs = clock.nowMs();
+    for (double sinceMs = 0; sinceMs < kSeconds * 1000; sinceMs = clock.nowMs() - startMs) {
+        // 600 lines a second.
+        for (int line = 0; line < 30; ++line) {
+            server.run([&] {
+                standin::speak(*senders[static_cast<size_t>(said) % senders.size()],
+                               {.messageType = Channel::P2P, .content = longLine(said), .receiverId = deeId});
+            });
+            ++said;
+        }
+        server.poll();
+        forwarder.step();
+        mostQueued = std::max(mostQueued, forwarder.queued());
+        clock.advance(kPollSeconds);
+        client.take(wire.read());
+        if (askedMs && !client.waiting()) {
+            waits.push_back((clock.nowMs() - *askedMs) / 1000);
+            if (*askedMs - startMs >= kSettledAfter * 1000) longestSettled = std::max(longestSettled, waits.back());
+            askedMs.reset();
+        }
+        if (!askedMs && !client.waiting() && std::fmod(sinceMs, 2000) < kPollSeconds * 1000) {
+            client.heartbeat();
+            askedMs = clock.nowMs();
+        }
+    }
+    std::vector<double> sorted = waits;
+    std::ranges::sort(sorted);
+    fmt::print(
+        "{} lines in {:.0f} s through a forwarder of 10 KB/s: {} heartbeats answered, the longest wait {:.1f} s, the "
+        "median {:.1f} s, the longest of those asked after {:.0f} s {:.1f} s; {} left waiting; at most {} bytes in "
+        "the forwarder's queue\n",
+        said, kSeconds, waits.size(), sorted.empty() ? 0.0 : sorted.back(),
+        sorted.empty() ? 0.0 : sorted[sorted.size() / 2], kSettledAfter, longestSettled, askedMs ? 1 : 0, mostQueued);
+    EXPECT_FALSE(askedMs.has_value()) << "a heartbeat left unanswered";
+    EXPECT_GT(waits.size(), 10u);
+    EXPECT_LT(longestSettled, 10) << "a heartbeat asked once the client had shown the queue waited 10 s or more";
 }
 
 // A link slow for a few seconds, while another's lines keep it busy, and then fast again: the pace that the server

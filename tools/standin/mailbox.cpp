@@ -469,10 +469,12 @@ void DeliveryPace::note(double nowMs, size_t carried, size_t unread) {
     if (unread == 0) {
         // A link that carried all that it held, and enough of it to tell, much faster than its pace is at least as
         // fast as it carried that: a link that a slow moment left with a slow pace never has a whole second unread.
-        if (_sinceMs && _bytesPerSecond > 0 && carried >= _carriedSince + drainedAtLeast) {
+        if (_sinceMs && carried >= _carriedSince + drainedAtLeast) {
             const double drainedPerSecond =
                 static_cast<double>(carried - _carriedSince) * 1000 / std::max(nowMs - *_sinceMs, 1.0);
-            if (drainedPerSecond > fasterBy * _bytesPerSecond) _bytesPerSecond = drainedPerSecond;
+            if (_bytesPerSecond <= 0 || drainedPerSecond > fasterBy * _bytesPerSecond) {
+                _bytesPerSecond = drainedPerSecond;
+            }
         }
         _sinceMs.reset();
         return;
@@ -596,7 +598,7 @@ bool Mailbox::hasUnsent() const {
     return std::ranges::any_of(pushes, [](const Pushes& each) { return each.unsent > 0; });
 }
 
-std::vector<Outgoing> Mailbox::takeUnsent(size_t lineRoom) {
+std::vector<Outgoing> Mailbox::takeUnsent(size_t lineRoom, size_t* lineBytes) {
     numberUncarried(*this);
     Pushes& lines = pushes[kMailboxLines];
     const size_t waits = linesBeyond(lines, lineRoom);
@@ -604,6 +606,9 @@ std::vector<Outgoing> Mailbox::takeUnsent(size_t lineRoom) {
     for (size_t cause = 0; cause < kCauses; ++cause) from[cause] = unsentFrom(pushes[cause]);
     std::array<Kept::iterator, kCauses> to = endsOf(*this);
     to[kMailboxLines] -= static_cast<std::ptrdiff_t>(waits);
+    if (lineBytes) {
+        for (auto line = from[kMailboxLines]; line != to[kMailboxLines]; ++line) *lineBytes += line->packet.size();
+    }
     const std::vector<Outgoing*> going = inOrder(from, to);
     if (waits > 0) putBehind(*this, going, waits);
     std::vector<Outgoing> taken;

@@ -171,6 +171,18 @@ struct LineBound {
         return std::max(leastReading, static_cast<size_t>(bytesPerSecond * readingSeconds));
     }
 
+    // Where his client shows that what his link was handed lay long on its way (a request sent again whose answer was
+    // handed `lateMs` or more before), in buffers that the server cannot see, they wait as long again, and from then on
+    // the link is handed no more of them than a player reads, half of that a second at first and half again at each
+    // such showing (though never less than `leastReadPerSecond`), coming back to the whole over `recoverSeconds`, the
+    // line that crosses it going too; and the pace that the server sees is not trusted for `distrustSeconds`: the link
+    // is taken for a slow one of unknown pace, holding `leastUnread` of them and a reading `leastReading`.
+    static constexpr double readBytesPerSecond = 4 << 10;
+    static constexpr double leastReadPerSecond = 512;
+    static constexpr double lateMs = 1000;
+    static constexpr double recoverSeconds = 30;
+    static constexpr double distrustSeconds = 30;
+
     // What a link of that pace, 0 where it is not known yet, may hold unread before the lines wait.
     static constexpr size_t mostUnreadAt(double bytesPerSecond) {
         if (bytesPerSecond <= 0) return unread;
@@ -185,9 +197,9 @@ struct LineBound {
 
 // How fast a link carries what it is handed, as a server can tell: by what left its sight (its own buffers and the
 // system's) over a second in which something was unread all along, so that the link, and not what there was to send,
-// set the pace. Unknown until such a second has passed; the newest such second counts. A link that carries at least
-// `drainedAtLeast` bytes to the last in less, `fasterBy` times as fast as its pace or more, is as fast as that, so that
-// the pace follows a link that is fast again.
+// set the pace; the newest such second counts. A link that carries at least `drainedAtLeast` bytes to the last in
+// less is at least as fast as it carried them: that is its pace where none is known yet, and where one is, the pace
+// that it beats `fasterBy` times or more, so that the pace follows a link that is fast again. Unknown until then.
 class DeliveryPace {
 public:
     static constexpr double measuredOverMs = 1000;
@@ -276,8 +288,8 @@ struct Mailbox {
     // What a link is to carry now, in the order it was made: all that is unsent of the role's own and owed, and of
     // others' lines the oldest unsent until they hold `lineRoom` bytes (the one that crosses it taken too; see
     // `LineBound`). The rest of the lines wait, renumbered to follow what is taken, the newest of them within their
-    // bound. So it is wherever the pushes come from, a range sent again among them.
-    std::vector<Outgoing> takeUnsent(size_t lineRoom = SIZE_MAX);
+    // bound. So it is wherever the pushes come from, a range sent again among them. `lineBytes` counts the lines taken.
+    std::vector<Outgoing> takeUnsent(size_t lineRoom = SIZE_MAX, size_t* lineBytes = nullptr);
     // Sends again the pushes from the one of that id on: false, sending nothing, unless all of them that were the
     // role's own or owed are kept. Others' lines forgotten among them are passed over, those after them renumbered;
     // those that they hold are sent within the lines' bound as any others, after the role's own where they wait.

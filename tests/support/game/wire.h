@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -21,8 +22,11 @@ namespace cloudstep {
 // A client that speaks the game server's packets and nothing more.
 class Wire {
 public:
-    Wire(standin::Server& server, const std::string& account, std::int64_t serverId = standin::kHomeServerId)
-        : _server(server) {
+    // Over the port given, where something stands between the client and the server that `between` moves on after each
+    // poll of the server; else straight to the server.
+    Wire(standin::Server& server, const std::string& account, std::int64_t serverId = standin::kHomeServerId,
+         int port = 0, std::function<void()> between = {})
+        : _server(server), _port(port), _between(std::move(between)) {
         connect();
         const std::int64_t time = service<Clock>().wallMs() / 1000;
         _login = {.uid = account, .signTime = time, .token = server.tokenFor(account, time), .sid = serverId};
@@ -33,7 +37,7 @@ public:
     void leave() {
         _socket = {};
         _stream = {};
-        _server.poll();
+        poll();
     }
 
     // It connects again and resumes its session, as a client does whose link broke: the error code of the answer. The
@@ -41,7 +45,7 @@ public:
     std::optional<ErrorCode> comeBack() {
         reconnect();
         for (int round = 0; round < 1000; ++round) {
-            _server.poll();
+            poll();
             for (Packet& packet : read()) {
                 if (packet.messageId == M_Auth::reconnect.id && packet.serial == _serial) return packet.errorCode;
                 _early.push_back(std::move(packet));
@@ -90,7 +94,7 @@ public:
         send(message, body);
         const int serial = _serial;
         for (int round = 0; round < 1000; ++round) {
-            _server.poll();
+            poll();
             for (const Packet& packet : read()) {
                 if (packet.messageId != message.id || packet.serial != serial) continue;
                 Reply reply{};
@@ -107,7 +111,7 @@ public:
         send(message, body);
         const int serial = _serial;
         for (int round = 0; round < 1000; ++round) {
-            _server.poll();
+            poll();
             std::optional<ErrorCode> code;
             for (Packet& packet : read()) {
                 if (!code && packet.messageId == message.id && packet.serial == serial) {
@@ -133,7 +137,7 @@ public:
                                       const std::type_identity_t<Body>& body) {
         _socket.send(*frameRequest(message.id, serial, encodeBody(body)));
         for (int round = 0; round < 1000; ++round) {
-            _server.poll();
+            poll();
             for (const Packet& packet : read()) {
                 if (packet.messageId == message.id && packet.serial == serial) return packet.errorCode;
             }
@@ -159,7 +163,7 @@ public:
     std::vector<Packet> readAll() {
         std::vector<Packet> packets;
         for (int round = 0; round < 50; ++round) {
-            _server.poll();
+            poll();
             for (Packet& packet : read()) packets.push_back(std::move(packet));
         }
         return packets;
@@ -171,10 +175,10 @@ public:
         for (int sent = 0; sent < times; ++sent) {
             send(message, body);
             if (sent % 64 != 63) continue;
-            _server.poll();
+            poll();
             if (reads) read();
         }
-        _server.poll();
+        poll();
         if (reads) read();
     }
 
@@ -184,10 +188,10 @@ public:
         for (int sent = 0; sent < times; ++sent) {
             send(message, bodyOf(sent));
             if (sent % 64 != 63) continue;
-            _server.poll();
+            poll();
             read();
         }
-        _server.poll();
+        poll();
         read();
     }
 
@@ -197,7 +201,7 @@ public:
     // Whether the server has closed the link: what it sent before is read to the end.
     bool closedByServer() {
         for (int round = 0; round < 1000; ++round) {
-            _server.poll();
+            poll();
             std::string bytes;
             if (!_socket.receive(bytes)) return true;
         }
@@ -205,12 +209,18 @@ public:
     }
 
 private:
+    void poll() {
+        _server.poll();
+        if (_between) _between();
+    }
     void connect() {
-        _socket.connect("127.0.0.1", _server.gamePort(), false);
-        for (int round = 0; round < 1000 && _socket.state() == TcpSocket::State::Connecting; ++round) _server.poll();
+        _socket.connect("127.0.0.1", _port ? _port : _server.gamePort(), false);
+        for (int round = 0; round < 1000 && _socket.state() == TcpSocket::State::Connecting; ++round) poll();
     }
 
     standin::Server& _server;
+    int _port;
+    std::function<void()> _between;
     M_Auth::LoginRequest _login;
     std::vector<Packet> _early;
     TcpSocket _socket;
