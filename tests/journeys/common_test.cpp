@@ -13,6 +13,7 @@
 #include "game/stores/number/number_model.h"
 #include "game/stores/open/open_model.h"
 #include "game/stores/role/role_model.h"
+#include "platform/fault.h"
 #include "standin/features/bag.h"
 #include "standin/features/role.h"
 #include "support/game/campaign_steps.h"
@@ -188,6 +189,10 @@ TEST(Rewards, APopupThatOpensUnaskedAndIsTappedAwayFailsTheStep) {
         EXPECT_EQ(faults.mention("pop_tips_goods opened without a step asking for it and closed unseen"), step.fails)
             << faults.texts.size() << " faults";
     }
+    // A consequence that may come is one window, not every one.
+    Game game;
+    EXPECT_THROW(game.allow("*"), Fault);
+    game.allow("pop_tips_goods");
 }
 
 TEST(Sources, AnItemsListPutsWhatIsOpenFirstAndJumpsToItsStage) {

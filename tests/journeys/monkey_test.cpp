@@ -22,6 +22,10 @@
 #include <set>
 #include <thread>
 
+#include "engine/scene/stage.h"
+#include "engine/widgets/widget.h"
+#include "game/base/windows/chat_windows.h"
+#include "game/base/windows/reward_windows.h"
 #include "game/stores/open/open_config.h"
 #include "game/stores/role/role_config.h"
 #include "net/message_map.h"
@@ -29,7 +33,9 @@
 #include "standin/features/role.h"
 #include "support/game/package.h"
 #include "support/unit/faults.h"
+#include "ui/display.h"
 #include "ui/view_conf.h"
+#include "ui/view_mgr.h"
 
 namespace cloudstep {
 namespace {
@@ -189,6 +195,69 @@ TEST(Monkey, TheReachFileHoldsEveryPlayOfTheRun) {
         EXPECT_TRUE(lines.contains(line)) << line;
     }
     std::remove(file.c_str());
+}
+
+// Random play closes what its taps meet: a popup that answers its touch, that such an answer or a flourish that it
+// began gives way to, or that it taps in, is its own, but one that opens by itself, as a timer's does, and that its
+// next tap closes from beside it, is reported.
+TEST(Monkey, APopupThatOpensByItselfAndIsTappedAwayIsReported) {
+    enum class Before { Nothing, Answer, Flourish };
+    struct Case {
+        const char* play;
+        // Seconds after the tap before it that the popup opens.
+        double opens;
+        // What the tap brings at once, which gives way to the popup as it opens.
+        Before before;
+        bool tappedIn;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"a timer's, tapped away", 2, Before::Nothing, false, true},
+        {"the tap's answer", 0.3, Before::Nothing, false, false},
+        {"a timer's, tapped in", 2, Before::Nothing, true, false},
+        {"what the tap's answer gives way to", 2, Before::Answer, false, false},
+        {"what the tap's flourish gives way to", 2, Before::Flourish, false, false},
+    };
+    for (const Case& play : cases) {
+        SCOPED_TRACE(play.play);
+        Game game({.prepare = provideWritablePackage});
+        game.enter("veteran");
+        Monkey monkey(game, "veteran", 1);
+        // As the monkey taps: down for a frame, then a few frames' pause.
+        const auto tap = [&](Vec2 point) {
+            stage().beginTouch(point);
+            game.step();
+            stage().endTouch(point);
+            for (int frame = 0; frame < 4; ++frame) game.step();
+        };
+        game.wait(1);
+        const ExpectedFaults faults;
+        Weak<Widget> flourish;
+        viewMgr().getViewLayer().callAfter(0.1, [&] {
+            if (play.before == Before::Answer) viewMgr().showUI(pop_tips_goods, {.goodsId = GoodsId{100001}});
+            if (play.before != Before::Flourish) return;
+            // As an effect that takes every touch while it plays.
+            flourish = viewMgr().getEffectLayer().add<Widget>();
+            flourish->setContentSize(display().size());
+            flourish->setPosition(display().center());
+            flourish->setTouchEnabled(true);
+        });
+        viewMgr().getViewLayer().callAfter(play.opens, [&] {
+            viewMgr().showUI(pop_chat_set);
+            if (const ViewBase* answer = viewMgr().findShowPopUI("pop_tips_goods"))
+                viewMgr().closeUI(answer->getUiName());
+            if (flourish) flourish->removeFromParent();
+        });
+        tap({display().cx, display().cy});
+        // Not waited for by a step: the monkey has no steps.
+        ASSERT_TRUE(game.waitUntil([] { return viewMgr().findShowPopUI("pop_chat_set") != nullptr; }, 3));
+        // Past the moment in which its mask takes no tap.
+        game.wait(1);
+        tap(play.tappedIn ? game.find("pop_chat_set/btnClose")->getWorldBox().center() : Vec2(display().cx, 60));
+        EXPECT_FALSE(game.isShown("pop_chat_set")) << game.describeScreen();
+        EXPECT_EQ(faults.mention("pop_chat_set opened without a step asking for it and closed unseen"), play.reported)
+            << faults.texts.size() << " faults";
+    }
 }
 
 // The least numbers of windows only show that the monkey has got in and about.

@@ -14,7 +14,9 @@
 #include "platform/native_bridge.h"
 #include "runtime/settings.h"
 #include "support/game/loopback.h"
+#include "ui/display.h"
 #include "ui/drive/screen_text.h"
+#include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -38,6 +40,10 @@ struct Starting {
     Starting& operator=(const Starting&) = delete;
     int& depth;
 };
+
+// Within which a popup that opens answers random play's touch: half a second, as long as the flourish with which a
+// card turns over or a window comes on before what it brings.
+constexpr int kFramesOfAnAnswer = 15;
 
 struct Serving {
     Serving() { ++tServing; }
@@ -111,10 +117,15 @@ void Game::step() {
     if (const Node* current = &stage(); current != _stage) {
         _stage = current;
         _watchingTouches.renew();
-        stage().addTouchObserver(_watchingTouches.guard([this](const Touch&) { _touched = true; }));
+        stage().addTouchObserver(_watchingTouches.guard([this](const Touch& touch) { heard(touch); }));
     }
     const bool touched = std::exchange(_touched, false);
     watchPopups(touched, !touched);
+    // A reply that a touch waits for, or a flourish that it began, answers it when it comes, however late.
+    if (touched || _fingerDown || (answersTouch() && (session().pendingCount() > 0 || isFlourishing()))) {
+        _touchFrame = _frames;
+    }
+    ++_frames;
     clock().advance(kFrameSeconds);
     stepClient();
     // Before the stand-in's poll, which would answer whichever calls had come by then.
@@ -144,7 +155,8 @@ std::set<std::string, std::less<>> Game::notePopups(bool asked) const {
         std::replace(texts.begin(), texts.end(), '\n', '|');
         _popups.emplace(name, Popup{.window = std::string(view->getConfName()),
                                     .texts = std::move(texts),
-                                    .asked = asked || _startingDepth > 0});
+                                    .asked = asked || answersTouch() || _startingDepth > 0,
+                                    .frame = _frames});
     }
     return shown;
 }
@@ -153,19 +165,55 @@ std::set<std::string, std::less<>> Game::notePopups(bool asked) const {
 // what was asked for.
 void Game::watchPopups(bool tapped, bool asked) {
     const std::set<std::string, std::less<>> shown = notePopups(asked);
+    bool askedGoesOn = false;
     for (auto popup = _popups.begin(); popup != _popups.end();) {
         // One hidden while a battle plays over it comes back.
         if (shown.contains(popup->first) || viewMgr().findUI(popup->first)) {
             ++popup;
             continue;
         }
-        if (tapped && _startingDepth == 0 && !popup->second.asked && !_allowed.contains(popup->second.window) &&
-            !_allowed.contains("*")) {
+        if (tapped && _startingDepth == 0 && !popup->second.asked && !_allowed.contains(popup->second.window)) {
             reportFault(fmt::format("{} opened without a step asking for it and closed unseen [it showed: {}]",
                                     popup->second.window, popup->second.texts));
         }
+        askedGoesOn = askedGoesOn || (!tapped && popup->second.asked);
         popup = _popups.erase(popup);
     }
+    // In random play, what a popup that answered a touch opens as it closes by itself, as a run's bustle gives way
+    // to its goods, goes on with that answer.
+    if (!_playsAtRandom || !askedGoesOn) return;
+    for (auto& [name, popup] : _popups) {
+        if (popup.frame == _frames) popup.asked = true;
+    }
+}
+
+bool Game::answersTouch() const {
+    return _playsAtRandom && _touchFrame && _frames - *_touchFrame <= kFramesOfAnAnswer;
+}
+
+// An effect that takes every touch while it plays, as one that dims the screen before what it brings does.
+bool Game::isFlourishing() {
+    const Node* target = stage().touchTargetAt(display().center());
+    for (const Node* node = target; node; node = node->getParent()) {
+        if (node == &viewMgr().getEffectLayer() || node == &viewMgr().getNotifyLayer()) return true;
+    }
+    return false;
+}
+
+// A touch that random play begins in a popup, not on its mask, acts on it.
+void Game::heard(const Touch& touch) {
+    _fingerDown = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved;
+    if (_playsAtRandom && touch.phase == TouchPhase::Began) {
+        notePopups(!_touched);
+        // Through what lets it pass, as the guide's hole does.
+        for (const Node* target : stage().touchTargetsAt(touch.position)) {
+            const std::string name = viewMgr().getViewNameByChild(*target);
+            const auto popup = _popups.find(name);
+            const ViewBase* view = viewMgr().findUI(name);
+            if (popup != _popups.end() && view && view->getMask() != target) popup->second.asked = true;
+        }
+    }
+    _touched = true;
 }
 
 void Game::lookedFor(std::string_view target, const std::vector<Node*>& found, bool asks) const {
@@ -187,6 +235,11 @@ void Game::lookedFor(std::string_view target, const std::vector<Node*>& found, b
 
 void Game::expect(std::string_view window) {
     lookedFor(window, {}, true);
+}
+
+void Game::allow(std::string_view window) {
+    if (!viewConf().rows().contains(window)) fail("{} is not a window that could be allowed", window);
+    _allowed.emplace(window);
 }
 
 // HTTP passes through other threads, so it takes real time, which the virtual clock must not outrun; and the threads

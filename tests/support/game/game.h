@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace cloudstep {
 
 class Client;
+struct Touch;
 
 struct GameOptions {
     DeviceProfile device;
@@ -62,9 +64,15 @@ public:
     // it while it stands (a tap on it, a wait for it or for its text); a look whether it is there does not ask. Else
     // the game fails the popup that a tap closes unseen, as taps meant for another window would. These say so for a
     // popup that a step closes by other means, and for a known consequence that may come and go unremarked for the
-    // rest of the game ("*" for every one, as random taps close what they meet).
+    // rest of the game, which names one window of the table.
     void expect(std::string_view window);
-    void allow(std::string_view window) { _allowed.emplace(window); }
+    void allow(std::string_view window);
+    // Random play aims each touch at what the screen shows then: a popup that opens within a few frames of a touch, or
+    // of the reply to a request sent meanwhile or the end of a flourish begun meanwhile that took every touch, is its
+    // answer, as is what such an answer opens as it closes by itself, and one that a touch begins in (not on its mask)
+    // is acted on. One that opens with no touch before it, as a timer's, a flourish's or a push's does, is still
+    // failed when a touch beside it closes it.
+    void playAtRandom() { _playsAtRandom = true; }
 
 protected:
     // The client's share of a frame.
@@ -79,12 +87,18 @@ private:
         std::string window;
         std::string texts;
         bool asked = false;
+        // The frame in which it was first seen.
+        std::int64_t frame = 0;
     };
 
     void passTheStart();
     // Takes note of the popups newly shown, and gives the names of all that are.
     std::set<std::string, std::less<>> notePopups(bool asked = false) const;
     void watchPopups(bool tapped, bool asked);
+    void heard(const Touch& touch);
+    // Whether what opens now answers random play's last touch.
+    bool answersTouch() const;
+    static bool isFlourishing();
     template <typename Work>
     decltype(auto) onServer(Work&& work);
 
@@ -101,6 +115,11 @@ private:
     const Node* _stage = nullptr;
     Owner _watchingTouches;
     bool _touched = false;
+    bool _playsAtRandom = false;
+    // The frames run, and the last at which a finger was down or moved, for random play.
+    std::int64_t _frames = 0;
+    std::optional<std::int64_t> _touchFrame;
+    bool _fingerDown = false;
 };
 
 }  // namespace cloudstep

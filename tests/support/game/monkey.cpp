@@ -76,8 +76,10 @@ Monkey::Monkey(Game& game, std::string account, std::uint64_t seed)
       _random(seed),
       _package(files().packageRoot()),
       _channel(files().dataDir() + "channel/") {
-    // Its taps land at random, and close whatever they meet.
-    _game.allow("*");
+    _game.playAtRandom();
+    // Opens by itself, seconds after the touch that led to it: the combination that a disciple placed in the lineup
+    // forms, once the floater that tells of the placement has gone.
+    _game.allow("pop_lineup_combine");
     PatchContent packed;
     for (int number = 1; number <= 40; ++number) packed[fmt::format("res/monkey/packed/{}.txt", number)] = "packed";
     writeFirstRunPack(_package, packed);
