@@ -4,6 +4,7 @@
 
 #include "engine/layout/layouts.h"
 #include "engine/layout/timeline_data.h"
+#include "engine/scene/motion.h"
 #include "platform/fault.h"
 
 namespace cloudstep {
@@ -19,10 +20,17 @@ struct Displacement {
     Vec2 by;
 };
 
-// The timeline that last drove a node: it moves by itself while that one plays.
+// The timeline that last drove a node, and whether that play moved it: it moves by itself while that one plays.
 struct TimelineDriver {
     Weak<Timeline> timeline;
+    int play = 0;
+    bool moves = false;
 };
+
+bool movesTheNode(TimelineData::Property property) {
+    using enum TimelineData::Property;
+    return property != Opacity && property != Visible;
+}
 
 void displace(Node& node, std::optional<float> x, std::optional<float> y) {
     Vec2& by = node.attachment<Displacement>().by;
@@ -58,9 +66,13 @@ Timeline::Timeline(std::string_view layoutFile, Node& target)
     }
 }
 
-bool movedByTimeline(const Node& node) {
+NodeMotion motionByTimeline(const Node& node) {
     const TimelineDriver* driver = node.findAttachment<TimelineDriver>();
-    return driver && driver->timeline && driver->timeline->isPlayingOnce();
+    if (!driver || !driver->moves || !driver->timeline || driver->play != driver->timeline->plays() ||
+        !driver->timeline->isPlaying())
+        return {};
+    const bool once = driver->timeline->isPlayingOnce();
+    return {.once = once, .forever = !once};
 }
 
 bool Timeline::has(std::string_view name) const {
@@ -112,7 +124,8 @@ act::Action Timeline::round(double from, double to) {
     const auto finish = [this, play = _play] {
         if (play == _play) _onLastFrame();
     };
-    return act::sequence(act::tween(std::max(to - from, kFrame), guard(advance)), act::call(guard(finish)));
+    // What it moves, its tracks tell.
+    return act::sequence(act::tweenInPlace(std::max(to - from, kFrame), guard(advance)), act::call(guard(finish)));
 }
 
 void Timeline::advanceTo(double time) {
@@ -137,7 +150,10 @@ void Timeline::show(double from, double time) {
         const bool touched = animation.start <= time + kInstant && animation.end >= from - kInstant;
         if (!touched || !_nodes[i]) continue;
         applyTimeline(*_nodes[i], track.property, track.valueAt(time));
-        if (_nodes[i].get() != _target.get()) _nodes[i]->attachment<TimelineDriver>().timeline = Weak<Timeline>(*this);
+        TimelineDriver& driver = _nodes[i]->attachment<TimelineDriver>();
+        if (driver.timeline.get() != this || driver.play != _play)
+            driver = {.timeline = Weak<Timeline>(*this), .play = _play};
+        driver.moves = driver.moves || movesTheNode(track.property);
     }
 }
 

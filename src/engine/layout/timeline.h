@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/node_motion.h"
 
 namespace cloudstep {
 
@@ -29,6 +30,8 @@ public:
     bool isPlaying() const;
     // Playing, and not round and round: what it drives is in a motion that ends.
     bool isPlayingOnce() const;
+    // Counts the plays, so that what one drove can be told from what another drives.
+    int plays() const { return _play; }
 
     // Called whenever a play, or a round of a looping one, reaches its last frame.
     void setLastFrameCallFunc(Callback<> callback) { _onLastFrame = std::move(callback); }
@@ -55,8 +58,9 @@ private:
     Callback<std::string> _onEvent;
 };
 
-// Whether a timeline playing once drives the node now, which then moves of itself though it runs no action of its own:
-// a looping one is its life, as a looping action is.
-bool movedByTimeline(const Node& node);
+// Whether a timeline that plays now moves the node, its position, scale or turn, which then moves of itself though it
+// runs no action of its own: `once` for a play that ends, `forever` for one that goes round and round, the node's life
+// as a looping action is. One that only fades it or shows it does not move it.
+NodeMotion motionByTimeline(const Node& node);
 
 }  // namespace cloudstep

@@ -32,7 +32,7 @@ private:
 template <class Begin>
 class Change : public Motion {
 public:
-    Change(double seconds, Begin begin) : Motion(seconds), _begin(std::move(begin)) {}
+    Change(double seconds, bool moves, Begin begin) : Motion(seconds, moves), _begin(std::move(begin)) {}
 
     std::unique_ptr<Playing> start(Node& node) const override {
         return std::make_unique<ChangePlayer<decltype(_begin(node))>>(duration, _begin(node));
@@ -42,25 +42,29 @@ private:
     Begin _begin;
 };
 
-// `begin(node)` notes the starting values and returns the function that applies a share of the change.
+constexpr bool kMoves = true;
+constexpr bool kLooks = false;
+
+// `begin(node)` notes the starting values and returns the function that applies a share of the change, which moves
+// the node or changes only how it looks.
 template <class Begin>
-Action change(double seconds, Begin begin) {
-    return Action(std::make_shared<Change<Begin>>(seconds, std::move(begin)));
+Action change(double seconds, bool moves, Begin begin) {
+    return Action(std::make_shared<Change<Begin>>(seconds, moves, std::move(begin)));
 }
 
 // For a change that needs no starting values.
 template <class Apply>
-Action overAction(double seconds, Apply apply) {
-    return change(seconds, [apply](Node&) { return apply; });
+Action overAction(double seconds, bool moves, Apply apply) {
+    return change(seconds, moves, [apply](Node&) { return apply; });
 }
 
 template <class Deed>
-Action instant(Deed deed) {
-    return overAction(0, [deed](Node& node, float) { deed(node); });
+Action instant(bool moves, Deed deed) {
+    return overAction(0, moves, [deed](Node& node, float) { deed(node); });
 }
 
 Action propertyTo(double seconds, float (Node::*get)() const, void (Node::*set)(float), float to) {
-    return change(seconds, [=](Node& target) {
+    return change(seconds, kLooks, [=](Node& target) {
         return [=, from = (target.*get)()](Node& node, float t) { (node.*set)(std::lerp(from, to, t)); };
     });
 }
@@ -72,7 +76,7 @@ Vec2 between(Vec2 from, Vec2 to, float t) {
 // Follows `path(start, t)`, shifted by whatever else has moved the node since the start.
 template <class Path>
 Action follow(double seconds, Path path) {
-    return change(seconds, [path](Node& target) {
+    return change(seconds, kMoves, [path](Node& target) {
         const Vec2 start = target.getPosition();
         return [path, start, last = start, drift = Vec2{}](Node& node, float t) mutable {
             drift += node.getPosition() - last;
@@ -140,7 +144,7 @@ Action scaleTo(double seconds, float scale) {
 }
 
 Action scaleTo(double seconds, float scaleX, float scaleY) {
-    return change(seconds, [=](Node& node) { return scaling(node, {scaleX, scaleY}); });
+    return change(seconds, kMoves, [=](Node& node) { return scaling(node, {scaleX, scaleY}); });
 }
 
 Action scaleBy(double seconds, float factor) {
@@ -148,28 +152,28 @@ Action scaleBy(double seconds, float factor) {
 }
 
 Action scaleBy(double seconds, float factorX, float factorY) {
-    return change(seconds, [=](Node& node) {
+    return change(seconds, kMoves, [=](Node& node) {
         return scaling(node, {node.getScaleX() * factorX, node.getScaleY() * factorY});
     });
 }
 
 Action rotateTo(double seconds, float degrees) {
-    return change(seconds, [=](Node& target) {
+    return change(seconds, kMoves, [=](Node& target) {
         const float turn = std::remainder(degrees - target.getRotation(), 360.F);
         return [=](Node& node, float t) { node.setRotation(degrees - turn * (1 - t)); };
     });
 }
 
 Action rotateBy(double seconds, float degrees) {
-    return change(seconds, [=](Node& node) { return turning(node, degrees); });
+    return change(seconds, kMoves, [=](Node& node) { return turning(node, degrees); });
 }
 
 Action flip(double seconds, float fromDegrees, float byDegrees) {
-    return overAction(seconds, [=](Node& node, float t) { node.setRotationY(fromDegrees + byDegrees * t); });
+    return overAction(seconds, kMoves, [=](Node& node, float t) { node.setRotationY(fromDegrees + byDegrees * t); });
 }
 
 Action fadeTo(double seconds, int opacity) {
-    return change(seconds, [=](Node& target) {
+    return change(seconds, kLooks, [=](Node& target) {
         return [=, from = target.getOpacity()](Node& node, float t) {
             node.setOpacity(static_cast<int>(std::lround(std::lerp(from, opacity, t))));
         };
@@ -185,7 +189,7 @@ Action fadeOut(double seconds) {
 }
 
 Action tintTo(double seconds, Color color) {
-    return change(seconds, [=](Node& target) {
+    return change(seconds, kLooks, [=](Node& target) {
         return [=, from = target.getColor()](Node& node, float t) { node.setColor(mix(from, color, t)); };
     });
 }
@@ -199,7 +203,7 @@ Action shineTo(double seconds, float amount) {
 }
 
 Action blink(double seconds, int times) {
-    return change(seconds, [=](Node& target) {
+    return change(seconds, kLooks, [=](Node& target) {
         return [=, before = target.isVisible()](Node& node, float t) {
             node.setVisible(t >= 1 ? before : std::fmod(t * static_cast<float>(times), 1.F) >= 0.5F);
         };
@@ -207,42 +211,46 @@ Action blink(double seconds, int times) {
 }
 
 Action progressTo(double seconds, float percent) {
-    return change(seconds, [=](Node& node) {
+    return change(seconds, kLooks, [=](Node& node) {
         HasPercent& bar = percentOf(node);
         return progressing(bar, bar.getPercent(), percent);
     });
 }
 
 Action progressFromTo(double seconds, float from, float to) {
-    return change(seconds, [=](Node& node) { return progressing(percentOf(node), from, to); });
+    return change(seconds, kLooks, [=](Node& node) { return progressing(percentOf(node), from, to); });
 }
 
 Action tween(double seconds, Callback<float> apply) {
-    return overAction(seconds, [apply](Node&, float t) { apply(t); });
+    return overAction(seconds, kMoves, [apply](Node&, float t) { apply(t); });
+}
+
+Action tweenInPlace(double seconds, Callback<float> apply) {
+    return overAction(seconds, kLooks, [apply](Node&, float t) { apply(t); });
 }
 
 Action delay(double seconds) {
-    return overAction(seconds, [](Node&, float) {});
+    return overAction(seconds, kLooks, [](Node&, float) {});
 }
 
 Action call(Callback<> callback) {
-    return instant([callback](Node&) { callback(); });
+    return instant(kLooks, [callback](Node&) { callback(); });
 }
 
 Action place(Vec2 position) {
-    return instant([=](Node& node) { node.setPosition(position); });
+    return instant(kMoves, [=](Node& node) { node.setPosition(position); });
 }
 
 Action show() {
-    return instant([](Node& node) { node.setVisible(true); });
+    return instant(kLooks, [](Node& node) { node.setVisible(true); });
 }
 
 Action hide() {
-    return instant([](Node& node) { node.setVisible(false); });
+    return instant(kLooks, [](Node& node) { node.setVisible(false); });
 }
 
 Action removeSelf() {
-    return instant([](Node& node) { node.removeFromParent(); });
+    return instant(kLooks, [](Node& node) { node.removeFromParent(); });
 }
 
 }  // namespace cloudstep::act

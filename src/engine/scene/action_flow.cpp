@@ -15,7 +15,8 @@ namespace {
 template <class Player, class Description>
 class Composite : public Motion {
 public:
-    Composite(double seconds, Description description) : Motion(seconds), _description(std::move(description)) {}
+    Composite(double seconds, bool moves, Description description)
+        : Motion(seconds, moves), _description(std::move(description)) {}
     std::unique_ptr<Playing> start(Node&) const override { return std::make_unique<Player>(_description); }
 
 private:
@@ -23,8 +24,12 @@ private:
 };
 
 template <class Player, class Description>
-Action compose(double seconds, Description description) {
-    return Action(std::make_shared<Composite<Player, Description>>(seconds, std::move(description)));
+Action compose(double seconds, bool moves, Description description) {
+    return Action(std::make_shared<Composite<Player, Description>>(seconds, moves, std::move(description)));
+}
+
+bool anyMoves(const std::vector<Action>& actions) {
+    return std::ranges::any_of(actions, [](const Action& action) { return action.motion().moves; });
 }
 
 // One member of a composite, started when it is first needed.
@@ -150,7 +155,8 @@ private:
 
 Action eased(Action action, std::function<float(float)> curve) {
     const double seconds = action.duration();
-    return compose<EasePlayer>(seconds, Easing{std::move(action), std::move(curve)});
+    const bool moves = action.motion().moves;
+    return compose<EasePlayer>(seconds, moves, Easing{std::move(action), std::move(curve)});
 }
 
 Action eased(Action action, float (*curve)(float, float), float parameter) {
@@ -170,23 +176,27 @@ double Action::duration() const {
 Action sequence(std::vector<Action> actions) {
     double seconds = 0;
     for (const Action& action : actions) seconds += action.duration();
-    return compose<SequencePlayer>(seconds, std::move(actions));
+    const bool moves = anyMoves(actions);
+    return compose<SequencePlayer>(seconds, moves, std::move(actions));
 }
 
 Action spawn(std::vector<Action> actions) {
     double seconds = 0;
     for (const Action& action : actions) seconds = std::max(seconds, action.duration());
-    return compose<SpawnPlayer>(seconds, std::move(actions));
+    const bool moves = anyMoves(actions);
+    return compose<SpawnPlayer>(seconds, moves, std::move(actions));
 }
 
 Action repeat(Action action, int times) {
     if (times <= 0) return {};
     const double seconds = action.duration() * times;
-    return compose<RepeatPlayer>(seconds, Repetition{std::move(action), times});
+    const bool moves = action.motion().moves;
+    return compose<RepeatPlayer>(seconds, moves, Repetition{std::move(action), times});
 }
 
 Action repeatForever(Action action) {
-    return compose<RepeatPlayer>(std::numeric_limits<double>::infinity(),
+    const bool moves = action.motion().moves;
+    return compose<RepeatPlayer>(std::numeric_limits<double>::infinity(), moves,
                                  Repetition{std::move(action), Repetition::kForever});
 }
 

@@ -3,11 +3,15 @@
 
 #include <memory>
 
+#include "platform/lifetime.h"
+
 namespace cloudstep {
 class Node;
 }
 
 namespace cloudstep::act {
+
+class Action;
 
 // Steps are summed in floating point, so sixty of 1/60 s must still count as a whole second.
 inline constexpr double kTimeTolerance = 1e-5;
@@ -28,7 +32,7 @@ public:
 
 class Motion {
 public:
-    explicit Motion(double seconds) : duration(seconds > 0 ? seconds : 0) {}
+    Motion(double seconds, bool moves) : duration(seconds > 0 ? seconds : 0), moves(moves) {}
     virtual ~Motion() = default;
 
     // The result may refer to this motion.
@@ -36,6 +40,12 @@ public:
     bool endedBy(double seconds) const { return seconds + kTimeTolerance >= duration; }
 
     const double duration;
+    // Whether it changes where the node stands, its size, scale or turn, rather than how it looks, or nothing at all.
+    const bool moves;
 };
+
+// A tween that moves nothing of the node that runs it, or only nodes that know of it, as a timeline whose tracks tell
+// what they move.
+Action tweenInPlace(double seconds, Callback<float> apply);
 
 }  // namespace cloudstep::act

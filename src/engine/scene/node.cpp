@@ -5,10 +5,40 @@
 
 #include "engine/scene/draw_pass.h"
 #include "engine/scene/motion.h"
+#include "engine/scene/node_motion.h"
 #include "engine/scene/stage.h"
 #include "platform/fault.h"
 
 namespace cloudstep {
+namespace {
+
+// What the node's running actions do to it, noted as they start, step and stop. A clone, which runs none, has none.
+struct KeptMotion {
+    KeptMotion() = default;
+    KeptMotion(const KeptMotion&) = delete;
+    NodeMotion motion;
+};
+
+template <class Actions>
+void keepMotion(Node& node, const Actions& actions) {
+    NodeMotion motion;
+    for (const auto& running : actions) {
+        if (running->run.stopped || !running->action.motion().moves) continue;
+        (std::isfinite(running->action.duration()) ? motion.once : motion.forever) = true;
+    }
+    if (motion.once || motion.forever) {
+        node.attachment<KeptMotion>().motion = motion;
+    } else if (auto* kept = node.findAttachment<KeptMotion>()) {
+        kept->motion = motion;
+    }
+}
+
+}  // namespace
+
+NodeMotion runningMotion(const Node& node) {
+    const auto* kept = node.findAttachment<KeptMotion>();
+    return kept && node.alive() ? kept->motion : NodeMotion{};
+}
 
 struct Node::RunningAction {
     act::Action action;
@@ -304,14 +334,17 @@ void Node::runAction(const act::Action& action, int tag) {
     if (!_scheduler->_stepping) std::erase_if(_actions, [](const auto& running) { return running->run.stopped; });
     _actions.emplace_back(new RunningAction{action, {*this}, tag, _scheduler->_step});
     _scheduler->enlist(*this);
+    keepMotion(*this, _actions);
 }
 
 void Node::stopAllActions() {
     for (const auto& running : _actions) running->run.stopped = true;
+    keepMotion(*this, _actions);
 }
 
 void Node::stopActionByTag(int tag) {
     for (const auto& running : _actions) running->run.stopped |= running->tag == tag;
+    keepMotion(*this, _actions);
 }
 
 bool Node::hasAction(int tag) const {
@@ -345,7 +378,9 @@ void Node::stepActions(float seconds, std::uint64_t step) {
         if (running.run.stopped || running.startedInStep == step) continue;
         if (!contain("action", [&] { running.advance(seconds); })) running.run.stopped = true;
     }
-    std::erase_if(_actions, [](const auto& running) { return running->run.stopped; });
+    if (std::erase_if(_actions, [](const auto& running) { return running->run.stopped; }) > 0) {
+        keepMotion(*this, _actions);
+    }
 }
 
 }  // namespace cloudstep

@@ -96,17 +96,21 @@ void Skeleton::update(float seconds) {
     if (!_frozen && alive()) advance(std::max(0.F, seconds * _timeScale));
 }
 
-double Skeleton::timeLeftMoving() const {
+double Skeleton::animationTimeLeft() const {
     double left = 0;
     if (_current) {
-        if (_current->loop && _queued.empty()) return Node::timeLeftMoving();
+        if (_current->loop && _queued.empty()) return 0;
         left = std::max(0.0, _current->animation->duration - _current->time);
     }
     for (const Entry& next : _queued) {
         if (next.loop) break;
         left += std::max(0.0F, next.delay) + next.animation->duration;
     }
-    return std::max(left, Node::timeLeftMoving());
+    return left;
+}
+
+double Skeleton::timeLeftMoving() const {
+    return std::max(animationTimeLeft(), Node::timeLeftMoving());
 }
 
 void Skeleton::advance(double seconds) {

@@ -29,6 +29,8 @@ public:
     // Empty when nothing is playing.
     std::string_view getAnimation() const;
     double timeLeftMoving() const override;
+    // How long until the animations that play once have ended, which move what the skeleton shows.
+    double animationTimeLeft() const;
     bool hasAnimation(std::string_view name) const { return _data->findAnimation(name) != nullptr; }
 
     void setTimeScale(float scale) { _timeScale = scale; }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/easing.h"
+#include "engine/scene/motion.h"
+#include "engine/scene/node_motion.h"
 #include "engine/scene/stage.h"
 #include "platform/fault.h"
 #include "platform/services.h"
@@ -150,6 +154,43 @@ TEST_F(Actions, TellHowLongTheyHaveStillToGoLeavingOutWhatRepeatsForEver) {
     node.runAction(act::fadeIn(1));
     node.stopAllActions();
     EXPECT_EQ(node.timeLeftMoving(), 0);
+}
+
+// Only what changes where a node stands, its size, scale or turn moves it, while it runs; a tween is taken to.
+TEST_F(Actions, TellWhetherTheyMoveTheNode) {
+    const std::pair<act::Action, bool> cases[] = {
+        {act::moveBy(1, {1, 0}), true},
+        {act::easeSineOut(act::scaleTo(1, 2)), true},
+        {act::rotateBy(1, 90), true},
+        {act::flip(1, 0, 90), true},
+        {act::place({1, 1}), true},
+        {act::tween(1, owner.guard([](float) {})), true},
+        {act::sequence(act::delay(1), act::jumpBy(1, {0, 0}, 10)), true},
+        {act::spawn(act::fadeIn(1), act::bezierBy(1, {}, {}, {1, 1})), true},
+        {act::fadeIn(1), false},
+        {act::tintTo(1, Color::white), false},
+        {act::blink(1, 3), false},
+        {act::delay(1), false},
+        {act::call(owner.guard([] {})), false},
+        {act::tweenInPlace(1, owner.guard([](float) {})), false},
+        {act::sequence(act::delay(1), act::call(owner.guard([] {})), act::show(), act::hide()), false},
+    };
+    for (const auto& [action, moves] : cases) {
+        Node& each = node.add();
+        each.runAction(action);
+        EXPECT_EQ(runningMotion(each).once, moves);
+        run(150);
+        EXPECT_FALSE(runningMotion(each).once) << "once it has ended";
+    }
+    node.runAction(act::repeatForever(act::sequence(act::fadeOut(1), act::fadeIn(1))));
+    EXPECT_FALSE(runningMotion(node).forever);
+    node.runAction(act::repeatForever(act::rotateBy(1, 360)));
+    EXPECT_TRUE(runningMotion(node).forever);
+    EXPECT_FALSE(runningMotion(node).once);
+    const std::unique_ptr<Node> copy = node.clone();
+    EXPECT_FALSE(runningMotion(*copy).forever) << "a clone runs no actions";
+    node.stopAllActions();
+    EXPECT_FALSE(runningMotion(node).forever);
 }
 
 TEST_F(Actions, DelayedCallsComeInOrderOfTime) {

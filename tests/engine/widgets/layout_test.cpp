@@ -271,7 +271,7 @@ TEST_F(Layout, AnImageOutsideTheResourcesIsNeverRead) {
 
 TEST_F(Layout, TimelinesFollowTheLayoutAndLoseNoEvents) {
     build(R"(<Row gap="0"><Panel name="a" size="20"/><Panel name="b" size="20"/>
-      <Timeline name="in" duration="0.5"><Animate target="b" x="-100 0" opacity="0:0 0.25:255"/><Event at="0.1" name="hit"/></Timeline>
+      <Timeline name="in" duration="0.5"><Animate target="b" x="-100 0" opacity="0:0 0.25:255"/><Animate target="a" opacity="0:0 0.25:255"/><Event at="0.1" name="hit"/></Timeline>
       <Timeline name="pulse" start="65"><Animate target="a" scale="1 2 1" duration="1"/></Timeline></Row>)");
     Timeline timeline("test", *root);
     std::string heard;
@@ -280,23 +280,24 @@ TEST_F(Layout, TimelinesFollowTheLayoutAndLoseNoEvents) {
 
     timeline.play("in");
     EXPECT_EQ(box("b").x, -80);
-    // What a timeline slides moves of itself, though it runs no action of its own.
-    EXPECT_TRUE(movedByTimeline(get("b")));
-    EXPECT_FALSE(movedByTimeline(get("a")));
+    // What a timeline slides moves of itself, though it runs no action of its own; what it only fades does not.
+    EXPECT_TRUE(motionByTimeline(get("b")).once);
+    EXPECT_FALSE(motionByTimeline(get("a")).once);
     get("a").setWidth(50);
     wait(kFrame);
     stage().step(5);
     EXPECT_EQ(heard, "hit.");
     EXPECT_EQ(box("b").x, 50);
     EXPECT_EQ(get("b").getOpacity(), 255);
-    EXPECT_FALSE(movedByTimeline(get("b")));
+    EXPECT_FALSE(motionByTimeline(get("b")).once);
 
     timeline.gotoFrameAndPlay(65, true);
     wait(2.5);
     EXPECT_EQ(heard, "hit...");
     EXPECT_NEAR(get("a").getScale(), 2, 0.1);
     // A pulse round and round is the window's life.
-    EXPECT_FALSE(movedByTimeline(get("a")));
+    EXPECT_FALSE(motionByTimeline(get("a")).once);
+    EXPECT_TRUE(motionByTimeline(get("a")).forever);
 
     const ExpectedFaults faults;
     timeline.play("missing");
