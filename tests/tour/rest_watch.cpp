@@ -8,11 +8,14 @@
 
 #include "engine/layout/timeline.h"
 #include "engine/scene/node.h"
+#include "engine/scene/node_motion.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/touch.h"
+#include "engine/skeleton/skeleton.h"
 #include "platform/fault.h"
 #include "ui/lookup.h"
 #include "ui/view.h"
+#include "ui/window.h"
 
 namespace cloudstep {
 namespace {
@@ -23,8 +26,11 @@ constexpr double kJudgedSeconds = 3;
 // A move this far, in points, is one that a player sees.
 constexpr float kLeastMove = 2;
 
+using Percents = std::map<const Node*, float>;
+
 struct Look {
     std::map<const Node*, RestWatch::Place> places;
+    Percents percents;
     // Whether a part of the window below its layout, whose opening moves the whole, is in motion.
     bool moving = false;
 };
@@ -36,11 +42,22 @@ float movedBy(float low, float high) {
     return std::abs(low) < std::abs(high) ? low : high;
 }
 
-// What repeats for ever, as a skeleton's stand or a looping effect, is the window's life and is left out.
-void lookAt(const Node& node, const Rect& layout, Look& look, bool carried, bool isLayout) {
+// Only what moves a node, its position, size, scale or turn, is a motion of its own and carries what it holds: a fade,
+// a tint, a delay or a call is none. A bar that fills moves what it holds with its fill, as a marker at its head,
+// whatever makes it fill. What moves for ever, as a looping effect, is the window's life and is left out.
+void lookAt(const Node& node, const Rect& layout, const Percents& before, Look& look, bool carried, bool isLayout) {
     if (!node.isVisible()) return;
-    const bool ownMotion = node.timeLeftMoving() > 0 || movedByTimeline(node);
-    if (node.getNumberOfRunningActions() > 0 && !ownMotion) return;
+    const NodeMotion byActions = runningMotion(node);
+    const NodeMotion byTimeline = motionByTimeline(node);
+    if (byActions.forever || byTimeline.forever) return;
+    const auto* skeleton = dynamic_cast<const Skeleton*>(&node);
+    bool ownMotion = byActions.once || byTimeline.once || (skeleton && skeleton->animationTimeLeft() > 0);
+    if (const auto* bar = dynamic_cast<const HasPercent*>(&node)) {
+        const float percent = bar->getPercent();
+        look.percents.emplace(&node, percent);
+        const auto was = before.find(&node);
+        ownMotion = ownMotion || (was != before.end() && was->second != percent);
+    }
     if (!isLayout) {
         carried = carried || ownMotion;
         look.moving = look.moving || ownMotion;
@@ -55,7 +72,7 @@ void lookAt(const Node& node, const Rect& layout, Look& look, bool carried, bool
                                                         .high = share(box.maxX(), box.maxY()),
                                                         .carried = carried});
     }
-    for (const auto& child : node.ownedNodes()) lookAt(*child, layout, look, carried, false);
+    for (const auto& child : node.ownedNodes()) lookAt(*child, layout, before, look, carried, false);
 }
 
 }  // namespace
@@ -68,12 +85,17 @@ void RestWatch::look(double now) {
         stage().addTouchObserver(_watching.guard([this](const Touch&) { _touched = true; }));
     }
     const bool touched = std::exchange(_touched, false);
-    // A window that comes on screen may have those beside it arrange themselves for it at once, as the top bar lays out
-    // its slots for the screen it serves: what moves in that frame answers it, and a motion's push spans later frames.
+    // The bars lay themselves out for each window that wants them as it comes on screen, as the top bar puts the
+    // slots of the screen that it serves: what a bar moves in that frame answers the window that came.
     std::set<std::string, std::less<>> onScreen;
-    for (const ViewBase* view : viewMgr().shownWindows()) onScreen.insert(view->getUiName());
-    const bool arrived =
-        std::ranges::any_of(onScreen, [&](const std::string& name) { return !_onScreen.contains(name); });
+    std::set<std::string_view> served;
+    for (const ViewBase* view : viewMgr().shownWindows()) {
+        onScreen.insert(view->getUiName());
+        if (_onScreen.contains(view->getUiName())) continue;
+        for (const auto& [bar, window] : {std::pair{VC::TOP, win_top.name}, {VC::BOTTON, win_botton.name}}) {
+            if (view->row()->wantsBar(bar)) served.insert(window);
+        }
+    }
     _onScreen = std::move(onScreen);
     std::set<std::string, std::less<>> shown;
     for (const ViewBase* view : viewMgr().shownWindows()) {
@@ -91,12 +113,13 @@ void RestWatch::look(double now) {
         const Rect box = layout.getWorldBox();
         if (box.width < 1 || box.height < 1) continue;
         Look look;
-        lookAt(layout, box, look, false, true);
+        lookAt(layout, box, watched.percents, look, false, true);
+        const bool answers = served.contains(view->getConfName());
         const Node* pushed = nullptr;
         Vec2 by;
         for (const auto& [node, place] : look.places) {
             const auto before = watched.places.find(node);
-            if (arrived || !look.moving || place.carried || before == watched.places.end() || before->second.carried)
+            if (answers || !look.moving || place.carried || before == watched.places.end() || before->second.carried)
                 continue;
             const Place& was = before->second;
             const Vec2 shift(movedBy(place.low.x - was.low.x, place.high.x - was.high.x) * box.width,
@@ -108,6 +131,7 @@ void RestWatch::look(double now) {
             }
         }
         watched.places = std::move(look.places);
+        watched.percents = std::move(look.percents);
         if (!pushed) continue;
         watched.done = true;
         reportFault(fmt::format(

@@ -33,6 +33,8 @@ private:
         // Judged until the first touch after the window showed, and once a window.
         bool done = false;
         std::map<const Node*, Place> places;
+        // What each part that shows a percentage showed.
+        std::map<const Node*, float> percents;
     };
 
     std::map<std::string, Watched, std::less<>> _windows;
