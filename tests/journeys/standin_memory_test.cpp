@@ -160,6 +160,18 @@ protected:
         return roles;
     }
 
+    // All that the wire is sent until the server has no more for it, a tenth of a second passing between its polls, as
+    // others' lines go no faster than a player reads.
+    std::vector<Packet> readAllAsTimePasses(Wire& wire) {
+        std::vector<Packet> packets;
+        for (int round = 0; round < 2000; ++round) {
+            for (Packet& packet : wire.readAll()) packets.push_back(std::move(packet));
+            if (server.isIdle()) break;
+            clock.advance(0.1);
+        }
+        return packets;
+    }
+
     Services services;
     ManualClock& clock = services.provide<Clock, ManualClock>();
     standin::Server server{{.keepsRequests = false}};
@@ -363,13 +375,13 @@ TEST_F(StandinMemory, AClientThatLostMoreOfOthersLinesThanAreKeptIsGivenTheRestA
         if (said % 100 == 1) server.run([&] { annRole.push(M_Role::onDataChange, {.fightPoint = ++owed}); });
     });
     // All of it came to her socket, and she lost it with her link.
-    ann.readAll();
+    readAllAsTimePasses(ann);
     ann.leave();
     ASSERT_EQ(ann.comeBack(), SystemError::success);
     ASSERT_EQ(ann.answer(M_Auth::reqMissingPush, std::int64_t{last}), SystemError::success) << "the session goes on";
     std::vector<int> serials;
     std::vector<std::int64_t> fightPoints;
-    for (const Packet& packet : ann.readAll()) {
+    for (const Packet& packet : readAllAsTimePasses(ann)) {
         serials.push_back(packet.serial);
         M_Role::roleDetailInfo changes;
         if (packet.messageId == M_Role::onDataChange.id && decodeBody(packet.unpackBody().value_or(""), changes)) {
@@ -403,7 +415,7 @@ TEST_F(StandinMemory, ARequestSentAgainAfterItsPushesWereRenumberedBringsThemUnd
     const auto linesToAnn = [&](int count) {
         sayTo(server, bo, ann, annRole.roleId(), count);
         bo.readAll();
-        ann.readAll();
+        readAllAsTimePasses(ann);
     };
     linesToAnn(before);
     const M_Chat::Line toBo{
@@ -421,7 +433,7 @@ TEST_F(StandinMemory, ARequestSentAgainAfterItsPushesWereRenumberedBringsThemUnd
     ASSERT_EQ(ann.answer(M_Auth::reqMissingPush, std::int64_t{last}), SystemError::success);
     int clientLast = last;
     int renumbered = 0;
-    for (const Packet& packet : ann.readAll()) {
+    for (const Packet& packet : readAllAsTimePasses(ann)) {
         ASSERT_EQ(packet.serial, nextSerial(clientLast));
         clientLast = packet.serial;
         M_Chat::Line line;
@@ -444,7 +456,7 @@ TEST_F(StandinMemory, ARequestSentAgainAfterItsPushesWereRenumberedBringsThemUnd
     ASSERT_EQ(ann.answer(M_Chat::sendMessage, next), SystemError::success);
     // As the client takes pushes: one whose id follows the last is new, any other is let go.
     std::vector<std::string> taken;
-    for (const Packet& packet : ann.readAll()) {
+    for (const Packet& packet : readAllAsTimePasses(ann)) {
         if (packet.serial != nextSerial(clientLast)) continue;
         clientLast = packet.serial;
         M_Chat::Line line;
@@ -951,8 +963,9 @@ TEST_F(StandinMemory, LongVoiceLinesCostNoPlayerTheServersMemoryOrHisLink) {
     // What his link did not take while he read none, others' lines, waited in the mailbox, the newest taking the place
     // of older ones.
     std::vector<std::string> heard;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 1000 && (round < 100 || !server.isIdle()); ++round) {
         server.poll();
+        clock.advance(0.1);
         for (const Packet& packet : reader.read()) {
             M_Chat::Line line;
             if (packet.messageId == M_Chat::onMessageCast.id && decodeBody(packet.unpackBody().value_or(""), line)) {

@@ -807,6 +807,7 @@ TEST_F(StandinPushes, OneSendersPrivateLinesAsFastAsTheyGoNeitherHoldUpNorCloseA
     const auto pollAndRead = [&] {
         server.poll();
         ++polls;
+        clock.advance(0.05);
         const std::vector<Packet> packets = slow.read(kSlowRead);
         heard.take(packets);
         if (askedAt && std::ranges::any_of(packets, isReply)) {
@@ -1264,15 +1265,12 @@ private:
 
 // Six roles' private lines to a player far faster than his link of 10 KB a second carries them, through a forwarder
 // that takes all that the stand-in sends at once and holds it in a queue of its own, which the stand-in cannot see:
-// once his client has shown by a request sent again that what it was handed lies long on its way, others' lines wait
-// until that queue has had time to empty and then go no faster than a player reads, so that it empties while the
-// lines go on and what he asks for from then on is answered within seconds, where the queue grew for as long as the
-// lines came.
+// the lines go no faster than a player reads, so that the queue never fills with them, and every heartbeat is
+// answered within seconds, where the queue grew for as long as the lines came and a heartbeat waited for minutes.
 TEST_F(StandinPushes, WhatThePlayerAsksIsAnsweredSoonWhileOthersLinesWaitWhereTheServerCannotSeeThem) {
     using namespace ChatConst;
     constexpr double kPollSeconds = 0.05;
-    constexpr double kSeconds = 160;
-    constexpr double kSettledAfter = 120;
+    constexpr double kSeconds = 60;
     std::vector<standin::Player*> senders;
     for (int n = 0; n < 6; ++n) senders.push_back(&server.player(fmt::format("writer{}", n)));
     standin::Player& dee = server.player("dee");
@@ -1284,7 +1282,6 @@ TEST_F(StandinPushes, WhatThePlayerAsksIsAnsweredSoonWhileOthersLinesWaitWhereTh
     ClientRules client(wire, clock, standin::Server::lastPushId(dee));
     int said = 0;
     std::vector<double> waits;
-    double longestSettled = 0;
     std::optional<double> askedMs;
     size_t mostQueued = 0;
     const double startMs = clock.nowMs();
@@ -1304,7 +1301,6 @@ TEST_F(StandinPushes, WhatThePlayerAsksIsAnsweredSoonWhileOthersLinesWaitWhereTh
         client.take(wire.read());
         if (askedMs && !client.waiting()) {
             waits.push_back((clock.nowMs() - *askedMs) / 1000);
-            if (*askedMs - startMs >= kSettledAfter * 1000) longestSettled = std::max(longestSettled, waits.back());
             askedMs.reset();
         }
         if (!askedMs && !client.waiting() && std::fmod(sinceMs, 2000) < kPollSeconds * 1000) {
@@ -1316,13 +1312,12 @@ TEST_F(StandinPushes, WhatThePlayerAsksIsAnsweredSoonWhileOthersLinesWaitWhereTh
     std::ranges::sort(sorted);
     fmt::print(
         "{} lines in {:.0f} s through a forwarder of 10 KB/s: {} heartbeats answered, the longest wait {:.1f} s, the "
-        "median {:.1f} s, the longest of those asked after {:.0f} s {:.1f} s; {} left waiting; at most {} bytes in "
-        "the forwarder's queue\n",
+        "median {:.1f} s; {} left waiting; at most {} bytes in the forwarder's queue\n",
         said, kSeconds, waits.size(), sorted.empty() ? 0.0 : sorted.back(),
-        sorted.empty() ? 0.0 : sorted[sorted.size() / 2], kSettledAfter, longestSettled, askedMs ? 1 : 0, mostQueued);
+        sorted.empty() ? 0.0 : sorted[sorted.size() / 2], askedMs ? 1 : 0, mostQueued);
     EXPECT_FALSE(askedMs.has_value()) << "a heartbeat left unanswered";
     EXPECT_GT(waits.size(), 10u);
-    EXPECT_LT(longestSettled, 10) << "a heartbeat asked once the client had shown the queue waited 10 s or more";
+    EXPECT_LT(sorted.empty() ? 0.0 : sorted.back(), 10) << "a heartbeat waited 10 s or more";
 }
 
 // A link slow for a few seconds, while another's lines keep it busy, and then fast again: the pace that the server

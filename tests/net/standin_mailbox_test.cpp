@@ -182,26 +182,40 @@ TEST(StandinAccountMail, OthersLinesBeyondTheAccountsBoundGoFromTheRolesThatCanL
     EXPECT_EQ(roles.front()->pushes[lines].kept.size(), 1u) << "the first role's one line";
 }
 
-// A link's pace is what it carried over a second in which something was unread all along: a second with a moment when
-// all was read shows only how much there was to send, and tells nothing.
-TEST(StandinDeliveryPace, IsWhatTheLinkCarriedOverASecondInWhichSomethingWasUnreadAllAlong) {
+// A link's pace is what it carried over a second in which something was unread all along; and what it carried to the
+// last, 4 KiB or more, faster than that: the link is at least as fast as it carried that. A second with a moment when
+// all was read of less shows only how much there was to send, and tells nothing.
+TEST(StandinDeliveryPace, IsWhatTheLinkCarriedWhileSomethingWasUnread) {
     struct Case {
         const char* what;
-        // Unread at each poll of 50 ms, for two seconds, as the link carries 500 bytes a poll.
+        // Unread at each poll of 50 ms, for two seconds, as the link carries that many bytes a poll.
         std::function<size_t(int poll)> unread;
+        std::function<size_t(int poll)> carried;
         double bytesPerSecond;
     };
+    const auto steady = [](size_t bytes) { return [bytes](int) { return bytes; }; };
     const Case cases[] = {
-        {"always something unread", [](int) { return 20'000; }, 10'000},
-        {"never anything unread", [](int) { return 0; }, 0},
-        {"all read now and then", [](int poll) { return poll % 15 == 0 ? 0 : 20'000; }, 0},
-        {"all read once, then unread for a second and more", [](int poll) { return poll == 5 ? 0 : 20'000; }, 10'000},
+        {"always something unread", steady(20'000), steady(500), 10'000},
+        {"never anything unread", steady(0), steady(500), 0},
+        {"all read now and then, less each time than tells", [](int poll) { return poll % 5 == 0 ? 0 : 2'000; },
+         steady(500), 0},
+        {"all read now and then, enough each time to tell", [](int poll) { return poll % 15 == 0 ? 0 : 20'000; },
+         steady(500), 10'000},
+        {"all read once, then unread for a second and more", [](int poll) { return poll == 5 ? 0 : 20'000; },
+         steady(500), 10'000},
+        // 1.5 KB a second, and then 15,075 bytes carried to the last in 200 ms: never again slow.
+        {"slow for a second, then all read as fast as it was handed",
+         [](int poll) { return poll <= 21 || poll % 4 != 0 ? 20'000 : 0; },
+         [](int poll) { return poll <= 21 ? 75 : 5'000; }, 75'375},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         standin::DeliveryPace pace;
-        for (int poll = 0; poll <= 40; ++poll)
-            pace.note(poll * 50.0, static_cast<size_t>(poll) * 500, each.unread(poll));
+        size_t carried = 0;
+        for (int poll = 0; poll <= 40; ++poll) {
+            if (poll > 0) carried += each.carried(poll);
+            pace.note(poll * 50.0, carried, each.unread(poll));
+        }
         EXPECT_DOUBLE_EQ(pace.bytesPerSecond(), each.bytesPerSecond);
     }
 }

@@ -1,7 +1,6 @@
 #include "standin/game_server.h"
 
 #include <algorithm>
-#include <limits>
 #include <random>
 #include <utility>
 
@@ -685,7 +684,6 @@ size_t GameServer::costOfReadingAgain(Player& player) {
 size_t GameServer::roomForLines(const Connection& connection, size_t held) {
     if (!connection.readings.empty() || service<Clock>().nowMs() < connection.holdLinesUntilMs) return 0;
     const size_t room = LineBound::roomWith(unreadOf(connection, held), mostUnread(connection));
-    if (!connection.linesBounded) return room;
     const double credit = lineCreditOf(connection);
     return credit <= 0 ? 0 : std::min(room, static_cast<size_t>(credit) + 1);
 }
@@ -699,14 +697,12 @@ bool GameServer::trustsPace(const Connection& connection) {
 }
 
 double GameServer::lineCreditOf(const Connection& connection) {
-    if (!connection.linesBounded) return std::numeric_limits<double>::infinity();
     const double sinceMs = std::max(0.0, service<Clock>().nowMs() - connection.lineCreditAtMs);
     return std::min(connection.lineCredit + sinceMs * connection.linesPerSecond / 1000,
-                    std::max(connection.linesPerSecond, static_cast<double>(LineBound::leastUnread)));
+                    static_cast<double>(LineBound::waitingBytes));
 }
 
 void GameServer::spendLineCredit(Connection& connection, size_t bytes) {
-    if (!connection.linesBounded) return;
     const double nowMs = service<Clock>().nowMs();
     const double sinceMs = std::max(0.0, nowMs - connection.lineCreditAtMs);
     connection.lineCredit = lineCreditOf(connection) - static_cast<double>(bytes);
@@ -730,9 +726,8 @@ void GameServer::noteLateAnswer(Connection& connection, const Packet& request) {
     spendLineCredit(connection, 0);
     connection.holdLinesUntilMs = std::max(connection.holdLinesUntilMs, nowMs + (nowMs - *handedMs));
     connection.linesPerSecond = std::max(LineBound::leastReadPerSecond, connection.linesPerSecond / 2);
-    connection.lineCredit = std::min(connection.linesBounded ? connection.lineCredit : 0.0, 0.0);
+    connection.lineCredit = std::min(connection.lineCredit, 0.0);
     connection.lineCreditAtMs = nowMs;
-    connection.linesBounded = true;
     connection.distrustUntilMs = nowMs + LineBound::distrustSeconds * 1000;
 }
 

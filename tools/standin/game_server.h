@@ -141,11 +141,10 @@ private:
         // All that was given to the socket, and how fast the link carries it.
         size_t sentBytes = 0;
         DeliveryPace pace;
-        // Once the client has shown that what the link was handed lies long on its way: what it may be handed of
-        // others' lines now (see `LineBound::readBytesPerSecond`), at how many a second, and when that was counted;
-        // until when they wait, and until when the pace that the server sees is not trusted for it.
-        bool linesBounded = false;
-        double lineCredit = 0;
+        // What it may be handed of others' lines now (see `LineBound::readBytesPerSecond`), at how many a second, and
+        // when that was counted; until when they wait, as the client has shown that what the link was handed lies long
+        // on its way, and until when the pace that the server sees is not trusted for it.
+        double lineCredit = LineBound::waitingBytes;
         double linesPerSecond = LineBound::readBytesPerSecond;
         double lineCreditAtMs = 0;
         double holdLinesUntilMs = 0;

@@ -171,12 +171,14 @@ struct LineBound {
         return std::max(leastReading, static_cast<size_t>(bytesPerSecond * readingSeconds));
     }
 
-    // Where his client shows that what his link was handed lay long on its way (a request sent again whose answer was
-    // handed `lateMs` or more before), in buffers that the server cannot see, they wait as long again, and from then on
-    // the link is handed no more of them than a player reads, half of that a second at first and half again at each
-    // such showing (though never less than `leastReadPerSecond`), coming back to the whole over `recoverSeconds`, the
-    // line that crosses it going too; and the pace that the server sees is not trusted for `distrustSeconds`: the link
-    // is taken for a slow one of unknown pace, holding `leastUnread` of them and a reading `leastReading`.
+    // However fast his link, it is handed no more of them than a player reads, `readBytesPerSecond`, and no more at
+    // once than wait for him (`waitingBytes`), the line that crosses it going too, so that buffers on the way that the
+    // server cannot see (a forwarder's, a router's) never fill with them. Where his client shows that what his link
+    // was handed lay long on its way all the same (a request sent again whose answer was handed `lateMs` or more
+    // before), they wait as long again, half as many a second go from then on and half again at each such showing
+    // (though never fewer than `leastReadPerSecond`), coming back over `recoverSeconds`, and the pace that the server
+    // sees is not trusted for `distrustSeconds`: the link is taken for a slow one of unknown pace, holding
+    // `leastUnread` of them and a reading `leastReading`.
     static constexpr double readBytesPerSecond = 4 << 10;
     static constexpr double leastReadPerSecond = 512;
     static constexpr double lateMs = 1000;
