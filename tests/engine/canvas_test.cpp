@@ -813,6 +813,34 @@ TEST_F(PaintingElsewhere, SketchesHandAFrameItsPicturesAtOnceAndThePatientOnePut
     EXPECT_EQ(begun, 2);
 }
 
+TEST_F(PaintingElsewhere, AMaskBeingPaintedIsWaitedForAWhileOnceAndThenLeftOut) {
+    const FrameRef mask = held(release.get_future().share());
+    const auto masked = [&] {
+        canvas->begin({.view = kView, .pixels = {100, 100}, .awaitsPictures = true});
+        canvas->pushMask(*mask, {}, kView);
+        canvas->fillRect({}, kView, {.color = Color::black});
+        canvas->pop();
+        const bool leftOut = canvas->leavesOut();
+        canvas->end();
+        return leftOut;
+    };
+    // On a thread of its own, so that a frame that waited for good would fail the test rather than hold it.
+    const auto within = [&](std::chrono::milliseconds limit) {
+        auto frame = std::async(std::launch::async, masked);
+        if (frame.wait_for(limit) == std::future_status::ready) return frame.get();
+        ADD_FAILURE() << "the frame still waits for its mask after " << limit.count() << " ms";
+        std::_Exit(EXIT_FAILURE);
+    };
+    EXPECT_TRUE(within(std::chrono::milliseconds(2000)));
+    // The frames after it wait no more, and the first after it is painted has it.
+    EXPECT_TRUE(within(std::chrono::milliseconds(100)));
+    release.set_value();
+    int frames = 1;
+    for (; frames < 2000 && masked(); ++frames) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_LT(frames, 2000);
+    EXPECT_EQ(renderer->uploads, 1);
+}
+
 TEST_F(PaintingElsewhere, AFailureOnTheOtherThreadIsReportedHereAndShowsAPlainTile) {
     const ExpectedFaults faults;
     release.set_value();

@@ -28,6 +28,8 @@ constexpr float kLeastOpaquePart = 32 * 32;
 // A painting that no frame has asked for in so many is given up, and its pixels with it, once it is done: what is
 // still shown asks for it each frame.
 constexpr int kForgottenFrames = 2;
+// The longest that a frame waits, once, for the painting of a picture without which it cannot draw what it shows.
+constexpr std::chrono::milliseconds kLongestWaitForWhatAFrameNeeds{500};
 
 // Repeats the edge pixels once all round, so that filtering never reaches a neighbour.
 Bitmap extruded(const Bitmap& source) {
@@ -175,25 +177,34 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
     auto& pending = texture._pending;
     std::erase_if(pending,
                   [](const auto& painting) { return painting->painters.expired() || !painting->pixels.valid(); });
-    const auto painting = std::find_if(pending.begin(), pending.end(),
-                                       [step](const auto& painting) { return painting->density == step; });
+    auto painting = std::find_if(pending.begin(), pending.end(),
+                                 [step](const auto& painting) { return painting->density == step; });
     const bool hurried = _renderer && (_patient || waits || (lost && noneHeld && !_awaited));
+    // What a frame that is not patient waits for, such as a mask, is painted on another thread all the same and waited
+    // for a while once: past that it is left out as any other picture, so that no painting holds the frames for long.
+    const bool waitsAWhile = hurried && waits && !_patient;
     if (painting == pending.end()) {
         // Without a renderer, what only this thread may paint waits for one.
         if (!_renderer && !texture.paintsOnAnyThread()) return nullptr;
-        if (hurried || !texture.paintsOnAnyThread()) return &addSlot(texture, step, {texture.paint(step)});
+        if ((hurried && !waitsAWhile) || !texture.paintsOnAnyThread()) {
+            return &addSlot(texture, step, {texture.paint(step)});
+        }
         if (!_painters) _painters = std::make_shared<PaintWorkers>(kPainterThreads);
         const auto handed = std::make_shared<PendingPaint>(PendingPaint{step, {}, _painters, _frame});
         handed->pixels =
             _painters->submit([painter = texture._painter, step] { return readied((*painter)(step)); }, handed);
         pending.push_back(handed);
-        return slotWhilePainting(texture, handed);
+        if (!waitsAWhile) return slotWhilePainting(texture, handed);
+        painting = std::prev(pending.end());
     }
     (*painting)->frame = _frame;
     std::future<Painted>& pixels = (*painting)->pixels;
-    const bool ready = pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    bool ready = pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     if (!_renderer) return anySlot(texture);
-    if (!hurried && !ready) return slotWhilePainting(texture, *painting);
+    if (!ready && waitsAWhile && !std::exchange((*painting)->waitedFor, true)) {
+        ready = pixels.wait_for(kLongestWaitForWhatAFrameNeeds) == std::future_status::ready;
+    }
+    if (!ready && (!hurried || waitsAWhile)) return slotWhilePainting(texture, *painting);
     Painted painted;
     if (!contain("image", [&] { painted = pixels.get(); })) painted = {plainTile(pixelSize(texture.size(), step))};
     pending.erase(painting);

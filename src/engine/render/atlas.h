@@ -58,8 +58,9 @@ public:
     size_t sharedPixels() const;
     AtlasSlot add(const Bitmap& bitmap);
     // Paints and uploads the texture if need be, and returns a slot that is good until the next call. A texture
-    // that can be painted on any thread is painted on another one unless the frame is patient or `waits`; until
-    // it is done, this gives the slot of another size, or null when there is none and nothing is to be drawn.
+    // that can be painted on any thread is painted on another one unless the frame is patient, and one that `waits`
+    // waits for it, half a second at most and once; until it is done, this gives the slot of another size, or null
+    // when there is none and nothing is to be drawn.
     const AtlasSlot* slotOf(const Texture& texture, float density, bool waits = false);
     // A shared page: `preferred` if that is one; none while there is no renderer.
     GpuTextureId whitePage(GpuTextureId preferred);

@@ -271,7 +271,7 @@ void Canvas::pushStencil(const std::function<void()>& drawShape, float alphaThre
 
 void Canvas::pushMask(const SpriteFrame& frame, const Affine& transform, const Rect& box) {
     if (!frame.texture || box.empty() || !transform.invertible()) return pushClip(transform, {});
-    // What it lets through must not wait for another thread. Only a sketch without a renderer finds none.
+    // What it lets through waits for another thread, a while. Without it, the frame leaves the mask out.
     const auto found = place(frame, transform, box, false, true);
     if (!found) return pushClip(transform, {});
     const Placed& placed = *found;

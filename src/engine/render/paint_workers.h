@@ -36,6 +36,8 @@ struct PendingPaint {
     std::weak_ptr<const PaintWorkers> painters;
     // The last frame that asked for it.
     int frame = 0;
+    // Whether a frame has waited for it already, as for a mask that it cannot draw without.
+    bool waitedFor = false;
 };
 
 class PaintWorkers {
