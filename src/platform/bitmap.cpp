@@ -22,10 +22,10 @@ constexpr int kMaxSide = 8192;
 constexpr std::uint64_t kMostDecodedPixels = 1 << 24;
 // Each scan of a JPEG takes the decoder through the blocks of its components once more, so that a small file that
 // repeats a scan can keep it busy for minutes. Past these it is refused, as the library's own tools refuse it: more
-// scans than a picture has use for, or more blocks gone through than two dozen passes over a picture of the most
-// pixels, of which a progressive colour picture's usual ten scans make fourteen at most.
+// scans than a picture has use for, or more passes over all its blocks than the six at most that a progressive
+// picture's usual scans make, with room to spare.
 constexpr int kMostJpegScans = 500;
-constexpr std::uint64_t kMostJpegScanBlocks = 24 * (kMostDecodedPixels / 64);
+constexpr std::uint64_t kMostJpegPasses = 16;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -57,9 +57,10 @@ PixelSize jpegSize(std::string_view bytes) {
     fail("the JPEG has no frame header");
 }
 
-// The blocks of 8 x 8 samples that each component of the frame holds, by its id.
+// The blocks of 8 x 8 samples that each component of the frame holds, by its id, and all of them.
 struct JpegFrame {
     std::uint64_t blocks[256] = {};
+    std::uint64_t all = 0;
 };
 
 JpegFrame jpegFrame(std::string_view segment) {
@@ -79,8 +80,10 @@ JpegFrame jpegFrame(std::string_view segment) {
     };
     for (size_t index = 0; index < count; ++index) {
         const std::uint32_t sampling = bigEndian(segment, 6 + 3 * index + 1, 1);
-        frame.blocks[bigEndian(segment, 6 + 3 * index, 1)] =
+        const std::uint64_t blocks =
             blocksAcross(width, sampling >> 4, most[0]) * blocksAcross(height, sampling & 15, most[1]);
+        frame.blocks[bigEndian(segment, 6 + 3 * index, 1)] = blocks;
+        frame.all += blocks;
     }
     return frame;
 }
@@ -95,8 +98,8 @@ size_t endOfScan(std::string_view bytes, size_t at) {
     return bytes.size();
 }
 
-// Refuses a JPEG whose scans would take the decoder through too many blocks. A file cut short is left to the decoder,
-// which shows what it has.
+// Refuses a JPEG whose scans would take the decoder through its blocks too many times. A file cut short is left to the
+// decoder, which shows what it has.
 void checkJpegScans(std::string_view bytes) {
     JpegFrame frame;
     int scans = 0;
@@ -119,8 +122,8 @@ void checkJpegScans(std::string_view bytes) {
         for (size_t index = 0; index < components; ++index)
             blocks += frame.blocks[bigEndian(segment, 1 + 2 * index, 1)];
         if (scans > kMostJpegScans) fail("a JPEG of more than {} scans is refused", kMostJpegScans);
-        if (blocks > kMostJpegScanBlocks) {
-            fail("a JPEG whose scans go through more than {} blocks is refused", kMostJpegScanBlocks);
+        if (blocks > kMostJpegPasses * frame.all) {
+            fail("a JPEG whose scans go over its blocks more than {} times is refused", kMostJpegPasses);
         }
         at = endOfScan(bytes, at);
     }

@@ -86,13 +86,13 @@ std::string decodedWithin(std::chrono::milliseconds limit, const std::string& jp
 TEST(Bitmap, AJpegWhoseScansWouldKeepTheDecoderBusyIsRefusedInShortTime) {
     // As a picture of few scans, it is read.
     EXPECT_EQ(decodedWithin(std::chrono::seconds(5), progressiveJpeg(64, 2)), "64x64");
-    EXPECT_EQ(decodedWithin(std::chrono::seconds(5), progressiveJpeg(2048, 9)), "2048x2048");
+    EXPECT_EQ(decodedWithin(std::chrono::seconds(5), progressiveJpeg(2048, 15)), "2048x2048");
     // Of the most pixels and under two hundred kilobytes, each scan a pass over all its blocks.
     const std::string slow = progressiveJpeg(4096, 3000);
     ASSERT_LT(slow.size(), 200'000U);
-    EXPECT_NE(decodedWithin(std::chrono::seconds(1), slow).find("blocks is refused"), std::string::npos);
-    // A small picture of many scans takes as long in the scans' own work.
-    EXPECT_NE(decodedWithin(std::chrono::seconds(1), progressiveJpeg(8, 100'000)).find("scans is refused"),
+    EXPECT_NE(decodedWithin(std::chrono::seconds(1), slow).find("16 times is refused"), std::string::npos);
+    // And a small one as soon as its scans pass over it as often.
+    EXPECT_NE(decodedWithin(std::chrono::seconds(1), progressiveJpeg(256, 16)).find("16 times is refused"),
               std::string::npos);
 }
 
