@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/widgets/loading_bar.h"
 #include "game/account/login/notice/notice_windows.h"
 #include "game/base/windows/dialog_windows.h"
 #include "platform/clock.h"
@@ -78,6 +79,17 @@ TEST_F(RestWatchTest, WhatMovesByItsOwnMotionOrWithItsHolderIsNotPushed) {
     EXPECT_FALSE(seenPushed([](Node& rows, Node&) {
         rows.runAction(act::moveBy(0.3, {0, -100}));
     })) << "the rows with their holder";
+    EXPECT_FALSE(seenPushed([](Node& rows, Node&) {
+        auto& bar = rows.getParent()->add<LoadingBar>();
+        bar.setContentSize({400, 20});
+        Node& marker = bar.add();
+        marker.setContentSize({20, 20});
+        const auto fill = bar.guard([&bar, &marker] {
+            bar.setPercent(bar.getPercent() + 10);
+            marker.setPosition(bar.getContentSize().at({bar.getPercent() / 100, 0.5F}));
+        });
+        bar.runAction(act::repeat(act::sequence(act::delay(0.05), act::call(fill)), 10));
+    })) << "the marker at the head of a bar that fills";
 }
 
 }  // namespace
