@@ -57,7 +57,10 @@ using Windows = std::vector<std::string>;
 void tapUntil(Driver& driver, const std::string& target, const Windows& passed) {
     const auto isShown = [&driver](const std::string& window) { return driver.isShown(window); };
     const auto arrived = [&] {
-        if (std::none_of(passed.begin(), passed.end(), isShown)) return driver.isShown(target);
+        const auto passing = std::find_if(passed.begin(), passed.end(), isShown);
+        if (passing == passed.end()) return driver.isShown(target);
+        // The script named the window that it taps past, and so asks for it.
+        driver.waitFor(*passing, 0);
         driver.tapAt({display().cx, kPassingTapHeight});
         driver.wait(kBetweenTaps);
         return false;
