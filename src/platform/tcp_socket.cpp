@@ -133,6 +133,10 @@ bool TcpSocket::send(std::string_view bytes) {
     return _state != State::Closed;
 }
 
+void TcpSocket::shutdownSending() {
+    if (_state == State::Connected) shutdown(_handle, SHUT_WR);
+}
+
 void TcpSocket::close(std::string reason) {
     if (_handle >= 0) ::close(std::exchange(_handle, -1));
     _state = State::Closed;

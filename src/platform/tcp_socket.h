@@ -34,6 +34,9 @@ public:
     size_t unsentSize() const { return _unsent.size(); }
     // What the peer has not read yet that the system holds on its way, where the system tells it: 0 elsewhere.
     size_t queuedInSystem() const;
+    // Ends what it sends, once the system has taken all of it: the peer reads the end after the last byte, while what
+    // the peer still sends goes on coming in.
+    void shutdownSending();
     void close(std::string reason = "closed");
 
 private:

@@ -3,9 +3,14 @@
 // download is read from its file as the link takes it, so that no client holds up another's call, takes the memory or
 // the files that the game's links need, or holds up the game's port.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <list>
 #include <optional>
@@ -190,6 +195,151 @@ TEST_F(StandinHttp, RequestsThatNeverEndAreCutOffWithinTheirBoundsAndAnswered) {
         EXPECT_TRUE(bytes.starts_with(each.status)) << bytes.substr(0, 80);
         EXPECT_LE(seconds, each.withinSeconds);
     }
+}
+
+// A client of the HTTP port as the system gives it, that tells what each call came to: so that a reset is told from
+// the connection's end.
+class PlainClient {
+public:
+    explicit PlainClient(int port) : _handle(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(static_cast<uint16_t>(port)),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ::connect(_handle, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    ~PlainClient() { ::close(_handle); }
+    PlainClient(const PlainClient&) = delete;
+    PlainClient& operator=(const PlainClient&) = delete;
+
+    // Hands the system what it takes of the bytes from there on: how many it took, or none and the error.
+    size_t send(std::string_view bytes) {
+        const ssize_t count = ::send(_handle, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (count < 0 && errno != EAGAIN && errno != EINPROGRESS) error = std::strerror(errno);
+        return count > 0 ? static_cast<size_t>(count) : 0;
+    }
+    // Appends what has come; true once the peer has ended, or on an error.
+    bool receive(std::string& bytes) {
+        for (char piece[16384];;) {
+            const ssize_t count = recv(_handle, piece, sizeof piece, 0);
+            if (count > 0) {
+                bytes.append(piece, static_cast<size_t>(count));
+                continue;
+            }
+            if (count < 0 && errno == EAGAIN) return false;
+            if (count < 0) error = std::strerror(errno);
+            return true;
+        }
+    }
+
+    std::string error;
+
+private:
+    int _handle;
+};
+
+// A client that goes on sending what the stand-in refuses, and reads nothing until it has sent it all, is given the
+// refusal and then the connection's end, never a reset: the stand-in, having answered, reads and lets go what still
+// comes before it closes.
+TEST_F(StandinHttp, ARefusalReachesAClientThatIsStillSending) {
+    constexpr size_t kSent = 3 << 20;
+    const std::string chunkedHead = "POST /auth HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    struct Refused {
+        const char* what;
+        std::string head;
+        char filler;
+        const char* status;
+    };
+    const std::vector<Refused> refused{
+        {"a body past its bound",
+         fmt::format("POST /auth HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", kSent), 'x',
+         "HTTP/1.1 413 Payload Too Large"},
+        {"a chunked body past its bound", chunkedHead + "300000\r\n", 'x', "HTTP/1.1 413 Payload Too Large"},
+        {"a head past its bound", "GET /version HTTP/1.1\r\nX-Long: ", 'a',
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        {"a chunk's size line past its bound", chunkedHead, 'f', "HTTP/1.1 400 Bad Request"},
+    };
+    for (const Refused& each : refused) {
+        SCOPED_TRACE(each.what);
+        PlainClient client(server.httpPort());
+        const std::string request = each.head + std::string(kSent - each.head.size(), each.filler);
+        size_t sent = 0;
+        for (int round = 0; round < 2000 && sent < request.size() && client.error.empty(); ++round) {
+            sent += client.send(std::string_view(request).substr(sent));
+            clock.advance(0.001);
+            server.poll();
+        }
+        const std::string sendError = client.error;
+        std::string answer;
+        bool ended = false;
+        for (int round = 0; round < 2000 && !ended; ++round) {
+            ended = client.receive(answer);
+            clock.advance(0.001);
+            server.poll();
+        }
+        fmt::print("{}: {} of {} bytes sent{}, then \"{}\" and {}\n", each.what, sent, request.size(),
+                   sendError.empty() ? "" : " (" + sendError + ")", answer.substr(0, answer.find('\r')),
+                   !ended                 ? "nothing more"
+                   : client.error.empty() ? "the end"
+                                          : client.error);
+        EXPECT_EQ(sendError, "");
+        EXPECT_EQ(sent, request.size());
+        EXPECT_TRUE(answer.starts_with(each.status)) << answer.substr(0, 80);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(client.error, "");
+    }
+}
+
+// The connections that linger once answered are bounded as the others are: past the bound of connections they go
+// first, so that a login is answered at once however many linger, and each closes once it has let go as much as a
+// request may bring, or two seconds after its answer.
+TEST_F(StandinHttp, ConnectionsLingeringAfterTheirAnswerAreBoundedAndGiveWay) {
+    constexpr int kLingering = 128;
+    const auto openFiles = [] {
+        size_t open = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++open;
+        return open;
+    };
+    const std::string refused =
+        "POST /auth HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 3145728\r\n\r\n" + std::string(64 << 10, 'x');
+    const size_t before = openFiles();
+    std::list<PlainClient> lingering;
+    for (int n = 0; n < kLingering; ++n) lingering.emplace_back(server.httpPort()).send(refused);
+    int ended = 0;
+    for (int round = 0; round < 50; ++round) {
+        server.poll();
+        ended = 0;
+        for (PlainClient& client : lingering) {
+            std::string bytes;
+            ended += client.receive(bytes) && client.error.empty();
+        }
+    }
+    // What the stand-in holds of their connections, theirs apart.
+    const auto held = [&] { return openFiles() - before - lingering.size(); };
+    EXPECT_EQ(ended, kLingering);
+    EXPECT_EQ(held(), static_cast<size_t>(kLingering));
+    EXPECT_TRUE(logInAnswered()) << "a login beside the lingering connections";
+    {
+        // One that never stops sending is let go of as much as a request may bring, then closed.
+        PlainClient endless(server.httpPort());
+        const std::string piece(1 << 20, 'x');
+        size_t sent = endless.send(refused);
+        for (int round = 0; round < 20000 && endless.error.empty(); ++round) {
+            sent += endless.send(piece);
+            server.poll();
+        }
+        fmt::print("a client that never stops sending: {:.1f} MiB sent, then \"{}\"\n",
+                   static_cast<double>(sent) / (1 << 20), endless.error);
+        EXPECT_NE(endless.error, "");
+    }
+    clock.advance(1.9);
+    server.poll();
+    const size_t lingeredFor = held();
+    clock.advance(0.2);
+    server.poll();
+    fmt::print("{} lingering connections: {} held 1.9 s after their answer, {} at 2.1 s\n", kLingering, lingeredFor,
+               held());
+    EXPECT_GE(lingeredFor, static_cast<size_t>(kLingering) - 2);
+    EXPECT_EQ(held(), 0u);
 }
 
 // A download is read from its file a piece at a time as its link takes it: clients that take none of a large file

@@ -35,6 +35,12 @@ constexpr size_t kReadAtOnce = 8 << 10;
 constexpr size_t kReadInAPoll = 256 << 10;
 constexpr size_t kFilePiece = 64 << 10;
 constexpr size_t kFileInAPoll = 2 << 20;
+// A connection that closes once answered, its answer handed whole, shuts its sending side and reads and lets go what
+// its client still sends, for so long and as much as a request may bring at most, before it closes: so that a client
+// still sending what was refused reads the answer and the connection's end, where a close with its bytes unread would
+// reset the connection, which can cost the client the answer on its way.
+constexpr double kLingerMs = 2000;
+constexpr size_t kLetGoAtMost = RequestReader::kLongestChunkedBody;
 
 HttpCall callOf(const httplib::Request& request) {
     HttpCall call{.path = request.path, .fields = {request.params.begin(), request.params.end()}};
@@ -160,11 +166,14 @@ struct HttpServer::Front {
         double movedMs = 0;
         std::ifstream file;
         size_t fileLeft = 0;
+        // Its last answer is handed whole and its sending side shut, since `sinceMs`: what came since, let go.
+        bool lingering = false;
+        size_t letGo = 0;
         // The last poll that read from it or handed it a piece of a file.
         size_t servedInPoll = 0;
 
         bool isOpen() { return socket.state() != TcpSocket::State::Closed; }
-        bool isComing() const { return !call && !answering; }
+        bool isComing() const { return !call && !answering && !lingering; }
     };
 
     explicit Front(int port) : listener(port) {}
@@ -184,7 +193,8 @@ struct HttpServer::Front {
         size_t readRoom = kReadInAPoll;
         size_t fileRoom = kFileInAPoll;
         for (Connection* connection : inTurn) {
-            const size_t read = readFrom(*connection, nowMs, std::min(readRoom, kReadAtOnce));
+            size_t read = readFrom(*connection, nowMs, std::min(readRoom, kReadAtOnce));
+            read += letGoFrom(*connection, nowMs, std::min(readRoom - read, kReadAtOnce));
             const size_t handed = sendFrom(*connection, nowMs, fileRoom);
             readRoom -= read;
             fileRoom -= handed;
@@ -216,6 +226,17 @@ struct HttpServer::Front {
             }
         }
         return bytes.size() - had;
+    }
+
+    // Reads what the client of a closing connection still sends, and lets it go, until the client ends too or the
+    // bounds are reached: tells how many bytes it read.
+    static size_t letGoFrom(Connection& connection, double nowMs, size_t most) {
+        if (!connection.lingering || !connection.isOpen()) return 0;
+        std::string bytes;
+        connection.socket.receive(bytes, std::min(most, kLetGoAtMost - connection.letGo));
+        connection.letGo += bytes.size();
+        if (connection.letGo >= kLetGoAtMost || nowMs - connection.sinceMs >= kLingerMs) connection.socket.close();
+        return bytes.size();
     }
 
     void take(Connection& connection, double nowMs, bool closes) {
@@ -275,24 +296,31 @@ struct HttpServer::Front {
         return handed;
     }
 
-    // Once its answer is handed to the system, a connection that said it ends is closed, and another goes on to its
-    // next request.
+    // Once its answer is handed to the system, a connection that said it ends shuts its sending side and lingers,
+    // and another goes on to its next request.
     static void answered(Connection& connection, double nowMs) {
         connection.file = {};
-        if (connection.closesAfter) return connection.socket.close();
         connection.answering = false;
-        connection.closesAfter = true;
         connection.sinceMs = nowMs;
+        if (connection.closesAfter) {
+            connection.socket.shutdownSending();
+            connection.lingering = true;
+        }
+        connection.closesAfter = true;
     }
 
-    // Past the bound the oldest whose request is still coming goes, else the oldest whose answer is on its way; one
-    // that waits for poll() is answered at the next.
+    // Past the bound the oldest that lingers goes, else the oldest whose request is still coming, else the oldest whose
+    // answer is on its way; one that waits for poll() is answered at the next.
     void makeRoom() {
         size_t open = 0;
         for (Connection& connection : connections) open += connection.isOpen();
         while (open > kMostConnections) {
             auto closing = std::ranges::find_if(
-                connections, [](Connection& connection) { return connection.isOpen() && connection.isComing(); });
+                connections, [](Connection& connection) { return connection.isOpen() && connection.lingering; });
+            if (closing == connections.end()) {
+                closing = std::ranges::find_if(
+                    connections, [](Connection& connection) { return connection.isOpen() && connection.isComing(); });
+            }
             if (closing == connections.end()) {
                 closing = std::ranges::find_if(
                     connections, [](Connection& connection) { return connection.isOpen() && connection.answering; });
