@@ -248,6 +248,8 @@ TEST_F(StandinHttp, ARefusalReachesAClientThatIsStillSending) {
         std::string head;
         char filler;
         const char* status;
+        // How long after its head the rest comes.
+        double pauseSeconds = 0;
     };
     const std::vector<Refused> refused{
         {"a body past its bound",
@@ -257,14 +259,23 @@ TEST_F(StandinHttp, ARefusalReachesAClientThatIsStillSending) {
         {"a head past its bound", "GET /version HTTP/1.1\r\nX-Long: ", 'a',
          "HTTP/1.1 431 Request Header Fields Too Large"},
         {"a chunk's size line past its bound", chunkedHead, 'f', "HTTP/1.1 400 Bad Request"},
+        {"a body that comes too late", "POST /auth HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000\r\n\r\n", 'x',
+         "HTTP/1.1 408 Request Timeout", 5},
     };
     for (const Refused& each : refused) {
         SCOPED_TRACE(each.what);
         PlainClient client(server.httpPort());
         const std::string request = each.head + std::string(kSent - each.head.size(), each.filler);
         size_t sent = 0;
+        bool paused = false;
         for (int round = 0; round < 2000 && sent < request.size() && client.error.empty(); ++round) {
-            sent += client.send(std::string_view(request).substr(sent));
+            sent += client.send(std::string_view(request).substr(
+                sent, sent < each.head.size() ? each.head.size() - sent : std::string::npos));
+            if (!paused && sent == each.head.size()) {
+                paused = true;
+                server.poll();
+                clock.advance(each.pauseSeconds);
+            }
             clock.advance(0.001);
             server.poll();
         }
