@@ -866,12 +866,18 @@ public:
         _wire.reconnect();
         waitFor(M_Auth::reconnect.id, {});
     }
+    // A line of his own, whose echo he is to take.
+    void say(const M_Chat::Line& line) {
+        _wire.send(M_Chat::sendMessage, line);
+        waitFor(M_Chat::sendMessage.id,
+                [this, serial = _wire.serial(), line] { _wire.sendAgain(serial, M_Chat::sendMessage, line); });
+    }
 
     void take(const std::vector<Packet>& packets) {
         for (const Packet& packet : packets) {
             const bool reply = packet.messageId == M_Auth::heartbeat.id ||
                                packet.messageId == M_Auth::reqMissingPush.id ||
-                               packet.messageId == M_Auth::reconnect.id;
+                               packet.messageId == M_Auth::reconnect.id || packet.messageId == M_Chat::sendMessage.id;
             if (reply) {
                 answered(packet);
                 continue;
@@ -889,6 +895,7 @@ public:
             M_Chat::Line line;
             if (packet.messageId == M_Chat::onMessageCast.id && decodeBody(packet.unpackBody().value_or(""), line)) {
                 newest = *line.content;
+                if (line.senderRoleId.has() && line.senderRoleId->value() == self) echoes.insert(*line.content);
             }
         }
         for (auto& [serial, pending] : _pending) {
@@ -910,6 +917,9 @@ public:
     int resent = 0;
     int gaps = 0;
     std::string newest;
+    // The role whose client it is, and the lines of its own that it took the echo of.
+    std::int64_t self = 0;
+    std::set<std::string> echoes;
 
 private:
     static constexpr size_t kHeadBytes = 7;
@@ -1263,6 +1273,22 @@ private:
     double _atMs = 0;
 };
 
+// A player whose client reaches the stand-in through a forwarder that brings him 10 KB a second, as it takes the rules.
+struct BehindAForwarder {
+    BehindAForwarder(standin::Server& server, ManualClock& clock)
+        : id(server.player("dee").roleId()),
+          forwarder(server),
+          wire(server, "dee", standin::kHomeServerId, forwarder.port(), [this] { forwarder.step(); }),
+          client(wire, clock, standin::Server::lastPushId(server.player("dee"))) {
+        wire.readAll();
+        forwarder.slow(10'000);
+    }
+    RoleId id;
+    Forwarder forwarder;
+    Wire wire;
+    ClientRules client;
+};
+
 // Six roles' private lines to a player far faster than his link of 10 KB a second carries them, through a forwarder
 // that takes all that the stand-in sends at once and holds it in a queue of its own, which the stand-in cannot see:
 // the lines go no faster than a player reads, so that the queue never fills with them, and every heartbeat is
@@ -1273,13 +1299,11 @@ TEST_F(StandinPushes, WhatThePlayerAsksIsAnsweredSoonWhileOthersLinesWaitWhereTh
     constexpr double kSeconds = 60;
     std::vector<standin::Player*> senders;
     for (int n = 0; n < 6; ++n) senders.push_back(&server.player(fmt::format("writer{}", n)));
-    standin::Player& dee = server.player("dee");
-    const RoleId deeId(dee.roleId());
-    Forwarder forwarder(server);
-    Wire wire(server, "dee", standin::kHomeServerId, forwarder.port(), [&] { forwarder.step(); });
-    wire.readAll();
-    forwarder.slow(10'000);
-    ClientRules client(wire, clock, standin::Server::lastPushId(dee));
+    BehindAForwarder dee(server, clock);
+    const RoleId deeId = dee.id;
+    Forwarder& forwarder = dee.forwarder;
+    Wire& wire = dee.wire;
+    ClientRules& client = dee.client;
     int said = 0;
     std::vector<double> waits;
     std::optional<double> askedMs;
@@ -1318,6 +1342,56 @@ TEST_F(StandinPushes, WhatThePlayerAsksIsAnsweredSoonWhileOthersLinesWaitWhereTh
     EXPECT_FALSE(askedMs.has_value()) << "a heartbeat left unanswered";
     EXPECT_GT(waits.size(), 10u);
     EXPECT_LT(sorted.empty() ? 0.0 : sorted.back(), 10) << "a heartbeat waited 10 s or more";
+}
+
+// One account's private lines to a player as fast as they go, through a forwarder that takes all that the stand-in
+// sends at once and brings him 10 KB a second, while he says a line of his own to a friend every quarter of a second:
+// the echo of every line of his comes in turn within seconds, as others' lines never fill the queue that his own pushes
+// wait in, where they stood behind a queue that grew for as long as the lines came.
+TEST_F(StandinPushes, TheEchoOfEveryLineOfHisComesSoonThroughAQueueTheServerCannotSee) {
+    using namespace ChatConst;
+    constexpr double kPollSeconds = 0.05;
+    constexpr double kSeconds = 30;
+    standin::Player& writer = server.player("writer");
+    const RoleId friendId(server.player("friend").roleId());
+    BehindAForwarder dee(server, clock);
+    const RoleId deeId = dee.id;
+    Forwarder& forwarder = dee.forwarder;
+    Wire& wire = dee.wire;
+    ClientRules& client = dee.client;
+    client.self = deeId.value();
+    int offered = 0;
+    int own = 0;
+    const auto step = [&] {
+        server.poll();
+        forwarder.step();
+        clock.advance(kPollSeconds);
+        client.take(wire.read());
+    };
+    const double startMs = clock.nowMs();
+    for (double sinceMs = 0; sinceMs < kSeconds * 1000; sinceMs = clock.nowMs() - startMs) {
+        // 800 lines a second offered.
+        for (int line = 0; line < 40; ++line, ++offered) {
+            server.run([&] {
+                standin::speak(writer,
+                               {.messageType = Channel::P2P, .content = longLine(offered), .receiverId = deeId});
+            });
+        }
+        if (own < sinceMs / 250) {
+            client.say(
+                {.messageType = Channel::P2P, .content = fmt::format("我的第{}句", own++), .receiverId = friendId});
+        }
+        step();
+    }
+    const double stoppedMs = clock.nowMs();
+    while (client.echoes.size() < static_cast<size_t>(own) && clock.nowMs() - stoppedMs < 10'000) step();
+    fmt::print(
+        "{} of {} echoes of his own lines came, {:.1f} s after {} lines offered in {:.0f} s; the longest wait for an "
+        "answer {:.1f} s; {} gaps, {} sent again\n",
+        client.echoes.size(), own, (clock.nowMs() - stoppedMs) / 1000, offered, kSeconds, client.longestWaitMs / 1000,
+        client.gaps, client.resent);
+    EXPECT_EQ(client.echoes.size(), static_cast<size_t>(own));
+    EXPECT_LT(client.longestWaitMs, 10'000) << "a line of his waited 10 s or more for its answer";
 }
 
 // A link slow for a few seconds, while another's lines keep it busy, and then fast again: the pace that the server
