@@ -115,27 +115,12 @@ TEST_P(LoginOverASlowLink, KnowsEveryoneWhoWroteAndTheOlderLinesFollow) {
     EXPECT_GE(later.lines, keeps) << "the older lines never came";
 }
 
+// The test's name, whose load the link carries, how many strangers write, the lines each, the link's bytes a second.
 const Writers kWriters[] = {
-    {.name = "AHundredAndFiftyOfTwoLinesAtThreeKBs",
-     .account = "reader",
-     .strangers = 150,
-     .linesEach = 2,
-     .bytesASecond = 3'000},
-    {.name = "ThreeHundredOfALineAtTenKBs",
-     .account = "veteran",
-     .strangers = 300,
-     .linesEach = 1,
-     .bytesASecond = 10'000},
-    {.name = "TwentyOfTenLinesAtThreeKBs",
-     .account = "reader",
-     .strangers = 20,
-     .linesEach = 10,
-     .bytesASecond = 3'000},
-    {.name = "TwentyOfTenLinesAtFiveKBs",
-     .account = "veteran",
-     .strangers = 20,
-     .linesEach = 10,
-     .bytesASecond = 5'000},
+    {"AHundredAndFiftyOfTwoLinesAtThreeKBs", "reader", 150, 2, 3'000},
+    {"ThreeHundredOfALineAtTenKBs", "veteran", 300, 1, 10'000},
+    {"TwentyOfTenLinesAtThreeKBs", "reader", 20, 10, 3'000},
+    {"TwentyOfTenLinesAtFiveKBs", "veteran", 20, 10, 5'000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Writers, LoginOverASlowLink, testing::ValuesIn(kWriters),
