@@ -119,10 +119,21 @@ void takeWalk(const Walk& walk, const KeptDrawings& drawings) {
     for (const std::string& name : tour.seen) report << "seen " << name << '\n';
     for (const auto& [stop, steps] : tour.screenSteps) report << "screen " << steps << ' ' << stop << '\n';
     const auto writing = std::chrono::steady_clock::now();
-    sheets.finish();
+    contain("the contact sheets", [&] { sheets.finish(); });
     tour.times["the contact sheets"] += secondsSince(writing);
     for (const auto& [part, seconds] : tour.times) report << "time " << seconds << ' ' << part << '\n';
     report << "time " << secondsSince(start) << " walk\n";
+    // A report cut short, as on a full disk, would read as a walk that saw less and found nothing.
+    if (!report.flush()) {
+        fmt::print(stderr, "cannot write {}\n", walk.reportPath());
+        std::exit(EXIT_FAILURE);
+    }
+}
+
+// How a walk that did not end well ended, from its status.
+std::string howItEnded(int status) {
+    if (WIFSIGNALED(status)) return strsignal(WTERMSIG(status));
+    return fmt::format("exit {}", WEXITSTATUS(status));
 }
 
 struct Findings {
@@ -147,12 +158,12 @@ struct Findings {
         farthest = fmt::format("{}: {} {}", walk.route->name, text.substr(text.find(' ') + 1), walk.screenName());
     }
 
-    void take(const Walk& walk, bool crashed) {
+    void take(const Walk& walk, int status) {
         const auto addFault = [&](const std::string& text) {
             std::string& screens = faults[fmt::format("{}: {}", walk.route->name, text)];
             if (!screens.ends_with(walk.screenName())) screens += " " + walk.screenName();
         };
-        if (crashed) addFault("crashed");
+        if (status != 0) addFault(fmt::format("crashed [{}]", howItEnded(status)));
         std::ifstream report(walk.reportPath());
         for (std::string kind, text; report >> kind && std::getline(report >> std::ws, text);) {
             if (kind == "row") rows.insert(text);
@@ -210,7 +221,7 @@ Findings takeWalks(std::vector<Walk> waiting, size_t jobs, const KeptDrawings& d
     const auto awaitOne = [&] {
         int status = 0;
         const auto ended = running.extract(::wait(&status));
-        if (ended) findings.take(ended.mapped(), status != 0);
+        if (ended) findings.take(ended.mapped(), status);
     };
     while (!waiting.empty()) {
         if (running.size() >= jobs) awaitOne();
