@@ -568,6 +568,66 @@ TEST(ArenaJourney, OnEveryShapeTheLeaderPerchesWithinTwoSecondsOfTheOpening) {
     });
 }
 
+// Steps until the leader is seen riding in, and checks where: placed level with the player's own place, where his own
+// figure stood, it sets off from beyond the left edge of the screen, and 0.4 s later stands on its perch.
+constexpr double kRideSeconds = 0.4;
+
+void expectRideUpFromOwnPlace(Game& game, double within) {
+    const std::string figure = std::string(kLadder) + "/pnlPerch/figure";
+    const Node& rider = widget(game.waitFor(std::string(kLadder) + "/pnlPerch"), "figure");
+    std::optional<Rect> placed;
+    const bool seen = game.waitUntil(
+        [&] {
+            if (!rider.isVisible()) placed = rider.getWorldBox();
+            return game.isShown(figure);
+        },
+        within);
+    ASSERT_TRUE(seen) << "the leader rides in";
+    const Rect first = rider.getWorldBox();
+    const Rect own = widget(game.waitFor(placeAbove(0)), "figure").getWorldBox();
+    EXPECT_FALSE(game.isShown(placeAbove(0) + "/figure")) << "his place's own figure gives way to the rider";
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_NEAR(placed->center().y, own.center().y, 1) << "placed level with his place";
+    EXPECT_LE(placed->maxX(), 0) << "beyond the left edge";
+    // Seen as the ride begins, at most one frame's travel from where it was placed.
+    const Rect perch = game.find(std::string(kLadder) + "/pnlPerch")->getWorldBox();
+    const double step = TestDriver::kFrameSeconds / kRideSeconds;
+    EXPECT_NEAR(first.center().y, own.center().y, std::abs(perch.center().y - own.center().y) * step + 1)
+        << "first seen level with his place, at " << first.center().y << " where his place stands at " << own.minY()
+        << ".." << own.maxY();
+    EXPECT_LE(first.minX(), 0) << "first seen at the left edge";
+    game.wait(kRideSeconds + 0.05);
+    EXPECT_NEAR(rider.getWorldBox().center().y, perch.center().y, 1) << "on its perch";
+    EXPECT_NEAR(rider.getWorldBox().center().x, perch.center().x, 1) << "on its perch";
+}
+
+// The leader rides up to its perch from his place's height, at the arena's opening on every shape of screen and
+// again after a won fight, where it was first seen at the perch's own height and slid in flat.
+TEST(ArenaJourney, TheLeaderRidesUpToThePerchFromLevelWithThePlayersPlace) {
+    forEachShape([](Game& game) {
+        game.enter("veteran");
+        game.tap("sys_main/btnDouFa");
+        game.waitFor(kLadder);
+        expectRideUpFromOwnPlace(game, 4);
+    });
+    Game game;
+    game.enter("veteran");
+    openArena(game);
+    skipLineups(game);
+    game.tap(placeAbove() + "/btn_spine");
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    game.tap("pop_argue_award/btn_award2");
+    game.wait(0.6);
+    game.tapAt({display().cx, 120});
+    tapUntilGone(game, "pop_argue_up");
+    dismissRewards(game, "pop_tips_goods");
+    // His place shows him again; he looks about the ladder, and his figure jumps and rides up.
+    ASSERT_TRUE(game.waitUntil([&] { return game.textOf(placeAbove(0) + "/lbl_name") == "云中客"; }, 3));
+    game.drag(std::string(kLadder) + "/svLadder", {0, 60}, 0.2);
+    expectRideUpFromOwnPlace(game, 3);
+}
+
 // The leader rides in with nothing under it, and its cloud gathers only as it perches, 0.65 s after the ride begins,
 // when the puff at the perch is gone; it leaves the cloud again to fly to a fight.
 TEST(ArenaJourney, TheLeaderPerchesOnItsCloud) {

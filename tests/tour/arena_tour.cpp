@@ -19,6 +19,11 @@ TOUR(arena) {
         standin::arenaRankOf(other);
     });
     tour.tap("sys_main/btnDouFa");
+    // Half way up from the height of the player's place to the perch.
+    const Node& rider = widget(tour.waitFor("sys_argue_main/pnlPerch"), "figure");
+    tour.waitUntil([&] { return rider.isVisible(); });
+    tour.wait(0.2);
+    tour.stop(sys_argue_main, "riding in", 0);
     tour.stop(sys_argue_main, {}, 3);
     tour.tap(fmt::format("sys_argue_main/nodeRole_{}/btn_spine", *model<ArgueModel>().getArgueMyPos() + 2));
     tour.stop(pop_argue_embattle, "role");

@@ -413,12 +413,12 @@ class SysArgueMain : public View<> {
         Widget& perchPanel = widget("pnlPerch");
         perchPanel.removeChildByName("perchEffect");
         const Vec2 perch = perchPanel.getContentSize().at({0.5F, 0.5F});
-        // Beyond the left edge of the screen, level with the perch.
-        const float edge = perchPanel.convertToNodeSpace(Vec2{0, 0}).x - figure.getContentSize().width;
         figure.stopAllActions();
         figure.setRotation(0);
-        figure.setPosition({edge, perch.y});
         figure.setVisible(false);
+        // Beyond the left edge of the screen, level with the player's place: it rises from there to the perch.
+        const float edge = perchPanel.convertToNodeSpace(Vec2{0, 0}).x - figure.getContentSize().width;
+        figure.setPosition({edge, levelWithOwnPlace(figure)});
         _perched = false;
         timerAfter(kFlyInDelay, "flyStart", [this, perch] {
             auto& flying = perchedFigure();
@@ -431,6 +431,15 @@ class SysArgueMain : public View<> {
             rideCloud().setVisible(true);
             _perched = true;
         });
+    }
+
+    // The height in the perch's panel at which the figure stands level with the player's own figure on the ladder; the
+    // perch's own height while his place is not filled yet.
+    float levelWithOwnPlace(const DiscipleFigure& figure) {
+        if (!_home) return figure.getPositionY();
+        const Node& own = child<DiscipleFigure>(_home->getUiNode(), "figure");
+        const float centre = figure.getParent()->convertToNodeSpace(own.getWorldBox().center()).y;
+        return figure.getPositionY() + centre - figure.getBoundingBox().center().y;
     }
 
     void runBattle() {
