@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include "game/base/fuben_config.h"
 #include "game/base/res_type.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/report/battle_report.h"
 #include "game/challenges/bloody/bloody_model.h"
 #include "game/stores/role/role_model.h"
 #include "pb/errors/shijuezhen.h"
 #include "pb/roleshop.h"
 #include "pb/shijuezhen.h"
+#include "platform/json.h"
+#include "runtime/config.h"
 #include "runtime/variable.h"
 #include "standin/feature.h"
+#include "standin/features/bag.h"
 #include "standin/features/bloody.h"
+#include "standin/features/lineup.h"
 #include "standin/features/role.h"
 #include "standin/features/task.h"
 #include "support/game/campaign_steps.h"
@@ -21,6 +29,7 @@ namespace {
 constexpr std::string_view kStage = "sys_bloody_guard";
 constexpr double kWeak = 0.05;
 constexpr double kStrong = 400;
+constexpr float kEmbattleRowPitch = 109;
 
 std::string at(std::string_view window, std::string_view path) {
     return std::string(window) + "/" + std::string(path);
@@ -71,6 +80,90 @@ TEST(BloodyJourney, AWonFightShowsItsStarsAndMovesTheRunToTheNextStage) {
     EXPECT_FALSE(ctrl<BattleCtrl>().getIsInBatter());
     EXPECT_EQ(game.server().run([&] { return standin::bloodyLevelOf(player); }), 1008);
     game.expectText(at(kStage, "pnlLoad/pnlBox3/txtIndex"), "第8关");
+}
+
+// The kinds of those who fought on one side of the battle that the client was sent, its aid with them.
+std::vector<int> foughtOn(const M_ShiJueZhen::Fight& fight, Side side) {
+    std::vector<int> kinds;
+    if (!fight.report.has() || fight.report->report->empty()) return kinds;
+    const BattleReport report = decodeReport(Json::parse(*fight.report->report));
+    if (report.teams(side).empty()) return kinds;
+    const BattleTeam& team = report.teams(side).front();
+    for (const auto* members : {&team.members, &team.subMembers}) {
+        for (const BattleMember& member : *members) kinds.push_back(member.confId.value_or(0));
+    }
+    return kinds;
+}
+
+// Each card of a stage is fought in the format that it and the lineup review show: the player's first places in his
+// battle order against the first seats of the enemy's group, where every fight fielded his whole lineup against the
+// whole group, six of his against four, four and three on the seventh stage.
+TEST(BloodyJourney, EachCardIsFoughtInItsFormatOfSoManyAgainstSoMany) {
+    Game game;
+    standin::Player& player = game.enter("veteran");
+    // The disciples of his battle order, place by place.
+    const auto orderOf = [&] {
+        return game.server().run([&] {
+            std::vector<int> kinds;
+            for (const M_Lineup::OrderEntry& entry : standin::lineupOf(player).embtlOrder) {
+                const ItemId disciple = standin::gridOf(player, entry.idx).discItemId;
+                kinds.push_back(disciple ? static_cast<int>(standin::itemOf(player, disciple).goodsId.value()) : 0);
+            }
+            return kinds;
+        });
+    };
+    const std::vector<int> start = orderOf();
+    ASSERT_GE(std::ranges::count_if(start, [](int kind) { return kind != 0; }), 6) << "he fields six at least";
+    game.serve([&] { standin::setBloodyEnemyStrength(player, kWeak); });
+    const struct {
+        int card;
+        size_t mine;
+        size_t theirs;
+    } formats[]{{1, 3, 3}, {2, 4, 4}, {3, 6, 5}};
+    for (const auto& format : formats) {
+        SCOPED_TRACE(fmt::format("card {}", format.card));
+        game.serve([&] { standin::setBloodyRun(player, {.levelId = 1007}); });
+        openTower(game);
+        game.waitFor(kStage);
+        const std::string card = at(kStage, fmt::format("pnlUp2/pnlItem{}", format.card));
+        game.expectText(card + "/txtAtlas1", std::to_string(format.mine));
+        game.expectText(card + "/txtAtlas2", std::to_string(format.theirs));
+        game.tap(card + "/txtName");
+        game.waitFor("pop_argue_embattle");
+        game.expectText("pop_argue_embattle/atlasNum1", std::to_string(format.mine));
+        game.expectText("pop_argue_embattle/atlasNum2", std::to_string(format.theirs));
+        if (format.card == 1) {
+            // He brings his fifth up to lead: it fights, and his third stays back.
+            game.drag("pop_argue_embattle/pnlGood#5", {0, 4 * (kEmbattleRowPitch - 1)}, 0.6);
+            game.awaitReplies();
+            ASSERT_EQ(orderOf().front(), start[4]);
+        }
+        const std::vector<int> order = orderOf();
+        const std::vector<M_ShiJueZhen::Enemy>& cards = model<BloodyModel>().getStageDate()->monsters;
+        const M_ShiJueZhen::Enemy enemy = cards.at(static_cast<size_t>(format.card - 1));
+        game.tap("pop_argue_embattle/btnSure");
+        game.waitFor("sys_battle", 10);
+        skipBattle(game);
+        game.waitFor("pop_fuben_win", 10);
+
+        const M_ShiJueZhen::Fight& fight = model<BloodyModel>().getBattleResult();
+        std::vector<int> mine;
+        for (size_t place = 0; place < format.mine && place < order.size(); ++place) {
+            if (order[place] != 0) mine.push_back(order[place]);
+        }
+        const auto& seats = config<MonsterGroupRow>().at(static_cast<int>(*enemy.groupId)).seats;
+        std::vector<int> theirs;
+        std::copy_if(seats.begin(), seats.begin() + static_cast<std::ptrdiff_t>(format.theirs),
+                     std::back_inserter(theirs), [](int monster) { return monster != 0; });
+        EXPECT_EQ(theirs.size(), format.theirs) << "group " << *enemy.groupId << " fills the format";
+        EXPECT_EQ(foughtOn(fight, Side::Attacker), mine) << fmt::format("his first {} places fight", format.mine);
+        EXPECT_EQ(foughtOn(fight, Side::Defender), theirs)
+            << fmt::format("the first {} seats of group {} fight", format.theirs, *enemy.groupId);
+        tapUntilGone(game, "pop_fuben_win");
+        game.waitFor(kStage);
+        game.tap(at(kStage, "btnClose"));
+        game.waitFor("sys_main/btnShiJueZhen");
+    }
 }
 
 TEST(BloodyJourney, EveryMarkerStandsOnTheBarWithTheBestsFlaggedOverThem) {

@@ -1,5 +1,6 @@
 #include "game/base/goods/bag_config.h"
 #include "game/base/windows/activity_windows.h"
+#include "game/base/windows/lineup_windows.h"
 #include "game/base/windows/result_windows.h"
 #include "game/challenges/bloody/bloody_model.h"
 #include "game/challenges/bloody/bloody_windows.h"
@@ -20,6 +21,10 @@ TOUR(bloody) {
     tour.tap("sys_main/btnShiJueZhen");
     tour.stop(sys_bloody_main, {}, 0.5);
     tour.stop(sys_bloody_guard, {}, 4);
+    // A look at the first card's foes: three on three, the group's fourth greyed as it stays back.
+    tour.tap("sys_bloody_guard/pnlUp2/pnlItem1/txtName");
+    tour.stop(pop_argue_embattle, "tower");
+    tour.leave(pop_argue_embattle);
 
     tour.tap("sys_bloody_guard/btnAgain3");
     tour.waitFor("sys_battle", 10);

@@ -35,10 +35,11 @@ reportmaker::Fighter fighterOf(Player& player, const LineupGrid& grid, const Ite
 
 }  // namespace
 
-reportmaker::Team teamOf(Player& player) {
+reportmaker::Team teamOf(Player& player, size_t places) {
     reportmaker::Team team{.name = shownNameOf(player)};
     size_t index = 0;
     for (const M_Lineup::OrderEntry& entry : lineupOf(player).embtlOrder) {
+        if (index == places) break;
         const bool isAid = numberAt<BattlePosition>(index++) == kBattleAidPosition;
         for (const LineupGrid* grid : fightersOf(player)) {
             if (grid->idx != entry.idx) continue;

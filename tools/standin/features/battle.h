@@ -5,6 +5,7 @@
 //     reply.ret = retOf(outcome);
 #pragma once
 
+#include "game/base/lineup_const.h"
 #include "pb/fight.h"
 #include "reportmaker/report_maker.h"
 #include "standin/player.h"
@@ -13,8 +14,9 @@ namespace cloudstep::standin {
 
 using reportmaker::monster;
 
-// The player's lineup as it stands, for a Matchup of one's own (several waves, another player).
-reportmaker::Team teamOf(Player& player);
+// The player's lineup as it stands, for a Matchup of one's own (several waves, another player). Given a count of
+// places, only those who stand at the first places of his battle order fight: a mode's format of so many on so many.
+reportmaker::Team teamOf(Player& player, size_t places = LineupConst::kGridCount);
 
 // A robot's team of the disciples its lineup shows, one fighter for each, as strong as the fighter at that place of the
 // player's lineup (round again when the robot has more); the caller weakens it as its mode does.

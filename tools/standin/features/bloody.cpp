@@ -94,11 +94,36 @@ int groupStartOf(int levelId) {
     return levelId - (row.stageIdx - 1) % kBloodyGroupSize;
 }
 
+// The format of a card: so many of the player's against so many of the enemy's.
+SjzModeRow formatOf(std::int64_t mode) {
+    const SjzModeRow* row = config<SjzModeRow>().find(static_cast<int>(mode));
+    return row ? *row : SjzModeRow{};
+}
+
+// The monsters at the first seats of the group, as many as the format fields; fewer where the group has gaps there.
+std::vector<int> seatsFielded(const MonsterGroupRow& group, int count) {
+    std::vector<int> fielded;
+    for (int seat = 0; seat < count && seat < std::ssize(group.seats); ++seat) {
+        if (const int monster = group.seats[static_cast<std::size_t>(seat)]) fielded.push_back(monster);
+    }
+    return fielded;
+}
+
+// The tower's group at that place of the cycle, or the first after it whose seats fill the format.
+int groupFilling(int place, int count) {
+    for (int step = 0; step < kBloodyGroups; ++step) {
+        const int groupId = kBloodyFirstGroup + (place + step) % kBloodyGroups;
+        const MonsterGroupRow* group = config<MonsterGroupRow>().find(groupId);
+        if (group && std::ssize(seatsFielded(*group, count)) == count) return groupId;
+    }
+    return kBloodyFirstGroup + place % kBloodyGroups;
+}
+
 std::vector<M_ShiJueZhen::Enemy> enemiesOf(int levelId) {
     const int global = globalOf(levelId);
     std::vector<M_ShiJueZhen::Enemy> enemies;
     for (int k = 1; k <= 3; ++k) {
-        M_ShiJueZhen::Enemy enemy{.groupId = kBloodyFirstGroup + (global * 3 + k) % kBloodyGroups, .mode = k};
+        M_ShiJueZhen::Enemy enemy{.groupId = groupFilling(global * 3 + k, formatOf(k).monsterDisciple), .mode = k};
         // The strongest card now and then carries a little more.
         if (k == 3 && global % 2 == 0)
             enemy.reward = std::vector<Goods>{{.goodsId = ResType::JINGJIN, .count = 30 + global * 5}};
@@ -411,11 +436,13 @@ M_ShiJueZhen::Fight fightBloody(Player& player, std::int64_t index) {
     const int monsterLv = level ? level->monsterLv : 10;
     const double strength =
         state.strength * (1 + 0.15 * static_cast<double>(index - 1)) * (1 + 0.02 * globalOf(levelId));
+    // The card's format: the first places of the player's battle order against the first seats of the group.
+    const SjzModeRow format = formatOf(*enemy.mode);
+    const std::vector<int> fielded = seatsFielded(group, format.monsterDisciple);
     std::vector<reportmaker::Fighter> fighters;
-    for (const int seat : group.seats) {
-        if (seat != 0) fighters.push_back(monster(seat, monsterLv, strength));
-    }
-    const auto outcome = fightMonsters(player, fighters);
+    for (const int seat : fielded) fighters.push_back(monster(seat, monsterLv, strength));
+    const auto outcome = reportmaker::fight({.attacker = teamOf(player, static_cast<std::size_t>(format.myDisciple)),
+                                             .waves = {{.members = std::move(fighters)}}});
     M_ShiJueZhen::Fight reply{
         .ret = outcome.won ? kBloodyWon : kBloodyLost,
         .dead = outcome.attackersLost,
@@ -423,8 +450,7 @@ M_ShiJueZhen::Fight fightBloody(Player& player, std::int64_t index) {
             outcome.won ? std::max<std::int64_t>(20, 95 - outcome.rounds * 6 - outcome.attackersLost * 15) : 0,
         .report = recordOf(outcome)};
     int place = 0;
-    for (const int seat : group.seats) {
-        if (seat == 0) continue;
+    for (const int seat : fielded) {
         reply.enemyHp.push_back({.confId = seat, .leftHPRate = outcome.won ? 0 : 25 + (place++ * 17) % 60});
     }
     if (outcome.won) {
