@@ -89,6 +89,18 @@ void skipLineups(Game& game) {
     ASSERT_FALSE(model<ArgueModel>().getSeeLineup());
 }
 
+// Beats the place above without a look at its lineup, and leaves the card and the rank-up window behind.
+void riseOnePlace(Game& game) {
+    skipLineups(game);
+    game.tap(placeAbove() + "/btn_spine");
+    skipBattle(game);
+    tapAway(game, "pop_fuben_win");
+    game.tap("pop_argue_award/btn_award2");
+    game.wait(0.6);
+    game.tapAt({display().cx, 120});
+    tapUntilGone(game, "pop_argue_up");
+}
+
 TEST(ArenaJourney, AChallengeUpTheLadderEndsInACardAndARankUp) {
     Game game;
     standin::Player& player = game.enter("veteran");
@@ -169,14 +181,7 @@ TEST(ArenaJourney, TheRankRollsPlaceByPlaceToTheNewRank) {
     Game game;
     game.enter("veteran");
     openArena(game);
-    skipLineups(game);
-    game.tap(placeAbove() + "/btn_spine");
-    skipBattle(game);
-    tapAway(game, "pop_fuben_win");
-    game.tap("pop_argue_award/btn_award2");
-    game.wait(0.6);
-    game.tapAt({display().cx, 120});
-    tapUntilGone(game, "pop_argue_up");
+    riseOnePlace(game);
     dismissRewards(game, "pop_tips_goods");
 
     const std::string rank = std::string(kLadder) + "/atls_nums";
@@ -421,14 +426,7 @@ TEST(ArenaJourney, EachRolesPlaceShowsItsOwnLeader) {
     EXPECT_EQ(modelShownAt(game, placeNamed(game, "风吟子")), othersLeader);
     EXPECT_EQ(modelShownAt(game, std::string(kLadder) + "/pnlPerch"), ownLeader);
 
-    skipLineups(game);
-    game.tap(placeAbove() + "/btn_spine");
-    skipBattle(game);
-    tapAway(game, "pop_fuben_win");
-    game.tap("pop_argue_award/btn_award2");
-    game.wait(0.6);
-    game.tapAt({display().cx, 120});
-    tapUntilGone(game, "pop_argue_up");
+    riseOnePlace(game);
     // Once the rank-up window is gone the player's place shows him again, before his figure flies up to the perch.
     const std::string own = placeAbove(0);
     ASSERT_TRUE(game.waitUntil([&] { return game.textOf(own + "/lbl_name") == "云中客"; }, 3));
@@ -613,14 +611,7 @@ TEST(ArenaJourney, TheLeaderRidesUpToThePerchFromLevelWithThePlayersPlace) {
     Game game;
     game.enter("veteran");
     openArena(game);
-    skipLineups(game);
-    game.tap(placeAbove() + "/btn_spine");
-    skipBattle(game);
-    tapAway(game, "pop_fuben_win");
-    game.tap("pop_argue_award/btn_award2");
-    game.wait(0.6);
-    game.tapAt({display().cx, 120});
-    tapUntilGone(game, "pop_argue_up");
+    riseOnePlace(game);
     dismissRewards(game, "pop_tips_goods");
     // His place shows him again; he looks about the ladder, and his figure jumps and rides up.
     ASSERT_TRUE(game.waitUntil([&] { return game.textOf(placeAbove(0) + "/lbl_name") == "云中客"; }, 3));
