@@ -26,8 +26,10 @@ TOUR(bloody) {
     tour.stop(pop_argue_embattle, "tower");
     tour.leave(pop_argue_embattle);
 
+    // The third card's format: six of the player's against five.
     tour.tap("sys_bloody_guard/btnAgain3");
     tour.waitFor("sys_battle", 10);
+    tour.watchBattleUnderFullRow("tower");
     skipBattle(tour);
     tour.stop(pop_fuben_win, "tower", 3);
     tapUntilGone(tour, "pop_fuben_win");
