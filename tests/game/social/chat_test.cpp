@@ -188,14 +188,42 @@ TEST(Chat, PrivateLinesBubbleAndMarkTheirPeer) {
     EXPECT_EQ(bubbles, 1);
 }
 
-// The conversations and a history read again once pushes were missed: what is not there yet comes in as a pushed line,
-// with its bubble and red points, in the order said, and neither what was there nor the same line pushed afterwards
-// shows twice.
-TEST(Chat, ListsReadAgainAddWhatIsNotThereWithItsBubbleAndRedPointsOnce) {
+// The second after the player asked for his lists: what was said from then on is news, and before, history.
+std::int64_t since() {
+    return model<RoleModel>().getServerTime() + 1;
+}
+
+// What a reading again raised: bubbles, lines taken in as news, and the red dots lit.
+struct Raised {
+    int bubbles = 0;
+    int added = 0;
+    std::vector<std::string> bubbled;
+    Owner listener;
+
+    Raised() {
+        chat().EVENT_PRIVATE_BUBBLE.subscribe(listener.guard([this](const PrivateBubble& bubble) {
+            ++bubbles;
+            bubbled.push_back(bubble.nickname);
+        }));
+        chat().EVENT_CHAT_MSG_ADDED.subscribe(listener.guard([this](const ChatAdded&) { ++added; }));
+    }
+};
+
+std::vector<std::string> contentsOf(const std::vector<ChatMsg>& lines) {
+    std::vector<std::string> contents;
+    for (const ChatMsg& line : lines) contents.push_back(*line.content);
+    return contents;
+}
+
+// The conversations and a history read again once pushes were missed: what is not there yet and was said since the
+// player asked for them comes in as a pushed line, with its bubble and red points, in the order said, and neither
+// what was there nor the same line pushed afterwards shows twice.
+TEST(Chat, ListsReadAgainAddThePushesLetGoWithTheirBubbleAndRedPointsOnce) {
     Game game;
     game.enter("veteran");
     const RoleId self = model<RoleModel>().getRoleId();
     const RoleId passer(920001);
+    const std::int64_t now = since();
     chat().setCurrentChannelId(Channel::WORLD);
     int bubbles = 0;
     Owner listener;
@@ -205,43 +233,43 @@ TEST(Chat, ListsReadAgainAddWhatIsNotThereWithItsBubbleAndRedPointsOnce) {
         line.receiverId = self;
         return line;
     };
-    chat().addMsg(Channel::P2P, privately(passer, "早", 100));
+    chat().addMsg(Channel::P2P, privately(passer, "早", now + 10));
     ASSERT_EQ(bubbles, 1);
     chat().readRoleP2pMsgCache(passer);
 
     M_Chat::P2pMsgCache cache;
-    cache.list.push_back({.messageList = {privately(passer, "早", 100), privately(passer, "在吗", 90),
-                                          privately(passer, "午后同去？", 110)}});
+    cache.list.push_back({.messageList = {privately(passer, "在吗", now), privately(passer, "早", now + 10),
+                                          privately(passer, "午后同去？", now + 20)}});
     chat().readP2pMsgCacheAgain(cache);
-    std::vector<std::string> said;
-    for (const ChatMsg& line : chat().getPrivateMsgById(passer)) said.push_back(*line.content);
-    EXPECT_THAT(said, testing::ElementsAre("在吗", "早", "午后同去？"));
+    EXPECT_THAT(contentsOf(chat().getPrivateMsgById(passer)), testing::ElementsAre("在吗", "早", "午后同去？"));
     EXPECT_EQ(bubbles, 3);
     EXPECT_TRUE(chat().isP2pRedPoint(passer));
-    chat().addMsg(Channel::P2P, privately(passer, "午后同去？", 110));
+    chat().addMsg(Channel::P2P, privately(passer, "午后同去？", now + 20));
     EXPECT_EQ(chat().getPrivateMsgById(passer).size(), 3u) << "the same line pushed after it is filed once";
 
     const size_t world = chat().getMsgByChannel(Channel::WORLD).size();
     chat().setCurrentChannelId(Channel::P2P);
     M_Chat::RecentMsg history{.lastChatTime = 0};
-    history.messageList.push_back(lineOf(Channel::WORLD, "同去百鬼洞", passer, 120));
+    history.messageList.push_back(lineOf(Channel::WORLD, "同去百鬼洞", passer, now + 30));
     chat().readRecentMsgAgain(history, Channel::WORLD);
     chat().readRecentMsgAgain(history, Channel::WORLD);
     EXPECT_EQ(chat().getMsgByChannel(Channel::WORLD).size(), world + 1);
     EXPECT_TRUE(chat().isChannelRedPoint(Channel::WORLD));
 }
 
-// Lines carry only their second: those of one second take the order of the server's list when they are read again,
-// whichever of them came by push before, across two readings, and a line pushed that the server did not list stays
-// where it came, the one before all it listed first and the one after them last. A channel's history is read so too.
+// Lines carry only their second: those of one second that were let go take the order of the server's list when they
+// are read again, whichever of them came by push before, across two readings, and a line pushed that the server did
+// not list stays where it came, the one before all it listed first and the one after them last. A channel's history
+// is read so too.
 TEST(Chat, LinesOfOneSecondReadAgainShowInTheOrderSaid) {
     Game game;
     game.enter("veteran");
     const RoleId self = model<RoleModel>().getRoleId();
     const RoleId passer(920001);
+    const std::int64_t now = since();
     chat().setCurrentChannelId(Channel::WORLD);
     const auto privately = [&](int number) {
-        ChatMsg line = lineOf(Channel::P2P, fmt::format("第{}句", number), passer, 100);
+        ChatMsg line = lineOf(Channel::P2P, fmt::format("第{}句", number), passer, now);
         line.receiverId = self;
         return line;
     };
@@ -267,16 +295,98 @@ TEST(Chat, LinesOfOneSecondReadAgainShowInTheOrderSaid) {
                                                      "第608句", "第609句", "第610句", "第611句", "第612句"))
         << "the pushed line given again is filed once, and the one the server did not list stays last";
 
-    const auto world = [&](const char* content) { return lineOf(Channel::WORLD, content, passer, 200); };
+    const auto world = [&](const char* content) { return lineOf(Channel::WORLD, content, passer, now + 1); };
     chat().addMsg(Channel::WORLD, world("乙"));
     M_Chat::RecentMsg history{.lastChatTime = 0};
     for (const char* content : {"甲", "乙", "丙"}) history.messageList.push_back(world(content));
     chat().readRecentMsgAgain(history, Channel::WORLD);
     std::vector<std::string> heard;
     for (const ChatMsg& line : chat().getMsgByChannel(Channel::WORLD)) {
-        if (*line.sendTime == 200) heard.push_back(*line.content);
+        if (*line.sendTime == now + 1) heard.push_back(*line.content);
     }
     EXPECT_THAT(heard, testing::ElementsAre("甲", "乙", "丙"));
+}
+
+// What was said before the player asked for his lists is their history, which a slow link's reading gives a part at
+// a time and its readings again the rest: it raises no bubble, marks no one and lights no red point, whether its
+// conversation was given in part or not at all, and goes before what the list holds of its conversation, the lines
+// of one second in the order given, with the newest line last; and a full list takes it in, as the login's reading.
+TEST(Chat, AHistoryReadAgainRaisesNothingAndGoesBeforeWhatTheListHolds) {
+    Game game;
+    game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    const RoleId given(920031);
+    const RoleId unseen(920032);
+    // What he asked for as he logged in; all was said in the second before.
+    const std::int64_t said = since() - 2;
+    const auto privately = [&](RoleId sender, int number) {
+        ChatMsg line = lineOf(Channel::P2P, fmt::format("第{}句", number), sender, said);
+        line.receiverId = self;
+        return line;
+    };
+    const auto cacheOf = [&](RoleId sender, std::vector<int> numbers) {
+        M_Chat::P2pMsgCache cache;
+        M_Chat::PeerCache& peer = cache.list.emplace_back();
+        for (const int number : numbers) peer.messageList.push_back(privately(sender, number));
+        return cache;
+    };
+    const struct {
+        const char* name;
+        // Of his conversation with `given` the login gave the newest three; each reading again gives what it left out,
+        // the newest beside it or not.
+        std::vector<std::vector<int>> readings;
+    } cases[] = {
+        {"with the newest", {{1, 2, 3, 4, 5, 6, 7, 10}}},
+        {"without it", {{1, 2, 3, 4, 5, 6, 7}}},
+        {"in two parts", {{5, 6, 7}, {1, 2, 3, 4, 10}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chat().delAllP2pMsg();
+        chat().setCurrentChannelId(Channel::WORLD);
+        chat().setP2pMsgCache(cacheOf(given, {8, 9, 10}));
+        chat().setCurrentChannelId(Channel::WORLD);
+        const Raised raised;
+        for (const std::vector<int>& reading : c.readings) chat().readP2pMsgCacheAgain(cacheOf(given, reading));
+        chat().readP2pMsgCacheAgain(cacheOf(unseen, {1, 2}));
+        EXPECT_EQ(raised.bubbles, 0);
+        EXPECT_EQ(raised.added, 0);
+        EXPECT_FALSE(chat().isP2pRedPoint(given));
+        EXPECT_FALSE(chat().isP2pRedPoint(unseen));
+        EXPECT_FALSE(chat().isChannelRedPoint(Channel::P2P));
+        EXPECT_FALSE(redDots().isLit(ChatRedDotCfg[Channel::P2P - 1]));
+        EXPECT_THAT(contentsOf(chat().getPrivateMsgById(given)),
+                    testing::ElementsAre("第1句", "第2句", "第3句", "第4句", "第5句", "第6句", "第7句", "第8句",
+                                         "第9句", "第10句"));
+        EXPECT_THAT(contentsOf(chat().getPrivateMsgById(unseen)), testing::ElementsAre("第1句", "第2句"));
+    }
+
+    // A reading's lines come whatever the list holds, as the login's reading gives them: a full list gives up none.
+    chat().delAllP2pMsg();
+    for (size_t n = 0; n < MAX_MSG_NUM; ++n) {
+        ChatMsg line = lineOf(Channel::P2P, fmt::format("路过{}", n), RoleId(921000 + static_cast<std::int64_t>(n)));
+        line.sendTime = since() + 1;
+        line.receiverId = self;
+        chat().addMsg(Channel::P2P, line);
+    }
+    chat().readP2pMsgCacheAgain(cacheOf(unseen, {1, 2}));
+    EXPECT_EQ(chat().getMsgByChannel(Channel::P2P).size(), MAX_MSG_NUM + 2);
+    EXPECT_THAT(contentsOf(chat().getPrivateMsgById(unseen)), testing::ElementsAre("第1句", "第2句"));
+
+    chat().delChannelRedPoint(Channel::WORLD);
+    const auto world = [&](const char* content, std::int64_t time) {
+        return lineOf(Channel::WORLD, content, given, time);
+    };
+    chat().getRecentMsg({.messageList = {world("丙", said)}}, Channel::WORLD);
+    chat().setCurrentChannelId(Channel::SYSTEM);
+    const Raised raised;
+    chat().readRecentMsgAgain({.messageList = {world("甲", said), world("乙", said)}, .lastChatTime = 0},
+                              Channel::WORLD);
+    EXPECT_EQ(raised.added, 0);
+    EXPECT_FALSE(chat().isChannelRedPoint(Channel::WORLD));
+    EXPECT_THAT(
+        contentsOf({chat().getMsgByChannel(Channel::WORLD).begin(), chat().getMsgByChannel(Channel::WORLD).end()}),
+        testing::ElementsAre("甲", "乙", "丙"));
 }
 
 // Of a full private list a stranger's line goes before one of the player's own conversations, and of the strangers'
@@ -345,22 +455,6 @@ struct Said {
     }
 };
 
-// What a reading again raised: bubbles, lines taken in, and the red points lit.
-struct Raised {
-    int bubbles = 0;
-    int added = 0;
-    std::vector<std::string> bubbled;
-    Owner listener;
-
-    Raised() {
-        chat().EVENT_PRIVATE_BUBBLE.subscribe(listener.guard([this](const PrivateBubble& bubble) {
-            ++bubbles;
-            bubbled.push_back(bubble.nickname);
-        }));
-        chat().EVENT_CHAT_MSG_ADDED.subscribe(listener.guard([this](const ChatAdded&) { ++added; }));
-    }
-};
-
 ChatMsg privateLine(RoleId sender, RoleId receiver, std::string content, std::int64_t time,
                     std::string nickname = "路人") {
     ChatMsg line = lineOf(Channel::P2P, std::move(content), sender, time);
@@ -426,12 +520,15 @@ TEST(Chat, ANewerLineReadAgainOfTheBusiestConversationTakesThePlaceOfItsOldest) 
     const RoleId self = model<RoleModel>().getRoleId();
     const RoleId quiet(920021);
     const RoleId busy(920022);
+    const std::int64_t now = since();
     chat().delAllP2pMsg();
     chat().setCurrentChannelId(Channel::WORLD);
     Said said;
-    for (int n = 0; n < 40; ++n) said.push(Channel::P2P, privateLine(quiet, self, fmt::format("第{}句", n), n));
-    for (int n = 0; n < 60; ++n) said.push(Channel::P2P, privateLine(busy, self, fmt::format("第{}句", n), 100 + n));
-    said.conversations[busy.value()].push_back(privateLine(busy, self, "最后一句", 200));
+    for (int n = 0; n < 40; ++n) said.push(Channel::P2P, privateLine(quiet, self, fmt::format("第{}句", n), now + n));
+    for (int n = 0; n < 60; ++n) {
+        said.push(Channel::P2P, privateLine(busy, self, fmt::format("第{}句", n), now + 100 + n));
+    }
+    said.conversations[busy.value()].push_back(privateLine(busy, self, "最后一句", now + 200));
     const Raised raised;
     said.readAgain();
     EXPECT_EQ(raised.bubbles, 1);

@@ -46,13 +46,18 @@ void ChatCtrl::sendGmMessage(const std::string& command) {
     request(M_Chat::sendMessage, {.messageType = Channel::GMCOMMAND, .content = command});
 }
 
+// What was said before the asking is the list's history: the reply raises nothing for it.
 void ChatCtrl::getP2pMsgCache() {
-    request(M_Chat::getP2pMsgCache, [this](const M_Chat::P2pMsgCache& reply) { getModel().setP2pMsgCache(reply); });
+    const std::int64_t askedAt = model<RoleModel>().getServerTime();
+    request(M_Chat::getP2pMsgCache,
+            [this, askedAt](const M_Chat::P2pMsgCache& reply) { getModel().setP2pMsgCache(reply, askedAt); });
 }
 
 void ChatCtrl::getRecentMsg(int channelId) {
-    request(M_Chat::getRecentMsg, channelId,
-            [this, channelId](const M_Chat::RecentMsg& reply) { getModel().getRecentMsg(reply, channelId); });
+    const std::int64_t askedAt = model<RoleModel>().getServerTime();
+    request(M_Chat::getRecentMsg, channelId, [this, channelId, askedAt](const M_Chat::RecentMsg& reply) {
+        getModel().getRecentMsg(reply, channelId, askedAt);
+    });
 }
 
 void ChatCtrl::readAgain(LetGo letGo) {

@@ -189,25 +189,28 @@ Taken ChatModel::admit(int channel, ChatMsg& msg) const {
 
 Taken ChatModel::addMsg(int channel, ChatMsg msg) {
     if (const Taken refused = admit(channel, msg); refused != Taken::KEPT) return refused;
-    // A push that the server gave again after its list was read again brings a line that the list gave already.
-    const auto given =
-        std::ranges::find_if(_givenByReadAgain, [&](const ChatMsg& line) { return isSameLine(line, msg); });
-    if (given != _givenByReadAgain.end()) {
-        _givenByReadAgain.erase(given);
+    // A line said while the list was read may come by push after the reading that gave it.
+    ChatList& read = _givenByReading[channel];
+    const auto given = std::ranges::find_if(read, [&](const ChatMsg& line) { return isSameLine(line, msg); });
+    if (given != read.end()) {
+        read.erase(given);
         return Taken::DROPPED;
     }
-    file(channel, std::move(msg), true);
+    file(channel, std::move(msg), Filed::PUSHED);
     return Taken::KEPT;
 }
 
-void ChatModel::file(int channel, ChatMsg msg, bool pushed, Shares* shares) {
+void ChatModel::file(int channel, ChatMsg msg, Filed filed, Shares* shares) {
     const bool own = isPlayerChatModel(msg.senderRoleId.has() ? std::optional(*msg.senderRoleId) : std::nullopt);
-    addPersionBubbleChat(channel, msg);
+    const bool news = filed != Filed::HISTORY;
+    const bool pushed = filed == Filed::PUSHED;
+    if (news) addPersionBubbleChat(channel, msg);
 
     ChatList& list = listOf(channel);
     std::optional<Shares> worked;
     if (channel != Channel::P2P) shares = nullptr;
-    if (list.size() >= MAX_MSG_NUM) {
+    // Only pushed lines make room; a reading's lines come whatever the list holds.
+    if (news && list.size() >= MAX_MSG_NUM) {
         if (channel == Channel::P2P && !shares) shares = &worked.emplace(sharesOf(list));
         const auto dropped = lineToDrop(channel, shares);
         const std::optional<RoleId> sender =
@@ -227,17 +230,17 @@ void ChatModel::file(int channel, ChatMsg msg, bool pushed, Shares* shares) {
             remembered->second.touched = ++_touches;
         }
     }
-    if (channel == Channel::SYSTEM) {
+    if (channel == Channel::SYSTEM && news) {
         // The first notice is the one playing: the oldest waiting makes room.
         if (_sysTicker.size() >= MAX_MSG_NUM) _sysTicker.erase(_sysTicker.begin() + 1);
         _sysTicker.push_back(msg);
     }
 
-    if (channel != Channel::SYSTEM && channel != Channel::MARQUEE && !own && !isChannelShown(channel)) {
+    if (news && channel != Channel::SYSTEM && channel != Channel::MARQUEE && !own && !isChannelShown(channel)) {
         addOnce(_channelRedPoint, channel);
     }
     // A private line is unread unless its sender's conversation is in sight: the row of its sender is marked.
-    if (channel == Channel::P2P && !own && msg.senderRoleId.has() &&
+    if (news && channel == Channel::P2P && !own && msg.senderRoleId.has() &&
         !(isChannelShown(channel) && _precentPrivateInfo.senderRoleId == *msg.senderRoleId)) {
         _p2pRedPoint.insert(*msg.senderRoleId);
     }
@@ -246,7 +249,8 @@ void ChatModel::file(int channel, ChatMsg msg, bool pushed, Shares* shares) {
         list.back().channel = channel;
         if (pushed) offerBarrage(list.back());
     }
-    EVENT_CHAT_MSG_ADDED.fire({.channel = channel, .msg = list.back()});
+    // History shows itself once the reading is filed.
+    if (news) EVENT_CHAT_MSG_ADDED.fire({.channel = channel, .msg = list.back()});
 }
 
 ChatModel::Shares ChatModel::sharesOf(const ChatList& list) const {
@@ -319,10 +323,11 @@ bool ChatModel::wouldStay(int channel, const ChatMsg& msg, const Shares& shares)
 }
 
 // Lines carry their second only, so the order within one is the server's: a line read again goes after the line that
-// it follows in the server's list, or else before the one that it comes before there, so that what was pushed since
-// the last line listed stays last.
+// it follows in the server's list. One that follows none there is news, which goes before the line that it comes
+// before there, so that what was pushed since the last line listed stays last; or history, which was said before all
+// that the list holds of its conversation from its second on, given there or pushed since.
 void ChatModel::placeAsSaid(int channel, const std::vector<ChatMsg>& said, const std::vector<bool>& listed,
-                            size_t index) {
+                            size_t index, bool history) {
     ChatList& list = listOf(channel);
     const auto filed = std::prev(list.end());
     // What it follows or comes before was said near it, and so is near the end.
@@ -338,6 +343,14 @@ void ChatModel::placeAsSaid(int channel, const std::vector<ChatMsg>& said, const
             return;
         }
     }
+    if (history) {
+        const std::optional<RoleId> peer = channel == Channel::P2P ? peerOf(*filed) : std::nullopt;
+        const auto held = std::find_if(list.begin(), filed, [&](const ChatMsg& line) {
+            return *line.sendTime >= *filed->sendTime && (channel != Channel::P2P || peerOf(line) == peer);
+        });
+        if (held != filed) std::rotate(held, filed, list.end());
+        return;
+    }
     for (size_t after = index + 1; after < said.size(); ++after) {
         if (!listed[after]) continue;
         if (const auto line = there(said[after]); line != filed) {
@@ -347,23 +360,25 @@ void ChatModel::placeAsSaid(int channel, const std::vector<ChatMsg>& said, const
     }
 }
 
-void ChatModel::fileReadAgain(int channel, std::vector<std::vector<ChatMsg>> conversations) {
-    struct Fresh {
-        size_t conversation;
-        size_t index;
-    };
-    // Which line of the list each line read again is, each line of the list standing for one of them, found by their
-    // prints: the lines of a second in a conversation are few.
+// A line of the second in which the history was asked for may be in it, all the more as the client's reading of the
+// server's clock lags by the link's delay: news is what was said from the next second on.
+bool ChatModel::isNews(int channel, const ChatMsg& msg) const {
+    const auto asked = _historyAskedAt.find(channel);
+    return asked == _historyAskedAt.end() || *msg.sendTime > asked->second;
+}
+
+std::vector<std::vector<bool>> ChatModel::heldOf(int channel,
+                                                 const std::vector<std::vector<ChatMsg>>& conversations) const {
+    // Found by their prints: the lines of a second in a conversation are few.
     const ChatList& list = getMsgByChannel(channel);
     std::unordered_multimap<std::uint64_t, size_t> prints;
     prints.reserve(list.size());
     for (size_t at = 0; at < list.size(); ++at) prints.emplace(printOf(list[at]), at);
     std::vector<bool> taken(list.size());
-    std::vector<std::vector<bool>> listed;
-    std::vector<Fresh> fresh;
-    for (std::vector<ChatMsg>& said : conversations) {
-        std::erase_if(said, [&](ChatMsg& msg) { return admit(channel, msg) != Taken::KEPT; });
-        std::vector<bool>& there = listed.emplace_back(said.size());
+    std::vector<std::vector<bool>> held;
+    held.reserve(conversations.size());
+    for (const std::vector<ChatMsg>& said : conversations) {
+        std::vector<bool>& there = held.emplace_back(said.size());
         for (size_t n = 0; n < said.size(); ++n) {
             const auto [from, to] = prints.equal_range(printOf(said[n]));
             for (auto line = from; line != to && !there[n]; ++line) {
@@ -371,27 +386,57 @@ void ChatModel::fileReadAgain(int channel, std::vector<std::vector<ChatMsg>> con
                 taken[line->second] = true;
                 there[n] = true;
             }
-            if (!there[n] && !wasLetGo(channel, said[n])) fresh.push_back({listed.size() - 1, n});
+        }
+    }
+    return held;
+}
+
+void ChatModel::noteGiven(int channel, std::vector<ChatMsg> lines) {
+    // Those said last are the likeliest to come by push still.
+    std::ranges::stable_sort(lines, sortsBefore);
+    const size_t kept = 2 * MAX_MSG_NUM;
+    const auto from = lines.size() > kept ? lines.end() - static_cast<std::ptrdiff_t>(kept) : lines.begin();
+    ChatList& given = _givenByReading[channel];
+    given.insert(given.end(), std::make_move_iterator(from), std::make_move_iterator(lines.end()));
+    while (given.size() > kept) given.pop_front();
+}
+
+void ChatModel::fileReadAgain(int channel, std::vector<std::vector<ChatMsg>> conversations) {
+    struct Fresh {
+        size_t conversation;
+        size_t index;
+    };
+    for (std::vector<ChatMsg>& said : conversations) {
+        std::erase_if(said, [&](ChatMsg& msg) { return admit(channel, msg) != Taken::KEPT; });
+    }
+    std::vector<std::vector<bool>> listed = heldOf(channel, conversations);
+    std::vector<Fresh> fresh;
+    for (size_t conversation = 0; conversation < conversations.size(); ++conversation) {
+        const std::vector<ChatMsg>& said = conversations[conversation];
+        for (size_t n = 0; n < said.size(); ++n) {
+            if (!listed[conversation][n] && !wasLetGo(channel, said[n])) fresh.push_back({conversation, n});
         }
     }
     std::ranges::stable_sort(fresh, [&](const Fresh& a, const Fresh& b) {
         return sortsBefore(conversations[a.conversation][a.index], conversations[b.conversation][b.index]);
     });
     // Worked out once, and kept as lines are filed.
+    const ChatList& list = getMsgByChannel(channel);
     std::optional<Shares> shares;
-    bool filed = false;
+    std::vector<ChatMsg> given;
     for (const Fresh& line : fresh) {
         const ChatMsg& msg = conversations[line.conversation][line.index];
         if (!shares) shares = channel == Channel::P2P ? sharesOf(list) : Shares{};
-        if (!wouldStay(channel, msg, *shares)) continue;
-        _givenByReadAgain.push_back(msg);
-        if (_givenByReadAgain.size() > 2 * MAX_MSG_NUM) _givenByReadAgain.pop_front();
-        file(channel, msg, false, &*shares);
+        // History takes its place as the reading that left it out would have given it, beside the lines pushed.
+        const bool news = isNews(channel, msg);
+        if (news && !wouldStay(channel, msg, *shares)) continue;
+        given.push_back(msg);
+        file(channel, msg, news ? Filed::LET_GO : Filed::HISTORY, &*shares);
         listed[line.conversation][line.index] = true;
-        placeAsSaid(channel, conversations[line.conversation], listed[line.conversation], line.index);
-        filed = true;
+        placeAsSaid(channel, conversations[line.conversation], listed[line.conversation], line.index, !news);
     }
-    if (!filed) return;
+    if (given.empty()) return;
+    noteGiven(channel, std::move(given));
     std::ranges::stable_sort(listOf(channel), sortsBefore);
     EVENT_CHAT_MSG_READ_AGAIN.fire();
 }
@@ -481,9 +526,10 @@ void ChatModel::addPersionBubbleChat(int channel, const ChatMsg& msg) {
     EVENT_PRIVATE_BUBBLE.fire({.senderRoleId = *msg.senderRoleId, .nickname = *msg.sendRoleInfo->nickname});
 }
 
-void ChatModel::getRecentMsg(const M_Chat::RecentMsg& reply, int channelId) {
+void ChatModel::getRecentMsg(const M_Chat::RecentMsg& reply, int channelId, std::optional<std::int64_t> askedAt) {
     ChatList& list = listOf(channelId);
     _isGetRecentMsg.insert(channelId);
+    _historyAskedAt.try_emplace(channelId, askedAt.value_or(role().getServerTime()));
     ChatList kept;
     for (ChatMsg msg : reply.messageList) {
         if (passesFilters(msg)) kept.push_back(std::move(msg));
@@ -493,8 +539,9 @@ void ChatModel::getRecentMsg(const M_Chat::RecentMsg& reply, int channelId) {
     setCurrentChannelId(channelId);
 }
 
-void ChatModel::setP2pMsgCache(const M_Chat::P2pMsgCache& reply) {
+void ChatModel::setP2pMsgCache(const M_Chat::P2pMsgCache& reply, std::optional<std::int64_t> askedAt) {
     _isGetRecentMsg.insert(Channel::P2P);
+    _historyAskedAt.try_emplace(Channel::P2P, askedAt.value_or(role().getServerTime()));
     ChatList& list = listOf(Channel::P2P);
     for (const M_Chat::PeerCache& peer : reply.list) {
         for (ChatMsg msg : peer.messageList) {

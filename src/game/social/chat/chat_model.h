@@ -139,12 +139,17 @@ public:
     // Taking lines in.
     // A refused line changes nothing.
     Taken addMsg(int channel, ChatMsg msg);
-    void getRecentMsg(const M_Chat::RecentMsg& reply, int channelId);
-    void setP2pMsgCache(const M_Chat::P2pMsgCache& reply);
+    // A reading of a list: what was said in it before the player asked is its history, which raises nothing; what
+    // was said since is news, which only a push brings or, once pushes were let go, a reading again. `askedAt` is the
+    // second on the server's clock when the reading was asked for; none, now.
+    void getRecentMsg(const M_Chat::RecentMsg& reply, int channelId, std::optional<std::int64_t> askedAt = {});
+    void setP2pMsgCache(const M_Chat::P2pMsgCache& reply, std::optional<std::int64_t> askedAt = {});
     bool isGetRecentMsg(int channel) const { return _isGetRecentMsg.contains(channel); }
-    // What others said while pushes were missed, read again: the server keeps only the newest few of their lines for
-    // a link that is down or slow. The lines not here yet come in as pushed ones do, with their bubble and red
-    // points, and each list stays in the order said.
+    // A list read again, once pushes were missed or a reading gave only a part of it: the server keeps only the
+    // newest few of others' lines for a link that is down or slow, and gives a long history a part at a time. The
+    // lines not here yet take their places, each list in the order said; a line of the history goes before what the
+    // list holds of its conversation and raises nothing, and one that is news comes in as a pushed one does, with its
+    // bubble and red points.
     void readP2pMsgCacheAgain(const M_Chat::P2pMsgCache& reply);
     void readRecentMsgAgain(const M_Chat::RecentMsg& reply, int channelId);
 
@@ -241,16 +246,28 @@ private:
 
     ChatList& listOf(int channel);
     Taken admit(int channel, ChatMsg& msg) const;
-    // Files a line that passed admit(), with its bubble and red points; only a pushed one flies or runs as a marquee.
-    // A reading again hands over the shares of the private list that it worked out.
-    void file(int channel, ChatMsg msg, bool pushed, Shares* shares = nullptr);
+    // How a line is filed: as a push, with its bubble and red points, flying or running as a marquee; as a push that
+    // was let go and read again, with its bubble and red points, too late to fly; or as history, which raises nothing.
+    enum class Filed { PUSHED, LET_GO, HISTORY };
+    // Files a line that passed admit(). A reading again hands over the shares of the private list that it worked out.
+    void file(int channel, ChatMsg msg, Filed filed, Shares* shares = nullptr);
+    // Whether a line that a reading brings was said once the player had asked for its list's history.
+    bool isNews(int channel, const ChatMsg& msg) const;
+    // Which lines of each conversation, in the order said, the list holds already, each line of the list standing for
+    // one of them; the rest are missing.
+    std::vector<std::vector<bool>> heldOf(int channel, const std::vector<std::vector<ChatMsg>>& conversations) const;
+    // Keeps the lines that a reading of the channel gave, so that the same line pushed after it is not filed twice.
+    void noteGiven(int channel, std::vector<ChatMsg> lines);
     // Files the lines of lists read again that are not there yet, each list one conversation in the order said (a
-    // channel's history is one), and puts the lines of each in that order. A line that its list let go, or one older
-    // than a line let go of its conversation, was heard, or would go first: it is passed over.
+    // channel's history is one), and puts the lines of each in that order: history as a reading files it, news as
+    // pushes. A line that its list let go, or one older than a line let go of its conversation, was heard, and news
+    // that a full list would give up at once would only raise a bubble for nothing: each is passed over.
     void fileReadAgain(int channel, std::vector<std::vector<ChatMsg>> conversations);
     // Moves the line just filed, the index-th of those said, to its place among them: after the nearest before it that
-    // the list holds, or else before the nearest after it. `listed` tells which of them the list may hold.
-    void placeAsSaid(int channel, const std::vector<ChatMsg>& said, const std::vector<bool>& listed, size_t index);
+    // the list holds; else a line of the history before what the list holds of its conversation from its second on,
+    // and news before the nearest after it. `listed` tells which of them the list may hold.
+    void placeAsSaid(int channel, const std::vector<ChatMsg>& said, const std::vector<bool>& listed, size_t index,
+                     bool history);
 
     Shares sharesOf(const ChatList& list) const;
     static DropKey dropKeyOf(const ChatMsg& msg, const Shares& shares);
@@ -301,8 +318,12 @@ private:
     std::map<int, LetGo> _letGoOfChannel;
     std::map<RoleId, Remembered> _remembered;
     std::uint64_t _touches = 0;
-    // The lines that a list read again gave, the newest few: the same line pushed after it is not filed twice.
-    ChatList _givenByReadAgain;
+    // Of each channel, the lines that readings gave that no push had brought before, the newest few: the same line
+    // pushed after it is not filed twice.
+    std::map<int, ChatList> _givenByReading;
+    // Of each list read, the second on the server's clock when its history was first asked for: what was said before
+    // is history.
+    std::map<int, std::int64_t> _historyAskedAt;
     std::set<int> _isGetRecentMsg;
     std::map<int, std::int64_t> _lastChatTime;
     std::int64_t _bannedEndTime = 0;

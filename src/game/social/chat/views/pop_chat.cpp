@@ -114,7 +114,11 @@ class PopChat : public View<ChatArgs> {
             }
         });
         addModelEvent(store.EVENT_CHAT_MSG_REMOVED, [this] { _list->refresh(); });
-        addModelEvent(store.EVENT_CHAT_MSG_READ_AGAIN, [this] { _list->refresh(); });
+        addModelEvent(store.EVENT_CHAT_MSG_READ_AGAIN, [this] {
+            _list->refresh();
+            // Lines read again may bring players written with whom the list does not show yet.
+            if (_channel == Channel::P2P && chat().getPrecentPrivateInfo().empty()) showPeers();
+        });
         addModelEvent(store.EVENT_EMOTION_SELECTED, [this](const EmotionPick& pick) { insertEmotion(pick); });
         addModelEvent(store.EVENT_INPUT_FONT_FANCE, [this](const PhrasePick& pick) { insertPhrase(pick); });
         refreshOn(store.EVENT_UPDATE_HORN_MSG);
