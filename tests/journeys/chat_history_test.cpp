@@ -1,6 +1,6 @@
 // The real client logging in while strangers' lines wait for him, over a slow link and a fast one: what the login's
 // reading gives and what it brings later are his history, told by no bubble and no mark, each conversation in the
-// order said with its newest line last.
+// order said with its newest line last, and a line said while he logs in is listed once.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -82,15 +82,22 @@ protected:
         });
     }
 
-    // As the game's own entering does, with the patience of a player whose link is slow.
-    void logIn(const char* account) {
+    // As the game's own entering does, with the patience of a player whose link is slow; `meanwhile` runs at each
+    // frame from the login's start until the game is entered.
+    void logIn(const char* account, const std::function<void()>& meanwhile = {}) {
         game.restart();
         game.waitFor("sys_login");
         viewMgr().closePopView();
         ctrl<LoginCtrl>().authLogin(account, "secret");
         game.waitFor("sys_login/btnAccessServe");
         ctrl<LoginCtrl>().connectServer();
-        ASSERT_TRUE(game.waitUntil([] { return viewMgr().getEnterGameTag(); }, 120)) << "never entered the game";
+        ASSERT_TRUE(game.waitUntil(
+            [&] {
+                if (meanwhile) meanwhile();
+                return viewMgr().getEnterGameTag();
+            },
+            120))
+            << "never entered the game";
         ASSERT_TRUE(game.waitUntil([] { return session().pendingCount() == 0; }, 120)) << "the load never came";
     }
 
@@ -145,6 +152,25 @@ INSTANTIATE_TEST_SUITE_P(Links, HistoryAtTheLogin, testing::Values(3'000.0, 0.0)
                          [](const testing::TestParamInfo<double>& info) {
                              return info.param > 0 ? "AtThreeKBs" : "OverAFastLink";
                          });
+
+// Five strangers say sixteen lines while he logs in, two a frame, some before the reading of his conversations and
+// some after, their pushes coming before its answer or after: each is listed once, in the order said.
+TEST_F(ChatHistory, LinesSaidWhileHeLogsInAreListedOnce) {
+    game.enter("veteran");
+    _self = model<RoleModel>().getRoleId();
+    const std::vector<standin::Player*> writers = strangers(5);
+    logIn("veteran", [&] {
+        for (int line = 0; line < 2 && _said < 16; ++line) say(*writers[static_cast<size_t>(_said) % writers.size()]);
+    });
+    game.wait(3);
+    const Shown seen = shown(writers, _newest);
+    fmt::print("{} lines said while he logged in: {} listed, {} doubles, {} out of order\n", _said, seen.lines,
+               seen.doubles, seen.outOfOrder);
+    EXPECT_EQ(seen.lines, static_cast<size_t>(_said));
+    EXPECT_EQ(seen.doubles, 0U);
+    EXPECT_EQ(seen.outOfOrder, 0U);
+    EXPECT_EQ(seen.lastNotNewest, 0U);
+}
 
 }  // namespace
 }  // namespace cloudstep

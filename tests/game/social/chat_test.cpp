@@ -215,6 +215,15 @@ std::vector<std::string> contentsOf(const std::vector<ChatMsg>& lines) {
     return contents;
 }
 
+// What the channel's list holds of that second, in its order.
+std::vector<std::string> saidAt(int channel, std::int64_t time) {
+    std::vector<std::string> contents;
+    for (const ChatMsg& line : chat().getMsgByChannel(channel)) {
+        if (*line.sendTime == time) contents.push_back(*line.content);
+    }
+    return contents;
+}
+
 // The conversations and a history read again once pushes were missed: what is not there yet and was said since the
 // player asked for them comes in as a pushed line, with its bubble and red points, in the order said, and neither
 // what was there nor the same line pushed afterwards shows twice.
@@ -300,11 +309,7 @@ TEST(Chat, LinesOfOneSecondReadAgainShowInTheOrderSaid) {
     M_Chat::RecentMsg history{.lastChatTime = 0};
     for (const char* content : {"甲", "乙", "丙"}) history.messageList.push_back(world(content));
     chat().readRecentMsgAgain(history, Channel::WORLD);
-    std::vector<std::string> heard;
-    for (const ChatMsg& line : chat().getMsgByChannel(Channel::WORLD)) {
-        if (*line.sendTime == now + 1) heard.push_back(*line.content);
-    }
-    EXPECT_THAT(heard, testing::ElementsAre("甲", "乙", "丙"));
+    EXPECT_THAT(saidAt(Channel::WORLD, now + 1), testing::ElementsAre("甲", "乙", "丙"));
 }
 
 // What was said before the player asked for his lists is their history, which a slow link's reading gives a part at
@@ -384,9 +389,36 @@ TEST(Chat, AHistoryReadAgainRaisesNothingAndGoesBeforeWhatTheListHolds) {
                               Channel::WORLD);
     EXPECT_EQ(raised.added, 0);
     EXPECT_FALSE(chat().isChannelRedPoint(Channel::WORLD));
-    EXPECT_THAT(
-        contentsOf({chat().getMsgByChannel(Channel::WORLD).begin(), chat().getMsgByChannel(Channel::WORLD).end()}),
-        testing::ElementsAre("甲", "乙", "丙"));
+    EXPECT_THAT(saidAt(Channel::WORLD, said), testing::ElementsAre("甲", "乙", "丙"));
+}
+
+// Lines said while the player logs in are in his lists' first readings and come by push too, before the reading's
+// answer or after it: each is listed once, and a line said twice is listed twice.
+TEST(Chat, ALineBothReadAndPushedIsListedOnce) {
+    Game game;
+    game.enter("veteran");
+    const RoleId self = model<RoleModel>().getRoleId();
+    const RoleId passer(920041);
+    const std::int64_t now = since();
+    const auto privately = [&](const char* content) {
+        ChatMsg line = lineOf(Channel::P2P, content, passer, now);
+        line.receiverId = self;
+        return line;
+    };
+    chat().delAllP2pMsg();
+    chat().addMsg(Channel::P2P, privately("一"));
+    chat().addMsg(Channel::P2P, privately("二"));
+    M_Chat::P2pMsgCache cache;
+    cache.list.push_back({.messageList = {privately("一"), privately("二"), privately("三"), privately("三")}});
+    chat().setP2pMsgCache(cache);
+    for (const char* pushed : {"三", "三", "三", "四"}) chat().addMsg(Channel::P2P, privately(pushed));
+    EXPECT_THAT(contentsOf(chat().getPrivateMsgById(passer)), testing::ElementsAre("一", "二", "三", "三", "三", "四"));
+
+    const auto world = [&](const char* content) { return lineOf(Channel::WORLD, content, passer, now); };
+    chat().addMsg(Channel::WORLD, world("甲"));
+    chat().getRecentMsg({.messageList = {world("甲"), world("乙")}}, Channel::WORLD);
+    for (const char* pushed : {"乙", "丙"}) chat().addMsg(Channel::WORLD, world(pushed));
+    EXPECT_THAT(saidAt(Channel::WORLD, now), testing::ElementsAre("甲", "乙", "丙"));
 }
 
 // Of a full private list a stranger's line goes before one of the player's own conversations, and of the strangers'

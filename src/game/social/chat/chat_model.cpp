@@ -526,29 +526,52 @@ void ChatModel::addPersionBubbleChat(int channel, const ChatMsg& msg) {
     EVENT_PRIVATE_BUBBLE.fire({.senderRoleId = *msg.senderRoleId, .nickname = *msg.sendRoleInfo->nickname});
 }
 
+// The history takes the list's place. What was pushed before it came is there too, but a line said while it was read
+// may come by push after it.
 void ChatModel::getRecentMsg(const M_Chat::RecentMsg& reply, int channelId, std::optional<std::int64_t> askedAt) {
     ChatList& list = listOf(channelId);
     _isGetRecentMsg.insert(channelId);
     _historyAskedAt.try_emplace(channelId, askedAt.value_or(role().getServerTime()));
-    ChatList kept;
+    std::vector<ChatMsg> kept;
     for (ChatMsg msg : reply.messageList) {
         if (passesFilters(msg)) kept.push_back(std::move(msg));
     }
+    const std::vector<bool> heard = heldOf(channelId, {kept}).front();
+    std::vector<ChatMsg> given;
+    for (size_t n = 0; n < kept.size(); ++n) {
+        if (!heard[n]) given.push_back(kept[n]);
+    }
+    noteGiven(channelId, std::move(given));
     _lastChatTime[channelId] = reply.lastChatTime;
-    list = std::move(kept);
+    list = {std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end())};
     setCurrentChannelId(channelId);
 }
 
+// Lines pushed before the cache came are in it too: each is listed once, the cache's lines in their places.
 void ChatModel::setP2pMsgCache(const M_Chat::P2pMsgCache& reply, std::optional<std::int64_t> askedAt) {
     _isGetRecentMsg.insert(Channel::P2P);
     _historyAskedAt.try_emplace(Channel::P2P, askedAt.value_or(role().getServerTime()));
-    ChatList& list = listOf(Channel::P2P);
+    std::vector<std::vector<ChatMsg>> conversations;
     for (const M_Chat::PeerCache& peer : reply.list) {
+        std::vector<ChatMsg>& lines = conversations.emplace_back();
         for (ChatMsg msg : peer.messageList) {
-            if (!msg.senderRoleId.has() || !passesFilters(msg)) continue;
-            list.push_back(privateLineOf(msg));
+            if (msg.senderRoleId.has() && passesFilters(msg)) lines.push_back(privateLineOf(msg));
         }
     }
+    std::vector<std::vector<bool>> listed = heldOf(Channel::P2P, conversations);
+    ChatList& list = listOf(Channel::P2P);
+    std::vector<ChatMsg> given;
+    for (size_t conversation = 0; conversation < conversations.size(); ++conversation) {
+        const std::vector<ChatMsg>& said = conversations[conversation];
+        for (size_t n = 0; n < said.size(); ++n) {
+            if (listed[conversation][n]) continue;
+            list.push_back(said[n]);
+            given.push_back(said[n]);
+            listed[conversation][n] = true;
+            placeAsSaid(Channel::P2P, said, listed[conversation], n, true);
+        }
+    }
+    noteGiven(Channel::P2P, std::move(given));
     std::ranges::stable_sort(list, sortsBefore);
     setCurrentChannelId(Channel::P2P);
 }
