@@ -4,7 +4,13 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+// The JPEG library's header needs these first.
+#include <jpeglib.h>
+#include <cstddef>
+#include <cstdio>
+
 #include <algorithm>
+#include <csetjmp>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,11 +27,12 @@ constexpr int kMaxSide = 8192;
 // A small file may unpack to a vast picture: past this many pixels it is refused.
 constexpr std::uint64_t kMostDecodedPixels = 1 << 24;
 // Each scan of a JPEG takes the decoder through the blocks of its components once more, so that a small file that
-// repeats a scan can keep it busy for minutes. Past these it is refused, as the library's own tools refuse it: more
-// scans than a picture has use for, or more passes over all its blocks than the six at most that a progressive
-// picture's usual scans make, with room to spare.
+// repeats a scan can keep it busy for minutes. Past this many scans, as the decoder reaches them, it is refused, as the
+// library's own tools refuse it: a picture has no use for more, a progressive one of one coefficient a scan making
+// some two hundred.
 constexpr int kMostJpegScans = 500;
-constexpr std::uint64_t kMostJpegPasses = 16;
+// The rows that the decoder is asked for at a time, between which it hears whether to stop.
+constexpr int kJpegRowsAtATime = 16;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -57,76 +64,120 @@ PixelSize jpegSize(std::string_view bytes) {
     fail("the JPEG has no frame header");
 }
 
-// The blocks of 8 x 8 samples that each component of the frame holds, by its id, and all of them.
-struct JpegFrame {
-    std::uint64_t blocks[256] = {};
-    std::uint64_t all = 0;
+// The JPEG library's decoder, which the process opens at its first JPEG.
+struct JpegLibrary {
+    SharedLibrary library{"libjpeg.so.62"};
+    decltype(&jpeg_std_error) standardErrors = library.function<decltype(jpeg_std_error)>("jpeg_std_error");
+    decltype(&jpeg_CreateDecompress) create =
+        library.function<decltype(jpeg_CreateDecompress)>("jpeg_CreateDecompress");
+    decltype(&jpeg_destroy_decompress) destroy =
+        library.function<decltype(jpeg_destroy_decompress)>("jpeg_destroy_decompress");
+    decltype(&jpeg_mem_src) fromMemory = library.function<decltype(jpeg_mem_src)>("jpeg_mem_src");
+    decltype(&jpeg_read_header) readHeader = library.function<decltype(jpeg_read_header)>("jpeg_read_header");
+    decltype(&jpeg_start_decompress) start = library.function<decltype(jpeg_start_decompress)>("jpeg_start_decompress");
+    decltype(&jpeg_read_scanlines) readRows = library.function<decltype(jpeg_read_scanlines)>("jpeg_read_scanlines");
 };
 
-JpegFrame jpegFrame(std::string_view segment) {
-    JpegFrame frame;
-    if (segment.size() < 6) return frame;
-    const std::uint32_t height = bigEndian(segment, 1, 2);
-    const std::uint32_t width = bigEndian(segment, 3, 2);
-    const size_t count = std::min<size_t>(bigEndian(segment, 5, 1), (segment.size() - 6) / 3);
-    std::uint32_t most[2] = {1, 1};
-    for (size_t index = 0; index < count; ++index) {
-        const std::uint32_t sampling = bigEndian(segment, 6 + 3 * index + 1, 1);
-        most[0] = std::max(most[0], sampling >> 4);
-        most[1] = std::max(most[1], sampling & 15);
-    }
-    const auto blocksAcross = [](std::uint64_t samples, std::uint32_t factor, std::uint32_t most) {
-        return ((samples * factor + most - 1) / most + 7) / 8;
-    };
-    for (size_t index = 0; index < count; ++index) {
-        const std::uint32_t sampling = bigEndian(segment, 6 + 3 * index + 1, 1);
-        const std::uint64_t blocks =
-            blocksAcross(width, sampling >> 4, most[0]) * blocksAcross(height, sampling & 15, most[1]);
-        frame.blocks[bigEndian(segment, 6 + 3 * index, 1)] = blocks;
-        frame.all += blocks;
-    }
-    return frame;
+// One decode. The library reports its errors, and this its bounds, by a jump back to where it was called, through the
+// library's own frames: those of this side hold nothing to destroy.
+struct JpegDecoding {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
+    std::jmp_buf failed{};
+    char why[JMSG_LENGTH_MAX] = {};
+    std::stop_token stop;
+};
+
+JpegDecoding& decodingOf(j_common_ptr info) {
+    return *static_cast<JpegDecoding*>(info->client_data);
 }
 
-// Where the entropy-coded data that begins at `at` ends: at the next marker but a restart.
-size_t endOfScan(std::string_view bytes, size_t at) {
-    for (at = bytes.find('\xFF', at); at != std::string_view::npos && at + 1 < bytes.size();
-         at = bytes.find('\xFF', at + 1)) {
-        const auto next = static_cast<std::uint8_t>(bytes[at + 1]);
-        if (next != 0 && next != 0xFF && (next < 0xD0 || next > 0xD7)) return at;
-    }
-    return bytes.size();
+[[noreturn]] void jpegError(j_common_ptr info) {
+    JpegDecoding& decoding = decodingOf(info);
+    (*info->err->format_message)(info, decoding.why);
+    std::longjmp(decoding.failed, 1);
 }
 
-// Refuses a JPEG whose scans would take the decoder through its blocks too many times. A file cut short is left to the
-// decoder, which shows what it has.
-void checkJpegScans(std::string_view bytes) {
-    JpegFrame frame;
-    int scans = 0;
-    std::uint64_t blocks = 0;
-    for (size_t at = 2; at + 4 <= bytes.size() && static_cast<std::uint8_t>(bytes[at]) == 0xFF;) {
-        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
-        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            at += marker == 0xFF ? 1 : 2;
-            continue;
-        }
-        if (marker == 0xD9) return;
-        const size_t length = bigEndian(bytes, at + 2, 2);
-        const std::string_view segment = bytes.substr(at + 4, length < 2 ? 0 : length - 2);
-        at += 2 + length;
-        if (startsJpegFrame(marker)) frame = jpegFrame(segment);
-        if (marker != 0xDA) continue;
-        ++scans;
-        const size_t components =
-            segment.empty() ? 0 : std::min<size_t>(bigEndian(segment, 0, 1), (segment.size() - 1) / 2);
-        for (size_t index = 0; index < components; ++index)
-            blocks += frame.blocks[bigEndian(segment, 1 + 2 * index, 1)];
-        if (scans > kMostJpegScans) fail("a JPEG of more than {} scans is refused", kMostJpegScans);
-        if (blocks > kMostJpegPasses * frame.all) {
-            fail("a JPEG whose scans go over its blocks more than {} times is refused", kMostJpegPasses);
-        }
-        at = endOfScan(bytes, at);
+// Told before each row of blocks that the decoder takes in, with the scan it has reached, and before each rows that it
+// gives out.
+void jpegProgress(j_common_ptr info) {
+    JpegDecoding& decoding = decodingOf(info);
+    if (decoding.info.input_scan_number > kMostJpegScans) {
+        std::snprintf(decoding.why, sizeof decoding.why, "a JPEG of more than %d scans is refused", kMostJpegScans);
+    } else if (decoding.stop.stop_requested()) {
+        std::snprintf(decoding.why, sizeof decoding.why, "its decoding was stopped");
+    } else {
+        return;
     }
+    std::longjmp(decoding.failed, 1);
+}
+
+// Inks that the picture keeps as they are printed, or inverted as a common writer keeps them, to light.
+void cmykToRgb(Bitmap& bitmap, bool inverted) {
+    for (Pixel& pixel : bitmap.pixels) {
+        const int black = inverted ? pixel.a : 255 - pixel.a;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<std::uint8_t>(((inverted ? *channel : 255 - *channel) * black + 127) / 255);
+        }
+        pixel.a = 255;
+    }
+}
+
+// Decodes into `bitmap`: false, with the reason said, when the library or a bound stops it.
+bool decodeJpegInto(const JpegLibrary& jpeg, JpegDecoding& decoding, std::string_view bytes, Bitmap& bitmap) {
+    jpeg_decompress_struct& info = decoding.info;
+    if (setjmp(decoding.failed) != 0) return false;
+    jpeg.create(&info, JPEG_LIB_VERSION, sizeof info);
+    info.progress = &decoding.progress;
+    jpeg.fromMemory(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg.readHeader(&info, TRUE);
+    const PixelSize size = checkedSize(info.image_width, info.image_height);
+    if (std::uint64_t(size.width) * size.height > kMostDecodedPixels) {
+        fail("an image of {}x{} has too many pixels", size.width, size.height);
+    }
+    const bool inks = info.num_components == 4;
+    info.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
+    jpeg.start(&info);
+    if (info.output_width != info.image_width || info.output_height != info.image_height ||
+        info.output_components != 4) {
+        fail("the JPEG decoder gave {} channels of {}x{}", info.output_components, info.output_width,
+             info.output_height);
+    }
+    bitmap = Bitmap(size.width, size.height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[kJpegRowsAtATime];
+        const int first = static_cast<int>(info.output_scanline);
+        const int count = std::min(kJpegRowsAtATime, size.height - first);
+        for (int row = 0; row < count; ++row) rows[row] = reinterpret_cast<JSAMPROW>(&bitmap.at(0, first + row));
+        jpeg.readRows(&info, rows, count);
+    }
+    if (inks) cmykToRgb(bitmap, info.saw_Adobe_marker);
+    return true;
+}
+
+Bitmap decodeJpeg(std::string_view bytes, std::stop_token stop) {
+    static const JpegLibrary jpeg;
+    if (!jpeg.library.isUsable()) fail("the system has no decoder of JPEG");
+    JpegDecoding decoding;
+    decoding.stop = std::move(stop);
+    decoding.info.err = jpeg.standardErrors(&decoding.errors);
+    decoding.errors.error_exit = jpegError;
+    // Its warnings, of data it skips or makes up, are not printed: what it shows is the picture.
+    decoding.errors.output_message = [](j_common_ptr) {};
+    decoding.progress.progress_monitor = jpegProgress;
+    decoding.info.client_data = &decoding;
+    Bitmap bitmap;
+    bool decoded = false;
+    try {
+        decoded = decodeJpegInto(jpeg, decoding, bytes, bitmap);
+    } catch (...) {
+        jpeg.destroy(&decoding.info);
+        throw;
+    }
+    jpeg.destroy(&decoding.info);
+    if (!decoded) fail("cannot decode the JPEG: {}", decoding.why);
+    return bitmap;
 }
 
 Bitmap takeSurface(SDL_Surface* loaded) {
@@ -213,22 +264,22 @@ PixelSize encodedImageSize(std::string_view bytes) {
     return size;
 }
 
-Bitmap decodeImage(std::string_view bytes) {
+Bitmap decodeImage(std::string_view bytes, std::stop_token stop) {
     encodedImageSize(bytes);  // Keeps other formats and absurd sizes away from the decoders.
-    if (bytes.starts_with("\xFF\xD8")) checkJpegScans(bytes);
-    // Opened at the first picture file, which the skin's own drawings never need. The decoders set themselves up
-    // on first use, which is not safe from two threads at once.
+    if (bytes.starts_with("\xFF\xD8")) return decodeJpeg(bytes, std::move(stop));
+    // Opened at the first picture file, which the skin's own drawings never need. The decoder sets itself up on first
+    // use, which is not safe from two threads at once.
     struct ImageLibrary {
         SharedLibrary library{"libSDL2_image-2.0.so.0"};
         decltype(&IMG_Init) init = library.function<decltype(IMG_Init)>("IMG_Init");
-        decltype(&IMG_Load_RW) load = library.function<decltype(IMG_Load_RW)>("IMG_Load_RW");
+        decltype(&IMG_LoadTyped_RW) load = library.function<decltype(IMG_LoadTyped_RW)>("IMG_LoadTyped_RW");
         ImageLibrary() {
-            if (library.isUsable()) init(IMG_INIT_PNG | IMG_INIT_JPG);
+            if (library.isUsable()) init(IMG_INIT_PNG);
         }
     };
     static const ImageLibrary decoders;
-    if (!decoders.library.isUsable()) fail("the system has no decoder of PNG and JPEG");
-    return takeSurface(decoders.load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (!decoders.library.isUsable()) fail("the system has no decoder of PNG");
+    return takeSurface(decoders.load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG"));
 }
 
 std::string encodePng(const Bitmap& bitmap) {

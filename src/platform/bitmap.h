@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,9 @@ struct Bitmap {
 
 // The size of a PNG or JPEG, from its header alone.
 PixelSize encodedImageSize(std::string_view bytes);
-Bitmap decodeImage(std::string_view bytes);
+// A JPEG's decode is bounded by its scans as the decoder reaches them, and ends soon once `stop` is asked for; a PNG's,
+// by its pixels alone.
+Bitmap decodeImage(std::string_view bytes, std::stop_token stop = {});
 std::string encodePng(const Bitmap& bitmap);
 // Makes the folder if need be.
 void writePng(const Bitmap& bitmap, const std::string& path);
