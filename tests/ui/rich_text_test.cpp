@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/layout/layouts.h"
 #include "engine/render/image_cache.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/files.h"
-#include "platform/http_client.h"
 #include "platform/random.h"
 #include "runtime/logger.h"
 #include "support/screen/screen.h"
+#include "support/unit/held_web.h"
 #include "ui/components/emotions.h"
 #include "ui/components/html_label.h"
 #include "ui/components/sprite_frame_animation.h"
@@ -16,17 +19,6 @@
 
 namespace cloudstep {
 namespace {
-
-struct Web : HttpClient {
-    RequestId send(HttpRequest request, OnDone onDone) override {
-        urls.push_back(request.url);
-        answer = onDone;
-        return urls.size();
-    }
-
-    std::vector<std::string> urls;
-    OnDone answer;
-};
 
 struct RichTextTest : testing::Test {
     RichTextTest() {
@@ -124,7 +116,7 @@ TEST_F(RichTextTest, InALayoutItWrapsAnimatesLinksAndClones) {
 }
 
 TEST_F(RichTextTest, MarkupOpensNoStrayFileAndFetchesOnlyWhereAllowed) {
-    auto& web = Services::current().provide<HttpClient, Web>();
+    auto& web = Services::current().provide<HttpClient, HeldWeb>();
     const std::string png = encodePng(Bitmap(8, 8));
     files().write("private.png", png);
     files().createFolder("res");
@@ -140,11 +132,22 @@ TEST_F(RichTextTest, MarkupOpensNoStrayFileAndFetchesOnlyWhereAllowed) {
     auto& notice = show({.text = markup, .webImages = true});
     ASSERT_EQ(web.urls, std::vector<std::string>{"https://example.invalid/a.png"});
     web.answer({.status = 200, .body = png});
-    EXPECT_EQ(static_cast<Image*>(notice.getElements()[0][0].element)->getTextureSize(), Size(8, 8));
+    // Decoded on another thread, it is shown some frames later.
+    const auto framesUntil = [&](const std::function<bool()>& shown) {
+        for (int frame = 0; frame < 5000 && !shown(); ++frame) {
+            screen.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    const auto pictureOf = [](const HTMLLabel& label) {
+        return static_cast<const Image*>(label.getElements()[0][0].element)->getTextureSize();
+    };
+    framesUntil([&] { return pictureOf(notice) == Size(8, 8); });
+    EXPECT_EQ(pictureOf(notice), Size(8, 8));
     EXPECT_EQ(notice.getContentSize(), Size(40, 40));
 
     auto& again = show({.text = "<img url=https://example.invalid/a.png />", .webImages = true});
-    screen.step();
+    framesUntil([&] { return again.getContentSize() == Size(8, 8); });
     EXPECT_EQ(again.getContentSize(), Size(8, 8));
     EXPECT_EQ(web.urls.size(), 1U);
 }
