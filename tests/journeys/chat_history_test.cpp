@@ -127,7 +127,13 @@ TEST_P(HistoryAtTheLogin, RaisesNothingAndStandsInTheOrderSaid) {
     Owner listener;
     chat().EVENT_PRIVATE_BUBBLE.subscribe(listener.guard([&](const PrivateBubble&) { ++bubbles; }));
     const size_t atTheLogin = shown(writers, _newest).lines;
+    const size_t readings = server.count(M_Chat::getP2pMsgCache);
     server.run([&] { standin::speak(player, {.messageType = Channel::WORLD, .content = "道友们好"}); });
+    // What the login's reading left out comes in a reading again.
+    if (atTheLogin < static_cast<size_t>(_said)) {
+        game.waitUntil([&] { return server.count(M_Chat::getP2pMsgCache) > readings && session().pendingCount() == 0; },
+                       60);
+    }
     // At least as many as a list of pushed lines keeps, beside the other lines of his list.
     const size_t others = chat().getMsgByChannel(Channel::P2P).size() - atTheLogin;
     const size_t keeps = std::min<size_t>(static_cast<size_t>(_said), std::max(atTheLogin, MAX_MSG_NUM - others));
