@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/client.h"
+#include "engine/widgets/widget.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/social/chat/chat_const.h"
 #include "game/social/chat/chat_model.h"
@@ -17,6 +18,7 @@
 #include "standin/server.h"
 #include "support/game/flooded_game.h"
 #include "support/game/game.h"
+#include "ui/components/html_label.h"
 #include "ui/view_mgr.h"
 
 namespace cloudstep {
@@ -63,6 +65,20 @@ Shown shown(const std::vector<standin::Player*>& strangers, const std::map<RoleI
         if (chat().isP2pRedPoint(sender)) ++seen.marked;
     }
     return seen;
+}
+
+// The number of the lowest line that the chat window's list shows.
+int lastShown(Game& game) {
+    Widget* lowest = nullptr;
+    for (const char* kind : {"pnlItem_1", "pnlItem_2"}) {
+        for (Node* found : game.findAll(fmt::format("pop_chat/unitChat/{}", kind))) {
+            auto& item = static_cast<Widget&>(*found);
+            if (item.isVisible() && (!lowest || item.getWorldBox().minY() < lowest->getWorldBox().minY())) {
+                lowest = &item;
+            }
+        }
+    }
+    return lowest ? std::stoi(child<HTMLLabel>(*lowest, "lblText").getContentString()) : -1;
 }
 
 class ChatHistory : public testing::Test {
@@ -151,6 +167,18 @@ TEST_P(HistoryAtTheLogin, RaisesNothingAndStandsInTheOrderSaid) {
     EXPECT_EQ(later.outOfOrder, 0U);
     EXPECT_EQ(later.lastNotNewest, 0U);
     EXPECT_EQ(later.doubles, 0U);
+
+    // What he sees: no bubble tells of a private line, and the conversation he opens ends with its newest line.
+    game.tap("win_botton/btnShouYe");
+    game.waitFor("sys_main");
+    EXPECT_FALSE(game.isShown("pop_guild_red_pao/pnlPao7"));
+    game.tap("chat_btn_layer/pnlChat");
+    game.tap("pop_chat/chatPrivate");
+    game.tap("pop_chat/pnlPrivateList/pnlPeerRow#1/btnChat");
+    const std::optional<RoleId> peer = chat().getPrecentPrivateInfo().senderRoleId;
+    ASSERT_TRUE(peer && _newest.contains(*peer));
+    game.wait(0.5);
+    EXPECT_EQ(lastShown(game), _newest.at(*peer));
 }
 
 // The link's bytes a second; 0, a fast link.
