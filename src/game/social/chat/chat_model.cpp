@@ -327,7 +327,7 @@ bool ChatModel::wouldStay(int channel, const ChatMsg& msg, const Shares& shares)
 // before there, so that what was pushed since the last line listed stays last; or history, which was said before all
 // that the list holds of its conversation from its second on, given there or pushed since.
 void ChatModel::placeAsSaid(int channel, const std::vector<ChatMsg>& said, const std::vector<bool>& listed,
-                            size_t index, bool history) {
+                            size_t index, bool beforeHeld) {
     ChatList& list = listOf(channel);
     const auto filed = std::prev(list.end());
     // What it follows or comes before was said near it, and so is near the end.
@@ -343,10 +343,10 @@ void ChatModel::placeAsSaid(int channel, const std::vector<ChatMsg>& said, const
             return;
         }
     }
-    if (history) {
-        const std::optional<RoleId> peer = channel == Channel::P2P ? peerOf(*filed) : std::nullopt;
+    if (beforeHeld) {
+        const std::optional<RoleId> conversation = conversationOf(channel, *filed);
         const auto held = std::find_if(list.begin(), filed, [&](const ChatMsg& line) {
-            return *line.sendTime >= *filed->sendTime && (channel != Channel::P2P || peerOf(line) == peer);
+            return *line.sendTime >= *filed->sendTime && conversationOf(channel, line) == conversation;
         });
         if (held != filed) std::rotate(held, filed, list.end());
         return;
@@ -358,6 +358,16 @@ void ChatModel::placeAsSaid(int channel, const std::vector<ChatMsg>& said, const
             return;
         }
     }
+}
+
+std::optional<RoleId> ChatModel::conversationOf(int channel, const ChatMsg& msg) {
+    return channel == Channel::P2P ? peerOf(msg) : std::nullopt;
+}
+
+std::set<std::optional<RoleId>> ChatModel::conversationsIn(int channel) const {
+    std::set<std::optional<RoleId>> conversations;
+    for (const ChatMsg& msg : getMsgByChannel(channel)) conversations.insert(conversationOf(channel, msg));
+    return conversations;
 }
 
 // A line of the second in which the history was asked for may be in it, all the more as the client's reading of the
@@ -422,6 +432,7 @@ void ChatModel::fileReadAgain(int channel, std::vector<std::vector<ChatMsg>> con
     });
     // Worked out once, and kept as lines are filed.
     const ChatList& list = getMsgByChannel(channel);
+    const std::set<std::optional<RoleId>> held = conversationsIn(channel);
     std::optional<Shares> shares;
     std::vector<ChatMsg> given;
     for (const Fresh& line : fresh) {
@@ -433,7 +444,9 @@ void ChatModel::fileReadAgain(int channel, std::vector<std::vector<ChatMsg>> con
         given.push_back(msg);
         file(channel, msg, news ? Filed::LET_GO : Filed::HISTORY, &*shares);
         listed[line.conversation][line.index] = true;
-        placeAsSaid(channel, conversations[line.conversation], listed[line.conversation], line.index, !news);
+        // Of a conversation that the list held nothing of, the time order alone places its lines.
+        const bool beforeHeld = !news && held.contains(conversationOf(channel, msg));
+        placeAsSaid(channel, conversations[line.conversation], listed[line.conversation], line.index, beforeHeld);
     }
     if (given.empty()) return;
     noteGiven(channel, std::move(given));
@@ -559,6 +572,7 @@ void ChatModel::setP2pMsgCache(const M_Chat::P2pMsgCache& reply, std::optional<s
         }
     }
     std::vector<std::vector<bool>> listed = heldOf(Channel::P2P, conversations);
+    const std::set<std::optional<RoleId>> held = conversationsIn(Channel::P2P);
     ChatList& list = listOf(Channel::P2P);
     std::vector<ChatMsg> given;
     for (size_t conversation = 0; conversation < conversations.size(); ++conversation) {
@@ -568,7 +582,8 @@ void ChatModel::setP2pMsgCache(const M_Chat::P2pMsgCache& reply, std::optional<s
             list.push_back(said[n]);
             given.push_back(said[n]);
             listed[conversation][n] = true;
-            placeAsSaid(Channel::P2P, said, listed[conversation], n, true);
+            const bool beforeHeld = held.contains(peerOf(said[n]));
+            placeAsSaid(Channel::P2P, said, listed[conversation], n, beforeHeld);
         }
     }
     noteGiven(Channel::P2P, std::move(given));

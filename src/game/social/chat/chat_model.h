@@ -264,10 +264,13 @@ private:
     // that a full list would give up at once would only raise a bubble for nothing: each is passed over.
     void fileReadAgain(int channel, std::vector<std::vector<ChatMsg>> conversations);
     // Moves the line just filed, the index-th of those said, to its place among them: after the nearest before it that
-    // the list holds; else a line of the history before what the list holds of its conversation from its second on,
-    // and news before the nearest after it. `listed` tells which of them the list may hold.
+    // the list holds; else, with `beforeHeld`, a line of the history before what the list held of its conversation
+    // from its second on, and otherwise before the nearest after it. `listed` tells which of them the list may hold.
     void placeAsSaid(int channel, const std::vector<ChatMsg>& said, const std::vector<bool>& listed, size_t index,
-                     bool history);
+                     bool beforeHeld);
+    // The conversations that the channel's list holds lines of: of the private list its peers, else the channel's.
+    std::set<std::optional<RoleId>> conversationsIn(int channel) const;
+    static std::optional<RoleId> conversationOf(int channel, const ChatMsg& msg);
 
     Shares sharesOf(const ChatList& list) const;
     static DropKey dropKeyOf(const ChatMsg& msg, const Shares& shares);
