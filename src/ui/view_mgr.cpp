@@ -98,6 +98,8 @@ ViewBase* ViewMgr::showUI(std::string_view name, AnyRef args) {
         return view.get();
     }
     const std::string uiName = view ? view->getUiName() : freeName(*row);
+    // The second tap of a double tap that opened the window is not for it, as the player has yet to see it.
+    stage().quietAfterLastTap(Widget::MIN_TOUCH_DIFF_TIME);
     if (!view) {
         // Registered before its hooks run, so that they may close it or open another instance.
         view = makeWindow(*row, uiName, args);

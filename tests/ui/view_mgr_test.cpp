@@ -22,6 +22,8 @@ struct Diary {
 
 struct ProbeArgs {
     std::string label;
+    // The window that its work button opens, in place of starting its work.
+    std::string opens;
     bool closesItself = false;
     bool broken = false;
 };
@@ -47,7 +49,7 @@ class Probe : public View<ProbeArgs> {
     void initWidget() override {
         text("txtLabel").setString(args().label);
         onUpdate<Rename>([this](const Rename& rename) { text("txtLabel").setString(rename.label); });
-        onClick("btnWork", [this] { startWork(); });
+        onClick("btnWork", [this] { args().opens.empty() ? startWork() : void(viewMgr().showUI(args().opens)); });
         if (args().closesItself) close();
         if (args().broken) text("txtAbsent");
     }
@@ -169,6 +171,23 @@ TEST(ViewMgr, TheSecondTapOfADoubleTapThatClosedAScreenDoesNotReachTheOneBeneath
     screen.wait(0.3);
     screen.tapAt(spot);
     EXPECT_THAT(screen.shown(), ElementsAre());
+}
+
+// The lower screen's button opens a popup whose own button lies on the same spot. The second tap of a hurried double
+// tap goes nowhere, as the player has yet to see the popup; a deliberate tap after it works the popup's button.
+TEST(ViewMgr, TheSecondTapOfADoubleTapThatOpenedAWindowDoesNotReachIt) {
+    ProbeScreen screen;
+    viewMgr().showUI(sys_kept, {.opens = "pop_note"});
+    const Vec2 spot = screen.find("sys_kept/btnWork")->getWorldBox().center();
+    screen.tapAt(spot, 2);
+    ASSERT_THAT(screen.shown(), ElementsAre("sys_kept", "pop_note1"));
+    ASSERT_EQ(screen.find("pop_note1/btnWork")->getWorldBox().center(), spot);
+    screen.wait(1.5);
+    EXPECT_THAT(service<Diary>().lines, ElementsAre("sys_kept enter", "pop_note1 enter"));
+
+    screen.tapAt(spot);
+    screen.wait(1.5);
+    EXPECT_THAT(service<Diary>().lines, testing::Contains("pop_note1 timer"));
 }
 
 // Whoever drives the game by touches can tell that moment from a touch that a widget ignored.
