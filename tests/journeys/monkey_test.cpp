@@ -18,22 +18,29 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <random>
 #include <set>
 #include <thread>
 
+#include "engine/render/canvas.h"
+#include "engine/render/texture.h"
+#include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/widgets/widget.h"
 #include "game/base/windows/chat_windows.h"
-#include "game/base/windows/reward_windows.h"
 #include "game/stores/open/open_config.h"
 #include "game/stores/role/role_config.h"
 #include "net/message_map.h"
+#include "net/session.h"
+#include "pb/game.h"
 #include "standin/features/guild.h"
 #include "standin/features/role.h"
 #include "support/game/package.h"
 #include "support/unit/faults.h"
 #include "ui/display.h"
+#include "ui/frame.h"
+#include "ui/node_picture.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
 
@@ -197,30 +204,74 @@ TEST(Monkey, TheReachFileHoldsEveryPlayOfTheRun) {
     std::remove(file.c_str());
 }
 
-// Random play closes what its taps meet: a popup that answers its touch, that such an answer or a flourish that it
-// began gives way to, or that it taps in, is its own, but one that opens by itself, as a timer's does, and that its
-// next tap closes from beside it, is reported.
-TEST(Monkey, APopupThatOpensByItselfAndIsTappedAwayIsReported) {
-    enum class Before { Nothing, Answer, Flourish };
+// Draws each frame as the shell does once it is asked to, and tells the harness which of them the screen showed.
+class DrawnGame : public Game {
+public:
+    using Game::Game;
+    bool draws = false;
+
+protected:
+    bool showsFrame() override {
+        if (!draws) return true;
+        Canvas& canvas = pictureCanvas();
+        const DeviceProfile& device = service<DeviceProfile>();
+        drawFrame(canvas, {device.frameWidth, device.frameHeight}, /*skipsRepeat=*/true);
+        return !canvas.pictureWait().holding;
+    }
+};
+
+// A picture that another thread paints once the test lets it: the screen keeps its last frame meanwhile.
+struct LatePicture {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+
+    ~LatePicture() { letGo(); }
+    void letGo() {
+        if (released.wait_for(std::chrono::seconds(0)) != std::future_status::ready) release.set_value();
+    }
+    void putOn(Node& node) {
+        const auto painter = [released = released](float) {
+            released.wait();
+            return Bitmap(20, 20, {63, 163, 138, 255});
+        };
+        auto& picture = node.add<Sprite>(
+            wholeFrame(std::make_shared<Texture>(Size(20, 20), false, painter, Texture::Painting::AnyThread)));
+        picture.setPosition(display().center());
+        picture.setScale(5);
+    }
+};
+
+// Random play aims each touch at what the screen shows as the touch begins. A popup that a frame shown held before a
+// touch closed it is the touch's to close, whatever opened it and however long ago; one that no frame shown held
+// before the touch began is reported, whatever touch, request or flourish came before it.
+TEST(Monkey, APopupThatATouchClosesBeforeTheScreenShowedItIsReported) {
+    constexpr PixelSize kScreen{360, 640};
+    enum class Opens { ByItself, AsATouchBegins };
+    enum class Before { Nothing, AnUnrelatedTap, ARequest, AFlourish };
+    enum class Screen { Shows, Holds, HoldsThenShows };
     struct Case {
         const char* play;
-        // Seconds after the tap before it that the popup opens.
-        double opens;
-        // What the tap brings at once, which gives way to the popup as it opens.
+        Opens opens;
+        // What comes a moment before the popup opens: a tap beside it, maybe sending a request or beginning a flourish
+        // that takes touches, which go on past the tap that closes it.
         Before before;
-        bool tappedIn;
+        // What the screen shows from the popup's opening to the tap beside it that closes it, half a second later.
+        Screen screen;
         bool reported;
     };
     const Case cases[] = {
-        {"a timer's, tapped away", 2, Before::Nothing, false, true},
-        {"the tap's answer", 0.3, Before::Nothing, false, false},
-        {"a timer's, tapped in", 2, Before::Nothing, true, false},
-        {"what the tap's answer gives way to", 2, Before::Answer, false, false},
-        {"what the tap's flourish gives way to", 2, Before::Flourish, false, false},
+        {"a push's, shown a while", Opens::ByItself, Before::Nothing, Screen::Shows, false},
+        {"a touch's, opened as it began", Opens::AsATouchBegins, Before::Nothing, Screen::Shows, false},
+        {"a push's, shown at last", Opens::ByItself, Before::Nothing, Screen::HoldsThenShows, false},
+        {"a push's, never shown", Opens::ByItself, Before::Nothing, Screen::Holds, true},
+        {"a push's, never shown, just after a tap", Opens::ByItself, Before::AnUnrelatedTap, Screen::Holds, true},
+        {"a push's, never shown, while a request waits", Opens::ByItself, Before::ARequest, Screen::Holds, true},
+        {"a push's, never shown, during a flourish", Opens::ByItself, Before::AFlourish, Screen::Holds, true},
     };
     for (const Case& play : cases) {
         SCOPED_TRACE(play.play);
-        Game game({.prepare = provideWritablePackage});
+        DrawnGame game({.device = {.frameWidth = kScreen.width, .frameHeight = kScreen.height},
+                        .prepare = provideWritablePackage});
         game.enter("veteran");
         Monkey monkey(game, "veteran", 1);
         // As the monkey taps: down for a frame, then a few frames' pause.
@@ -230,33 +281,61 @@ TEST(Monkey, APopupThatOpensByItselfAndIsTappedAwayIsReported) {
             stage().endTouch(point);
             for (int frame = 0; frame < 4; ++frame) game.step();
         };
+        const Vec2 beside(display().cx, 60);
+        LatePicture late;
+        if (play.screen != Screen::Shows) {
+            // The screen shows the main screen whole before the popup opens.
+            game.draws = true;
+            sketchFrame(pictureCanvas(), kScreen, /*patient=*/true);
+        }
         game.wait(1);
+        ASSERT_FALSE(pictureCanvas().pictureWait().holding);
         const ExpectedFaults faults;
-        Weak<Widget> flourish;
-        viewMgr().getViewLayer().callAfter(0.1, [&] {
-            if (play.before == Before::Answer) viewMgr().showUI(pop_tips_goods, {.goodsId = GoodsId{100001}});
-            if (play.before != Before::Flourish) return;
-            // As an effect that takes every touch while it plays.
-            flourish = viewMgr().getEffectLayer().add<Widget>();
-            flourish->setContentSize(display().size());
-            flourish->setPosition(display().center());
-            flourish->setTouchEnabled(true);
-        });
-        viewMgr().getViewLayer().callAfter(play.opens, [&] {
-            viewMgr().showUI(pop_chat_set);
-            if (const ViewBase* answer = viewMgr().findShowPopUI("pop_tips_goods"))
-                viewMgr().closeUI(answer->getUiName());
-            if (flourish) flourish->removeFromParent();
-        });
-        tap({display().cx, display().cy});
+        const auto open = [&] {
+            ViewBase* popup = viewMgr().showUI(pop_chat_set);
+            if (play.screen != Screen::Shows) late.putOn(*popup);
+        };
+        if (play.opens == Opens::AsATouchBegins) {
+            // As a cell of goods that has none opens where to find them.
+            auto& cell = viewMgr().getEffectLayer().add<Widget>();
+            cell.setContentSize({200, 200});
+            cell.setPosition(display().center());
+            cell.setTouchEnabled(true);
+            cell.onTouch(cell.guard([&](const TouchEvent& touch) {
+                if (touch.began()) open();
+            }));
+            tap(display().center());
+        } else {
+            if (play.before != Before::Nothing) tap(display().center());
+            if (play.before == Before::ARequest) {
+                game.server().delay(M_Game::viewShow, 3);
+                session().request(M_Game::viewShow, {.name = "sys_main"}, {}, {}, Spinner::Hidden);
+            }
+            if (play.before == Before::AFlourish) {
+                auto& flourish = viewMgr().getEffectLayer().add<Widget>();
+                flourish.setContentSize({200, 200});
+                flourish.setPosition(display().center());
+                flourish.setTouchEnabled(true);
+            }
+            // Within the frames that the tap's answer would take, or a second on.
+            viewMgr().getViewLayer().callAfter(play.before == Before::AnUnrelatedTap ? 0.1 : 1, open);
+        }
         // Not waited for by a step: the monkey has no steps.
         ASSERT_TRUE(game.waitUntil([] { return viewMgr().findShowPopUI("pop_chat_set") != nullptr; }, 3));
         // Past the moment in which its mask takes no tap.
-        game.wait(1);
-        tap(play.tappedIn ? game.find("pop_chat_set/btnClose")->getWorldBox().center() : Vec2(display().cx, 60));
+        game.wait(play.screen == Screen::Shows ? 1 : 0.5);
+        if (play.screen == Screen::HoldsThenShows) {
+            ASSERT_TRUE(pictureCanvas().pictureWait().holding);
+            late.letGo();
+            ASSERT_TRUE(pictureCanvas().awaitLeftOut(10'000));
+            game.step();
+        }
+        EXPECT_EQ(pictureCanvas().pictureWait().holding, play.screen == Screen::Holds);
+        tap(beside);
         EXPECT_FALSE(game.isShown("pop_chat_set")) << game.describeScreen();
-        EXPECT_EQ(faults.mention("pop_chat_set opened without a step asking for it and closed unseen"), play.reported)
-            << faults.texts.size() << " faults";
+        EXPECT_EQ(faults.mention("pop_chat_set was closed by a touch that began before the screen showed it"),
+                  play.reported)
+            << fmt::format("{}", fmt::join(faults.texts, "\n"));
     }
 }
 

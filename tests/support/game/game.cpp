@@ -14,7 +14,6 @@
 #include "platform/native_bridge.h"
 #include "runtime/settings.h"
 #include "support/game/loopback.h"
-#include "ui/display.h"
 #include "ui/drive/screen_text.h"
 #include "ui/view_conf.h"
 #include "ui/view_mgr.h"
@@ -40,10 +39,6 @@ struct Starting {
     Starting& operator=(const Starting&) = delete;
     int& depth;
 };
-
-// Within which a popup that opens answers random play's touch: half a second, as long as the flourish with which a
-// card turns over or a window comes on before what it brings.
-constexpr int kFramesOfAnAnswer = 15;
 
 struct Serving {
     Serving() { ++tServing; }
@@ -121,11 +116,6 @@ void Game::step() {
     }
     const bool touched = std::exchange(_touched, false);
     watchPopups(touched, !touched);
-    // A reply that a touch waits for, or a flourish that it began, answers it when it comes, however late.
-    if (touched || _fingerDown || (answersTouch() && (session().pendingCount() > 0 || isFlourishing()))) {
-        _touchFrame = _frames;
-    }
-    ++_frames;
     clock().advance(kFrameSeconds);
     stepClient();
     // Before the stand-in's poll, which would answer whichever calls had come by then.
@@ -136,6 +126,11 @@ void Game::step() {
         _server->poll();
     }
     settleLoopback(_server->gamePort(), false);
+    // The screen shows the frame once the client's HTTP answers are in too, as the shell's shows what they bring
+    // within the frame: so what they open is on it before the next touch.
+    if (!_playsAtRandom) return;
+    watchPopups(false, false);
+    if (showsFrame()) noteFrameShown();
 }
 
 void Game::stepClient() {
@@ -155,63 +150,51 @@ std::set<std::string, std::less<>> Game::notePopups(bool asked) const {
         std::replace(texts.begin(), texts.end(), '\n', '|');
         _popups.emplace(name, Popup{.window = std::string(view->getConfName()),
                                     .texts = std::move(texts),
-                                    .asked = asked || answersTouch() || _startingDepth > 0,
-                                    .frame = _frames});
+                                    .asked = asked || _startingDepth > 0});
     }
     return shown;
 }
 
-// What closes within a frame, the game closed; what a tap closed between frames, the player did, and he closes only
-// what was asked for.
+// What closes within a frame, the game closed; what a touch closed between frames, the player did. In a test he closes
+// only what was asked for; in random play only what the screen had shown him before the touch began.
 void Game::watchPopups(bool tapped, bool asked) {
     const std::set<std::string, std::less<>> shown = notePopups(asked);
-    bool askedGoesOn = false;
     for (auto popup = _popups.begin(); popup != _popups.end();) {
         // One hidden while a battle plays over it comes back.
         if (shown.contains(popup->first) || viewMgr().findUI(popup->first)) {
             ++popup;
             continue;
         }
-        if (tapped && _startingDepth == 0 && !popup->second.asked && !_allowed.contains(popup->second.window)) {
-            reportFault(fmt::format("{} opened without a step asking for it and closed unseen [it showed: {}]",
-                                    popup->second.window, popup->second.texts));
-        }
-        askedGoesOn = askedGoesOn || (!tapped && popup->second.asked);
+        if (tapped && _startingDepth == 0) judgeTouchedAway(popup->second);
         popup = _popups.erase(popup);
     }
-    // In random play, what a popup that answered a touch opens as it closes by itself, as a run's bustle gives way
-    // to its goods, goes on with that answer.
-    if (!_playsAtRandom || !askedGoesOn) return;
-    for (auto& [name, popup] : _popups) {
-        if (popup.frame == _frames) popup.asked = true;
+}
+
+void Game::judgeTouchedAway(const Popup& closed) const {
+    if (_playsAtRandom) {
+        if (closed.seen && *closed.seen <= _touchBegan) return;
+        reportFault(fmt::format("{} was closed by a touch that began before the screen showed it [it showed: {}]",
+                                closed.window, closed.texts));
+    } else if (!closed.asked && !_allowed.contains(closed.window)) {
+        reportFault(fmt::format("{} opened without a step asking for it and closed unseen [it showed: {}]",
+                                closed.window, closed.texts));
     }
 }
 
-bool Game::answersTouch() const {
-    return _playsAtRandom && _touchFrame && _frames - *_touchFrame <= kFramesOfAnAnswer;
-}
-
-// An effect that takes every touch while it plays, as one that dims the screen before what it brings does.
-bool Game::isFlourishing() {
-    const Node* target = stage().touchTargetAt(display().center());
-    for (const Node* node = target; node; node = node->getParent()) {
-        if (node == &viewMgr().getEffectLayer() || node == &viewMgr().getNotifyLayer()) return true;
+void Game::noteFrameShown() {
+    ++_framesShown;
+    for (const ViewBase* view : viewMgr().shownWindows()) {
+        const auto popup = _popups.find(view->getUiName());
+        if (popup != _popups.end() && !popup->second.seen && view->isShown()) popup->second.seen = _framesShown;
     }
-    return false;
 }
 
-// A touch that random play begins in a popup, not on its mask, acts on it.
+// The stage tells what it is given before it delivers it: in random play, what the touch's phases before this one
+// closed, or what closed with no touch, is judged before this one lands.
 void Game::heard(const Touch& touch) {
-    _fingerDown = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved;
-    if (_playsAtRandom && touch.phase == TouchPhase::Began) {
-        notePopups(!_touched);
-        // Through what lets it pass, as the guide's hole does.
-        for (const Node* target : stage().touchTargetsAt(touch.position)) {
-            const std::string name = viewMgr().getViewNameByChild(*target);
-            const auto popup = _popups.find(name);
-            const ViewBase* view = viewMgr().findUI(name);
-            if (popup != _popups.end() && view && view->getMask() != target) popup->second.asked = true;
-        }
+    if (_playsAtRandom) {
+        watchPopups(_touched, false);
+        if (touch.phase == TouchPhase::Began) _touchBegan = _framesShown;
     }
     _touched = true;
 }

@@ -64,19 +64,20 @@ public:
     // it while it stands (a tap on it, a wait for it or for its text); a look whether it is there does not ask. Else
     // the game fails the popup that a tap closes unseen, as taps meant for another window would. These say so for a
     // popup that a step closes by other means, and for a known consequence that may come and go unremarked for the
-    // rest of the game, which names one window of the table.
+    // rest of the game, which names one window of the table. Random play has a rule of its own.
     void expect(std::string_view window);
     void allow(std::string_view window);
-    // Random play aims each touch at what the screen shows then: a popup that opens within a few frames of a touch, or
-    // of the reply to a request sent meanwhile or the end of a flourish begun meanwhile that took every touch, is its
-    // answer, as is what such an answer opens as it closes by itself, and one that a touch begins in (not on its mask)
-    // is acted on. One that opens with no touch before it, as a timer's, a flourish's or a push's does, is still
-    // failed when a touch beside it closes it.
+    // Random play asks for nothing, and aims each touch at what the screen shows as the touch begins: whatever opened
+    // a popup, the game fails it only where a touch closes it and no frame that the screen showed held it before
+    // that touch began, so that the touch was aimed at what lay beneath.
     void playAtRandom() { _playsAtRandom = true; }
 
 protected:
     // The client's share of a frame.
     virtual void stepClient();
+    // In random play, whether the screen shows the frame just stepped. The harness draws none, so its screen shows each
+    // one whole; a driver that draws them as the shell does says which the screen held back.
+    virtual bool showsFrame() { return true; }
     // Waits, in real time, until the HTTP calls of the scope in force are answered, unless the test let them run on.
     void finishHttp();
     void lookedFor(std::string_view target, const std::vector<Node*>& found, bool asks) const override;
@@ -87,18 +88,19 @@ private:
         std::string window;
         std::string texts;
         bool asked = false;
-        // The frame in which it was first seen.
-        std::int64_t frame = 0;
+        // The first of the frames that the screen showed to hold it, counted as `_framesShown` counts them.
+        std::optional<std::int64_t> seen;
     };
 
     void passTheStart();
     // Takes note of the popups newly shown, and gives the names of all that are.
     std::set<std::string, std::less<>> notePopups(bool asked = false) const;
     void watchPopups(bool tapped, bool asked);
+    // Fails a popup that a touch closed where the rule in force says that the touch was not meant for it.
+    void judgeTouchedAway(const Popup& closed) const;
+    // Takes note of the popups that the frame just shown holds.
+    void noteFrameShown();
     void heard(const Touch& touch);
-    // Whether what opens now answers random play's last touch.
-    bool answersTouch() const;
-    static bool isFlourishing();
     template <typename Work>
     decltype(auto) onServer(Work&& work);
 
@@ -116,10 +118,9 @@ private:
     Owner _watchingTouches;
     bool _touched = false;
     bool _playsAtRandom = false;
-    // The frames run, and the last at which a finger was down or moved, for random play.
-    std::int64_t _frames = 0;
-    std::optional<std::int64_t> _touchFrame;
-    bool _fingerDown = false;
+    // In random play, the frames that the screen has shown, and how many it had shown when the latest touch began.
+    std::int64_t _framesShown = 0;
+    std::int64_t _touchBegan = 0;
 };
 
 }  // namespace cloudstep

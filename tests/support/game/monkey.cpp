@@ -77,9 +77,6 @@ Monkey::Monkey(Game& game, std::string account, std::uint64_t seed)
       _package(files().packageRoot()),
       _channel(files().dataDir() + "channel/") {
     _game.playAtRandom();
-    // Opens by itself, seconds after the touch that led to it: the combination that a disciple placed in the lineup
-    // forms, once the floater that tells of the placement has gone.
-    _game.allow("pop_lineup_combine");
     PatchContent packed;
     for (int number = 1; number <= 40; ++number) packed[fmt::format("res/monkey/packed/{}.txt", number)] = "packed";
     writeFirstRunPack(_package, packed);
