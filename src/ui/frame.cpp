@@ -39,12 +39,13 @@ Vec2 stagePoint(float x, float y, PixelSize surface) {
     return view.origin() + Vec2(x, y) * (view.width / surface.width);
 }
 
-// A touch that begins while the screen keeps an older frame than the stage's goes nowhere, as it would land on what
-// the player does not see; it ends the one before, as any touch that begins does.
+// A touch that begins while the screen keeps an older frame than the stage's goes to the stage only where the stage
+// offers it just what the frame shown did, in the same places; elsewhere it goes nowhere, as it would land on what
+// the player does not see, and ends the one before, as any touch that begins does.
 void sendPointer(const PointerInput& pointer, Vec2 point, const Canvas& screen) {
     switch (pointer.phase) {
         case PointerInput::Phase::Down:
-            if (screen.pictureWait().holding) return stage().cancelTouch();
+            if (screen.pictureWait().holding && !stage().offersAsShown(point)) return stage().cancelTouch();
             if (stage().getLocalBox().contains(point)) stage().beginTouch(point);
             return;
         case PointerInput::Phase::Move: return stage().moveTouch(point);
@@ -150,6 +151,7 @@ bool drawFrame(Canvas& canvas, PixelSize window, bool skipsRepeat) {
         return false;
     }
     if (!canvas.leavesOut()) wait = {};
+    stage().markShown();
     return canvas.end();
 }
 

@@ -18,7 +18,8 @@ void provideMachineServices();
 void provideStage();
 
 // `window` is the present size of the surface, on which the stage is centred as large as it fits. A touch that begins
-// while `screen` keeps an older frame than the stage's, for want of its pictures, goes nowhere.
+// while `screen` keeps an older frame than the stage's, for want of its pictures, goes to the stage only where the
+// stage offers it the same nodes, in the same places, as the frame shown did; elsewhere it goes nowhere.
 void sendInput(const InputEvent& event, PixelSize window, const Canvas& screen);
 void stepFrame(double seconds);
 // A frame waits a while for the pictures that the painter threads have yet to finish, and is not drawn, answering

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -84,9 +85,9 @@ struct LatePicture {
     void letGo() {
         if (released.wait_for(std::chrono::seconds(0)) != std::future_status::ready) release.set_value();
     }
-    void open(Node& bench) {
+    void open(Node& bench, Vec2 at = {160, 440}) {
         auto& window = bench.add<TapPanel>(Color{88, 52, 120, 255}, Size{400, 400});
-        window.setPosition({160, 440});
+        window.setPosition(at);
         button = &window;
         const auto painter = [released = released, fails = fails](float) {
             released.wait();
@@ -112,10 +113,12 @@ protected:
     }
     ~WindowFrames() override { service<PictureCanvas>().lend(nullptr); }
 
-    // A tap at the middle of the window, as the shell hands it over.
-    void tap() {
-        for (const auto phase : {PointerInput::Phase::Down, PointerInput::Phase::Up})
-            sendInput(PointerInput{.phase = phase, .x = 90, .y = 160}, window.pixelSize(), canvas);
+    // A tap at the middle of the window, or at a point of the stage, as the shell hands it over.
+    void tap(Vec2 at = {360, 640}) {
+        for (const auto phase : {PointerInput::Phase::Down, PointerInput::Phase::Up}) touch(phase, at);
+    }
+    void touch(PointerInput::Phase phase, Vec2 at) {
+        sendInput(PointerInput{.phase = phase, .x = at.x / 4, .y = at.y / 4}, window.pixelSize(), canvas);
     }
     // Opens a window with a picture that is being painted, and draws the frames that keep the screen's last meanwhile,
     // the first of which waits its while.
@@ -258,6 +261,63 @@ TEST_F(WindowFrames, ATouchThatBeginsWhileTheScreenKeepsAnOlderFrameGoesNowhere)
     tap();
     EXPECT_EQ(late.button->taps, 1);
     EXPECT_EQ(under.taps, 0);
+}
+
+TEST_F(WindowFrames, ATouchThatBeginsWhileTheScreenKeepsAnOlderFrameGoesWhereTheStageOffersJustWhatThatFrameDid) {
+    auto& under = screen.bench().add<TapPanel>(Color{27, 39, 51, 255}, Size{720, 1280});
+    auto& field = screen.bench().add<TapPanel>(Color{243, 234, 211, 255}, Size{240, 80});
+    field.setPosition({80, 40});
+    const Vec2 onField{200, 80};
+    Node* cover = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> undo;
+        int taps;
+    };
+    const Case cases[] = {
+        {"a window opens elsewhere", [] {}, [] {}, 1},
+        {"what lies under the field changes",
+         [&] {
+             under.setContentSize({720, 1200});
+         },
+         [&] {
+             under.setContentSize({720, 1280});
+         },
+         1},
+        {"the field moves a point", [&] { field.setPositionX(81); }, [&] { field.setPositionX(80); }, 0},
+        {"the field takes touches no more", [&] { field.setTouchEnabled(false); }, [&] { field.setTouchEnabled(true); },
+         0},
+        {"a clear panel that takes touches comes over it",
+         [&] {
+             cover = &screen.bench().add<TapPanel>(Color{0, 0, 0, 0}, Size{60, 60});
+             cover->setPosition({180, 60});
+         },
+         [&] { cover->removeFromParent(); }, 0},
+    };
+    screen.step();
+    ASSERT_TRUE(drawn());
+    for (const Case& each : cases) {
+        LatePicture late;
+        late.open(screen.bench());
+        each.change();
+        screen.step();
+        ASSERT_FALSE(drawn()) << each.what;
+        const int before = field.taps;
+        tap(onField);
+        EXPECT_EQ(field.taps - before, each.taps) << each.what;
+        // The window that the screen does not show yet takes nothing, nor what the screen shows in its place.
+        tap();
+        EXPECT_EQ(late.button->taps, 0) << each.what;
+        EXPECT_EQ(under.taps, 0) << each.what;
+        late.button->removeFromParent();
+        each.undo();
+        late.letGo();
+        ASSERT_TRUE(canvas.awaitLeftOut(10'000));
+        screen.step();
+        drawn();
+        ASSERT_FALSE(canvas.pictureWait().holding) << each.what;
+    }
 }
 
 TEST_F(WindowFrames, AWindowExposedResizedOrWithItsContextLostWhileTheScreenKeepsAFrameIsDrawnAtOnce) {

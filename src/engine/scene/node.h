@@ -222,6 +222,15 @@ public:
     virtual bool hitTest(Vec2 world) const;
     // False where a clipping ancestor cuts the point away.
     bool isUnclippedAt(Vec2 world) const;
+    // Where, in its own space, hitTest() may answer true, and a number for whatever else decides where within that it
+    // does (a hole it leaves, whether it is enabled), which changes whenever that does: so that a touch can tell
+    // whether the node takes it as it would have at another moment.
+    struct TouchShape {
+        static constexpr Rect kEverywhere{-1e9F, -1e9F, 2e9F, 2e9F};
+        Rect reach;
+        std::uint64_t state = 0;
+    };
+    virtual TouchShape touchShape() const { return {getLocalBox()}; }
 
     // One value of each type, made on first use; clones get copies.
     template <class T>

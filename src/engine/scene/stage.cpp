@@ -104,6 +104,14 @@ Node* Stage::touchTargetAt(Vec2 position) {
     return nodes.empty() ? nullptr : nodes.front();
 }
 
+void Stage::markShown() {
+    _touches->takePlaces(_shownPlaces);
+}
+
+bool Stage::offersAsShown(Vec2 position) const {
+    return _touches->offersAsIn(_shownPlaces, position);
+}
+
 void Stage::scrollWheel(Vec2 position, Vec2 notches) {
     contain("wheel", [&] { _touches->scrollWheel(position, notches); });
 }

@@ -4,10 +4,9 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/node_scheduler.h"
+#include "engine/scene/touch_router.h"
 
 namespace cloudstep {
-
-class TouchRouter;
 
 class Stage : public Node {
 public:
@@ -49,6 +48,11 @@ public:
     std::vector<Node*> touchNodesAt(Vec2 position);
     // The topmost of them, or null.
     Node* touchTargetAt(Vec2 position);
+    // The screen now shows the scene as it stands: where its touches land is remembered, until the next call.
+    void markShown();
+    // Whether a touch that begins there now is offered the nodes that the scene offered there when last marked shown,
+    // in the same places, down to the first that swallows it.
+    bool offersAsShown(Vec2 position) const;
 
     void scrollWheel(Vec2 position, Vec2 notches);
 
@@ -72,6 +76,7 @@ private:
     std::vector<Callback<>> _atFrameEnd;
     std::vector<Callback<const KeyInput&>> _keyListeners;
     Weak<Node> _focus;
+    TouchPlaces _shownPlaces;
 };
 
 Stage& stage();

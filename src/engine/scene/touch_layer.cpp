@@ -11,6 +11,10 @@ bool TouchLayer::hitTest(Vec2 world) const {
     return getContentSize().empty() || Node::hitTest(world);
 }
 
+Node::TouchShape TouchLayer::touchShape() const {
+    return {getContentSize().empty() ? TouchShape::kEverywhere : getLocalBox()};
+}
+
 bool TouchLayer::touchBegan(const Touch& touch) {
     _listener(touch);
     return true;

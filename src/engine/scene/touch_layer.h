@@ -11,6 +11,7 @@ public:
     explicit TouchLayer(Callback<const Touch&> listener);
 
     bool hitTest(Vec2 world) const override;
+    TouchShape touchShape() const override;
 
 protected:
     bool touchBegan(const Touch& touch) override;

@@ -34,7 +34,62 @@ void collectHits(Node& node, Vec2 position, int globalOrder, std::vector<Hit>& h
     for (; child != children.rend(); ++child) collectHits(**child, position, globalOrder, hits);
 }
 
+// As collectHits() walks, every node that takes touches, wherever they land: a clipping node cuts its children's
+// reach to its box, up to one drawn in a global order of its own.
+void collectPlaces(const Node& node, const Affine& parentWorld, const Rect& clip, int globalOrder,
+                   TouchPlaces& places) {
+    if (!node.isVisible()) return;
+    globalOrder = std::max(globalOrder, node.getGlobalZOrder());
+    const Affine world = parentWorld * node.toParent();
+    const Rect ownClip = node.getGlobalZOrder() > 0 ? Node::TouchShape::kEverywhere : clip;
+    const Rect childClip = node.isClippingEnabled() ? ownClip.intersection(world.apply(node.getLocalBox())) : ownClip;
+    const auto& children = node.ownedNodes();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->getLocalZOrder() >= 0; ++child) {
+        collectPlaces(**child, world, childClip, globalOrder, places);
+    }
+    if (node.isTouchEnabled()) {
+        const Node::TouchShape shape = node.touchShape();
+        places.push_back({.node = const_cast<Node*>(&node),
+                          .world = world,
+                          .size = node.getContentSize(),
+                          .reach = world.apply(shape.reach).intersection(ownClip),
+                          .state = shape.state,
+                          .globalOrder = globalOrder,
+                          .swallows = node.isSwallowTouches()});
+    }
+    for (; child != children.rend(); ++child) collectPlaces(**child, world, childClip, globalOrder, places);
+}
+
 }  // namespace
+
+bool TouchPlace::operator==(const TouchPlace& other) const {
+    return node && node == other.node.get() && world == other.world && size == other.size && reach == other.reach &&
+           state == other.state && globalOrder == other.globalOrder && swallows == other.swallows;
+}
+
+void TouchRouter::takePlaces(TouchPlaces& places) const {
+    places.clear();
+    collectPlaces(_root, {}, Node::TouchShape::kEverywhere, 0, places);
+    std::ranges::stable_sort(places, std::greater<>(), &TouchPlace::globalOrder);
+}
+
+// Nodes whose places are the same take a touch at the point as each other; those that cannot reach it do not matter.
+bool TouchRouter::offersAsIn(const TouchPlaces& then, Vec2 position) const {
+    TouchPlaces now;
+    takePlaces(now);
+    const auto reaches = [&](const TouchPlace& place) { return place.reach.contains(position); };
+    auto before = then.begin();
+    auto after = now.begin();
+    for (;; ++before, ++after) {
+        before = std::find_if(before, then.end(), reaches);
+        after = std::find_if(after, now.end(), reaches);
+        if (before == then.end() || after == now.end()) return before == then.end() && after == now.end();
+        if (!(*before == *after)) return false;
+        const Node& node = *after->node;
+        if (after->swallows && node.hitTest(position) && node.isUnclippedAt(position)) return true;
+    }
+}
 
 std::vector<Node*> TouchRouter::nodesAt(Vec2 position) const {
     std::vector<Hit> hits;

@@ -41,6 +41,10 @@ bool CheckBox::hitTest(Vec2 world) const {
     return near && Widget::hitTest(convertToWorldSpace(getContentSize().center()));
 }
 
+Node::TouchShape CheckBox::touchShape() const {
+    return {getLocalBox().expanded(kReach), Widget::touchShape().state};
+}
+
 Size CheckBox::measure(const Constraint&) {
     if (_title->getString().empty()) return _off.size();
     const Size title = _title->getContentSize();

@@ -18,6 +18,7 @@ public:
     void onEvent(Callback<bool> onChanged) { _onChanged = std::move(onChanged); }
     Text& getTitleLabel() const { return *_title; }
     bool hitTest(Vec2 world) const override;
+    TouchShape touchShape() const override;
 
 protected:
     CheckBox(const CheckBox& other);

@@ -32,6 +32,10 @@ bool Slider::hitTest(Vec2 world) const {
     return near && Widget::hitTest(convertToWorldSpace(getContentSize().center()));
 }
 
+Node::TouchShape Slider::touchShape() const {
+    return {getLocalBox().expanded(_thumb.size().width / 2), Widget::touchShape().state};
+}
+
 Size Slider::measure(const Constraint& constraint) {
     const Size bar = PercentBar::measure(constraint);
     return {bar.width, std::max(bar.height, _thumb.size().height)};

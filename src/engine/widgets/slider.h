@@ -17,6 +17,7 @@ public:
     // Hears what the player does; setPercent() calls nobody.
     void onEvent(Callback<SliderEvent> listener) { _listener = std::move(listener); }
     bool hitTest(Vec2 world) const override;
+    TouchShape touchShape() const override;
     bool keepsTouch() const override { return true; }
 
 protected:

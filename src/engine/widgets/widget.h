@@ -55,6 +55,7 @@ public:
     void setTouchEnabled(bool enabled) override;
     void setSwallowTouches(bool swallow) override;
     bool hitTest(Vec2 world) const override;
+    TouchShape touchShape() const override;
     // Whether a scroll view around it must leave the touch that it holds alone.
     virtual bool keepsTouch() const { return hasGuideCB(); }
 

@@ -18,6 +18,15 @@ double nowSeconds() {
     return service<Clock>().nowMs() / 1000;
 }
 
+// A disabled widget takes no touches, nor do its children.
+bool enabledThroughout(const Node& node) {
+    for (const Node* each = &node; each; each = each->getParent()) {
+        const auto* widget = dynamic_cast<const Widget*>(each);
+        if (widget && !widget->isEnabled()) return false;
+    }
+    return true;
+}
+
 void logLineWidgetTouch(const std::string& line) {
     if (const auto& log = service<TouchHooks>().log) log(line);
 }
@@ -69,12 +78,11 @@ void Widget::setSwallowTouches(bool swallow) {
 }
 
 bool Widget::hitTest(Vec2 world) const {
-    if (!Node::hitTest(world)) return false;
-    for (const Node* node = this; node; node = node->getParent()) {
-        const auto* widget = dynamic_cast<const Widget*>(node);
-        if (widget && !widget->_enabled) return false;
-    }
-    return true;
+    return Node::hitTest(world) && enabledThroughout(*this);
+}
+
+Node::TouchShape Widget::touchShape() const {
+    return {getLocalBox(), enabledThroughout(*this)};
 }
 
 void Widget::setGuideCB(Callback<> callback) {

@@ -24,6 +24,10 @@ public:
     explicit BubbleIcon(std::function<bool()> passes) : _passes(std::move(passes)) {}
     // Where the point is, first: asking which windows are open is the dearer question.
     bool hitTest(Vec2 world) const override { return Panel::hitTest(world) && !_passes(); }
+    TouchShape touchShape() const override {
+        const TouchShape shape = Panel::touchShape();
+        return {shape.reach, shape.state << 1 | static_cast<std::uint64_t>(_passes())};
+    }
 
 private:
     std::function<bool()> _passes;

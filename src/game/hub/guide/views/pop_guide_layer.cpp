@@ -1,4 +1,7 @@
 // The guide's layer: it darkens all but the widget to tap and points at it.
+#include <bit>
+#include <cstdint>
+
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/touch_layer.h"
@@ -38,6 +41,11 @@ class HoledMask : public ColorLayer {
 public:
     HoledMask() : ColorLayer(Color::black.withAlpha(150), display().size()) { setTouchEnabled(true); }
     bool hitTest(Vec2 world) const override { return hole.empty() || !hole.contains(world); }
+    TouchShape touchShape() const override {
+        const auto bits = [](float value) { return std::uint64_t{std::bit_cast<std::uint32_t>(value)}; };
+        return {TouchShape::kEverywhere, (bits(hole.x) << 32 | bits(hole.y)) ^
+                                             (bits(hole.width) << 32 | bits(hole.height)) * 0x9E3779B97F4A7C15};
+    }
 
     Rect hole;
 };
