@@ -29,6 +29,14 @@ KeyInput keyInput(const SDL_KeyboardEvent& event) {
     if (code >= ' ' && code <= '~') {
         input.key = Key::Character;
         input.code = code;
+        // Without text input the system sends no text for the key, which a box that took the focus meanwhile, by a
+        // tap handled after the key was pressed, must still get.
+        const bool plain = (event.keysym.mod & (KMOD_CTRL | KMOD_GUI | KMOD_ALT)) == 0;
+        const bool letter = code >= 'a' && code <= 'z';
+        if (input.pressed && plain && !SDL_IsTextInputActive() && (letter || !input.shift)) {
+            const bool upper = input.shift != ((event.keysym.mod & KMOD_CAPS) != 0);
+            input.text = std::string(1, static_cast<char>(letter && upper ? code - 'a' + 'A' : code));
+        }
     } else if (code >= SDLK_F1 && code <= SDLK_F12) {
         input.key = Key::Function;
         input.code = code - SDLK_F1 + 1;

@@ -34,6 +34,9 @@ struct KeyInput {
     bool repeat = false;
     bool control = false;
     bool shift = false;
+    // What a Character key pressed while the window took no text input types, as no TextInput comes for it: a letter
+    // in the case that shift and caps lock give it, or the key's own sign without shift; empty otherwise.
+    std::string text;
 };
 
 // Typed text, or with `composing` the input method's unfinished text, which replaces the last unfinished one.

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <future>
 #include <map>
 #include <set>
 
+#include "engine/render/canvas.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/stage.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "game/base/quality.h"
@@ -24,6 +28,7 @@
 #include "pb/errors/chat.h"
 #include "pb/mall.h"
 #include "pb/relation.h"
+#include "platform/app_window.h"
 #include "platform/bitmap.h"
 #include "platform/native_bridge.h"
 #include "platform/utf8.h"
@@ -42,7 +47,9 @@
 #include "ui/components/chat_input_text_view.h"
 #include "ui/components/html_label.h"
 #include "ui/display.h"
+#include "ui/frame.h"
 #include "ui/icon_mgr.h"
+#include "ui/node_picture.h"
 
 namespace cloudstep {
 namespace {
@@ -162,6 +169,91 @@ TEST_F(Chat, ALineSentAsItsCountdownEndsIsTaken) {
     game.tap("pop_chat/btnSend");
     game.expectText("pop_chat/unitChat", "第二句");
     EXPECT_EQ(game.toasts().find("发言过于频繁"), std::string::npos) << game.toasts();
+}
+
+// The client on a desktop's window, as the shell runs it: input handed over as the window gives it, between frames
+// that keep the screen's last one while pictures are still being painted.
+class ShownGame : public Game {
+public:
+    static constexpr PixelSize kScreen{360, 640};
+
+    ShownGame() : Game({.device = {.frameWidth = kScreen.width, .frameHeight = kScreen.height}}) {
+        service<PictureCanvas>().lend(&_canvas);
+    }
+    ~ShownGame() override { service<PictureCanvas>().lend(nullptr); }
+
+    void send(const InputEvent& event) { sendInput(event, kScreen, _canvas); }
+    void tapOn(std::string_view target) {
+        const Vec2 at = waitFor(target).getWorldBox().center() * (kScreen.width / display().size().width);
+        for (const auto phase : {PointerInput::Phase::Down, PointerInput::Phase::Up})
+            send(PointerInput{.phase = phase, .x = at.x, .y = at.y});
+    }
+    // As the keys come with text input on: each pressed, its text, and let go.
+    void typeKeys(std::string_view letters) {
+        for (const char letter : letters) {
+            send(KeyInput{.key = Key::Character, .code = letter});
+            send(TextInput{std::string(1, letter)});
+            send(KeyInput{.key = Key::Character, .code = letter, .pressed = false});
+        }
+    }
+    bool holds() const { return _canvas.pictureWait().holding; }
+
+protected:
+    void stepClient() override {
+        Game::stepClient();
+        if (drawFrame(_canvas, kScreen, /*skipsRepeat=*/true)) _window.present();
+    }
+
+private:
+    AppWindow _window{{.size = kScreen, .fitDesktop = false, .offscreen = true}};
+    Canvas _canvas{makeGlRenderer()};
+};
+
+// Line after line, the player taps the field and types at once after each 发送, while the screen keeps its last frame
+// for the pictures that the new row brings: every letter goes into the field, none to the desktop's keys.
+TEST(ChatOnTheScreen, LinesTypedAtOnceAfterEachSendKeepEveryLetterWhileTheScreenWaitsForPictures) {
+    ShownGame game;
+    game.enter("veteran");
+    game.tap("chat_btn_layer/pnlChat");
+    game.waitFor("pop_chat/unitChat");
+    game.tap("pop_chat/chatWorld");
+    auto& field = dynamic_cast<ChatInputTextView&>(game.waitFor("pop_chat/editText"));
+    game.tapOn("pop_chat/editText");
+    for (int line = 1; line <= 3; ++line) {
+        game.typeKeys("helloworld");
+        EXPECT_EQ(field.getText(), "helloworld") << "line " << line;
+        if (const auto left = model<ChatModel>().isChatCdMiddle(Channel::WORLD)) {
+            game.clock().advance(static_cast<double>(*left));
+        }
+        game.tap("pop_chat/btnSend");
+        ASSERT_TRUE(game.waitUntil(
+            [&] { return game.server().received(M_Chat::sendMessage).size() == static_cast<size_t>(line); }));
+        // A picture that the frame waits for, beside the new row.
+        std::promise<void> gate;
+        const std::shared_future<void> opened = gate.get_future().share();
+        auto& late = stage().add<Sprite>(wholeFrame(std::make_shared<Texture>(
+            Size(20, 20), false,
+            [opened](float) {
+                opened.wait();
+                return Bitmap(20, 20, {63, 163, 138, 255});
+            },
+            Texture::Painting::AnyThread)));
+        late.setPosition({100, 1200});
+        game.step();
+        ASSERT_TRUE(game.holds()) << "line " << line;
+        game.tapOn("pop_chat/editText");
+        gate.set_value();
+        late.removeFromParent();
+        game.step();
+    }
+    const auto sent = game.server().received(M_Chat::sendMessage);
+    ASSERT_EQ(sent.size(), 3u);
+    for (const M_Chat::Line& each : sent) EXPECT_EQ(*each.content, "helloworld");
+    game.typeKeys("er");
+    EXPECT_EQ(field.getText(), "er");
+    for (const char* unasked : {"pop_chat2", "pop_add_gm"}) {
+        EXPECT_FALSE(viewMgr().findShowUI(unasked) || viewMgr().findShowPopUI(unasked)) << unasked;
+    }
 }
 
 // The team window of the Ziwei palace hands over a recruiting line, which the player cannot edit, with its link.

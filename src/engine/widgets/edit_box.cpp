@@ -172,7 +172,11 @@ void EditBox::focusChanged(bool focused) {
     }
     if (!std::exchange(_watchesTouches, true)) {
         stage().addTouchObserver(guard([this](const Touch& touch) {
-            if (touch.phase == TouchPhase::Began && !hitTest(touch.position)) closeKeyboard();
+            if (touch.phase != TouchPhase::Began || hitTest(touch.position)) return;
+            const auto keeps = [&](const Weak<Node>& node) {
+                return node && node->isShown() && node->hitTest(touch.position);
+            };
+            if (std::ranges::none_of(_keptThrough, keeps)) closeKeyboard();
         }));
     }
     scheduleUpdate();
@@ -251,7 +255,11 @@ bool EditBox::keyChanged(const KeyInput& key) {
     }
     const Vec2 lineUp{0, _block.style().lineHeight()};
     switch (key.key) {
-        case Key::Character: return !key.control || shortcut(key.code);
+        case Key::Character:
+            if (key.control) return shortcut(key.code);
+            // Pressed before the window took text input for the box, the key brings what it types itself.
+            if (!key.text.empty()) textEntered(key.text);
+            return true;
         case Key::Backspace: edit(_caret - (_caret > 0), _caret > 0, ""); break;
         case Key::Delete: edit(_caret, 1, ""); break;
         case Key::Left: moveCaret(_caret - (_caret > 0)); break;

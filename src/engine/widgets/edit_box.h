@@ -39,6 +39,8 @@ public:
     void openKeyboard();
     void closeKeyboard();
     bool isEditing() const { return _editing; }
+    // A touch that begins on the node leaves the editing on, as a tap on the button that sends what was typed does.
+    void keepEditingThrough(Node& node) { _keptThrough.emplace_back(node); }
 
 protected:
     EditBox(const EditBox& other);
@@ -84,6 +86,7 @@ private:
     bool _editing = false;
     bool _allSelected = false;
     bool _watchesTouches = false;
+    std::vector<Weak<Node>> _keptThrough;
 };
 
 }  // namespace cloudstep

@@ -274,6 +274,38 @@ TEST_F(Widgets, AnEditBoxEditsByCharactersWithinItsLimit) {
     EXPECT_FALSE(edit.isEditing());
 }
 
+TEST_F(Widgets, AnEditBoxEditsOnThroughATapOnWhatSendsItsTextAndTakesLettersWhoseKeysCameWithoutText) {
+    build(R"(<Column width="300"><EditBox name="e"/><Button name="send">发 送</Button><Panel name="p" height="50"/>
+        </Column>)");
+    EditBox& edit = get<EditBox>("e");
+    edit.keepEditingThrough(get("send"));
+    int sent = 0;
+    get("send").setClickFunc(guard([&] {
+        ++sent;
+        edit.setText("");
+    }));
+    tap("e");
+    stage().sendText("hello");
+    tap("send");
+    EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(edit.isEditing());
+    // Keys pressed while the window took no text input, the focus coming by a tap handled after them, bring their
+    // own letters; with control held they are the box's shortcuts still.
+    for (const char letter : std::string_view("World")) {
+        const bool upper = letter >= 'A' && letter <= 'Z';
+        stage().sendKey({.key = Key::Character,
+                         .code = upper ? letter - 'A' + 'a' : letter,
+                         .shift = upper,
+                         .text = std::string(1, letter)});
+    }
+    EXPECT_EQ(edit.getText(), "World");
+    stage().sendKey({.key = Key::Character, .code = 'a', .control = true});
+    stage().sendKey({.key = Key::Character, .code = 'w', .text = "w"});
+    EXPECT_EQ(edit.getText(), "w");
+    tap("p");
+    EXPECT_FALSE(edit.isEditing());
+}
+
 TEST_F(Widgets, ABitmapFontMeasuresByItsGlyphs) {
     files().addSearchPath(files().dataDir());
     files().write("good.fnt",

@@ -81,6 +81,9 @@ class PopChat : public View<ChatArgs> {
     void initEventFunc() override {
         onClick("btnSend", [this] { sendCommon(); });
         onClick("btnPrivateSend", [this] { sendPrivate(); });
+        // The player goes on typing after each line.
+        input("editText").keepEditingThrough(widget("btnSend"));
+        input("editPrivate").keepEditingThrough(widget("btnPrivateSend"));
         onClick("btnEmotion",
                 [this] { viewMgr().showUI(pop_chat_emotion, {.emotionTyped = static_cast<int>(inputType())}); });
         onClick("btnFace", [this] {
