@@ -3,6 +3,8 @@
 // conversation follow without another login; the pace follows the link as it is now.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "app/client.h"
@@ -11,6 +13,7 @@
 #include "game/social/chat/chat_model.h"
 #include "game/stores/role/role_model.h"
 #include "net/session.h"
+#include "pb/auth.h"
 #include "pb/chat.h"
 #include "platform/clock.h"
 #include "standin/features/chat.h"
@@ -53,6 +56,11 @@ struct Writers {
     int strangers;
     int linesEach;
     double bytesASecond;
+    // Whether everyone who wrote is known within a minute of the login. The readings after the login's come as the
+    // client asks for missed pushes after the same last one, which it does 3 s after its first asking, then 6 s, and so
+    // on up to a minute, while nothing else is pushed: over 3 KB/s, the parts of more than about 350 lines take longer
+    // than a minute, and 700 of these lines alone take the link 57 s. Where not, more are known within it.
+    bool allWithinAMinute = true;
 };
 
 void PrintTo(const Writers& writers, std::ostream* out) {
@@ -65,10 +73,11 @@ protected:
     standin::Server& server = game.server();
 };
 
-// Strangers wrote to him while he was away; he logs in again over a slow link. The login gives the newest line of
-// every conversation whatever the pace, and the older lines come after it without another login, as far as the
-// client keeps them.
-TEST_P(LoginOverASlowLink, KnowsEveryoneWhoWroteAndTheOlderLinesFollow) {
+// Strangers wrote to him while he was away; he logs in again over a slow link. He enters soon, however many wrote,
+// with no reconnection: the reading of his conversations is given a part at a time, each within a few seconds of the
+// link, the newest line of every conversation first. The rest come after it without another login: everyone who wrote
+// is known within a minute, and the older lines follow as far as the client keeps them.
+TEST_P(LoginOverASlowLink, EntersSoonAndKnowsEveryoneWhoWroteWithinAMinute) {
     const Writers& writers = GetParam();
     standin::Player& player = game.enter(writers.account);
     const RoleId self = model<RoleModel>().getRoleId();
@@ -93,38 +102,107 @@ TEST_P(LoginOverASlowLink, KnowsEveryoneWhoWroteAndTheOlderLinesFollow) {
     viewMgr().closePopView();
     ctrl<LoginCtrl>().authLogin(writers.account, "secret");
     game.waitFor("sys_login/btnAccessServe");
+    const size_t reconnections = server.count(M_Auth::reconnect);
+    const size_t logins = server.count(M_Auth::login);
+    const double startMs = nowMs();
     ctrl<LoginCtrl>().connectServer();
     ASSERT_TRUE(game.waitUntil([] { return viewMgr().getEnterGameTag(); }, 120)) << "never entered the game";
+    const double enteredMs = nowMs();
     ASSERT_TRUE(game.waitUntil([] { return session().pendingCount() == 0; }, 120)) << "the load never came";
     const Known atTheLogin = known(ids);
-    const double loggedInMs = nowMs();
     // A push breaks the quiet after the login, as the first of anyone's does, and shows the client that it misses
     // what the reading left out.
     server.run([&] { standin::speak(player, {.messageType = Channel::WORLD, .content = "道友们好"}); });
-    // As many as the client keeps of them, beside the other lines of its list.
-    const size_t others = model<ChatModel>().getMsgByChannel(Channel::P2P).size() - atTheLogin.lines;
-    const size_t keeps = std::min<size_t>(static_cast<size_t>(said), std::max(atTheLogin.lines, MAX_MSG_NUM - others));
-    game.waitUntil([&] { return known(ids).lines >= keeps; }, 120);
+    game.waitUntil([&] { return known(ids).senders == ids.size(); }, 60);
+    const double allKnownMs = nowMs();
+    // As many lines as the client keeps of them, beside the other lines of its list.
+    const size_t others = model<ChatModel>().getMsgByChannel(Channel::P2P).size() - known(ids).lines;
+    const size_t keeps = std::min<size_t>(static_cast<size_t>(said), std::max(ids.size(), MAX_MSG_NUM - others));
+    if (writers.allWithinAMinute) game.waitUntil([&] { return known(ids).lines >= keeps; }, 120);
     const Known later = known(ids);
+    const size_t reconnected = server.count(M_Auth::reconnect) - reconnections;
+    const size_t loggedIn = server.count(M_Auth::login) - logins;
     fmt::print(
-        "{} strangers of {} lines each at {:.0f} KB/s: {} of {} senders and {} of {} lines known at the login, "
-        "{} lines {:.1f} s later\n",
-        writers.strangers, writers.linesEach, writers.bytesASecond / 1000, atTheLogin.senders, writers.strangers,
-        atTheLogin.lines, said, later.lines, (nowMs() - loggedInMs) / 1000);
-    EXPECT_EQ(atTheLogin.senders, static_cast<size_t>(writers.strangers)) << "known at the login";
+        "{} strangers of {} lines each at {:.0f} KB/s: entered in {:.1f} s, {} reconnections, {} logins, {} readings; "
+        "{} of {} senders and {} of {} lines known at the login, {} senders {:.1f} s after the start, {} lines "
+        "{:.1f} s after it\n",
+        writers.strangers, writers.linesEach, writers.bytesASecond / 1000, (enteredMs - startMs) / 1000, reconnected,
+        loggedIn, server.count(M_Chat::getP2pMsgCache), atTheLogin.senders, writers.strangers, atTheLogin.lines, said,
+        later.senders, (allKnownMs - startMs) / 1000, later.lines, (nowMs() - startMs) / 1000);
+    EXPECT_LT(enteredMs - startMs, 10'000) << "entered";
+    EXPECT_EQ(reconnected, 0u);
+    EXPECT_EQ(loggedIn, 1u);
+    if (!writers.allWithinAMinute) {
+        EXPECT_GT(later.senders, 5 * atTheLogin.senders) << "senders known within a minute";
+        return;
+    }
+    EXPECT_EQ(later.senders, ids.size()) << "senders known";
+    EXPECT_LT(allKnownMs - startMs, 60'000) << "every sender known";
     EXPECT_GE(later.lines, keeps) << "the older lines never came";
 }
 
-// The test's name, whose load the link carries, how many strangers write, the lines each, the link's bytes a second.
+// The test's name, whose load the link carries, how many strangers write, the lines each, the link's bytes a second,
+// and whether all who wrote are known within a minute.
 const Writers kWriters[] = {
     {"AHundredAndFiftyOfTwoLinesAtThreeKBs", "reader", 150, 2, 3'000},
     {"ThreeHundredOfALineAtTenKBs", "veteran", 300, 1, 10'000},
     {"TwentyOfTenLinesAtThreeKBs", "reader", 20, 10, 3'000},
     {"TwentyOfTenLinesAtFiveKBs", "veteran", 20, 10, 5'000},
+    {"AHundredAndFiftyOfALineAtThreeKBs", "reader", 150, 1, 3'000},
+    {"ThreeHundredOfALineAtThreeKBs", "reader", 300, 1, 3'000},
+    {"FourHundredAndFiftyOfALineAtThreeKBs", "reader", 450, 1, 3'000, false},
+    {"SevenHundredOfALineAtThreeKBs", "reader", 700, 1, 3'000, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Writers, LoginOverASlowLink, testing::ValuesIn(kWriters),
                          [](const testing::TestParamInfo<Writers>& info) { return info.param.name; });
+
+// The veteran, whose load is long, logs in again over a link of 3 KB/s that hides nothing of its own, while one he
+// has written to says a line to him: the client sends again every request that waits 3 s for its answer, which is on
+// its way, and none of that holds back what the link carries, so that he enters within 8.5 s and the line comes within
+// 7.5 s of being said.
+TEST(VeteranOverASlowLink, EntersSoonAndALineSaidToHimMeanwhileComesSoon) {
+    Game game;
+    standin::Server& server = game.server();
+    standin::Player& player = game.enter("veteran");
+    standin::Player& peer = server.player("peer");
+    const RoleId self = model<RoleModel>().getRoleId();
+    server.run([&] {
+        standin::speak(player,
+                       {.messageType = Channel::P2P, .content = "道友安好", .receiverId = RoleId(peer.roleId())});
+    });
+    server.setLinkRate(player, 3'000);
+    game.restart();
+    game.waitFor("sys_login");
+    viewMgr().closePopView();
+    ctrl<LoginCtrl>().authLogin("veteran", "secret");
+    game.waitFor("sys_login/btnAccessServe");
+    const double startMs = nowMs();
+    ctrl<LoginCtrl>().connectServer();
+    game.wait(1);
+    const double saidMs = nowMs();
+    server.run(
+        [&] { standin::speak(peer, {.messageType = Channel::P2P, .content = "你到了么？", .receiverId = self}); });
+    const auto heard = [&] {
+        return std::ranges::any_of(model<ChatModel>().getMsgByChannel(Channel::P2P),
+                                   [](const ChatMsg& msg) { return *msg.content == "你到了么？"; });
+    };
+    std::optional<double> heardMs;
+    std::optional<double> enteredMs;
+    game.waitUntil(
+        [&] {
+            if (!heardMs && heard()) heardMs = nowMs();
+            if (!enteredMs && viewMgr().getEnterGameTag()) enteredMs = nowMs();
+            return heardMs && enteredMs;
+        },
+        60);
+    fmt::print("the veteran over 3 KB/s: entered in {:.1f} s, the line said 1 s in came {:.1f} s after it\n",
+               enteredMs ? (*enteredMs - startMs) / 1000 : -1.0, heardMs ? (*heardMs - saidMs) / 1000 : -1.0);
+    ASSERT_TRUE(enteredMs) << "never entered";
+    ASSERT_TRUE(heardMs) << "the line never came";
+    EXPECT_LT(*enteredMs - startMs, 8'500);
+    EXPECT_LT(*heardMs - saidMs, 7'500);
+}
 
 }  // namespace
 }  // namespace cloudstep

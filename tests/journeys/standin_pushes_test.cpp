@@ -895,7 +895,10 @@ public:
             M_Chat::Line line;
             if (packet.messageId == M_Chat::onMessageCast.id && decodeBody(packet.unpackBody().value_or(""), line)) {
                 newest = *line.content;
-                if (line.senderRoleId.has() && line.senderRoleId->value() == self) echoes.insert(*line.content);
+                if (line.senderRoleId.has() && line.senderRoleId->value() == self) {
+                    echoes.insert(*line.content);
+                    echoedMs.try_emplace(*line.content, _clock.nowMs());
+                }
             }
         }
         for (auto& [serial, pending] : _pending) {
@@ -917,9 +920,10 @@ public:
     int resent = 0;
     int gaps = 0;
     std::string newest;
-    // The role whose client it is, and the lines of its own that it took the echo of.
+    // The role whose client it is, and the lines of its own that it took the echo of, and when.
     std::int64_t self = 0;
     std::set<std::string> echoes;
+    std::map<std::string, double> echoedMs;
 
 private:
     static constexpr size_t kHeadBytes = 7;
@@ -949,6 +953,38 @@ private:
     bool _asking = false;
     std::map<int, Pending> _pending;
 };
+
+// What a flood of one writer's lines offered while the player speaks left: how many were offered, and when each line
+// of his was said.
+struct Flooded {
+    int offered = 0;
+    std::map<std::string, double> saidMs;
+};
+
+// For that long, 800 private lines a second offered by `writer` to the player as fast as they go, while his client says
+// a line of his own to a friend every quarter of a second, with a `step` of the link after each poll's worth.
+Flooded floodWhileHeSpeaks(standin::Server& server, ManualClock& clock, ClientRules& client, standin::Player& writer,
+                           RoleId to, RoleId friendId, double seconds, const std::function<void()>& step) {
+    using namespace ChatConst;
+    Flooded flooded;
+    int own = 0;
+    const double startMs = clock.nowMs();
+    for (double sinceMs = 0; sinceMs < seconds * 1000; sinceMs = clock.nowMs() - startMs) {
+        for (int line = 0; line < 40; ++line, ++flooded.offered) {
+            server.run([&] {
+                standin::speak(writer,
+                               {.messageType = Channel::P2P, .content = longLine(flooded.offered), .receiverId = to});
+            });
+        }
+        if (own < sinceMs / 250) {
+            const std::string content = fmt::format("我的第{}句", own++);
+            flooded.saidMs[content] = clock.nowMs();
+            client.say({.messageType = Channel::P2P, .content = content, .receiverId = friendId});
+        }
+        step();
+    }
+    return flooded;
+}
 
 // One sender's private lines as fast as they go to a player whose link carries 10 KB a second: on every road that
 // brings them to him (as they are said, sent again after a gap that his client asks to have filled, that asking sent
@@ -1289,14 +1325,16 @@ struct BehindAForwarder {
     ClientRules client;
 };
 
-// Six roles' private lines to a player far faster than his link of 10 KB a second carries them, through a forwarder
-// that takes all that the stand-in sends at once and holds it in a queue of its own, which the stand-in cannot see:
-// the lines go no faster than a player reads, so that the queue never fills with them, and every heartbeat is
-// answered within seconds, where the queue grew for as long as the lines came and a heartbeat waited for minutes.
-TEST_F(StandinPushes, WhatThePlayerAsksIsAnsweredSoonWhileOthersLinesWaitWhereTheServerCannotSeeThem) {
+// Six roles' private lines to a player far faster than his link of 10 KB a second carries them, for 5 s, through a
+// forwarder that takes all that the stand-in sends at once and holds it in a queue of its own, which the stand-in
+// cannot see: his lines are meant for him, and no sign of such a queue holds them back, so they fill it, but nothing of
+// his waits longer than what the queue held when he asked takes to drain, his link and session stay and every push
+// comes in turn.
+TEST_F(StandinPushes, WhatThePlayerAsksWaitsOnlyForWhatAQueueTheServerCannotSeeHeldBeforeIt) {
     using namespace ChatConst;
     constexpr double kPollSeconds = 0.05;
-    constexpr double kSeconds = 60;
+    constexpr double kSeconds = 5;
+    constexpr double kBytesASecond = 10'000;
     std::vector<standin::Player*> senders;
     for (int n = 0; n < 6; ++n) senders.push_back(&server.player(fmt::format("writer{}", n)));
     BehindAForwarder dee(server, clock);
@@ -1305,13 +1343,16 @@ TEST_F(StandinPushes, WhatThePlayerAsksIsAnsweredSoonWhileOthersLinesWaitWhereTh
     Wire& wire = dee.wire;
     ClientRules& client = dee.client;
     int said = 0;
-    std::vector<double> waits;
+    int answered = 0;
+    double beyondTheQueue = 0;
     std::optional<double> askedMs;
+    size_t queuedWhenAsked = 0;
     size_t mostQueued = 0;
     const double startMs = clock.nowMs();
-    for (double sinceMs = 0; sinceMs < kSeconds * 1000; sinceMs = clock.nowMs() - startMs) {
+    for (double sinceMs = 0; sinceMs < 300'000 && (sinceMs < kSeconds * 1000 || client.waiting());
+         sinceMs = clock.nowMs() - startMs) {
         // 600 lines a second.
-        for (int line = 0; line < 30; ++line) {
+        for (int line = 0; line < 30 && sinceMs < kSeconds * 1000; ++line) {
             server.run([&] {
                 standin::speak(*senders[static_cast<size_t>(said) % senders.size()],
                                {.messageType = Channel::P2P, .content = longLine(said), .receiverId = deeId});
@@ -1324,34 +1365,36 @@ TEST_F(StandinPushes, WhatThePlayerAsksIsAnsweredSoonWhileOthersLinesWaitWhereTh
         clock.advance(kPollSeconds);
         client.take(wire.read());
         if (askedMs && !client.waiting()) {
-            waits.push_back((clock.nowMs() - *askedMs) / 1000);
+            const double waitedMs = clock.nowMs() - *askedMs;
+            beyondTheQueue = std::max(beyondTheQueue, waitedMs - 1000 * queuedWhenAsked / kBytesASecond);
+            ++answered;
             askedMs.reset();
         }
-        if (!askedMs && !client.waiting() && std::fmod(sinceMs, 2000) < kPollSeconds * 1000) {
+        if (!askedMs && !client.waiting() && std::fmod(sinceMs, 1000) < kPollSeconds * 1000) {
             client.heartbeat();
             askedMs = clock.nowMs();
+            queuedWhenAsked = forwarder.queued();
         }
     }
-    std::vector<double> sorted = waits;
-    std::ranges::sort(sorted);
     fmt::print(
-        "{} lines in {:.0f} s through a forwarder of 10 KB/s: {} heartbeats answered, the longest wait {:.1f} s, the "
-        "median {:.1f} s; {} left waiting; at most {} bytes in the forwarder's queue\n",
-        said, kSeconds, waits.size(), sorted.empty() ? 0.0 : sorted.back(),
-        sorted.empty() ? 0.0 : sorted[sorted.size() / 2], askedMs ? 1 : 0, mostQueued);
-    EXPECT_FALSE(askedMs.has_value()) << "a heartbeat left unanswered";
-    EXPECT_GT(waits.size(), 10u);
-    EXPECT_LT(sorted.empty() ? 0.0 : sorted.back(), 10) << "a heartbeat waited 10 s or more";
+        "{} lines in {:.0f} s through a forwarder of 10 KB/s: {} heartbeats answered, each within {:.1f} s of what the "
+        "queue held before it; at most {} bytes in the forwarder's queue, {} gaps\n",
+        said, kSeconds, answered, beyondTheQueue / 1000, mostQueued, client.gaps);
+    EXPECT_FALSE(client.waiting()) << "a heartbeat left unanswered";
+    EXPECT_FALSE(wire.isClosed());
+    EXPECT_GE(answered, 2);
+    EXPECT_EQ(client.gaps, 0);
+    EXPECT_LT(beyondTheQueue, 2000) << "a heartbeat waited for more than the queue before it";
 }
 
-// One account's private lines to a player as fast as they go, through a forwarder that takes all that the stand-in
-// sends at once and brings him 10 KB a second, while he says a line of his own to a friend every quarter of a second:
-// the echo of every line of his comes in turn within seconds, as others' lines never fill the queue that his own pushes
-// wait in, where they stood behind a queue that grew for as long as the lines came.
-TEST_F(StandinPushes, TheEchoOfEveryLineOfHisComesSoonThroughAQueueTheServerCannotSee) {
+// One account's private lines to a player as fast as they go for 5 s, through a forwarder that takes all that the
+// stand-in sends at once and brings him 10 KB a second, while he says a line of his own to a friend every quarter of a
+// second: the echo of every line of his comes in turn, none lost, once the queue that the stand-in cannot see has
+// brought what it held before it.
+TEST_F(StandinPushes, TheEchoOfEveryLineOfHisComesInTurnThroughAQueueTheServerCannotSee) {
     using namespace ChatConst;
     constexpr double kPollSeconds = 0.05;
-    constexpr double kSeconds = 30;
+    constexpr double kSeconds = 5;
     standin::Player& writer = server.player("writer");
     const RoleId friendId(server.player("friend").roleId());
     BehindAForwarder dee(server, clock);
@@ -1360,38 +1403,211 @@ TEST_F(StandinPushes, TheEchoOfEveryLineOfHisComesSoonThroughAQueueTheServerCann
     Wire& wire = dee.wire;
     ClientRules& client = dee.client;
     client.self = deeId.value();
-    int offered = 0;
-    int own = 0;
+    size_t mostQueued = 0;
     const auto step = [&] {
         server.poll();
         forwarder.step();
+        mostQueued = std::max(mostQueued, forwarder.queued());
         clock.advance(kPollSeconds);
         client.take(wire.read());
     };
-    const double startMs = clock.nowMs();
-    for (double sinceMs = 0; sinceMs < kSeconds * 1000; sinceMs = clock.nowMs() - startMs) {
-        // 800 lines a second offered.
-        for (int line = 0; line < 40; ++line, ++offered) {
-            server.run([&] {
-                standin::speak(writer,
-                               {.messageType = Channel::P2P, .content = longLine(offered), .receiverId = deeId});
-            });
-        }
-        if (own < sinceMs / 250) {
-            client.say(
-                {.messageType = Channel::P2P, .content = fmt::format("我的第{}句", own++), .receiverId = friendId});
-        }
-        step();
-    }
+    const Flooded flooded = floodWhileHeSpeaks(server, clock, client, writer, deeId, friendId, kSeconds, step);
+    const int offered = flooded.offered;
+    const int own = static_cast<int>(flooded.saidMs.size());
     const double stoppedMs = clock.nowMs();
-    while (client.echoes.size() < static_cast<size_t>(own) && clock.nowMs() - stoppedMs < 10'000) step();
+    const double drainMs = 1000 * static_cast<double>(forwarder.queued()) / 10'000;
+    while (client.echoes.size() < static_cast<size_t>(own) && clock.nowMs() - stoppedMs < drainMs + 10'000) step();
     fmt::print(
-        "{} of {} echoes of his own lines came, {:.1f} s after {} lines offered in {:.0f} s; the longest wait for an "
-        "answer {:.1f} s; {} gaps, {} sent again\n",
-        client.echoes.size(), own, (clock.nowMs() - stoppedMs) / 1000, offered, kSeconds, client.longestWaitMs / 1000,
+        "{} of {} echoes of his own lines came, {:.1f} s after {} lines offered in {:.0f} s, the queue of {} bytes "
+        "taking {:.1f} s to drain; {} gaps, {} sent again\n",
+        client.echoes.size(), own, (clock.nowMs() - stoppedMs) / 1000, offered, kSeconds, mostQueued, drainMs / 1000,
         client.gaps, client.resent);
     EXPECT_EQ(client.echoes.size(), static_cast<size_t>(own));
-    EXPECT_LT(client.longestWaitMs, 10'000) << "a line of his waited 10 s or more for its answer";
+    EXPECT_EQ(client.gaps, 0);
+    EXPECT_FALSE(wire.isClosed());
+}
+
+// One account's private lines to a player as fast as they go for half a minute, over a link of 10 KB/s whose own
+// buffers the stand-in sees, while he says a line of his own to a friend every quarter of a second: the echo of every
+// line of his comes in turn within a few seconds of it, as others' lines never stand long before his own.
+TEST_F(StandinPushes, TheEchoOfEveryLineOfHisComesSoonOverASlowLinkUnderAFlood) {
+    using namespace ChatConst;
+    constexpr double kPollSeconds = 0.05;
+    constexpr double kSeconds = 30;
+    standin::Player& writer = server.player("writer");
+    standin::Player& dee = server.player("dee");
+    const RoleId friendId(server.player("friend").roleId());
+    const RoleId deeId(dee.roleId());
+    Wire wire(server, "dee");
+    wire.readAll();
+    server.setLinkRate(dee, 10'000);
+    ClientRules client(wire, clock, standin::Server::lastPushId(dee));
+    client.self = deeId.value();
+    const auto step = [&] {
+        server.poll();
+        clock.advance(kPollSeconds);
+        client.take(wire.read());
+    };
+    const Flooded flooded = floodWhileHeSpeaks(server, clock, client, writer, deeId, friendId, kSeconds, step);
+    const int offered = flooded.offered;
+    const int own = static_cast<int>(flooded.saidMs.size());
+    const std::map<std::string, double>& saidMs = flooded.saidMs;
+    const double stoppedMs = clock.nowMs();
+    while (client.echoes.size() < static_cast<size_t>(own) && clock.nowMs() - stoppedMs < 10'000) step();
+    double latest = 0;
+    for (const auto& [content, echoMs] : client.echoedMs) {
+        if (saidMs.contains(content)) latest = std::max(latest, echoMs - saidMs.at(content));
+    }
+    fmt::print(
+        "{} of {} echoes of his own lines came over 10 KB/s, {:.1f} s after {} lines offered in {:.0f} s; the latest "
+        "{:.1f} s after its line; {} gaps, {} sent again\n",
+        client.echoes.size(), own, (clock.nowMs() - stoppedMs) / 1000, offered, kSeconds, latest / 1000, client.gaps,
+        client.resent);
+    EXPECT_EQ(client.echoes.size(), static_cast<size_t>(own));
+    // Behind no more than a second of others' lines and a part of a reading.
+    EXPECT_LT(latest, 1000 * (standin::LineBound::aheadSeconds + standin::LineBound::readingSeconds + 1))
+        << "an echo of his came long after his line";
+    EXPECT_FALSE(wire.isClosed());
+}
+
+// The lines said, and how long after each was said it came, the longest of each channel.
+struct Awaited {
+    void said(const std::string& content) { saidMs[content] = service<Clock>().nowMs(); }
+    // The lines among them that came.
+    void take(const std::vector<Packet>& packets) {
+        for (const Packet& packet : packets) {
+            M_Chat::Line line;
+            if (packet.messageId != M_Chat::onMessageCast.id || !decodeBody(packet.unpackBody().value_or(""), line))
+                continue;
+            const auto found = saidMs.find(*line.content);
+            if (found == saidMs.end()) continue;
+            double& latest = latestMs[static_cast<int>(*line.messageType)];
+            latest = std::max(latest, service<Clock>().nowMs() - found->second);
+            ++heard;
+            saidMs.erase(found);
+        }
+    }
+    // Those that never came.
+    std::map<std::string, double> saidMs;
+    std::map<int, double> latestMs;
+    size_t heard = 0;
+};
+
+// 240 roles in the world, each saying a line as often as the world's pace lets him for a minute, every four seconds, to
+// a player on a fast link: every line comes, each within half a second of being said, however many speak, where fewer
+// than half came, seconds late, and the rest never.
+TEST_F(StandinPushes, EveryLineOfABusyWorldComesAtOnceOverAFastLink) {
+    using namespace ChatConst;
+    constexpr int kSpeakers = 240;
+    constexpr int kVipLevel = 10;
+    constexpr double kSeconds = 60;
+    constexpr double kPollSeconds = 0.05;
+    std::vector<standin::Player*> speakers;
+    for (int n = 0; n < kSpeakers; ++n) speakers.push_back(&server.player(fmt::format("speaker{}", n)));
+    // Of a level and a VIP level whose pace lets each speak every few seconds.
+    server.run([&] {
+        for (standin::Player* speaker : speakers) {
+            standin::raiseLevelTo(*speaker, 60);
+            standin::changeRole(*speaker, {.vipLevel = kVipLevel});
+        }
+    });
+    const double pace = chatCdOf(standin::levelOf(*speakers.front()), kVipLevel) + 1;
+    server.player("dee");
+    Wire dee(server, "dee");
+    dee.readAll();
+    Awaited lines;
+    std::vector<double> nextMs;
+    for (int n = 0; n < kSpeakers; ++n) nextMs.push_back(clock.nowMs() + 1000 * pace * n / kSpeakers);
+    int said = 0;
+    const double startMs = clock.nowMs();
+    const auto take = [&] { lines.take(dee.read()); };
+    while (clock.nowMs() - startMs < kSeconds * 1000) {
+        for (int n = 0; n < kSpeakers; ++n) {
+            if (clock.nowMs() < nextMs[n]) continue;
+            const std::string content = longLine(said++);
+            server.run([&] { standin::speak(*speakers[n], {.messageType = Channel::WORLD, .content = content}); });
+            lines.said(content);
+            nextMs[n] += 1000 * pace;
+        }
+        server.poll();
+        clock.advance(kPollSeconds);
+        take();
+    }
+    for (int round = 0; round < 40; ++round) {
+        server.poll();
+        clock.advance(kPollSeconds);
+        take();
+    }
+    fmt::print(
+        "{} speakers for {:.0f} s over a fast link: {} of {} lines came, the latest {:.2f} s after it was said\n",
+        kSpeakers, kSeconds, lines.heard, said, lines.latestMs[Channel::WORLD] / 1000);
+    EXPECT_EQ(lines.heard, static_cast<size_t>(said));
+    EXPECT_LE(lines.latestMs[Channel::WORLD], 500) << "a line came later than half a second";
+}
+
+// A player on a fast link whose client sends one request again every 3 s for half a minute, as a client does whose
+// answer it has not taken yet, while one he has written to says a line to him every second and a world speaker as
+// often as its pace lets him: a resend is no sign of buffers beyond the stand-in's sight on a link that has carried
+// all, and his lines come within two seconds, the world's within a few.
+TEST_F(StandinPushes, ARequestSentAgainAndAgainHoldsBackNoLinesOfAFastLink) {
+    using namespace ChatConst;
+    constexpr double kPollSeconds = 0.05;
+    constexpr double kSeconds = 30;
+    standin::Player& bo = server.player("bo");
+    standin::Player& speaker = server.player("speaker");
+    standin::Player& dee = server.player("dee");
+    const double pace = chatCdOf(standin::levelOf(speaker), 0) + 1;
+    Wire wire(server, "dee");
+    server.run([&] {
+        standin::speak(dee, {.messageType = Channel::P2P, .content = "道友安好", .receiverId = RoleId(bo.roleId())});
+    });
+    wire.readAll();
+    Awaited lines;
+    const auto take = [&] { lines.take(wire.read()); };
+    wire.send(M_Bag::getBagInfo, BagType::BAG);
+    const int serial = wire.serial();
+    int said = 0;
+    double nextWorldMs = clock.nowMs();
+    double nextLineMs = clock.nowMs();
+    double nextAgainMs = clock.nowMs() + 3000;
+    const double startMs = clock.nowMs();
+    while (clock.nowMs() - startMs < kSeconds * 1000) {
+        if (clock.nowMs() >= nextAgainMs) {
+            wire.sendAgain(serial, M_Bag::getBagInfo, BagType::BAG);
+            nextAgainMs += 3000;
+        }
+        if (clock.nowMs() >= nextLineMs) {
+            const std::string content = longLine(said++);
+            server.run([&] {
+                standin::speak(bo,
+                               {.messageType = Channel::P2P, .content = content, .receiverId = RoleId(dee.roleId())});
+            });
+            lines.said(content);
+            nextLineMs += 1000;
+        }
+        if (clock.nowMs() >= nextWorldMs) {
+            const std::string content = longLine(said++);
+            server.run([&] { standin::speak(speaker, {.messageType = Channel::WORLD, .content = content}); });
+            lines.said(content);
+            nextWorldMs += 1000 * pace;
+        }
+        server.poll();
+        clock.advance(kPollSeconds);
+        take();
+    }
+    for (int round = 0; round < 100 && !lines.saidMs.empty(); ++round) {
+        server.poll();
+        clock.advance(kPollSeconds);
+        take();
+    }
+    fmt::print(
+        "a request sent again every 3 s for {:.0f} s on a fast link: his lines came within {:.2f} s, the world's "
+        "within "
+        "{:.2f} s; {} never came\n",
+        kSeconds, lines.latestMs[Channel::P2P] / 1000, lines.latestMs[Channel::WORLD] / 1000, lines.saidMs.size());
+    EXPECT_TRUE(lines.saidMs.empty()) << "lines that never came";
+    EXPECT_LT(lines.latestMs[Channel::P2P], 2000) << "a line said to him";
+    EXPECT_LT(lines.latestMs[Channel::WORLD], 3000) << "a line of the world";
 }
 
 // A link slow for a few seconds, while another's lines keep it busy, and then fast again: the pace that the server

@@ -80,9 +80,9 @@ void afterAccepted(const Message& message, std::function<void(Player&)> work);
 // go on the way. It is carried out once its link takes its answer at once, so that what the player asks for meanwhile
 // goes before it, and it answers with what the list holds then.
 void readsOthersLines(const Message& message);
-// The most bytes of others' lines that the answer of such a reading, carried out now, may hold: over a slow link what
-// it carries in a few seconds (`LineBound::readingSeconds`), so that what the player asks for after it never waits long
-// behind it; else no bound. The reading gives the newest within it.
+// The most bytes of others' lines that the answer of such a reading, carried out now, may hold: what the link carries
+// in a few seconds (`LineBound::readingRoomAt`), so that what the player asks for after it never waits long behind it,
+// and no bound where the reading is carried out otherwise. The reading gives the newest within it.
 size_t roomForOthersLines();
 // Where such a reading left out lines for want of that room, the role's client is told to read the list again once
 // its link has carried what waits, and the reading then gives what the last one on the same link did not: `linkOf`

@@ -348,7 +348,7 @@ std::optional<Mishap> GameServer::takeMishap(MessageId id, Mishap::Kind kind) {
 void GameServer::serve(Connection& connection, const Packet& request) {
     if (connection.player) connection.player->_mailbox->heardMs = service<Clock>().sinceBootMs();
     // Before its id moves the ring on.
-    if (isOnItsWay(connection, request)) return noteLateAnswer(connection, request);
+    if (isOnItsWay(connection, request)) return;
     // A client asks for nothing but heartbeats before its login is answered: the login's answer has come.
     if (request.messageId != M_Auth::heartbeat.id && request.messageId != M_Auth::login.id) {
         connection.handedLogin.clear();
@@ -368,11 +368,9 @@ void GameServer::serve(Connection& connection, const Packet& request) {
 
 bool GameServer::serveReadings(Connection& connection) {
     if (connection.readings.empty() || !takesAtOnce(connection)) return false;
-    if (service<Clock>().nowMs() < connection.holdLinesUntilMs) return false;
     const Packet reading = std::move(connection.readings.front());
     connection.readings.pop_front();
-    _readingRoom =
-        trustsPace(connection) ? LineBound::readingRoomAt(connection.pace.bytesPerSecond()) : LineBound::leastReading;
+    _readingRoom = LineBound::readingRoomAt(connection.pace.bytesPerSecond());
     carryOut(connection, reading, true);
     _readingRoom = SIZE_MAX;
     return true;
@@ -409,7 +407,7 @@ void GameServer::carryOut(Connection& connection, const Packet& request, bool re
     }
     // What waited for the client goes first; it is no part of the answer, which holds what this request caused.
     if (player) {
-        for (const Outgoing& push : linesAndAllFor(connection, reading ? 0 : roomForLines(connection))) {
+        for (const Outgoing& push : connection.player->_mailbox->takeUnsent(reading ? 0 : roomForLines(connection))) {
             post(connection, push);
         }
     }
@@ -421,7 +419,7 @@ void GameServer::carryOut(Connection& connection, const Packet& request, bool re
     if (connection.player) {
         // The answer holds what the request caused, and no other player's lines.
         std::vector<Outgoing> pushes =
-            linesAndAllFor(connection, connection.player == player ? 0 : roomForLines(connection));
+            connection.player->_mailbox->takeUnsent(connection.player == player ? 0 : roomForLines(connection));
         if (connection.player == player) {
             // It is kept as long as the role's last answers are, so it holds no room for more.
             answer.reserve(pushes.size() + 1);
@@ -483,13 +481,13 @@ bool GameServer::postAll(Connection& connection, const std::vector<Outgoing>& an
 
 void GameServer::noteHanded(Connection& connection, const Packet& request, bool whole) {
     if (!whole) return connection.handedAnswers.forget(request.serial);
-    connection.handedAnswers.note(request.serial, request.messageId, Mailbox::kept, service<Clock>().nowMs());
+    connection.handedAnswers.note(request.serial, request.messageId, Mailbox::kept);
     if (request.messageId == M_Auth::login.id) connection.handedLogin = request.body;
 }
 
-void GameServer::HandedAnswers::note(int serial, MessageId messageId, size_t most, double handedMs) {
+void GameServer::HandedAnswers::note(int serial, MessageId messageId, size_t most) {
     forget(serial);
-    _order.push_back({.serial = serial, .messageId = messageId, .handedMs = handedMs});
+    _order.push_back({.serial = serial, .messageId = messageId});
     mark(serial, true);
     if (_order.size() <= most) return;
     mark(_order.front().serial, false);
@@ -502,11 +500,10 @@ void GameServer::HandedAnswers::forget(int serial) {
     mark(serial, false);
 }
 
-std::optional<double> GameServer::HandedAnswers::handedMs(int serial, MessageId messageId) const {
-    if (!mayHold(serial)) return std::nullopt;
-    const auto found = std::ranges::find_if(
-        _order, [&](const Handed& handed) { return handed.serial == serial && handed.messageId == messageId; });
-    return found == _order.end() ? std::nullopt : std::optional(found->handedMs);
+bool GameServer::HandedAnswers::has(int serial, MessageId messageId) const {
+    return mayHold(serial) && std::ranges::any_of(_order, [&](const Handed& handed) {
+               return handed.serial == serial && handed.messageId == messageId;
+           });
 }
 
 void GameServer::HandedAnswers::clear() {
@@ -682,53 +679,11 @@ size_t GameServer::costOfReadingAgain(Player& player) {
 }
 
 size_t GameServer::roomForLines(const Connection& connection, size_t held) {
-    if (!connection.readings.empty() || service<Clock>().nowMs() < connection.holdLinesUntilMs) return 0;
-    const size_t room = LineBound::roomWith(unreadOf(connection, held), mostUnread(connection));
-    const double credit = lineCreditOf(connection);
-    return credit <= 0 ? 0 : std::min(room, static_cast<size_t>(credit) + 1);
+    return connection.readings.empty() ? LineBound::roomWith(unreadOf(connection, held), mostUnread(connection)) : 0;
 }
 
 size_t GameServer::mostUnread(const Connection& connection) {
-    return trustsPace(connection) ? LineBound::mostUnreadAt(connection.pace.bytesPerSecond()) : LineBound::leastUnread;
-}
-
-bool GameServer::trustsPace(const Connection& connection) {
-    return service<Clock>().nowMs() >= connection.distrustUntilMs;
-}
-
-double GameServer::lineCreditOf(const Connection& connection) {
-    const double sinceMs = std::max(0.0, service<Clock>().nowMs() - connection.lineCreditAtMs);
-    return std::min(connection.lineCredit + sinceMs * connection.linesPerSecond / 1000,
-                    static_cast<double>(LineBound::waitingBytes));
-}
-
-void GameServer::spendLineCredit(Connection& connection, size_t bytes) {
-    const double nowMs = service<Clock>().nowMs();
-    const double sinceMs = std::max(0.0, nowMs - connection.lineCreditAtMs);
-    connection.lineCredit = lineCreditOf(connection) - static_cast<double>(bytes);
-    connection.linesPerSecond =
-        std::min(LineBound::readBytesPerSecond, connection.linesPerSecond + sinceMs * LineBound::readBytesPerSecond /
-                                                                                (LineBound::recoverSeconds * 1000));
-    connection.lineCreditAtMs = nowMs;
-}
-
-std::vector<Outgoing> GameServer::linesAndAllFor(Connection& connection, size_t lineRoom) {
-    size_t lineBytes = 0;
-    std::vector<Outgoing> taken = connection.player->_mailbox->takeUnsent(lineRoom, &lineBytes);
-    spendLineCredit(connection, lineBytes);
-    return taken;
-}
-
-void GameServer::noteLateAnswer(Connection& connection, const Packet& request) {
-    const std::optional<double> handedMs = connection.handedAnswers.handedMs(request.serial, request.messageId);
-    const double nowMs = service<Clock>().nowMs();
-    if (!handedMs || nowMs - *handedMs < LineBound::lateMs) return;
-    spendLineCredit(connection, 0);
-    connection.holdLinesUntilMs = std::max(connection.holdLinesUntilMs, nowMs + (nowMs - *handedMs));
-    connection.linesPerSecond = std::max(LineBound::leastReadPerSecond, connection.linesPerSecond / 2);
-    connection.lineCredit = std::min(connection.lineCredit, 0.0);
-    connection.lineCreditAtMs = nowMs;
-    connection.distrustUntilMs = nowMs + LineBound::distrustSeconds * 1000;
+    return LineBound::mostUnreadAt(connection.pace.bytesPerSecond());
 }
 
 // What left the server's buffers and the system's was carried, as far as a server can tell.
@@ -778,7 +733,7 @@ void GameServer::flush(Connection& connection) {
         held = heldOf(connection);
         notePace(connection, *held);
         if (serveReadings(connection)) held = heldOf(connection);
-        for (const Outgoing& push : linesAndAllFor(connection, roomForLines(connection, *held))) {
+        for (const Outgoing& push : connection.player->_mailbox->takeUnsent(roomForLines(connection, *held))) {
             post(connection, push);
         }
         tellOfLinesLetGo(connection);

@@ -96,18 +96,15 @@ private:
     class HandedAnswers {
     public:
         // Takes the place of what was handed before under that id, as the newest, and lets the oldest go beyond `most`.
-        void note(int serial, MessageId messageId, size_t most, double handedMs);
+        void note(int serial, MessageId messageId, size_t most);
         void forget(int serial);
-        bool has(int serial, MessageId messageId) const { return handedMs(serial, messageId).has_value(); }
-        // When the answer under that id was handed to the link.
-        std::optional<double> handedMs(int serial, MessageId messageId) const;
+        bool has(int serial, MessageId messageId) const;
         void clear();
 
     private:
         struct Handed {
             int serial = 0;
             MessageId messageId = 0;
-            double handedMs = 0;
         };
         // An id outside the ring's, which no client sends, is always looked for.
         bool mayHold(int serial) const;
@@ -141,14 +138,6 @@ private:
         // All that was given to the socket, and how fast the link carries it.
         size_t sentBytes = 0;
         DeliveryPace pace;
-        // What it may be handed of others' lines now (see `LineBound::readBytesPerSecond`), at how many a second, and
-        // when that was counted; until when they wait, as the client has shown that what the link was handed lies long
-        // on its way, and until when the pace that the server sees is not trusted for it.
-        double lineCredit = LineBound::waitingBytes;
-        double linesPerSecond = LineBound::readBytesPerSecond;
-        double lineCreditAtMs = 0;
-        double holdLinesUntilMs = 0;
-        double distrustUntilMs = 0;
         // What the socket held as the poll's flush began, where the flush handed it nothing.
         std::optional<size_t> heldAfterFlush;
     };
@@ -207,16 +196,6 @@ private:
     static size_t roomForLines(const Connection& connection) { return roomForLines(connection, heldOf(connection)); }
     // What the link may hold unread before others' lines wait, by its pace (see `LineBound`).
     static size_t mostUnread(const Connection& connection);
-    // Whether the pace that the server sees of the link is to be believed (see `LineBound::distrustSeconds`).
-    static bool trustsPace(const Connection& connection);
-    // What of others' lines a player reads lets the link be handed now, and that it was handed so many bytes of them.
-    static double lineCreditOf(const Connection& connection);
-    static void spendLineCredit(Connection& connection, size_t bytes);
-    // Others' lines that the link may be handed now, counted against what a player reads.
-    static std::vector<Outgoing> linesAndAllFor(Connection& connection, size_t lineRoom);
-    // A request sent again on the link that was handed its answer long before shows that what the link carries lies
-    // long on its way, out of the server's sight.
-    static void noteLateAnswer(Connection& connection, const Packet& request);
     // Measures the link's pace by what it carried since the last poll.
     static void notePace(Connection& connection, size_t held);
     void flush(Connection& connection);

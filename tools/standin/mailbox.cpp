@@ -598,7 +598,7 @@ bool Mailbox::hasUnsent() const {
     return std::ranges::any_of(pushes, [](const Pushes& each) { return each.unsent > 0; });
 }
 
-std::vector<Outgoing> Mailbox::takeUnsent(size_t lineRoom, size_t* lineBytes) {
+std::vector<Outgoing> Mailbox::takeUnsent(size_t lineRoom) {
     numberUncarried(*this);
     Pushes& lines = pushes[kMailboxLines];
     const size_t waits = linesBeyond(lines, lineRoom);
@@ -606,9 +606,6 @@ std::vector<Outgoing> Mailbox::takeUnsent(size_t lineRoom, size_t* lineBytes) {
     for (size_t cause = 0; cause < kCauses; ++cause) from[cause] = unsentFrom(pushes[cause]);
     std::array<Kept::iterator, kCauses> to = endsOf(*this);
     to[kMailboxLines] -= static_cast<std::ptrdiff_t>(waits);
-    if (lineBytes) {
-        for (auto line = from[kMailboxLines]; line != to[kMailboxLines]; ++line) *lineBytes += line->packet.size();
-    }
     const std::vector<Outgoing*> going = inOrder(from, to);
     if (waits > 0) putBehind(*this, going, waits);
     std::vector<Outgoing> taken;

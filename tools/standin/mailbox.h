@@ -162,28 +162,16 @@ struct LineBound {
     static constexpr size_t readingShare = 10;
 
     // A reading of a list where others' lines are kept answers over a link of known pace with no more of them than the
-    // link carries in this long, though never fewer bytes than `leastReading`: what the player asks for after it waits
-    // behind it no longer than that, however much the list holds.
+    // link carries in this long, though never fewer bytes than `leastReading`, what a link of 1 KB/s carries in as
+    // long: the rest come in the readings after it (`owesReadingAgain` of `tools/standin/feature.h`), a part at a
+    // time, so that what the player asks for after a part waits behind it no longer than that, and his heartbeats pass
+    // between the parts. A link whose pace is not known yet has carried too little to be slow.
     static constexpr double readingSeconds = 5;
-    static constexpr size_t leastReading = 16 << 10;
+    static constexpr size_t leastReading = 5 << 10;
     static constexpr size_t readingRoomAt(double bytesPerSecond) {
         if (bytesPerSecond <= 0) return SIZE_MAX;
         return std::max(leastReading, static_cast<size_t>(bytesPerSecond * readingSeconds));
     }
-
-    // However fast his link, it is handed no more of them than a player reads, `readBytesPerSecond`, and no more at
-    // once than wait for him (`waitingBytes`), the line that crosses it going too, so that buffers on the way that the
-    // server cannot see (a forwarder's, a router's) never fill with them. Where his client shows that what his link
-    // was handed lay long on its way all the same (a request sent again whose answer was handed `lateMs` or more
-    // before), they wait as long again, half as many a second go from then on and half again at each such showing
-    // (though never fewer than `leastReadPerSecond`), coming back over `recoverSeconds`, and the pace that the server
-    // sees is not trusted for `distrustSeconds`: the link is taken for a slow one of unknown pace, holding
-    // `leastUnread` of them and a reading `leastReading`.
-    static constexpr double readBytesPerSecond = 4 << 10;
-    static constexpr double leastReadPerSecond = 512;
-    static constexpr double lateMs = 1000;
-    static constexpr double recoverSeconds = 30;
-    static constexpr double distrustSeconds = 30;
 
     // What a link of that pace, 0 where it is not known yet, may hold unread before the lines wait.
     static constexpr size_t mostUnreadAt(double bytesPerSecond) {
@@ -290,8 +278,8 @@ struct Mailbox {
     // What a link is to carry now, in the order it was made: all that is unsent of the role's own and owed, and of
     // others' lines the oldest unsent until they hold `lineRoom` bytes (the one that crosses it taken too; see
     // `LineBound`). The rest of the lines wait, renumbered to follow what is taken, the newest of them within their
-    // bound. So it is wherever the pushes come from, a range sent again among them. `lineBytes` counts the lines taken.
-    std::vector<Outgoing> takeUnsent(size_t lineRoom = SIZE_MAX, size_t* lineBytes = nullptr);
+    // bound. So it is wherever the pushes come from, a range sent again among them.
+    std::vector<Outgoing> takeUnsent(size_t lineRoom = SIZE_MAX);
     // Sends again the pushes from the one of that id on: false, sending nothing, unless all of them that were the
     // role's own or owed are kept. Others' lines forgotten among them are passed over, those after them renumbered;
     // those that they hold are sent within the lines' bound as any others, after the role's own where they wait.

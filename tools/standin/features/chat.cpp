@@ -106,9 +106,9 @@ struct SaidByAccount {
     std::map<Pair, size_t> linesIn;
 };
 
-// The lines of its conversations that a reading over a slow link left out for want of room, which the next readings on
-// the same link give first, until none is left or the role's client has been given as many as its list keeps: how
-// many those readings gave.
+// The lines of its conversations that a reading left out for want of room, which the next readings on the same link
+// give, a part at a time, until none is left or the role's client has been given as many as its list keeps beside the
+// newest line of each conversation: how many those readings gave.
 struct HeldBack {
     std::uint64_t link = 0;
     std::set<std::uint64_t> serials;
@@ -461,9 +461,9 @@ void postLink(Player& player, M_Chat::Line line) {
 
 namespace {
 
-// What a role is given of its conversations: a small part of what a server keeps of an account's answers, so that
-// however much others say to it, its enter-game load stays far below that; and over a slow link no more of the older
-// lines than it carries in a few seconds (`roomForOthersLines`).
+// What a role is given of its conversations at once: a small part of what a server keeps of an account's answers, so
+// that however much others say to it, one answer stays far below that; and no more than its link carries in a few
+// seconds (`roomForOthersLines`), the rest in the readings after it.
 constexpr size_t kMostBytesGiven = 128 << 10;
 // What the answer holds beside its lines, as it travels: the length before each line in its conversation's list, the
 // slots and list length of each conversation and the length before it in the answer's list, and the answer's own.
@@ -471,24 +471,21 @@ constexpr size_t kLineFrame = 4;
 constexpr size_t kConversationFrame = 2 + 2 + 4 + 4;
 constexpr size_t kAnswerFrame = 2 + 2 + 4;
 
-// Each conversation gives its newest line, and then its newest lines after it, a line of each in turn, the most
-// recent conversation first, until the bound is reached. The role's own conversations, those with its friends and
-// those where it has spoken, give theirs before the others, so that strangers never crowd them out; yet the newest
-// lines of the others come before the rest of the own, the own newest within half of the bound and the others' within
-// the other half, and then any newest left within the whole, so that the role learns who wrote however many it has
-// written to. The newest of each are given whatever the link's pace; only the older wait where the pace has no room
-// for them, and a `reading` that leaves some out has its client read again, the next reading on the link giving them
-// first (`HeldBack`).
+// A reading gives the newest line of each conversation first, the role's own (with its friends, and those where it has
+// spoken) before those where only others spoke, the most recent conversation first; then the older lines, a line of
+// each conversation in turn, the own before the others, as far as the answer's room goes. A `reading` that leaves
+// lines out holds them back for the link (`HeldBack`) and has its client read again, and the next reading on the link
+// gives of them alone, in the same order, so that the parts follow one another a few seconds of the link each, until
+// every conversation has given its newest and the client has been given as many of the rest as its list keeps.
 // Of one that the role keeps on its blacklist, nothing is given, as the channels' histories give nothing of him.
 M_Chat::P2pMsgCache privateCacheOf(const Player& player, bool reading) {
     struct Record {
         std::int64_t peer;
         bool own;
-        // Newest first, and whether each is given.
+        // Newest first, and whether each is given now.
         std::vector<const PrivateLine*> lines;
         std::vector<bool> taken;
-        // How many turns it gave a line in, where the next of its lines not given yet is, and whether one did not fit.
-        size_t given = 0;
+        // Where the next of its lines to give may be, and whether it gives any.
         size_t next = 0;
         bool any = false;
     };
@@ -497,6 +494,8 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player, bool reading) {
         held = &rooms().heldBack[player.roleId()];
         if (held->link != linkOf(player)) *held = {.link = linkOf(player)};
     }
+    // What the last part left out, where it left any: only that is given now.
+    const bool goesOn = held && !held->serials.empty();
     std::vector<Record> records;
     for (auto& [pair, conversation] : rooms().conversations) {
         if (pair.first != player.roleId() && pair.second != player.roleId()) continue;
@@ -513,59 +512,49 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player, bool reading) {
     }
     std::ranges::sort(records, std::ranges::greater{},
                       [](const Record& record) { return std::pair(record.own, record.lines.front()->serial); });
+    const auto mayGive = [&](const Record& record, size_t line) {
+        return !goesOn || held->serials.contains(record.lines[line]->serial);
+    };
+    const size_t most = std::min(kMostBytesGiven, roomForOthersLines());
     size_t bytes = kAnswerFrame;
-    size_t taken = 0;
-    // Gives that line of the record if it fits within `most`.
-    const auto take = [&](Record& record, size_t line, size_t most) {
+    // Gives that line of the record if it fits.
+    const auto take = [&](Record& record, size_t line) {
         const size_t more = record.lines[line]->bytes + kLineFrame + (record.any ? 0 : kConversationFrame);
         if (bytes + more > most) return false;
         bytes += more;
         record.taken[line] = true;
         record.any = true;
-        ++taken;
         return true;
     };
-    // What the last reading on the link left out comes first, a line of each in turn, within the room.
-    const size_t most = std::min(kMostBytesGiven, roomForOthersLines());
-    if (held && !held->serials.empty()) {
+    // The newest of each, the own first; then the older, a line of each in turn.
+    for (const bool own : {true, false}) {
+        for (Record& record : records) {
+            if (record.own == own && mayGive(record, 0)) take(record, 0);
+        }
+    }
+    for (const bool own : {true, false}) {
         for (bool more = true; more;) {
             more = false;
             for (Record& record : records) {
-                size_t line = record.next;
-                while (line < record.lines.size() &&
-                       (record.taken[line] || !held->serials.contains(record.lines[line]->serial))) {
-                    ++line;
-                }
-                if (line < record.lines.size() && take(record, line, most)) more = true;
+                if (record.own != own) continue;
+                size_t& line = record.next;
+                line = std::max<size_t>(line, 1);
+                while (line < record.lines.size() && (record.taken[line] || !mayGive(record, line))) ++line;
+                if (line < record.lines.size() && take(record, line)) more = true;
             }
         }
     }
-    const size_t takenHeld = taken;
-    // Gives the records of that kind their lines up to the `last`th newest, in turns: each its next in a turn, as far
-    // as the bytes stay within `most`. One that a line did not fit gives no more.
-    const auto give = [&](bool own, size_t last, size_t most) {
-        for (size_t turn = 0; turn < last; ++turn) {
-            for (Record& record : records) {
-                if (record.own != own || record.given != turn) continue;
-                while (record.next < record.lines.size() && record.taken[record.next]) ++record.next;
-                if (record.next >= record.lines.size() || !take(record, record.next, most)) continue;
-                ++record.given;
-            }
-        }
-    };
-    give(true, 1, kMostBytesGiven / 2);
-    give(false, 1, bytes + kMostBytesGiven / 2);
-    give(true, 1, kMostBytesGiven);
-    give(false, 1, kMostBytesGiven);
-    give(true, MAX_MSG_NUM, most);
-    give(false, MAX_MSG_NUM, most);
     std::ranges::sort(records, {}, &Record::peer);
     M_Chat::P2pMsgCache cache;
     cache.list.reserve(static_cast<size_t>(std::ranges::count_if(records, &Record::any)));
+    size_t given = 0;
     std::set<std::uint64_t> left;
+    bool newestLeft = false;
     for (const Record& record : records) {
         for (size_t line = 0; line < record.lines.size(); ++line) {
-            if (!record.taken[line]) left.insert(record.lines[line]->serial);
+            if (record.taken[line] || !mayGive(record, line)) continue;
+            left.insert(record.lines[line]->serial);
+            newestLeft = newestLeft || line == 0;
         }
         if (!record.any) continue;
         M_Chat::PeerCache peer;
@@ -574,17 +563,14 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player, bool reading) {
         for (size_t line = record.lines.size(); line-- > 0;) {
             if (record.taken[line]) peer.messageList.push_back(record.lines[line]->line);
         }
+        given += peer.messageList.size();
         cache.list.push_back(std::move(peer));
     }
     if (!held) return cache;
-    if (!held->serials.empty()) {
-        std::erase_if(held->serials, [&](std::uint64_t serial) { return !left.contains(serial); });
-        held->given += takenHeld;
-    } else if (most < kMostBytesGiven) {
-        *held = {.link = held->link, .serials = std::move(left), .given = taken};
-    }
-    // The client keeps no more of them than its list holds.
-    if (held->given >= MAX_MSG_NUM) held->serials.clear();
+    held->given = goesOn ? held->given + given : given;
+    held->serials = std::move(left);
+    // The client keeps no more of the older lines than its list holds; the newest of each it is always given.
+    if (!newestLeft && held->given >= MAX_MSG_NUM) held->serials.clear();
     if (!held->serials.empty()) owesReadingAgain(player);
     return cache;
 }
