@@ -68,6 +68,16 @@ std::vector<Answered> answersIn(std::string_view bytes) {
     return answers;
 }
 
+// What the login window posts to the account service.
+std::string loginForm() {
+    return formEncode({{"method", "login"},
+                       {"pid", "1"},
+                       {"sign", md5Hex("1login" + globalSettings().API_KEY)},
+                       {"noSdkLogin", "1"},
+                       {"accountName", "ann"},
+                       {"pwd", "123456"}});
+}
+
 // A request that the reader is given a byte at a time, or whole, with what it comes to.
 struct Cut {
     const char* what;
@@ -133,13 +143,13 @@ TEST(StandinHttpReader, LooksAtEachByteOfARequestOnceHoweverItIsCut) {
     for (int line = 0; line < 9000; ++line) lines += "a: b\r\n";
     const std::string body(200000, 'x');
     const std::vector<Cut> cuts{
-        {"a body of its length", "POST /auth HTTP/1.1\r\nContent-Length: 200000\r\n\r\n" + body,
-         "POST /auth HTTP/1.1\r\nContent-Length: 200000\r\n\r\n" + body},
+        {"a body of its length", "POST /auth HTTP/1.1\r\nHost: a\r\nContent-Length: 200000\r\n\r\n" + body,
+         "POST /auth HTTP/1.1\r\nHost: a\r\nContent-Length: 200000\r\n\r\n" + body},
         {"a chunked body of 1-byte chunks",
-         "POST /auth HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks + "0\r\n\r\n",
-         "POST /auth HTTP/1.1\r\nContent-Length: 40000\r\n\r\n" + chunked},
-        {"a head of short lines", "GET /version HTTP/1.1\r\n" + lines + "\r\n",
-         "GET /version HTTP/1.1\r\n" + lines + "\r\n"},
+         "POST /auth HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks + "0\r\n\r\n",
+         "POST /auth HTTP/1.1\r\nHost: a\r\nContent-Length: 40000\r\n\r\n" + chunked},
+        {"a head of short lines", "GET /version HTTP/1.1\r\nHost: a\r\n" + lines + "\r\n",
+         "GET /version HTTP/1.1\r\nHost: a\r\n" + lines + "\r\n"},
     };
     for (const Cut& cut : cuts) {
         SCOPED_TRACE(cut.what);
@@ -194,6 +204,64 @@ TEST_F(StandinHttp, RequestsThatNeverEndAreCutOffWithinTheirBoundsAndAnswered) {
         EXPECT_EQ(socket.state(), TcpSocket::State::Closed);
         EXPECT_TRUE(bytes.starts_with(each.status)) << bytes.substr(0, 80);
         EXPECT_LE(seconds, each.withinSeconds);
+    }
+}
+
+// A request whose framing could be read in more than one way is refused, as is one whose head breaks the rules by
+// which HTTP/1.1 is read, so that the body that a handler is given is the one that any reader of the request reads.
+TEST_F(StandinHttp, ARequestWhoseFramingCouldBeReadTwoWaysIsRefused) {
+    const std::string form = loginForm();
+    const std::string chunkedForm = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", form.size(), form);
+    const std::string post =
+        "POST /auth HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n";
+    const std::string length = fmt::format("Content-Length: {}\r\n", form.size());
+    struct Framed {
+        const char* what;
+        std::string request;
+        const char* status;
+    };
+    const std::vector<Framed> framed{
+        {"a chunked login", post + "Transfer-Encoding: chunked\r\n\r\n" + chunkedForm, "200 OK"},
+        {"a chunked login with a length beside",
+         post + "Transfer-Encoding: chunked\r\nContent-Length: 3\r\n\r\n" + chunkedForm, "400 Bad Request"},
+        {"a login of two lengths that differ", post + "Content-Length: 3\r\n" + length + "\r\n" + form,
+         "400 Bad Request"},
+        {"a login of one length given twice", post + length + length + "\r\n" + form, "200 OK"},
+        {"a login of one length given twice in a list",
+         post + fmt::format("Content-Length: {0}, {0}\r\n\r\n", form.size()) + form, "200 OK"},
+        {"a login of an unknown coding under chunked", post + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunkedForm,
+         "501 Not Implemented"},
+        {"a login whose last coding is not chunked", post + "Transfer-Encoding: chunked, gzip\r\n\r\n" + chunkedForm,
+         "400 Bad Request"},
+        {"a login chunked twice",
+         post + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedForm, "400 Bad Request"},
+        {"a length with a blank before its colon",
+         post + fmt::format("Content-Length : {}\r\n\r\n", form.size()) + form, "400 Bad Request"},
+        {"a folded line", post + "X-Folded: a\r\n b\r\n" + length + "\r\n" + form, "400 Bad Request"},
+        {"a length after a bare line feed", post + "X-Bare: a\nContent-Length: 3\r\n" + length + "\r\n" + form,
+         "400 Bad Request"},
+        {"the version of HTTP/1.1 without a host", "GET /version HTTP/1.1\r\nConnection: close\r\n\r\n",
+         "400 Bad Request"},
+        {"the version with two hosts", "GET /version HTTP/1.1\r\nHost: a\r\nHost: b\r\nConnection: close\r\n\r\n",
+         "400 Bad Request"},
+        {"the version of HTTP/1.0 without a host", "GET /version HTTP/1.0\r\n\r\n", "400 Bad Request"},
+        {"the version of HTTP/1.0 with a host", "GET /version HTTP/1.0\r\nHost: a\r\n\r\n", "200 OK"},
+    };
+    for (const Framed& each : framed) {
+        SCOPED_TRACE(each.what);
+        std::list<TcpSocket> sockets;
+        TcpSocket& socket = connect(sockets);
+        socket.send(each.request);
+        const std::vector<Answered> answers = answersIn(readToTheEnd(socket, 1));
+        fmt::print("{}: \"{}\"\n", each.what, answers.empty() ? "no answer" : answers[0].statusLine);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].statusLine, fmt::format("HTTP/1.1 {}", each.status));
+        EXPECT_EQ(socket.state(), TcpSocket::State::Closed);
+        // A login taken is the whole of it.
+        if (answers[0].statusLine.ends_with("200 OK") && std::string_view(each.request).starts_with("POST")) {
+            EXPECT_NE(answers[0].body.find("61440"), std::string::npos) << answers[0].body;
+        }
     }
 }
 
@@ -396,6 +464,62 @@ TEST_F(StandinHttp, ADownloadComesFromItsFileAPieceAtATimeAsTheLinkTakesIt) {
     for (int round = 0; round < 10; ++round) server.poll();
     ASSERT_EQ(faults.texts.size(), 1u);
     EXPECT_TRUE(faults.mention("/whole was answered with 8388608 bytes held whole")) << faults.texts[0];
+}
+
+// A download asked for a range of its file is given that range, whichever of the three ways it is asked, and told why
+// where none of it lies in the file; a range that does not read as one, or asks for more than one, or depends on a
+// version of the file, is passed over for the whole file.
+TEST_F(StandinHttp, ADownloadOfARangeIsGivenThatRangeOrTheWholeFile) {
+    constexpr size_t kFileSize = 1000;
+    const std::string channel = files().dataDir() + "channel/";
+    std::string patch(kFileSize, '\0');
+    for (size_t at = 0; at < patch.size(); ++at) patch[at] = static_cast<char>(at * 7 % 251);
+    ASSERT_TRUE(files().write(channel + "patch.zip", patch));
+    server.run([&] { service<standin::Content>().channelFolder = channel; });
+    const std::string path = "/content/" + globalSettings().UPDATE_PATH + "/patch.zip";
+    struct Ranged {
+        const char* range;
+        int status;
+        // The bytes given, first and how many, where they are.
+        size_t first = 0;
+        size_t length = 0;
+    };
+    const std::vector<Ranged> ranged{
+        {"bytes=0-99", 206, 0, 100},
+        {"bytes=-100", 206, 900, 100},
+        {"bytes=900-", 206, 900, 100},
+        {"bytes=950-4000", 206, 950, 50},
+        {"bytes=-4000", 206, 0, kFileSize},
+        {"bytes=10-999", 206, 10, 990},
+        {"Bytes=1-1", 206, 1, 1},
+        {"bytes=1000-", 416},
+        {"bytes=-0", 416},
+        {"bytes=0-99, 200-299", 200, 0, kFileSize},
+        {"bytes=99-0", 200, 0, kFileSize},
+        {"bytes=a-", 200, 0, kFileSize},
+        {"bytes=--1", 200, 0, kFileSize},
+        {"lines=0-9", 200, 0, kFileSize},
+        {"bytes=18446744073709551616-", 200, 0, kFileSize},
+    };
+    for (const Ranged& each : ranged) {
+        SCOPED_TRACE(each.range);
+        std::list<TcpSocket> sockets;
+        TcpSocket& socket = connect(sockets);
+        socket.send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: {}\r\nConnection: close\r\n\r\n", path,
+                                each.range));
+        const std::vector<Answered> answers = answersIn(readToTheEnd(socket, 1));
+        ASSERT_EQ(answers.size(), 1u);
+        fmt::print("{}: \"{}\", {} bytes\n", each.range, answers[0].statusLine, answers[0].body.size());
+        EXPECT_TRUE(answers[0].statusLine.starts_with(fmt::format("HTTP/1.1 {} ", each.status)));
+        const std::string given = each.status == 416 ? "" : patch.substr(each.first, each.length);
+        EXPECT_TRUE(answers[0].body == given) << answers[0].body.size() << " bytes";
+        const std::string told = each.status == 206   ? fmt::format("Content-Range: bytes {}-{}/{}\r\n", each.first,
+                                                                    each.first + each.length - 1, kFileSize)
+                                 : each.status == 416 ? fmt::format("Content-Range: bytes */{}\r\n", kFileSize)
+                                                      : "";
+        const std::string seen = told.empty() ? "Content-Range" : told;
+        EXPECT_EQ(answers[0].head.find(seen) != std::string::npos, !told.empty()) << answers[0].head;
+    }
 }
 
 // Requests that a client sends one after the other without waiting for their answers are answered in their turn,

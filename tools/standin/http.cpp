@@ -241,11 +241,13 @@ struct HttpServer::Front {
 
     void take(Connection& connection, double nowMs, bool closes) {
         connection.request = connection.reader.request();
+        const std::optional<std::string> range = connection.reader.range();
         connection.reader = {};
         connection.closesAfter = closes;
         taken.reset();
         std::string refusal = parser.read(connection.request);
         if (!taken) return startAnswer(connection, std::move(refusal), true, nowMs);
+        if (range) taken->headers["range"] = *range;
         connection.call = std::move(taken);
         connection.headOnly = takenHeadOnly;
         if (beforeEachCall) beforeEachCall();

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace cloudstep::standin {
 
@@ -38,9 +41,12 @@ public:
     // Whether the client asked that the connection end with this request.
     bool endsTheConnection() const { return _closes; }
 
-    // The request once whole, as a parser of whole requests reads it: a chunked body is given with its length, and
-    // the asking for leave is taken out, as it was given.
+    // The request once whole, as a parser of whole requests reads it: its body is given with the length that the
+    // reader read it by, in place of every field that framed it, and the asking for leave is taken out, as it was
+    // given.
     std::string request() const;
+    // The range that the request asks for, which request() leaves out for its handler to read.
+    const std::optional<std::string>& range() const { return _range; }
     // How many bytes it has looked at in all: the measure of its work.
     size_t examined() const { return _examined; }
 
@@ -63,6 +69,10 @@ private:
     std::string _chunkLine;
     size_t _framing = 0;
     size_t _trailer = 0;
+    // Whether the body was framed, and the head's lines that request() leaves out, each where it lies and its size.
+    bool _framed = false;
+    std::optional<std::string> _range;
+    std::vector<std::pair<size_t, size_t>> _leftOut;
     bool _asksLeave = false;
     bool _closes = false;
     Refusal _refusal;
