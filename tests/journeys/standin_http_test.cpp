@@ -523,22 +523,53 @@ TEST_F(StandinHttp, ADownloadOfARangeIsGivenThatRangeOrTheWholeFile) {
 }
 
 // Requests that a client sends one after the other without waiting for their answers are answered in their turn,
-// and the last answer, after which it sent nothing, ends the connection.
+// whether they come together or each as the one before is answered, and the connection stays open for the next as
+// long as a request may take to come: so that a pipelined request still on its way finds it open.
 TEST_F(StandinHttp, PipelinedRequestsAreEachAnsweredInTheirTurn) {
     constexpr int kRequests = 20;
-    std::string requests;
+    std::vector<std::string> requests;
+    const auto answerEach = [&] {
+        for (int n = 0; n < kRequests; ++n) {
+            server.answerHttp(fmt::format("/each/{}", n), {.body = fmt::format("answer {}", n)});
+        }
+    };
     for (int n = 0; n < kRequests; ++n) {
-        server.answerHttp(fmt::format("/each/{}", n), {.body = fmt::format("answer {}", n)});
-        requests += fmt::format("GET /each/{} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", n);
+        requests.push_back(fmt::format("GET /each/{} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", n));
     }
+    for (const bool together : {true, false}) {
+        SCOPED_TRACE(together ? "sent together" : "sent one at a time");
+        answerEach();
+        std::list<TcpSocket> sockets;
+        TcpSocket& socket = connect(sockets);
+        std::string bytes;
+        const double start = clock.nowMs();
+        for (const std::string& request : requests) {
+            socket.send(request);
+            if (together) continue;
+            for (int round = 0; round < 5; ++round) server.poll();
+            socket.receive(bytes);
+        }
+        bytes += readToTheEnd(socket);
+        const std::vector<Answered> answers = answersIn(bytes);
+        const double seconds = (clock.nowMs() - start) / 1000;
+        fmt::print("{} requests {}: {} answered, the connection ended {:.1f} s later\n", kRequests,
+                   together ? "sent at once" : "sent one at a time", answers.size(), seconds);
+        ASSERT_EQ(answers.size(), static_cast<size_t>(kRequests));
+        for (int n = 0; n < kRequests; ++n) {
+            EXPECT_EQ(answers[static_cast<size_t>(n)].body, fmt::format("answer {}", n));
+            EXPECT_EQ(answers[static_cast<size_t>(n)].head.find("Connection: close"), std::string::npos);
+        }
+        EXPECT_GE(seconds, 4.9);
+    }
+    // One that asks for the end is given it.
+    answerEach();
     std::list<TcpSocket> sockets;
     TcpSocket& socket = connect(sockets);
-    socket.send(requests);
-    const std::vector<Answered> answers = answersIn(readToTheEnd(socket));
-    fmt::print("{} requests sent at once, {} answered\n", kRequests, answers.size());
-    ASSERT_EQ(answers.size(), static_cast<size_t>(kRequests));
-    for (int n = 0; n < kRequests; ++n) EXPECT_EQ(answers[static_cast<size_t>(n)].body, fmt::format("answer {}", n));
-    EXPECT_NE(answers.back().head.find("Connection: close"), std::string::npos);
+    socket.send(requests[0] + "GET /each/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const std::vector<Answered> answers = answersIn(readToTheEnd(socket, 1));
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_NE(answers[1].head.find("Connection: close"), std::string::npos);
+    EXPECT_EQ(socket.state(), TcpSocket::State::Closed);
 }
 
 // However much the HTTP port's clients send, a poll reads a bounded share of it, and the game's port beside it is

@@ -216,8 +216,9 @@ struct HttpServer::Front {
             startAnswer(connection, answerRefusing(connection.reader.refusal()), true, nowMs);
         } else if (connection.reader.isWhole()) {
             connection.following = bytes.substr(taken);
-            // A client that sent more before it is answered has its requests answered in turn.
-            take(connection, nowMs, connection.following.empty() || connection.reader.endsTheConnection());
+            // A client that sends more before it is answered has its requests answered in turn, and the connection
+            // ends once answered only where the request asks so: a pipelined request may still be on its way.
+            take(connection, nowMs, connection.reader.endsTheConnection());
         } else if (nowMs - connection.sinceMs >= kRequestWithinMs) {
             if (connection.reader.hasBegun()) {
                 startAnswer(connection, answerRefusing({408, "Request Timeout"}), true, nowMs);
