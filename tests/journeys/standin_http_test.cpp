@@ -4,6 +4,7 @@
 // the files that the game's links need, or holds up the game's port.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -77,6 +78,22 @@ std::string loginForm() {
                        {"accountName", "ann"},
                        {"pwd", "123456"}});
 }
+
+// Lets the process open so many more files than it has open now, within what the system allows it.
+struct RoomForFiles {
+    explicit RoomForFiles(rlim_t more) {
+        EXPECT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+        rlim_t open = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++open;
+        rlimit room = before;
+        room.rlim_cur = std::min(before.rlim_max, open + more);
+        EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &room), 0);
+    }
+    ~RoomForFiles() { setrlimit(RLIMIT_NOFILE, &before); }
+    RoomForFiles(const RoomForFiles&) = delete;
+    RoomForFiles& operator=(const RoomForFiles&) = delete;
+    rlimit before{};
+};
 
 // A request that the reader is given a byte at a time, or whole, with what it comes to.
 struct Cut {
@@ -269,7 +286,10 @@ TEST_F(StandinHttp, ARequestWhoseFramingCouldBeReadTwoWaysIsRefused) {
 // the connection's end.
 class PlainClient {
 public:
-    explicit PlainClient(int port) : _handle(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+    // A receive buffer of `receiveBuffer` bytes, where it is not 0, holds back what the client has not read.
+    explicit PlainClient(int port, int receiveBuffer = 0)
+        : _handle(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+        if (receiveBuffer > 0) setsockopt(_handle, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         const sockaddr_in address{.sin_family = AF_INET,
                                   .sin_port = htons(static_cast<uint16_t>(port)),
                                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -297,6 +317,12 @@ public:
             if (count < 0) error = std::strerror(errno);
             return true;
         }
+    }
+
+    // Whether the peer has ended the connection or reset it, whatever it sent that is still unread.
+    bool ended() const {
+        pollfd state{.fd = _handle, .events = POLLRDHUP};
+        return ::poll(&state, 1, 0) > 0 && (state.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
     }
 
     std::string error;
@@ -522,6 +548,86 @@ TEST_F(StandinHttp, ADownloadOfARangeIsGivenThatRangeOrTheWholeFile) {
     }
 }
 
+// However many clients download at once, and however slowly they take their files, downloads keep to places of their
+// own, the oldest giving way past them, so that a login finds room, whether its request comes whole or in two parts,
+// beside them and beside as many clients whose requests are still coming as the calls have places; and neither the
+// logins nor those clients take a download's place.
+TEST_F(StandinHttp, DownloadsKeepToPlacesOfTheirOwnAndEveryCallFindsRoom) {
+    constexpr int kDownloads = 150;
+    constexpr int kComing = 128;
+    constexpr size_t kDownloadsKept = 64;
+    const RoomForFiles room(4 * (kDownloads + kComing) + 200);
+    const std::string channel = files().dataDir() + "channel/";
+    // Larger than what the system's buffers take of a connection, so that no download ends while it is not read.
+    constexpr size_t kFileSize = 8 << 20;
+    ASSERT_TRUE(files().write(channel + "patch.zip", std::string(kFileSize, 'p')));
+    server.run([&] { service<standin::Content>().channelFolder = channel; });
+    const std::string download =
+        fmt::format("GET /content/{}/patch.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", globalSettings().UPDATE_PATH);
+    const auto serve = [&](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            clock.advance(0.001);
+            server.poll();
+        }
+    };
+    // Each download that the stand-in keeps holds its file open.
+    const auto keptDownloads = [] {
+        size_t open = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code unread;
+            open += std::filesystem::read_symlink(entry.path(), unread).filename() == "patch.zip";
+        }
+        return open;
+    };
+    std::list<PlainClient> downloads;
+    for (int n = 0; n < kDownloads; ++n) {
+        downloads.emplace_back(server.httpPort(), 4096).send(download);
+        serve(2);
+    }
+    const size_t kept = keptDownloads();
+    // A login whose request comes whole, and one whose body comes a quarter of a second after its head: what each was
+    // answered.
+    const auto logIns = [&] {
+        const std::string whole = logInAnswered() ? "HTTP/1.1 200 OK" : "not answered";
+        PlainClient split(server.httpPort());
+        const std::string form = loginForm();
+        split.send(
+            fmt::format("POST /auth HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+                        form.size()));
+        serve(250);
+        split.send(form);
+        std::string answer;
+        for (int round = 0; round < 100 && answer.find("61440") == std::string::npos && !split.receive(answer);
+             ++round) {
+            serve(1);
+        }
+        if (answer.find("61440") == std::string::npos) answer = split.error.empty() ? "not answered" : split.error;
+        return std::pair{whole, answer.substr(0, answer.find('\r'))};
+    };
+    const std::pair<std::string, std::string> beside = logIns();
+    std::list<PlainClient> coming;
+    for (int n = 0; n < kComing; ++n) coming.emplace_back(server.httpPort()).send(kEndlessHead.substr(0, 8));
+    serve(5);
+    const std::pair<std::string, std::string> besideBoth = logIns();
+    const size_t keptAfter = keptDownloads();
+    // The oldest gave way: its client reads what was on its way, and the end.
+    std::string oldest;
+    for (int round = 0; round < 1000 && !downloads.front().receive(oldest); ++round) serve(1);
+    const bool oldestEnded = downloads.front().ended() && oldest.size() < kFileSize;
+    fmt::print(
+        "{} downloads: {} kept, the oldest {}; a login \"{}\" and a split one \"{}\" beside them, and beside {} "
+        "requests still coming too \"{}\" and \"{}\"; {} downloads kept after\n",
+        kDownloads, kept, oldestEnded ? "ended" : "not ended", beside.first, beside.second, kComing, besideBoth.first,
+        besideBoth.second, keptAfter);
+    EXPECT_EQ(kept, kDownloadsKept);
+    EXPECT_TRUE(oldestEnded);
+    for (const std::string& answer : {beside.first, beside.second, besideBoth.first, besideBoth.second}) {
+        EXPECT_EQ(answer, "HTTP/1.1 200 OK");
+    }
+    EXPECT_EQ(keptAfter, kDownloadsKept);
+}
+
 // Requests that a client sends one after the other without waiting for their answers are answered in their turn,
 // whether they come together or each as the one before is answered, and the connection stays open for the next as
 // long as a request may take to come: so that a pipelined request still on its way finds it open.
@@ -669,23 +775,11 @@ TEST_F(StandinHttp, ManyConnectionsToAnyPortLeaveFilesForTheGamesLinks) {
     constexpr rlim_t kStandinsRoom = 400;
     // Its bounds of the connections on each port that have not sent a whole request, or not logged in.
     constexpr size_t kMostKept = 128;
-    struct Files {
-        Files() {
-            EXPECT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
-            rlim_t open = 0;
-            for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++open;
-            rlimit fewer = before;
-            fewer.rlim_cur = std::min(before.rlim_max, open + kMany + kStandinsRoom);
-            EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &fewer), 0);
-        }
-        ~Files() { setrlimit(RLIMIT_NOFILE, &before); }
-        rlimit before{};
-    };
     const std::vector<std::pair<const char*, int>> ports{{"HTTP", server.httpPort()}, {"game", server.gamePort()}};
     server.player("ann");
     for (const auto& [what, port] : ports) {
         SCOPED_TRACE(fmt::format("{} port", what));
-        const Files files;
+        const RoomForFiles files(kMany + kStandinsRoom);
         Wire ann(server, "ann");
         std::list<TcpSocket> many;
         for (int opened = 0; opened < kMany; ++opened) {

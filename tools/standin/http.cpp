@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <list>
 #include <optional>
 #include <tuple>
@@ -24,10 +25,15 @@ constexpr auto kLoopback = "127.0.0.1";
 // for as long is given up.
 constexpr double kRequestWithinMs = 5000;
 constexpr double kAnswerMovesWithinMs = 5000;
-// Far more calls than clients have under way at once. Past them the oldest connection whose request has not come
-// whole goes first, so that however many connect, the files of the process stay for the game's links, as the
-// connections that have not logged in there are bounded too.
+// Far more calls than clients have under way at once. Past them one that lingers goes first, then one that waits for
+// another request after its answer, then the oldest whose request has not come whole, so that however many connect,
+// the files of the process stay for the game's links, as the connections that have not logged in there are bounded
+// too.
 constexpr size_t kMostConnections = 128;
+// Downloads, which last minutes where a call lasts a moment, have places of their own beside those, and past them the
+// oldest download gives way: so that however many players update, and however slowly, every call finds room, and
+// the port holds no more files than 128 downloads did, a socket and a file each.
+constexpr size_t kMostDownloads = 64;
 // What a poll reads of one connection, and of all of them, each in its turn from where the last poll stopped, and what
 // it hands them of the files they download: so that however many send or read at once, a poll, and the game's port
 // that is served beside it, waits for no more than a few milliseconds of it.
@@ -161,6 +167,8 @@ struct HttpServer::Front {
         bool headOnly = false;
         // Its answer is on its way: since when the client last took some of it, and what of a file is still to go.
         bool answering = false;
+        // Where its answer is a file, which download it is, counted from 1 in the order they began; else 0.
+        size_t download = 0;
         bool closesAfter = true;
         size_t unsent = 0;
         double movedMs = 0;
@@ -168,12 +176,16 @@ struct HttpServer::Front {
         size_t fileLeft = 0;
         // Its last answer is handed whole and its sending side shut, since `sinceMs`: what came since, let go.
         bool lingering = false;
+        // It has been answered before: it waits for its client's next request, if any comes.
+        bool answeredBefore = false;
         size_t letGo = 0;
         // The last poll that read from it or handed it a piece of a file.
         size_t servedInPoll = 0;
 
         bool isOpen() { return socket.state() != TcpSocket::State::Closed; }
         bool isComing() const { return !call && !answering && !lingering; }
+        bool isDownloading() const { return answering && download > 0; }
+        bool isIdle() const { return isComing() && answeredBefore && !reader.hasBegun() && following.empty(); }
     };
 
     explicit Front(int port) : listener(port) {}
@@ -304,6 +316,8 @@ struct HttpServer::Front {
     static void answered(Connection& connection, double nowMs) {
         connection.file = {};
         connection.answering = false;
+        connection.download = 0;
+        connection.answeredBefore = true;
         connection.sinceMs = nowMs;
         if (connection.closesAfter) {
             connection.socket.shutdownSending();
@@ -312,25 +326,38 @@ struct HttpServer::Front {
         connection.closesAfter = true;
     }
 
-    // Past the bound the oldest that lingers goes, else the oldest whose request is still coming, else the oldest whose
-    // answer is on its way; one that waits for poll() is answered at the next.
+    // Past the bound of the calls' places the oldest that lingers goes, else the oldest that waits for another request
+    // after its answer, else the oldest whose request is still coming, else the oldest whose answer is on its way,
+    // never a download, which keeps to its own places; one that waits for poll() is answered at the next.
     void makeRoom() {
-        size_t open = 0;
-        for (Connection& connection : connections) open += connection.isOpen();
-        while (open > kMostConnections) {
-            auto closing = std::ranges::find_if(
-                connections, [](Connection& connection) { return connection.isOpen() && connection.lingering; });
-            if (closing == connections.end()) {
-                closing = std::ranges::find_if(
-                    connections, [](Connection& connection) { return connection.isOpen() && connection.isComing(); });
+        const auto isCall = [](Connection& connection) { return connection.isOpen() && !connection.isDownloading(); };
+        auto open = static_cast<size_t>(std::ranges::count_if(connections, isCall));
+        const std::vector<std::function<bool(Connection&)>> inTurn{
+            [](Connection& connection) { return connection.lingering; },
+            [](Connection& connection) { return connection.isIdle(); },
+            [](Connection& connection) { return connection.isComing(); },
+            [](Connection& connection) { return connection.answering; }, [](Connection&) { return true; }};
+        for (; open > kMostConnections; --open) {
+            for (const auto& goes : inTurn) {
+                const auto closing = std::ranges::find_if(
+                    connections, [&](Connection& connection) { return isCall(connection) && goes(connection); });
+                if (closing == connections.end()) continue;
+                closing->socket.close("too many connections");
+                break;
             }
-            if (closing == connections.end()) {
-                closing = std::ranges::find_if(
-                    connections, [](Connection& connection) { return connection.isOpen() && connection.answering; });
-            }
-            if (closing == connections.end()) closing = std::prev(connections.end());
-            closing->socket.close("too many connections");
-            --open;
+        }
+    }
+
+    // Past the downloads' places the oldest download gives way.
+    void makeRoomForDownloads() {
+        std::vector<Connection*> downloads;
+        for (Connection& connection : connections) {
+            if (connection.isOpen() && connection.isDownloading()) downloads.push_back(&connection);
+        }
+        if (downloads.size() <= kMostDownloads) return;
+        std::ranges::sort(downloads, std::less{}, &Connection::download);
+        for (size_t gone = 0; gone < downloads.size() - kMostDownloads; ++gone) {
+            downloads[gone]->socket.close("too many downloads");
         }
     }
 
@@ -355,6 +382,8 @@ struct HttpServer::Front {
         }
         connection.fileLeft = connection.headOnly ? 0 : answer.filePart->length;
         startAnswer(connection, headOf(answer, answer.filePart->length, closes), closes, nowMs);
+        connection.download = ++downloads;
+        makeRoomForDownloads();
     }
 
     std::function<void()> beforeEachCall;
@@ -362,6 +391,7 @@ struct HttpServer::Front {
     TcpListener listener;
     std::list<Connection> connections;
     size_t polls = 0;
+    size_t downloads = 0;
     std::optional<HttpCall> taken;
     bool takenHeadOnly = false;
 };
