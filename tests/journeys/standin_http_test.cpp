@@ -132,6 +132,21 @@ protected:
         return status == 200;
     }
 
+    // Serves the bytes as the channel's patch: the path that downloads it.
+    std::string servePatch(const std::string& bytes) {
+        const std::string channel = files().dataDir() + "channel/";
+        EXPECT_TRUE(files().write(channel + "patch.zip", bytes));
+        server.run([&] { service<standin::Content>().channelFolder = channel; });
+        return "/content/" + globalSettings().UPDATE_PATH + "/patch.zip";
+    }
+
+    // A file of that size whose bytes tell where they lie.
+    static std::string patchOf(size_t size) {
+        std::string patch(size, '\0');
+        for (size_t at = 0; at < patch.size(); ++at) patch[at] = static_cast<char>(at * 7 % 251);
+        return patch;
+    }
+
     // What the server sends until it closes the connection, the server polled as the clock moves.
     std::string readToTheEnd(TcpSocket& socket, double seconds = 10) {
         std::string bytes;
@@ -453,12 +468,8 @@ TEST_F(StandinHttp, ADownloadComesFromItsFileAPieceAtATimeAsTheLinkTakesIt) {
     constexpr int kClients = 4;
     constexpr size_t kFileSize = 8 << 20;
     constexpr double kMostMiB = 2;
-    const std::string channel = files().dataDir() + "channel/";
-    std::string patch(kFileSize, '\0');
-    for (size_t at = 0; at < patch.size(); ++at) patch[at] = static_cast<char>(at * 7 % 251);
-    ASSERT_TRUE(files().write(channel + "patch.zip", patch));
-    server.run([&] { service<standin::Content>().channelFolder = channel; });
-    const std::string path = "/content/" + globalSettings().UPDATE_PATH + "/patch.zip";
+    const std::string patch = patchOf(kFileSize);
+    const std::string path = servePatch(patch);
 
     std::list<TcpSocket> sockets;
     const double before = heapMiB();
@@ -497,12 +508,8 @@ TEST_F(StandinHttp, ADownloadComesFromItsFileAPieceAtATimeAsTheLinkTakesIt) {
 // version of the file, is passed over for the whole file.
 TEST_F(StandinHttp, ADownloadOfARangeIsGivenThatRangeOrTheWholeFile) {
     constexpr size_t kFileSize = 1000;
-    const std::string channel = files().dataDir() + "channel/";
-    std::string patch(kFileSize, '\0');
-    for (size_t at = 0; at < patch.size(); ++at) patch[at] = static_cast<char>(at * 7 % 251);
-    ASSERT_TRUE(files().write(channel + "patch.zip", patch));
-    server.run([&] { service<standin::Content>().channelFolder = channel; });
-    const std::string path = "/content/" + globalSettings().UPDATE_PATH + "/patch.zip";
+    const std::string patch = patchOf(kFileSize);
+    const std::string path = servePatch(patch);
     struct Ranged {
         const char* range;
         int status;
@@ -557,13 +564,10 @@ TEST_F(StandinHttp, DownloadsKeepToPlacesOfTheirOwnAndEveryCallFindsRoom) {
     constexpr int kComing = 128;
     constexpr size_t kDownloadsKept = 64;
     const RoomForFiles room(4 * (kDownloads + kComing) + 200);
-    const std::string channel = files().dataDir() + "channel/";
     // Larger than what the system's buffers take of a connection, so that no download ends while it is not read.
     constexpr size_t kFileSize = 8 << 20;
-    ASSERT_TRUE(files().write(channel + "patch.zip", std::string(kFileSize, 'p')));
-    server.run([&] { service<standin::Content>().channelFolder = channel; });
     const std::string download =
-        fmt::format("GET /content/{}/patch.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", globalSettings().UPDATE_PATH);
+        fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", servePatch(std::string(kFileSize, 'p')));
     const auto serve = [&](int rounds) {
         for (int round = 0; round < rounds; ++round) {
             clock.advance(0.001);
