@@ -504,8 +504,9 @@ TEST_F(StandinPushes, WhatManySendAPlayerLeavesHimHisSessionHisLinkHisOwnPushesA
     ASSERT_EQ(ann.comeBack(), SystemError::success) << "the session goes on";
     Heard heardAway;
     heardAway.take(ann.readAll());
-    // The newest of the shared channels' lines, and apart from them the newest of those said to him alone.
-    EXPECT_LE(heardAway.lines.size(), 2 * standin::LineBound::waiting);
+    // The newest of each shared channel's lines (the world's, the horn's, the alliance's), and apart from them the
+    // newest of those said to him alone.
+    EXPECT_LE(heardAway.lines.size(), 4 * standin::LineBound::waiting);
     ASSERT_FALSE(heardAway.lines.empty());
     EXPECT_EQ(heardAway.lines.back(), newestToAnn);
     EXPECT_TRUE(heardAway.idsInTurn());
@@ -619,7 +620,7 @@ TEST_F(StandinPushes, ManyAccountsLinesWithinEveryPaceLeaveAPlayerAwayHisSession
 // shared channels while he is away: the world's lines never push them out.
 TEST_F(StandinPushes, WhatIsSaidToAPlayerAloneOutlastsAWorldsLinesWhileHeIsAway) {
     using namespace ChatConst;
-    constexpr int kSpeakers = 60;
+    constexpr int kSpeakers = 120;
     std::vector<std::string> names;
     for (int n = 0; n < kSpeakers; ++n) names.push_back(fmt::format("speaker{}", n));
     for (const std::string& name : names) server.player(name);
@@ -1484,6 +1485,7 @@ struct Awaited {
             double& latest = latestMs[static_cast<int>(*line.messageType)];
             latest = std::max(latest, service<Clock>().nowMs() - found->second);
             ++heard;
+            ++heardOf[static_cast<int>(*line.messageType)];
             saidMs.erase(found);
         }
     }
@@ -1491,6 +1493,7 @@ struct Awaited {
     std::map<std::string, double> saidMs;
     std::map<int, double> latestMs;
     size_t heard = 0;
+    std::map<int, size_t> heardOf;
 };
 
 // 240 roles in the world, each saying a line as often as the world's pace lets him for a minute, every four seconds, to
@@ -1543,6 +1546,65 @@ TEST_F(StandinPushes, EveryLineOfABusyWorldComesAtOnceOverAFastLink) {
         kSpeakers, kSeconds, lines.heard, said, lines.latestMs[Channel::WORLD] / 1000);
     EXPECT_EQ(lines.heard, static_cast<size_t>(said));
     EXPECT_LE(lines.latestMs[Channel::WORLD], 500) << "a line came later than half a second";
+}
+
+// A world busier than a player's link of 3 KB/s carries, and his alliance saying a line as often as its pace lets it:
+// the world's oldest lines give way, but every line of his alliance comes, as his alliance's list would keep them,
+// where the world's lines pushed them out of what waited for him.
+TEST_F(StandinPushes, AWorldsLinesOverASlowLinkPushOutNoneOfHisAlliancesLines) {
+    using namespace ChatConst;
+    constexpr int kSpeakers = 120;
+    constexpr int kVipLevel = 10;
+    constexpr double kSeconds = 60;
+    constexpr double kPollSeconds = 0.05;
+    makeAlliance();
+    standin::Player& ann = server.player("ann");
+    std::vector<standin::Player*> speakers;
+    for (int n = 0; n < kSpeakers; ++n) speakers.push_back(&server.player(fmt::format("speaker{}", n)));
+    speakers.push_back(&ann);
+    server.run([&] {
+        for (standin::Player* speaker : speakers) {
+            standin::raiseLevelTo(*speaker, 60);
+            standin::changeRole(*speaker, {.vipLevel = kVipLevel});
+        }
+    });
+    const double pace = chatCdOf(standin::levelOf(ann), kVipLevel) + 1;
+    standin::Player& bo = server.player("bo");
+    Wire wire(server, "bo");
+    wire.readAll();
+    server.setLinkRate(bo, 3'000);
+    Awaited lines;
+    std::vector<double> nextMs;
+    for (size_t n = 0; n < speakers.size(); ++n) nextMs.push_back(clock.nowMs() + 1000 * pace * n / speakers.size());
+    int said = 0;
+    int alliance = 0;
+    const double startMs = clock.nowMs();
+    while (clock.nowMs() - startMs < kSeconds * 1000) {
+        for (size_t n = 0; n < speakers.size(); ++n) {
+            if (clock.nowMs() < nextMs[n]) continue;
+            const bool ours = speakers[n] == &ann;
+            const std::string content = longLine(said++);
+            alliance += ours;
+            server.run([&] {
+                standin::speak(*speakers[n],
+                               {.messageType = ours ? Channel::UNION : Channel::WORLD, .content = content});
+            });
+            lines.said(content);
+            nextMs[n] += 1000 * pace;
+        }
+        server.poll();
+        clock.advance(kPollSeconds);
+        lines.take(wire.read());
+    }
+    for (int round = 0; round < 400 && !server.isIdle(); ++round) {
+        server.poll();
+        clock.advance(kPollSeconds);
+        lines.take(wire.read());
+    }
+    fmt::print("{} lines in {:.0f} s to a link of 3 KB/s: {} came, {} of them of his alliance's {}\n", said, kSeconds,
+               lines.heard, lines.heardOf[Channel::UNION], alliance);
+    EXPECT_LT(lines.heard, static_cast<size_t>(said)) << "the link carried all";
+    EXPECT_EQ(lines.heardOf[Channel::UNION], static_cast<size_t>(alliance)) << "lines of his alliance";
 }
 
 // A player on a fast link whose client sends one request again every 3 s for half a minute, as a client does whose

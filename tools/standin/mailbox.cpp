@@ -165,16 +165,22 @@ void renumberAnswers(Mailbox& box, const std::vector<Outgoing*>& pushes) {
     }
 }
 
+// Counts that line of others' among those that wait, or no longer.
+void countWaiting(Mailbox& box, const Outgoing& line, bool waits) {
+    for (Mailbox::Waiting* waiting :
+         {&box.linesWaiting[line.addressed], line.addressed ? nullptr : &box.channelsWaiting[line.channel]}) {
+        if (!waiting) continue;
+        waiting->count = waits ? waiting->count + 1 : waiting->count - 1;
+        waiting->bytes = waits ? waiting->bytes + line.packet.size() : waiting->bytes - line.packet.size();
+    }
+}
+
 // What the mailbox counts of a push never carried that is taken back.
 void forgetWithdrawn(Mailbox& box, size_t cause, const Outgoing& push) {
     box.account->pushBytes[cause] -= push.packet.size();
     --box.account->pushCount[cause];
     --box.pushes[cause].unsent;
-    if (cause == kMailboxLines) {
-        Mailbox::Waiting& waiting = box.linesWaiting[push.addressed];
-        --waiting.count;
-        waiting.bytes -= push.packet.size();
-    }
+    if (cause == kMailboxLines) countWaiting(box, push, false);
     forgetAddressed(box, push);
 }
 
@@ -274,26 +280,34 @@ std::vector<std::uint64_t> addressedToLetGo(const Mailbox& box, const std::vecto
     return stamps;
 }
 
-// Lets go of the lines of that kind waiting beyond their bounds: of the shared channels the oldest, and of those
-// addressed to the role the oldest of whoever has the most waiting, whose newest still comes.
-void keepLinesWaitingWithin(Mailbox& box, bool addressed, size_t most, size_t mostBytes) {
+// Lets go of the lines of that kind waiting beyond their bounds: of each shared channel the oldest, and of those
+// addressed to the role the oldest of whoever has the most waiting, whose newest still comes. `oneShared` lets go of
+// the oldest of the shared channels' alone, whichever channel's.
+void keepLinesWaitingWithin(Mailbox& box, bool addressed, size_t most, size_t mostBytes, bool oneShared = false) {
     // The newest always stays while one may.
     const auto beyond = [&](const Mailbox::Waiting& waiting) {
         return waiting.count > most || (waiting.bytes > mostBytes && waiting.count > 1);
     };
-    if (!beyond(box.linesWaiting[addressed])) return;
+    if (addressed ? !beyond(box.linesWaiting[true])
+                  : !oneShared && std::ranges::none_of(box.channelsWaiting,
+                                                       [&](const auto& each) { return beyond(each.second); })) {
+        return;
+    }
     // Stamps are the account's, one a push.
     std::vector<std::uint64_t> stamps;
     if (addressed) {
         stamps = addressedToLetGo(box, waitingLinesOf(box, true), most, mostBytes);
     } else {
-        Mailbox::Waiting left = box.linesWaiting[addressed];
+        std::map<std::uint8_t, Mailbox::Waiting> left = box.channelsWaiting;
         Kept& lines = box.pushes[kMailboxLines].kept;
-        for (auto line = lines.uncarried(); line != lines.end() && beyond(left); ++line) {
+        for (auto line = lines.uncarried(); line != lines.end(); ++line) {
             if (line->addressed) continue;
+            Mailbox::Waiting& channel = left[line->channel];
+            if (!oneShared && !beyond(channel)) continue;
             stamps.push_back(line->stamp);
-            --left.count;
-            left.bytes -= line->packet.size();
+            if (oneShared) break;
+            --channel.count;
+            channel.bytes -= line->packet.size();
         }
     }
     if (stamps.empty()) return;
@@ -342,7 +356,7 @@ void keepPushesWithin(AccountMail& account, size_t cause) {
         } else {
             // The shared channels' lines go before any addressed to the role alone.
             const bool addressed = oldest->linesWaiting[false].count == 0;
-            keepLinesWaitingWithin(*oldest, addressed, oldest->linesWaiting[addressed].count - 1, SIZE_MAX);
+            keepLinesWaitingWithin(*oldest, addressed, oldest->linesWaiting[addressed].count - 1, SIZE_MAX, !addressed);
         }
     }
 }
@@ -546,6 +560,7 @@ void Mailbox::restart(std::string newToken) {
     readingCost = 0;
     numberedFrom.reset();
     linesWaiting = {};
+    channelsWaiting.clear();
     answers.clear();
     handled.clear();
 }
@@ -558,11 +573,7 @@ void Mailbox::keepPush(Outgoing push, Cause cause, std::string about, LineSender
     if (push.addressed) addressed.push_back({.stamp = push.stamp, .made = push.stamp, .sender = sender});
     account->pushBytes[index] += push.packet.size();
     ++account->pushCount[index];
-    if (cause == Cause::Lines) {
-        Waiting& waiting = linesWaiting[push.addressed];
-        ++waiting.count;
-        waiting.bytes += push.packet.size();
-    }
+    if (cause == Cause::Lines) countWaiting(*this, push, true);
     pushes[index].kept.push_back(std::move(push));
     ++pushes[index].unsent;
     keepPushesWithin(*this, index);
@@ -617,11 +628,8 @@ std::vector<Outgoing> Mailbox::takeUnsent(size_t lineRoom) {
     // What waits now is all that no link was handed: those put behind, and any that a client asking for pushes from
     // an id it was never handed left out of those to send again.
     linesWaiting = {};
-    for (auto line = lines.kept.uncarried(); line != lines.kept.end(); ++line) {
-        Waiting& waiting = linesWaiting[line->addressed];
-        ++waiting.count;
-        waiting.bytes += line->packet.size();
-    }
+    channelsWaiting.clear();
+    for (auto line = lines.kept.uncarried(); line != lines.kept.end(); ++line) countWaiting(*this, *line, true);
     for (size_t cause = 0; cause < pushes.size(); ++cause) {
         pushes[cause].unsent = cause == kMailboxLines ? waits : 0;
         keepPushesWithin(*this, cause);

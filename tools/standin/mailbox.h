@@ -24,6 +24,8 @@ struct Outgoing {
     // within bounds of its own: no line of a shared channel ever pushes it out. Who addressed it the mailbox keeps
     // apart (`Mailbox::addressed`), as few of the pushes kept are such lines.
     bool addressed = false;
+    // Of a line of a shared channel, which: each channel's newest wait for the role apart, as many as its list shows.
+    std::uint8_t channel = 0;
     int serial;
     std::string packet;
     // The order in which the mailboxes of the account took it.
@@ -141,9 +143,9 @@ inline constexpr size_t kCauses = 3;
 // is unread, so that they never stand long before his own answers and pushes, which go out at once. Unread is what
 // the server handed a link that its peer has not read yet: what waits in the server's buffers and in the system's.
 struct LineBound {
-    // The lines that wait for him, and no more bytes of them: the older go, as he reads them in the histories. Those of
-    // the shared channels and those addressed to him alone are counted apart, each within these bounds, so that what a
-    // world says never pushes out what one said to him.
+    // The lines that wait for him, and no more bytes of them: the older go, as he reads them in the histories. Those
+    // addressed to him alone are counted apart, and those of each shared channel apart, each within these bounds, so
+    // that what a world says never pushes out what one said to him, nor a line that his alliance's list would keep.
     static constexpr size_t waiting = 100;
     static constexpr size_t waitingBytes = 64 << 10;
     // What a link may hold unread before the lines wait in the mailbox instead, where the newest take the place of
@@ -325,6 +327,8 @@ struct Mailbox {
         size_t bytes = 0;
     };
     std::array<Waiting, 2> linesWaiting;
+    // And of those of the shared channels, each channel's.
+    std::map<std::uint8_t, Waiting> channelsWaiting;
     // The things that the pushes never carried tell of, by the pushes' stamps, for those that a later push may take
     // the place of. A push that a link took is never taken back, so the many kept for a reconnection and in the
     // answers hold no such name.

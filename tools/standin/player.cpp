@@ -22,12 +22,12 @@ void Player::pushRaw(const Message& message, std::string body) {
     pushAbout(message, {}, std::move(body), false);
 }
 
-void Player::pushLineRaw(const Message& message, std::string body) {
-    if (hearsPushes()) pushAbout(message, {}, std::move(body), false, Line::Shared);
+void Player::pushLineRaw(const Message& message, std::string body, int channel) {
+    if (hearsPushes()) pushAbout(message, {}, std::move(body), false, Line::Shared, {}, channel);
 }
 
 void Player::pushAbout(const Message& message, std::string_view about, std::string body, bool whole, Line line,
-                       LineSender sender) {
+                       LineSender sender, int channel) {
     Mailbox& mailbox = *_mailbox;
     if (!hearsPushes()) return;
     if (whole) mailbox.withdrawUncarried(about);
@@ -35,6 +35,7 @@ void Player::pushAbout(const Message& message, std::string_view about, std::stri
     mailbox.lastPushId = nextSerial(mailbox.lastPushId);
     mailbox.keepPush({.messageId = message.id,
                       .addressed = cause == Cause::Lines && line == Line::Addressed,
+                      .channel = static_cast<std::uint8_t>(channel),
                       .serial = mailbox.lastPushId,
                       .packet = framePush(message.id, mailbox.lastPushId, body)},
                      cause, std::string(about), sender);

@@ -80,14 +80,14 @@ public:
 
     // A line of another player, which the receiver can read again where it is kept (a channel's history, the private
     // cache, a list of applications): it is lossy for him. Only the newest few of them wait for
-    // him, counted over all senders and channels together, for a link that is down or reads slower than others
-    // write; so however many send to him, they never end his session, close his link or hold up his own pushes.
+    // him, counted over all senders together and each channel apart, for a link that is down or reads slower than
+    // others write; so however many send to him, they never end his session, close his link or hold up his own pushes.
     template <class Body>
     void pushLine(Push<Body> message, const std::type_identity_t<Body>& body = {}) {
         if (hearsPushes()) pushAbout(message, {}, encodeBody(body), false, Line::Shared);
     }
-    // The same of a body encoded once for all who hear it.
-    void pushLineRaw(const Message& message, std::string body);
+    // The same of a body encoded once for all who hear it, a line of that chat channel, whose newest wait apart.
+    void pushLineRaw(const Message& message, std::string body, int channel);
     // One addressed to him alone by the role `from`: a private line, an application to him, a letter. It is as lossy,
     // but the newest few of them wait apart from the shared channels' lines, which never push them out; and of those,
     // strangers' go before the lines of one whom he counts among his own (`kin`: a friend, or one he has written to),
@@ -124,7 +124,7 @@ private:
     enum class Line { None, Shared, Addressed };
     // A push of the whole state takes the place of every one about the thing not carried yet.
     void pushAbout(const Message& message, std::string_view about, std::string body, bool whole, Line line = Line::None,
-                   LineSender sender = {});
+                   LineSender sender = {}, int channel = 0);
 
     std::string _account;
     std::int64_t _serverId;

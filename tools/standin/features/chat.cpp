@@ -335,7 +335,7 @@ void relay(Player& sender, const M_Chat::Line& line) {
     for (Player* other : players()) {
         if (other == &sender || !hears(*other, sender, line) || !other->hearsPushes()) continue;
         if (!body) body = encodeBody(line);
-        other->pushLineRaw(M_Chat::onMessageCast, *body);
+        other->pushLineRaw(M_Chat::onMessageCast, *body, static_cast<int>(line.messageType));
     }
 }
 
