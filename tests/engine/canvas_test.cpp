@@ -571,16 +571,21 @@ int stepsApart(const Bitmap& a, const Bitmap& b) {
     return most;
 }
 
+// Each channel of each texel full or empty, which a texel sampled off its place shows at once.
+Bitmap noise(std::mt19937& random) {
+    Bitmap pixels(512, 512);
+    const auto full = [&random] { return static_cast<std::uint8_t>(random() % 2 * 255); };
+    for (Pixel& pixel : pixels.pixels) pixel = {full(), full(), full(), 255};
+    return pixels;
+}
+
 // A picture whose texels change sharply at every one, hidden in part by popups' panels, at 1.5 pixels a point: drawn
 // through the rectangles of whole pixels round them, each pixel that shows it is just what a picture of the frame shows
 // there, where pieces of it cut at the panels' edges, or at whole texels, came out two steps apart, and no more of it
 // is drawn than the panels leave but a pixel round them.
 TEST_F(Covers, APictureHiddenInPartShowsOnTheScreenJustWhatAPictureOfTheFrameShows) {
-    Bitmap noise(512, 512);
     std::mt19937 random(7);
-    const auto full = [&random] { return static_cast<std::uint8_t>(random() % 2 * 255); };
-    for (Pixel& pixel : noise.pixels) pixel = {full(), full(), full(), 255};
-    const FrameRef backdrop = wholeFrame(Texture::of(noise));
+    const FrameRef backdrop = wholeFrame(Texture::of(noise(random)));
     const FrameRef panel = wholeFrame(Texture::of(Bitmap(60, 60, kWhite)));
     struct Case {
         const char* what;
@@ -610,6 +615,52 @@ TEST_F(Covers, APictureHiddenInPartShowsOnTheScreenJustWhatAPictureOfTheFrameSho
         const float rim = (hiding.width + hiding.height) * 2 / 1.5F;
         const float hidden = hiding.width * hiding.height;
         EXPECT_GE(drawn.saved, (at.mask ? 2 : 1) * hidden - rim) << at.what;
+    }
+}
+
+// Large pictures that are see-through round what they show, such as a glow or a ring, at 1.5 pixels a point: drawn only
+// through rectangles of whole pixels round the parts that show, each pixel is just what a picture of the frame shows
+// there, upright, flipped, turned a quarter on their page, on a page of their own or a shared one, and over no more.
+TEST_F(Covers, APictureSeeThroughRoundWhatItShowsIsDrawnOnlyRoundThatAndShowsWhatAPictureShows) {
+    std::mt19937 random(11);
+    const FrameRef backdrop = wholeFrame(Texture::of(noise(random)));
+    const auto full = [&random] { return static_cast<std::uint8_t>(random() % 2 * 255); };
+    // A ring of colours that change at every texel, clear within and round it.
+    const auto ring = [&](int side) {
+        Bitmap pixels(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const float off = std::hypot(x + 0.5F - side / 2.F, y + 0.5F - side / 2.F) / (side / 2.F);
+                if (off > 0.55F && off < 0.95F) pixels.at(x, y) = {full(), 0, full(), 200};
+            }
+        }
+        return pixels;
+    };
+    const FrameRef alone = wholeFrame(Texture::of(ring(480)));
+    const FrameRef shared = wholeFrame(Texture::of(ring(200)));
+    const SpriteFrame turned{
+        .texture = Texture::of(ring(200)), .size = {200, 200}, .region = {0, 0, 200, 200}, .rotated = true};
+    struct Case {
+        const char* what;
+        const SpriteFrame* picture;
+        Rect box;
+        Paint paint;
+    };
+    const Case cases[] = {
+        {"on a page of its own, stretched", alone.get(), {33.3F, 410.7F, 601.1F, 533.4F}, {}},
+        {"on a shared page", shared.get(), {100.5F, 100.25F, 300, 300}, {}},
+        {"flipped both ways", shared.get(), {-50.2F, 900.6F, 420.3F, 380.1F}, {.flipX = true, .flipY = true}},
+        {"turned on its page", &turned, {300.4F, 1000.2F, 350, 420}, {.color = {255, 255, 255, 190}}},
+    };
+    const FrameSetup setup{.view = {0, 0, 720, 1600}, .pixels = {1080, 2400}, .background = {40, 90, 160}};
+    for (const Case& at : cases) {
+        const BothWays drawn = drawBothWays(setup, [&] {
+            canvas.drawImage(*backdrop, {}, {-10.5F, -20.25F, 740.5F, 1650.75F});
+            canvas.drawImage(*at.picture, {}, at.box, at.paint);
+        });
+        EXPECT_EQ(stepsApart(drawn.screen, drawn.picture), 0) << at.what;
+        // Its middle, clear, and its corners.
+        EXPECT_GE(drawn.saved, at.box.width * at.box.height * 0.1F) << at.what;
     }
 }
 

@@ -22,6 +22,7 @@ public:
     PixelSize pageSize(GpuTextureId texture) const override {
         return texture == kShared ? PixelSize{1024, 1024} : PixelSize{200, 200};
     }
+    std::optional<ShownPart> shownPart(GpuTextureId, const Rect&) const override { return std::nullopt; }
 };
 
 // Over `box`, showing `uv` of its texture upright, as the canvas lays out a picture.

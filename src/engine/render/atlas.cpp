@@ -25,6 +25,12 @@ constexpr int kMostPageChanges = 12;
 constexpr int kPainterThreads = 2;
 // The least opaque block of a shared picture worth noting: only large ones hide enough to be worth the looking up.
 constexpr float kLeastOpaquePart = 32 * 32;
+// The least picture whose cells that show are noted: a smaller one covers too few pixels to be worth drawing on fewer.
+constexpr int kLeastShownPart = 64 * 64;
+
+ShownCells noteShown(const Bitmap& bitmap) {
+    return bitmap.width * bitmap.height >= kLeastShownPart ? shownCells(bitmap) : ShownCells{};
+}
 // A painting that no frame has asked for in so many is given up, and its pixels with it, once it is done: what is
 // still shown asks for it each frame.
 constexpr int kForgottenFrames = 2;
@@ -52,7 +58,9 @@ bool fitsShared(const Bitmap& bitmap) {
 Painted readied(Bitmap pixels) {
     if (pixels.empty() || !fitsShared(pixels)) return {std::move(pixels)};
     const Rect core = opaqueCore(pixels);
-    return {extruded(pixels), true, core};
+    Bitmap padded = extruded(pixels);
+    const ShownCells shown = noteShown(padded);
+    return {std::move(padded), true, core, shown};
 }
 
 // Few steps, so that an image that grows and shrinks is not painted again and again.
@@ -107,11 +115,15 @@ void Atlas::beginFrame(bool patient, bool awaited) {
 
 AtlasSlot Atlas::add(const Bitmap& bitmap) {
     if (bitmap.empty()) return add(Bitmap(1, 1));
-    if (fitsShared(bitmap)) return addExtruded(extruded(bitmap), opaqueCore(bitmap));
+    if (fitsShared(bitmap)) {
+        const Bitmap padded = extruded(bitmap);
+        return addExtruded(padded, opaqueCore(bitmap), noteShown(padded));
+    }
     _single.push_back(newPage({bitmap.width, bitmap.height}));
     _renderer->upload(_single.back()->texture, 0, 0, bitmap);
     _single.back()->opaque =
         std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
+    if (!_single.back()->opaque) _single.back()->shown = noteShown(bitmap);
     ++_revision;
     // The picture goes once it is on the card.
     if (_single.back()->pixelCount >= kGiveBackPixels) _heapToGiveBack = true;
@@ -136,6 +148,27 @@ bool Atlas::isOpaque(GpuTextureId texture, const Rect& uv) const {
     return page != _shared.end() && std::any_of((*page)->opaqueParts.begin(), (*page)->opaqueParts.end(), holds);
 }
 
+std::optional<ShownPart> Atlas::shownPart(GpuTextureId texture, const Rect& uv) const {
+    for (const auto& page : _single) {
+        if (page->texture != texture) continue;
+        if (page->shown.across == 0) return std::nullopt;
+        return ShownPart{{0, 0, 1, 1}, page->side, static_cast<int>(page->pixelCount / page->side), page->shown};
+    }
+    const auto page =
+        std::find_if(_shared.begin(), _shared.end(), [texture](const auto& page) { return page->texture == texture; });
+    if (page == _shared.end()) return std::nullopt;
+    // Slack far below a texel, for the rounding of the quad's coordinates.
+    constexpr float slack = 1e-5F;
+    for (const ShownPart& part : (*page)->shownParts) {
+        const Rect& slot = part.uv;
+        if (uv.x >= slot.x - slack && uv.y >= slot.y - slack && uv.maxX() <= slot.maxX() + slack &&
+            uv.maxY() <= slot.maxY() + slack) {
+            return part;
+        }
+    }
+    return std::nullopt;
+}
+
 PixelSize Atlas::pageSize(GpuTextureId texture) const {
     for (const auto* pages : {&_shared, &_single}) {
         for (const auto& page : *pages) {
@@ -145,7 +178,7 @@ PixelSize Atlas::pageSize(GpuTextureId texture) const {
     return {};
 }
 
-AtlasSlot Atlas::addExtruded(const Bitmap& padded, const Rect& core) {
+AtlasSlot Atlas::addExtruded(const Bitmap& padded, const Rect& core, const ShownCells& shown) {
     Shelf& shelf = shelfFor({padded.width, padded.height});
     _renderer->upload(shelf.page->texture, shelf.x, shelf.y, padded);
     ++_revision;
@@ -155,6 +188,11 @@ AtlasSlot Atlas::addExtruded(const Bitmap& padded, const Rect& core) {
                     box.height * texel);
     };
     if (core.width * core.height >= kLeastOpaquePart) shelf.page->opaqueParts.push_back(onPage(core));
+    // Those too small to be worth cutting to what shows are not noted.
+    if (shown.across > 0) {
+        const Rect slot(shelf.x * texel, shelf.y * texel, padded.width * texel, padded.height * texel);
+        shelf.page->shownParts.push_back({slot, padded.width, padded.height, shown});
+    }
     const Rect uv = onPage({0, 0, padded.width - 2, padded.height - 2});
     shelf.x += padded.width;
     return {shelf.page, uv};
@@ -212,7 +250,8 @@ const AtlasSlot* Atlas::slotOf(const Texture& texture, float density, bool waits
 }
 
 const AtlasSlot& Atlas::addSlot(const Texture& texture, float density, const Painted& painted) {
-    texture._slots.push_back(painted.extruded ? addExtruded(painted.pixels, painted.core) : add(painted.pixels));
+    texture._slots.push_back(painted.extruded ? addExtruded(painted.pixels, painted.core, painted.shown)
+                                              : add(painted.pixels));
     texture._slots.back().density = density;
     return texture._slots.back();
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -27,6 +28,10 @@ struct AtlasPage {
     bool opaque = false;
     // Of a shared page: the blocks of its larger pictures that are wholly opaque, in texture coordinates.
     std::vector<Rect> opaqueParts;
+    // Of a shared page: each of its larger pictures, its border included, and what of it shows.
+    std::vector<ShownPart> shownParts;
+    // Of a page of its own that is not opaque: what of it shows.
+    ShownCells shown;
 };
 
 class Atlas {
@@ -81,6 +86,8 @@ public:
     bool isOpaque(GpuTextureId texture, const Rect& uv) const;
     // In texels; nothing for a texture that is not here.
     PixelSize pageSize(GpuTextureId texture) const;
+    // The picture that a quad within `uv` shows, and what of it shows; nothing where that is not known.
+    std::optional<ShownPart> shownPart(GpuTextureId texture, const Rect& uv) const;
     // Told whenever a batch ends because the next quad is on another texture.
     void noteChange(GpuTextureId from, GpuTextureId to);
     // Changes whenever a texture on the card is made, written or let go.
@@ -104,8 +111,8 @@ private:
     void startOver();
     void release(AtlasPage& page);
     void giveBackHeap();
-    // `core` is the opaque block of the picture without its border.
-    AtlasSlot addExtruded(const Bitmap& padded, const Rect& core);
+    // `core` is the opaque block of the picture without its border, `shown` what is not transparent with it.
+    AtlasSlot addExtruded(const Bitmap& padded, const Rect& core, const ShownCells& shown);
     const AtlasSlot& addSlot(const Texture& texture, float density, const Painted& painted);
     const AtlasSlot* anySlot(const Texture& texture);
     // The same while `painting` goes on; with none, what the frame leaves out.

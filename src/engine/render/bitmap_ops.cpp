@@ -234,6 +234,33 @@ Rect opaqueCore(const Bitmap& bitmap) {
     return {left, top, right - left, bottom - top};
 }
 
+ShownCells shownCells(const Bitmap& bitmap) {
+    ShownCells cells;
+    if (bitmap.empty()) return cells;
+    cells.across = std::clamp(bitmap.width / 8, 1, ShownCells::kMost);
+    cells.down = std::clamp(bitmap.height / 8, 1, ShownCells::kMost);
+    // How far filtering may carry a pixel, with a pixel to spare for the rounding of where it is sampled.
+    constexpr int reach = 2;
+    const auto cellOf = [](int at, int size, int count) { return std::clamp(at, 0, size - 1) * count / size; };
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Pixel* row = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width];
+        std::uint16_t shown = 0;
+        for (int cell = 0; cell < cells.across; ++cell) {
+            const int from = std::max(0, ShownCells::edge(cell, bitmap.width, cells.across) - reach);
+            const int to = std::min(bitmap.width, ShownCells::edge(cell + 1, bitmap.width, cells.across) + reach);
+            if (std::any_of(row + from, row + to, [](Pixel pixel) { return pixel.a != 0; })) {
+                shown |= static_cast<std::uint16_t>(1U << cell);
+            }
+        }
+        if (shown == 0) continue;
+        for (int cell = cellOf(y - reach, bitmap.height, cells.down);
+             cell <= cellOf(y + reach, bitmap.height, cells.down); ++cell) {
+            cells.rows[static_cast<size_t>(cell)] |= shown;
+        }
+    }
+    return cells;
+}
+
 void mirror(Bitmap& bitmap, bool across, bool down) {
     if (down) std::reverse(bitmap.pixels.begin(), bitmap.pixels.end());
     if (across == down || bitmap.empty()) return;

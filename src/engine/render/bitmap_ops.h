@@ -21,6 +21,8 @@ void mirror(Bitmap& bitmap, bool across, bool down);
 // as long as all of that span does. A side that stops short of the edge is drawn in by a pixel, which filtering still
 // mixes with its neighbour. In pixels from the top left; empty when the middle shows through.
 Rect opaqueCore(const Bitmap& bitmap);
+// The cells of the picture that show, on a grid of cells of 8 pixels or more.
+ShownCells shownCells(const Bitmap& bitmap);
 
 void drawOver(Bitmap& target, const Bitmap& source, int x = 0, int y = 0);
 // Draws only where the target, which has the same size, is not transparent.

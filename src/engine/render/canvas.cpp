@@ -144,6 +144,9 @@ public:
     bool isOpaque(GpuTextureId texture, const Rect& uv) const override { return _atlas.isOpaque(texture, uv); }
     bool isWhitePage(GpuTextureId texture) const override { return _atlas.whitePage(texture) == texture; }
     PixelSize pageSize(GpuTextureId texture) const override { return _atlas.pageSize(texture); }
+    std::optional<ShownPart> shownPart(GpuTextureId texture, const Rect& uv) const override {
+        return _atlas.shownPart(texture, uv);
+    }
 
 private:
     Atlas& _atlas;

@@ -1,7 +1,9 @@
 #include "engine/render/frame_plan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/render/atlas.h"
@@ -137,6 +139,210 @@ bool texelsOnPixels(std::span<const Quad> quads, PixelSize page, const Rect& vie
            });
 }
 
+namespace {
+
+// How an upright quad lays its texture out: where each texture coordinate takes a point, and whether u runs along x.
+struct Layout {
+    Vec2 origin;
+    Vec2 perU;
+    Vec2 perV;
+    bool upright = true;
+};
+
+std::optional<Layout> layoutOf(const Quad& quad) {
+    const Vertex* c = quad.corners;
+    const Vec2 uvAlong = c[1].uv - c[0].uv;
+    const Vec2 uvAcross = c[3].uv - c[0].uv;
+    const float det = uvAlong.x * uvAcross.y - uvAlong.y * uvAcross.x;
+    if (std::abs(det) < 1e-12F) return std::nullopt;
+    const Vec2 along = c[1].position - c[0].position;
+    const Vec2 across = c[3].position - c[0].position;
+    Layout layout{.perU = (along * uvAcross.y - across * uvAlong.y) * (1 / det),
+                  .perV = (across * uvAlong.x - along * uvAcross.x) * (1 / det)};
+    const auto none = [](float part, float whole) { return std::abs(part) <= 1e-4F * std::abs(whole); };
+    layout.upright = none(layout.perU.y, layout.perU.x) && none(layout.perV.x, layout.perV.y);
+    if (!layout.upright && !(none(layout.perU.x, layout.perU.y) && none(layout.perV.y, layout.perV.x))) {
+        return std::nullopt;
+    }
+    layout.origin = c[0].position - layout.perU * c[0].uv.x - layout.perV * c[0].uv.y;
+    return layout;
+}
+
+// The first pixel whose centre lies at or past `at`, in pixels.
+int firstPixel(float at) {
+    return static_cast<int>(std::ceil(at - 0.5F));
+}
+
+// One way of a grid of cells over a picture, and of the target's pixels.
+struct Axis {
+    int cells = 0;
+    int texels = 0;
+    // Where the picture lies in the texture coordinate that runs this way.
+    float start = 0;
+    float extent = 0;
+    // In pixels of the target: where the coordinate 0 falls, and how far a unit of it goes.
+    float from = 0;
+    float perUnit = 0;
+    // The quad's pixels this way.
+    int low = 0;
+    int high = 0;
+};
+
+// For each cell, the pixels whose centres fall in it, the outer cells reaching to the quad's edges.
+std::vector<std::pair<int, int>> cellPixels(const Axis& axis) {
+    const auto boundary = [&](int cell) {
+        if (cell == 0) return axis.perUnit > 0 ? axis.low : axis.high;
+        if (cell == axis.cells) return axis.perUnit > 0 ? axis.high : axis.low;
+        const float coordinate = axis.start + axis.extent *
+                                                  static_cast<float>(ShownCells::edge(cell, axis.texels, axis.cells)) /
+                                                  static_cast<float>(axis.texels);
+        return std::clamp(firstPixel(axis.from + axis.perUnit * coordinate), axis.low, axis.high);
+    };
+    std::vector<std::pair<int, int>> ranges;
+    for (int cell = 0; cell < axis.cells; ++cell) {
+        const int from = boundary(cell);
+        const int to = boundary(cell + 1);
+        ranges.emplace_back(std::min(from, to), std::max(from, to));
+    }
+    return ranges;
+}
+
+// A rectangle of pixels, along u and along v.
+struct Block {
+    int uLow = 0;
+    int uHigh = 0;
+    int vLow = 0;
+    int vHigh = 0;
+};
+
+// Each run of cells that show in a row of them, over the rows next to it that have the same; or, as `spans`, the
+// cells from the first that shows in a row to the last.
+std::vector<Block> blocksOf(const ShownCells& cells, const std::vector<std::pair<int, int>>& columns,
+                            const std::vector<std::pair<int, int>>& rows, bool spans) {
+    std::vector<Block> blocks;
+    std::uint16_t last = 0;
+    size_t lastFrom = 0;
+    for (int row = 0; row < cells.down; ++row) {
+        std::uint16_t mask = cells.rows[static_cast<size_t>(row)];
+        if (spans && mask != 0) {
+            const int low = std::countr_zero(mask);
+            const int high = 16 - std::countl_zero(mask);
+            mask = static_cast<std::uint16_t>(((1U << high) - 1) & ~((1U << low) - 1));
+        }
+        const auto [vLow, vHigh] = rows[static_cast<size_t>(row)];
+        if (mask == last && mask != 0) {
+            for (size_t block = lastFrom; block < blocks.size(); ++block) {
+                blocks[block].vLow = std::min(blocks[block].vLow, vLow);
+                blocks[block].vHigh = std::max(blocks[block].vHigh, vHigh);
+            }
+            continue;
+        }
+        last = mask;
+        lastFrom = blocks.size();
+        for (int cell = 0; cell < cells.across; ++cell) {
+            if (((mask >> cell) & 1) == 0) continue;
+            int end = cell;
+            while (end < cells.across && ((mask >> end) & 1)) ++end;
+            const auto& [firstLow, firstHigh] = columns[static_cast<size_t>(cell)];
+            const auto& [lastLow, lastHigh] = columns[static_cast<size_t>(end - 1)];
+            blocks.push_back({std::min(firstLow, lastLow), std::max(firstHigh, lastHigh), vLow, vHigh});
+            cell = end;
+        }
+    }
+    return blocks;
+}
+
+// Blocks of rows one after another, made one with a neighbour where that adds the fewest pixels, until there are no
+// more than `most`.
+void fewer(std::vector<Block>& blocks, size_t most) {
+    const auto area = [](const Block& block) {
+        return static_cast<int64_t>(block.uHigh - block.uLow) * (block.vHigh - block.vLow);
+    };
+    const auto joined = [](const Block& a, const Block& b) {
+        return Block{std::min(a.uLow, b.uLow), std::max(a.uHigh, b.uHigh), std::min(a.vLow, b.vLow),
+                     std::max(a.vHigh, b.vHigh)};
+    };
+    while (blocks.size() > most) {
+        size_t best = 0;
+        int64_t added = INT64_MAX;
+        for (size_t at = 0; at + 1 < blocks.size(); ++at) {
+            const int64_t more = area(joined(blocks[at], blocks[at + 1])) - area(blocks[at]) - area(blocks[at + 1]);
+            if (more < added) {
+                added = more;
+                best = at;
+            }
+        }
+        blocks[best] = joined(blocks[best], blocks[best + 1]);
+        blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+    }
+}
+
+}  // namespace
+
+bool windowsOfWhatShows(const Quad& quad, const DrawState& state, const PageFacts& pages, const FrameSetup& target,
+                        std::vector<Rect>& windows) {
+    windows.clear();
+    // A stencil's shape changes the stencil wherever it is drawn, whatever it shows.
+    if (state.stencil != DrawState::Stencil::Test) return false;
+    const std::optional<Bounds> box = axisBox(quad);
+    if (!box) return false;
+    const Rect& view = target.view;
+    const float across = static_cast<float>(target.pixels.width) / view.width;
+    const float up = static_cast<float>(target.pixels.height) / view.height;
+    // The quad's pixels, within the target.
+    const int left = std::max(0, firstPixel((box->left - view.x) * across));
+    const int right = std::min(target.pixels.width, firstPixel((box->right - view.x) * across));
+    const int bottom = std::max(0, firstPixel((box->bottom - view.y) * up));
+    const int top = std::min(target.pixels.height, firstPixel((box->top - view.y) * up));
+    const float whole = static_cast<float>(std::max(0, right - left)) * static_cast<float>(std::max(0, top - bottom));
+    if (whole < kLeastCover) return false;
+    const std::optional<ShownPart> part = pages.shownPart(state.texture, uvBounds(quad));
+    if (!part || part->cells.across == 0) return false;
+    const std::optional<Layout> layout = layoutOf(quad);
+    if (!layout) return false;
+    const bool upright = layout->upright;
+    const Vec2 from = layout->origin - view.origin();
+    const Axis xAxis{.from = from.x * across, .low = left, .high = right};
+    const Axis yAxis{.from = from.y * up, .low = bottom, .high = top};
+    Axis u = upright ? xAxis : yAxis;
+    Axis v = upright ? yAxis : xAxis;
+    u.cells = part->cells.across;
+    u.texels = part->width;
+    u.start = part->uv.x;
+    u.extent = part->uv.width;
+    u.perUnit = upright ? layout->perU.x * across : layout->perU.y * up;
+    v.cells = part->cells.down;
+    v.texels = part->height;
+    v.start = part->uv.y;
+    v.extent = part->uv.height;
+    v.perUnit = upright ? layout->perV.y * up : layout->perV.x * across;
+    const auto columns = cellPixels(u);
+    const auto rows = cellPixels(v);
+    // Each costs a draw call.
+    constexpr size_t mostWindows = 12;
+    std::vector<Block> blocks = blocksOf(part->cells, columns, rows, false);
+    if (blocks.size() > mostWindows) {
+        blocks = blocksOf(part->cells, columns, rows, true);
+        fewer(blocks, mostWindows);
+    }
+    float kept = 0;
+    for (const Block& block : blocks) {
+        const int x0 = upright ? block.uLow : block.vLow;
+        const int x1 = upright ? block.uHigh : block.vHigh;
+        const int y0 = upright ? block.vLow : block.uLow;
+        const int y1 = upright ? block.vHigh : block.uHigh;
+        if (x1 <= x0 || y1 <= y0) continue;
+        kept += static_cast<float>(x1 - x0) * static_cast<float>(y1 - y0);
+        windows.push_back({view.x + static_cast<float>(x0) / across, view.y + static_cast<float>(y0) / up,
+                           static_cast<float>(x1 - x0) / across, static_cast<float>(y1 - y0) / up});
+    }
+    if (whole - kept < kLeastCover) {
+        windows.clear();
+        return false;
+    }
+    return true;
+}
+
 std::span<const Quad> FramePlan::quadsOf(const PlannedDraw& draw, const HeldFrame& frame) const {
     const std::vector<Quad>& quads = draw.pieces ? pieces : frame.quads;
     return std::span(quads).subspan(draw.from, draw.to - draw.from);
@@ -193,6 +399,7 @@ void planFrame(const HeldFrame& frame, const PageFacts& pages, FramePlan& plan) 
         addDraw(part(added, quads.size()), false);
     };
     std::vector<Rect> through;
+    std::vector<Rect> shows;
     size_t first = 0;
     for (const HeldFrame::Batch& batch : frame.batches) {
         const size_t low = std::clamp(shown, first, first + batch.count);
@@ -200,16 +407,34 @@ void planFrame(const HeldFrame& frame, const PageFacts& pages, FramePlan& plan) 
         first = high;
         if (low >= high) continue;
         // What a stencil's shape lets through is drawn whatever covers it.
-        if (covers.empty() || low >= covers.back().quad || batch.state.stencil != DrawState::Stencil::Test) {
+        if (batch.state.stencil != DrawState::Stencil::Test) {
             add({.state = batch.state, .from = low, .to = high});
             continue;
         }
         // The quads that the covers leave, in their order: runs of them and their pieces, and between those each
-        // picture hidden in part, drawn through the rectangles round what hides it.
+        // picture hidden in part, drawn through the rectangles round what hides it, and each large picture that is
+        // transparent round what it shows, drawn through the rectangle round that.
         size_t run = plan.pieces.size();
         for (size_t quad = low; quad < high; ++quad) {
             through.clear();
-            keepUncovered(frame.quads[quad], quad, covers, *frame.setup, plan.pieces, through);
+            const size_t kept = plan.pieces.size();
+            const Quad& each = frame.quads[quad];
+            keepUncovered(each, quad, covers, *frame.setup, plan.pieces, through);
+            if (windowsOfWhatShows(each, batch.state, pages, *frame.setup, shows)) {
+                if (plan.pieces.size() == kept + 1 && std::memcmp(&plan.pieces.back(), &each, sizeof(Quad)) == 0) {
+                    plan.pieces.pop_back();
+                    through = shows;
+                } else {
+                    const std::vector<Rect> round = through;
+                    through.clear();
+                    for (const Rect& window : round) {
+                        for (const Rect& shown : shows) {
+                            const Rect both = window.intersection(shown);
+                            if (!both.empty()) through.push_back(both);
+                        }
+                    }
+                }
+            }
             if (through.empty()) continue;
             add({.state = batch.state, .from = run, .to = plan.pieces.size(), .pieces = true});
             for (const Rect& window : through) {

@@ -11,6 +11,7 @@
 
 #include "engine/render/covers.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace cloudstep {
 
@@ -42,6 +43,8 @@ public:
     virtual bool isWhitePage(GpuTextureId texture) const = 0;
     // In texels; nothing for a texture that is not there.
     virtual PixelSize pageSize(GpuTextureId texture) const = 0;
+    // The picture that a quad within `uv` shows, and which of its cells show; nothing where that is not known.
+    virtual std::optional<ShownPart> shownPart(GpuTextureId texture, const Rect& uv) const = 0;
 };
 
 // Whether the frame would show just what `last` shows, from the same cards.
@@ -53,6 +56,12 @@ std::vector<Cover> opaqueCovers(const HeldFrame& frame, size_t first, const Page
 // Whether every texel of a page of that size that the quads show lies on a pixel of its own. A draw samples the
 // nearest texel only where this holds and no mask is sampled beside it.
 bool texelsOnPixels(std::span<const Quad> quads, PixelSize page, const Rect& view, float density);
+
+// Into `windows`, rectangles of whole pixels of `target` in world points, apart, outside which the quad leaves every
+// pixel as it was, as its picture is wholly transparent there: false where that is not known or saves too little to be
+// worth the draws.
+bool windowsOfWhatShows(const Quad& quad, const DrawState& state, const PageFacts& pages, const FrameSetup& target,
+                        std::vector<Rect>& windows);
 
 // One draw call of the plan: quads of the held frame, or pieces of them that the covers leave.
 struct PlannedDraw {

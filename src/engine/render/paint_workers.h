@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "engine/scene/geometry.h"
 #include "platform/bitmap.h"
 
@@ -25,6 +26,8 @@ struct Painted {
     bool extruded = false;
     // Of an extruded picture: its opaque block, without the border.
     Rect core;
+    // Of an extruded picture, border and all.
+    ShownCells shown;
 };
 
 // A texture's painting under way on another thread.

@@ -1,6 +1,8 @@
 // Pictures that know their size at once but make their pixels only when first drawn, and frames cut from them.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,6 +14,27 @@ namespace cloudstep {
 struct Bitmap;
 struct AtlasPage;
 struct PendingPaint;
+
+// Which cells of a grid over a picture hold a pixel that is not wholly transparent, or lie within two pixels of one:
+// outside them, the picture shows nothing, filtered or not. Cell k across holds the columns from edge(k, width, across)
+// up to edge(k + 1, width, across), and so down. A grid of no cells says nothing.
+struct ShownCells {
+    static constexpr int kMost = 16;
+    int across = 0;
+    int down = 0;
+    // Bit i of a row is its cell i across; the rows run from the top.
+    std::array<std::uint16_t, kMost> rows{};
+
+    static int edge(int cell, int size, int cells) { return (cell * size + cells - 1) / cells; }
+};
+
+// A picture's place on its page, in texture coordinates, its size in texels, and which of its cells show.
+struct ShownPart {
+    Rect uv;
+    int width = 0;
+    int height = 0;
+    ShownCells cells;
+};
 
 // Where some pixels lie on the graphics card.
 struct AtlasSlot {
