@@ -70,26 +70,28 @@ void renderStage(Canvas& canvas) {
 
 // Whether the frame is to be shown: one that left out pictures that the painter threads have yet to finish waits for
 // them, and is drawn again with them; and while they are still missing, it is not shown unless the screen has kept its
-// last frame long enough, or keeps none of ours.
+// last frame long enough, or keeps none of ours. Pictures that frames have shown as plain tiles already are waited for
+// no more.
 bool drawWhole(Canvas& canvas, const FrameSetup& setup) {
     canvas.begin(setup);
     renderStage(canvas);
     if (!canvas.leavesOut()) return true;
     Canvas::PictureWait& wait = canvas.pictureWait();
     if (!wait.sinceMs) wait = {.sinceMs = service<Clock>().nowMs()};
-    if (!std::exchange(wait.waited, true)) {
+    if (canvas.leavesOutAnew() && !std::exchange(wait.waited, true)) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kLongestWaitForPictures);
         const auto left = [&] {
             return std::chrono::duration<double, std::milli>(deadline - std::chrono::steady_clock::now()).count();
         };
-        while (canvas.leavesOut() && canvas.awaitLeftOut(left())) {
+        while (canvas.leavesOutAnew() && canvas.awaitLeftOutAnew(left())) {
             canvas.restart();
             renderStage(canvas);
         }
         if (!canvas.leavesOut()) return true;
     }
-    if (service<Clock>().nowMs() - *wait.sinceMs < kLongestHold && !canvas.screenLost()) return false;
+    const bool holds = canvas.leavesOutAnew() && !canvas.screenLost();
+    if (holds && service<Clock>().nowMs() - *wait.sinceMs < kLongestHold) return false;
     canvas.tileLeftOut();
     canvas.restart();
     renderStage(canvas);
@@ -150,7 +152,7 @@ bool drawFrame(Canvas& canvas, PixelSize window, bool skipsRepeat) {
         canvas.dropFrame();
         return false;
     }
-    if (!canvas.leavesOut()) wait = {};
+    if (!canvas.leavesOutAnew()) wait = {};
     stage().markShown();
     return canvas.end();
 }

@@ -320,6 +320,30 @@ TEST_F(WindowFrames, ATouchThatBeginsWhileTheScreenKeepsAnOlderFrameGoesWhereThe
     }
 }
 
+TEST_F(WindowFrames, AWindowThatOpensAfterAPictureWasLeftOutPastTheBoundWaitsForItsOwnPictures) {
+    LatePicture never;
+    openDuringAHold(never);
+    for (int held = 1; !drawn(); ++held) {
+        ASSERT_LT(held, 100);
+        screen.step();
+    }
+    ASSERT_EQ(renderer->onWindow().at(90, 160), kPlainTile);
+    // The next window is not shown without its own picture, however long the first takes.
+    LatePicture later;
+    later.open(screen.bench(), {160, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        screen.step();
+        EXPECT_FALSE(drawn()) << "frame " << frame;
+    }
+    later.letGo();
+    ASSERT_TRUE(canvas.awaitLeftOutAnew(10'000));
+    screen.step();
+    EXPECT_TRUE(drawn());
+    const Bitmap shown = renderer->onWindow();
+    EXPECT_EQ(shown.at(90, 270), kJade);
+    EXPECT_EQ(shown.at(90, 160), kPlainTile);
+}
+
 TEST_F(WindowFrames, AWindowExposedResizedOrWithItsContextLostWhileTheScreenKeepsAFrameIsDrawnAtOnce) {
     LatePicture late;
     openDuringAHold(late);

@@ -271,18 +271,26 @@ const AtlasSlot* Atlas::slotWhilePainting(const Texture& texture, const std::sha
     if (slot) return slot;
     _leftOut.push_back(painting);
     if (!_tilesLeftOut || !_renderer) return nullptr;
+    painting->tiled = true;
     // The grey of a plain tile, which is all one colour however it is stretched.
     if (!holds(_plain)) _plain = add(Bitmap(4, 4, {96, 104, 112, 255}));
     _plain.page->lastFrame = _frame;
     return &_plain;
 }
 
-bool Atlas::awaitLeftOut(double milliseconds) {
+bool Atlas::leavesOutAnew() const {
+    return std::ranges::any_of(_leftOut, [](const std::weak_ptr<PendingPaint>& each) {
+        const std::shared_ptr<PendingPaint> painting = each.lock();
+        return painting && !painting->tiled;
+    });
+}
+
+bool Atlas::await(double milliseconds, bool tiledToo) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(std::max(milliseconds, 0.0));
     for (const std::weak_ptr<PendingPaint>& each : _leftOut) {
         const std::shared_ptr<PendingPaint> painting = each.lock();
-        if (!painting || !painting->pixels.valid()) continue;
+        if (!painting || !painting->pixels.valid() || (painting->tiled && !tiledToo)) continue;
         if (painting->pixels.wait_until(deadline) != std::future_status::ready) return false;
     }
     _leftOut.clear();

@@ -74,8 +74,12 @@ public:
     bool isPainting();
     // Whether the frame left out a picture that another thread is painting, having it at no other size.
     bool leavesOut() const { return !_leftOut.empty(); }
+    // Whether it left out one that no frame has drawn as a plain tile yet.
+    bool leavesOutAnew() const;
     // Waits until what the frame left out is painted, or for `milliseconds` at most: whether it all came.
-    bool awaitLeftOut(double milliseconds);
+    bool awaitLeftOut(double milliseconds) { return await(milliseconds, true); }
+    // The same for those that no frame has drawn as a plain tile yet.
+    bool awaitLeftOutAnew(double milliseconds) { return await(milliseconds, false); }
     // Whether the frame drew a picture at another size than it wants, as its own is still being painted.
     bool standsIn() const { return _stoodIn; }
     // Until the next frame, what the frame leaves out is drawn as a plain tile, and still counted as left out.
@@ -102,6 +106,7 @@ private:
     };
 
     bool isShared(GpuTextureId texture) const;
+    bool await(double milliseconds, bool tiledToo);
 
     std::shared_ptr<AtlasPage> newPage(PixelSize size);
     // With room for an image of the size `first` at least.

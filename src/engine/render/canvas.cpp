@@ -320,8 +320,16 @@ bool Canvas::leavesOut() const {
     return _atlas->leavesOut();
 }
 
+bool Canvas::leavesOutAnew() const {
+    return _atlas->leavesOutAnew();
+}
+
 bool Canvas::awaitLeftOut(double milliseconds) {
     return _atlas->awaitLeftOut(milliseconds);
+}
+
+bool Canvas::awaitLeftOutAnew(double milliseconds) {
+    return _atlas->awaitLeftOutAnew(milliseconds);
 }
 
 bool Canvas::standsIn() const {

@@ -89,9 +89,13 @@ public:
     bool isPainting() const;
     // Whether the frame begun left out a picture that another thread is painting, having it at no other size.
     bool leavesOut() const;
+    // Whether it left out one that no frame has drawn as a plain tile yet.
+    bool leavesOutAnew() const;
     // Waits until what the frame begun left out is painted, or for `milliseconds` at most: whether it all came. The
     // frame is then drawn again to show it.
     bool awaitLeftOut(double milliseconds);
+    // The same for what no frame has drawn as a plain tile yet.
+    bool awaitLeftOutAnew(double milliseconds);
     // Whether the frame begun drew a picture at another size than it wants, its own being still painted.
     bool standsIn() const;
     // From here to the frame's end, each picture that it leaves out is drawn as a plain tile, and is still left out.
@@ -100,8 +104,9 @@ public:
     // never reaches the target; any other has drawn there already, and its caller does not present it.
     void dropFrame();
     // How the screen waits for pictures that its frames leave out, as its caller keeps it: since when, in milliseconds
-    // of the game's clock, and whether the first such frame has waited its while; null while each frame leaves nothing
-    // out. And whether the last frame was not shown for want of them, the screen keeping an older one.
+    // of the game's clock, and whether the first such frame has waited its while; null while each frame leaves out
+    // nothing that no frame has drawn as a plain tile yet. And whether the last frame was not shown for want of them,
+    // the screen keeping an older one.
     struct PictureWait {
         std::optional<double> sinceMs;
         bool waited = false;

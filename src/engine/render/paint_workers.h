@@ -41,6 +41,8 @@ struct PendingPaint {
     int frame = 0;
     // Whether a frame has waited for it already, as for a mask that it cannot draw without.
     bool waitedFor = false;
+    // Whether a frame has drawn it as a plain tile, having given up waiting for it.
+    bool tiled = false;
 };
 
 class PaintWorkers {
