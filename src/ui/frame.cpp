@@ -71,14 +71,15 @@ void renderStage(Canvas& canvas) {
 // Whether the frame is to be shown: one that left out pictures that the painter threads have yet to finish waits for
 // them, and is drawn again with them; and while they are still missing, it is not shown unless the screen has kept its
 // last frame long enough, or keeps none of ours. Pictures that frames have shown as plain tiles already are waited for
-// no more.
+// no more, and nor is anything while a finger drags, which what it drags must follow.
 bool drawWhole(Canvas& canvas, const FrameSetup& setup) {
     canvas.begin(setup);
     renderStage(canvas);
     if (!canvas.leavesOut()) return true;
+    const bool dragging = stage().isDragging();
     Canvas::PictureWait& wait = canvas.pictureWait();
     if (!wait.sinceMs) wait = {.sinceMs = service<Clock>().nowMs()};
-    if (canvas.leavesOutAnew() && !std::exchange(wait.waited, true)) {
+    if (canvas.leavesOutAnew() && !dragging && !std::exchange(wait.waited, true)) {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kLongestWaitForPictures);
         const auto left = [&] {
@@ -90,7 +91,7 @@ bool drawWhole(Canvas& canvas, const FrameSetup& setup) {
         }
         if (!canvas.leavesOut()) return true;
     }
-    const bool holds = canvas.leavesOutAnew() && !canvas.screenLost();
+    const bool holds = canvas.leavesOutAnew() && !dragging && !canvas.screenLost();
     if (holds && service<Clock>().nowMs() - *wait.sinceMs < kLongestHold) return false;
     canvas.tileLeftOut();
     canvas.restart();

@@ -57,7 +57,7 @@ int pixelsApart(const Bitmap& one, const Bitmap& other) {
     return apart;
 }
 
-// A plain panel that counts the taps it takes.
+// A plain panel that counts the taps and the moves it takes.
 class TapPanel : public ColorLayer {
 public:
     TapPanel(Color color, Size size) : ColorLayer(color, size) {
@@ -65,8 +65,10 @@ public:
         setSwallowTouches(true);
     }
     int taps = 0;
+    int moves = 0;
 
 private:
+    void touchMoved(const Touch&) override { ++moves; }
     void touchEnded(const Touch&) override { ++taps; }
 };
 
@@ -318,6 +320,36 @@ TEST_F(WindowFrames, ATouchThatBeginsWhileTheScreenKeepsAnOlderFrameGoesWhereThe
         drawn();
         ASSERT_FALSE(canvas.pictureWait().holding) << each.what;
     }
+}
+
+TEST_F(WindowFrames, WhileAFingerDragsTheFramesFollowItAtOnceWithPlainTilesForPicturesStillBeingPainted) {
+    auto& list = screen.bench().add<TapPanel>(Color{27, 39, 51, 255}, Size{720, 1280});
+    screen.step();
+    ASSERT_TRUE(drawn());
+    touch(PointerInput::Phase::Down, {360, 200});
+    touch(PointerInput::Phase::Move, {360, 220});
+    // A row comes into the list under the finger, its picture being painted.
+    LatePicture row;
+    row.open(list);
+    const auto start = std::chrono::steady_clock::now();
+    screen.step();
+    EXPECT_TRUE(drawn());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    EXPECT_EQ(renderer->onWindow().at(90, 160), kPlainTile);
+    EXPECT_EQ(renderer->onWindow().at(60, 160), kPurple);
+    touch(PointerInput::Phase::Move, {360, 260});
+    touch(PointerInput::Phase::Up, {360, 260});
+    EXPECT_EQ(list.moves, 2);
+    EXPECT_EQ(list.taps, 1);
+    // Once the finger has let go, the picture shown as a tile holds no frame, and goes in when it comes.
+    row.button->setColor({200, 160, 40, 255});
+    screen.step();
+    EXPECT_TRUE(drawn());
+    row.letGo();
+    ASSERT_TRUE(canvas.awaitLeftOut(10'000));
+    screen.step();
+    EXPECT_TRUE(drawn());
+    EXPECT_EQ(renderer->onWindow().at(90, 160), kJade);
 }
 
 TEST_F(WindowFrames, AWindowThatOpensAfterAPictureWasLeftOutPastTheBoundWaitsForItsOwnPictures) {

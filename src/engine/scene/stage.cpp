@@ -68,6 +68,10 @@ bool Stage::isTouching() const {
     return _touches->isTouching();
 }
 
+bool Stage::isDragging() const {
+    return _touches->isDragging();
+}
+
 void Stage::stealTouch(Node& thief) {
     _touches->steal(thief);
 }

@@ -31,6 +31,8 @@ public:
     void endTouch(Vec2 position);
     void cancelTouch();
     bool isTouching() const;
+    // Whether the touch under way has gone as far from where it began as a drag does.
+    bool isDragging() const;
     // Cancels the touch for the thief's descendants and makes the thief hold it, without a touchBegan().
     void stealTouch(Node& thief);
     bool holdsTouch(const Node& node) const;

@@ -10,6 +10,9 @@
 namespace cloudstep {
 namespace {
 
+// As far as a scroll view lets a finger go before it takes the touch for a drag.
+constexpr float kDragDistance = 12;
+
 double nowMs() {
     return service<Clock>().nowMs();
 }
@@ -175,6 +178,10 @@ void TouchRouter::tellAncestors(Node& holder, const Touch& touch) {
     for (Node* node = holder.getParent(); node && holder.alive() && holds(holder); node = node->getParent()) {
         contain("touch", [&] { node->descendantTouched(holder, touch); });
     }
+}
+
+bool TouchRouter::isDragging() const {
+    return _touching && _touch.position.distance(_touch.start) >= kDragDistance;
 }
 
 void TouchRouter::steal(Node& thief) {

@@ -39,6 +39,7 @@ public:
     void finish(TouchPhase phase, Vec2 position);
     void cancel() { finish(TouchPhase::Cancelled, _touch.position); }
     bool isTouching() const { return _touching; }
+    bool isDragging() const;
 
     void steal(Node& thief);
     void cancelFor(Node& holder);
