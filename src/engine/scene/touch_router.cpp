@@ -41,12 +41,12 @@ void collectHits(Node& node, Vec2 position, int globalOrder, std::vector<Hit>& h
 // reach to its box, up to one drawn in a global order of its own.
 void collectPlaces(const Node& node, const Affine& parentWorld, const Rect& clip, int globalOrder,
                    TouchPlaces& places) {
-    if (!node.isVisible()) return;
+    const auto& children = node.ownedNodes();
+    if (!node.isVisible() || (children.empty() && !node.isTouchEnabled())) return;
     globalOrder = std::max(globalOrder, node.getGlobalZOrder());
     const Affine world = parentWorld * node.toParent();
     const Rect ownClip = node.getGlobalZOrder() > 0 ? Node::TouchShape::kEverywhere : clip;
     const Rect childClip = node.isClippingEnabled() ? ownClip.intersection(world.apply(node.getLocalBox())) : ownClip;
-    const auto& children = node.ownedNodes();
     auto child = children.rbegin();
     for (; child != children.rend() && (*child)->getLocalZOrder() >= 0; ++child) {
         collectPlaces(**child, world, childClip, globalOrder, places);
