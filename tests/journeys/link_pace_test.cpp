@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <set>
 
@@ -46,6 +47,15 @@ Known known(const std::set<RoleId>& writers) {
         ++lines;
     }
     return {senders.size(), lines};
+}
+
+// Starts the client again and logs the account in as far as the choice of its server, as the game's own entering does.
+void reachTheServers(Game& game, const char* account) {
+    game.restart();
+    game.waitFor("sys_login");
+    viewMgr().closePopView();
+    ctrl<LoginCtrl>().authLogin(account, "secret");
+    game.waitFor("sys_login/btnAccessServe");
 }
 
 struct Writers {
@@ -96,12 +106,8 @@ TEST_P(LoginOverASlowLink, EntersSoonAndKnowsEveryoneWhoWroteWithinAMinute) {
         }
     }
     server.setLinkRate(player, writers.bytesASecond);
-    game.restart();
-    // As the game's own entering does, with the patience of a player whose link is slow.
-    game.waitFor("sys_login");
-    viewMgr().closePopView();
-    ctrl<LoginCtrl>().authLogin(writers.account, "secret");
-    game.waitFor("sys_login/btnAccessServe");
+    // With the patience of a player whose link is slow.
+    reachTheServers(game, writers.account);
     const size_t reconnections = server.count(M_Auth::reconnect);
     const size_t logins = server.count(M_Auth::login);
     const double startMs = nowMs();
@@ -172,11 +178,7 @@ TEST(VeteranOverASlowLink, EntersSoonAndALineSaidToHimMeanwhileComesSoon) {
                        {.messageType = Channel::P2P, .content = "道友安好", .receiverId = RoleId(peer.roleId())});
     });
     server.setLinkRate(player, 3'000);
-    game.restart();
-    game.waitFor("sys_login");
-    viewMgr().closePopView();
-    ctrl<LoginCtrl>().authLogin("veteran", "secret");
-    game.waitFor("sys_login/btnAccessServe");
+    reachTheServers(game, "veteran");
     const double startMs = nowMs();
     ctrl<LoginCtrl>().connectServer();
     game.wait(1);
@@ -203,6 +205,61 @@ TEST(VeteranOverASlowLink, EntersSoonAndALineSaidToHimMeanwhileComesSoon) {
     EXPECT_LT(*enteredMs - startMs, 8'500);
     EXPECT_LT(*heardMs - saidMs, 7'500);
 }
+
+// The veteran, who has everything open and so the longest load of answers at his login, logs in again over a slow
+// link: the stand-in hands the link no more of it than the link carries in about a second and lets each heartbeat's
+// answer go ahead of the rest, so that however long his load, no heartbeat waits more than a few seconds and the
+// client never gives the link up.
+class VeteranOverASlowLinkBeats : public testing::TestWithParam<double> {};
+
+TEST_P(VeteranOverASlowLinkBeats, EntersWithNoReconnectionEveryHeartbeatAnsweredWithinAFewSeconds) {
+    const double bytesASecond = GetParam();
+    Game game;
+    standin::Server& server = game.server();
+    standin::Player& player = game.enter("veteran");
+    server.setLinkRate(player, bytesASecond);
+    reachTheServers(game, "veteran");
+    const size_t reconnections = server.count(M_Auth::reconnect);
+    const size_t logins = server.count(M_Auth::login);
+    const double startMs = nowMs();
+    ctrl<LoginCtrl>().connectServer();
+    // How long each heartbeat waited for its answer, until the load has come and a few beats more: they are answered
+    // in the order sent.
+    std::deque<double> beatsSentMs;
+    double longestBeatMs = 0;
+    std::optional<double> enteredMs;
+    std::optional<double> loadedMs;
+    const auto watchBeats = [&] {
+        const size_t pending = session().pendingCount(M_Auth::heartbeat);
+        while (beatsSentMs.size() < pending) beatsSentMs.push_back(nowMs());
+        while (beatsSentMs.size() > pending) beatsSentMs.pop_front();
+        if (!beatsSentMs.empty()) longestBeatMs = std::max(longestBeatMs, nowMs() - beatsSentMs.front());
+    };
+    game.waitUntil(
+        [&] {
+            watchBeats();
+            if (!enteredMs && viewMgr().getEnterGameTag()) enteredMs = nowMs();
+            if (enteredMs && !loadedMs && session().pendingCount() == 0) loadedMs = nowMs();
+            return loadedMs && nowMs() - *loadedMs > 12'000;
+        },
+        120);
+    const size_t reconnected = server.count(M_Auth::reconnect) - reconnections;
+    const size_t loggedIn = server.count(M_Auth::login) - logins;
+    fmt::print(
+        "the veteran over {:.0f} KB/s: entered in {:.1f} s, loaded in {:.1f} s, {} reconnections, {} logins, "
+        "a heartbeat waited {:.1f} s at most\n",
+        bytesASecond / 1000, enteredMs ? (*enteredMs - startMs) / 1000 : -1.0,
+        loadedMs ? (*loadedMs - startMs) / 1000 : -1.0, reconnected, loggedIn, longestBeatMs / 1000);
+    ASSERT_TRUE(enteredMs) << "never entered";
+    EXPECT_EQ(reconnected, 0u);
+    EXPECT_EQ(loggedIn, 1u);
+    EXPECT_LT(longestBeatMs, 3'000) << "a heartbeat waited";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, VeteranOverASlowLinkBeats, testing::Values(1'000, 3'000),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return fmt::format("At{:.0f}KBs", info.param / 1000);
+                         });
 
 }  // namespace
 }  // namespace cloudstep

@@ -1183,6 +1183,62 @@ TEST_F(StandinPushes, WhatThePlayerAsksForGoesBeforeAReadingThatHasNotBegun) {
     EXPECT_TRUE(readLate) << "the reading holds what was said while it waited";
 }
 
+// A heartbeat's answer goes ahead only of what waited for room on the link: over 1 KB/s it passes the bags asked for a
+// second before it, which the link takes many seconds to carry, and comes within about two seconds, every bag after
+// it, in turn; on a link with room it comes after what was asked just before it.
+TEST_F(StandinPushes, AHeartbeatsAnswerGoesAheadOnlyOfWhatWaitedForRoomOnTheLink) {
+    constexpr int kBags = 20;
+    standin::Player& veteran = server.player("veteran");
+    Wire wire(server, "veteran");
+    wire.readAll();
+    // The slow link first, whose pace the server learns as it carries the bags; then the same link with room, the
+    // heartbeat sent just after the bags.
+    for (const double bytesASecond : {1'000.0, 0.0}) {
+        server.setLinkRate(veteran, bytesASecond, 0);
+        std::vector<int> asked;
+        for (int bag = 0; bag < kBags; ++bag) {
+            wire.send(M_Bag::getBagInfo, BagType::BAG);
+            asked.push_back(wire.serial());
+        }
+        if (bytesASecond > 0) {
+            server.poll();
+            clock.advance(1);
+        }
+        const double sentMs = clock.nowMs();
+        wire.send(M_Auth::heartbeat, {});
+        std::vector<int> bags;
+        std::optional<double> beatMs;
+        size_t bagsBeforeTheBeat = 0;
+        size_t bytes = 0;
+        for (int round = 0; round < 4000 && (bags.size() < asked.size() || !beatMs); ++round) {
+            server.poll();
+            for (const Packet& packet : wire.read()) {
+                bytes += packet.body.size();
+                if (packet.messageId == M_Auth::heartbeat.id) {
+                    beatMs = clock.nowMs();
+                    bagsBeforeTheBeat = bags.size();
+                }
+                if (packet.messageId == M_Bag::getBagInfo.id) bags.push_back(packet.serial);
+            }
+            clock.advance(0.05);
+        }
+        fmt::print(
+            "a heartbeat after {} bags of {} bytes over {}: answered {:.1f} s after it was sent, after {} of "
+            "them\n",
+            kBags, bytes, bytesASecond > 0 ? fmt::format("{:.0f} KB/s", bytesASecond / 1000) : "a link with room",
+            beatMs ? (*beatMs - sentMs) / 1000 : -1.0, bagsBeforeTheBeat);
+        ASSERT_TRUE(beatMs) << bytesASecond;
+        EXPECT_EQ(bags, asked) << bytesASecond;
+        if (bytesASecond == 0) {
+            EXPECT_EQ(bagsBeforeTheBeat, asked.size()) << "a heartbeat passed what had room";
+            continue;
+        }
+        EXPECT_GT(bytes, 10 * bytesASecond) << "bags that the link carries in many seconds";
+        EXPECT_LT(bagsBeforeTheBeat, asked.size() / 2);
+        EXPECT_LT(*beatMs - sentMs, 2'500);
+    }
+}
+
 // Six roles' private lines to a player far faster than his link of 10 KB a second carries them: once the server has
 // seen the link's pace, what he asks for waits behind no more of them than the link carries in a second; a reading of
 // his conversations answers with no more than it carries in five; and what he asks for just after that reading has

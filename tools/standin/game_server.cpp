@@ -38,6 +38,15 @@ constexpr ErrorCode kAnswerForgotten = SystemError::timeout;
 // A client silent for longer asks its player for a new login; a session not heard from for as long is given up, so
 // that a client whose clock made less of the silence, as one that stood while its machine slept, starts anew too.
 constexpr double kLongestSilenceMs = 300'000;
+// What is meant for the player is handed his link only while the server's buffers hold less than the link carries in
+// this long, or less than `kLeastHanded` where that is less or its pace is not known yet: the rest waits in the
+// server's own queue, in turn, and a heartbeat's answer goes ahead of what waited there, so that
+// however much a login's load or an answer holds, the client's heartbeats are answered within about a second of the
+// link's pace and it never gives a slow link up. A link that takes it all at once is handed more in the same poll.
+constexpr double kHandedSeconds = 1;
+// What a link of 1 KB/s carries in as long; the part of a packet that fills it goes, and its rest next. A link that
+// carries what it is handed before the next poll is seen to carry it all, its pace learned as it goes on.
+constexpr size_t kLeastHanded = 1 << 10;
 
 template <class Body>
 Body bodyOf(std::string_view bytes) {
@@ -132,7 +141,7 @@ void GameServer::closeThoseFarBehind() {
     std::map<std::string_view, std::vector<Behind>> byAccount;
     for (Connection& connection : _connections) {
         const std::optional<size_t> held = std::exchange(connection.heldAfterFlush, std::nullopt);
-        const size_t unread = unreadOf(connection, held ? *held : heldOf(connection));
+        const size_t unread = unreadOf(connection, held ? *held : heldOf(connection)) + queuedOf(connection);
         if (connection.player) {
             byAccount[connection.player->account()].push_back({&connection.socket, unread});
         } else if (unread > kMostUnread) {
@@ -222,8 +231,9 @@ std::int64_t GameServer::lastLogoutTime(const Player& player) const {
 bool GameServer::isIdle() const {
     if (_sentInPoll) return false;
     return std::ranges::none_of(_connections, [](const Connection& connection) {
-        return !connection.outbox.empty() || !connection.carrying.empty() || connection.socket.hasUnsent() ||
-               !connection.readings.empty() || (connection.player && connection.player->_mailbox->hasUnsent());
+        return !connection.queue.empty() || !connection.outbox.empty() || !connection.carrying.empty() ||
+               connection.socket.hasUnsent() || !connection.readings.empty() ||
+               (connection.player && connection.player->_mailbox->hasUnsent());
     });
 }
 
@@ -381,7 +391,7 @@ bool GameServer::serveReadings(Connection& connection) {
 // waited for: it is already bounded by what the link may hold of others' lines before an answer, and the player's own
 // pushes that it may hold besides need not drain for the reading to be carried out.
 bool GameServer::takesAtOnce(const Connection& connection) const {
-    if (!connection.outbox.empty() || connection.socket.unsentSize() > 0) return false;
+    if (!connection.queue.empty() || !connection.outbox.empty() || connection.socket.unsentSize() > 0) return false;
     const auto shape = connection.player ? _links.find(connection.player) : _links.end();
     return shape == _links.end() || shape->second.bytesPerMs <= 0 ||
            connection.carrying.size() < std::max<size_t>(shape->second.holds, 1);
@@ -659,17 +669,65 @@ bool GameServer::post(Connection& connection, const Outgoing& outgoing) {
     const std::optional<Mishap> delay = takeMishap(outgoing.messageId, Mishap::Delay);
     const double dueMs =
         _latencyMs + (delay ? delay->seconds * 1000 : 0) + (delay || _latencyMs > 0 ? service<Clock>().nowMs() : 0);
+    std::vector<Piece> pieces;
     // A copy that the link repeats, as a packet sent again arrives after its first sending has got through.
-    if (takeMishap(outgoing.messageId, Mishap::Twice)) connection.outbox.push_back({packet, dueMs});
+    if (takeMishap(outgoing.messageId, Mishap::Twice)) pieces.push_back({.bytes = packet, .dueMs = dueMs});
     if (takeMishap(outgoing.messageId, Mishap::Split)) {
         constexpr size_t withinTheLength = 3;
-        connection.outbox.push_back({packet.substr(0, withinTheLength), dueMs, true});
-        connection.outbox.push_back({packet.substr(withinTheLength, packet.size() - withinTheLength - 1), 0, true});
-        connection.outbox.push_back({packet.substr(packet.size() - 1)});
+        pieces.push_back({.bytes = packet.substr(0, withinTheLength), .dueMs = dueMs, .endsPoll = true});
+        pieces.push_back({.bytes = packet.substr(withinTheLength, packet.size() - withinTheLength - 1),
+                          .endsPoll = true,
+                          .continues = true});
+        pieces.push_back({.bytes = packet.substr(packet.size() - 1), .continues = true});
     } else {
-        connection.outbox.push_back({packet, dueMs});
+        pieces.push_back({.bytes = packet, .dueMs = dueMs});
     }
+    std::deque<Piece>& queue = connection.queue;
+    size_t at = queue.size();
+    // A heartbeat's answer goes ahead of what waited in the queue for room on the link, but never between the parts
+    // of a packet, nor ahead of one that waits for its time, as a delay holds up what follows it; what came in the
+    // same poll before it, which has not waited, goes before it as it would on a link with room.
+    if (outgoing.messageId == M_Auth::heartbeat.id) {
+        while (at > 0 && queue[at - 1].dueMs <= dueMs) --at;
+        while (at < queue.size() && (queue[at].continues || !queue[at].waited)) ++at;
+    }
+    for (const Piece& piece : pieces) connection.queuedBytes += piece.bytes.size();
+    queue.insert(queue.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(pieces.begin()),
+                 std::make_move_iterator(pieces.end()));
     return true;
+}
+
+size_t GameServer::queuedOf(const Connection& connection) {
+    return connection.queuedBytes;
+}
+
+// A link that has not logged in is handed all at once, as it is sent little: a refusal or a login's answer.
+void GameServer::handOn(Connection& connection, size_t held) {
+    std::deque<Piece>& queue = connection.queue;
+    size_t most = SIZE_MAX;
+    if (connection.player) {
+        const double perSecond = connection.pace.bytesPerSecond();
+        most = std::max(kLeastHanded, static_cast<size_t>(std::max(perSecond, 0.0) * kHandedSeconds));
+    }
+    for (size_t unread = unreadOf(connection, held); !queue.empty() && unread < most;) {
+        Piece& piece = queue.front();
+        const size_t room = most - unread;
+        if (piece.bytes.size() > room) {
+            // The part that fills the room goes now; the rest goes next, as the packet's own continuation.
+            connection.outbox.push_back(
+                {.bytes = piece.bytes.substr(0, room), .dueMs = piece.dueMs, .continues = piece.continues});
+            piece.bytes.erase(0, room);
+            piece.continues = true;
+            connection.queuedBytes -= room;
+            break;
+        }
+        unread += piece.bytes.size();
+        connection.queuedBytes -= piece.bytes.size();
+        connection.outbox.push_back(std::move(piece));
+        queue.pop_front();
+    }
+    // What stays has waited for room; those that waited before are marked already, what came after them is not.
+    for (auto piece = queue.rbegin(); piece != queue.rend() && !piece->waited; ++piece) piece->waited = true;
 }
 
 size_t GameServer::costOfReadingAgain(Player& player) {
@@ -679,7 +737,8 @@ size_t GameServer::costOfReadingAgain(Player& player) {
 }
 
 size_t GameServer::roomForLines(const Connection& connection, size_t held) {
-    return connection.readings.empty() ? LineBound::roomWith(unreadOf(connection, held), mostUnread(connection)) : 0;
+    if (!connection.readings.empty()) return 0;
+    return LineBound::roomWith(unreadOf(connection, held) + queuedOf(connection), mostUnread(connection));
 }
 
 size_t GameServer::mostUnread(const Connection& connection) {
@@ -689,7 +748,7 @@ size_t GameServer::mostUnread(const Connection& connection) {
 // What left the server's buffers and the system's was carried, as far as a server can tell.
 void GameServer::notePace(Connection& connection, size_t held) {
     connection.pace.note(service<Clock>().nowMs(), connection.sentBytes - std::min(held, connection.sentBytes),
-                         unreadOf(connection, held));
+                         unreadOf(connection, held), connection.queuedBytes > 0);
 }
 
 // Where lines said to the role alone were let go while its link was up, or a reading left some out for want of room,
@@ -700,8 +759,8 @@ void GameServer::notePace(Connection& connection, size_t held) {
 // not, as the reading brings what the last one held back.
 void GameServer::tellOfLinesLetGo(Connection& connection) {
     Mailbox& mailbox = *connection.player->_mailbox;
-    if ((!mailbox.letGoUnheard && !mailbox.readingOwed) || mailbox.hasUnsent() || !connection.outbox.empty() ||
-        !connection.carrying.empty() || !connection.readings.empty()) {
+    if ((!mailbox.letGoUnheard && !mailbox.readingOwed) || mailbox.hasUnsent() || !connection.queue.empty() ||
+        !connection.outbox.empty() || !connection.carrying.empty() || !connection.readings.empty()) {
         return;
     }
     if (!mailbox.readingOwed) {
@@ -738,19 +797,30 @@ void GameServer::flush(Connection& connection) {
         }
         tellOfLinesLetGo(connection);
     }
-    const std::string bytes = carry(connection);
-    _sentInPoll = _sentInPoll || !bytes.empty();
-    const bool handsNothing = bytes.empty() && connection.socket.unsentSize() == 0;
-    connection.heldAfterFlush = handsNothing ? held : std::nullopt;
-    if (!_cutOff) {
+    // A link that takes at once all that it is handed, as the system's buffers of a fast one do, is handed more in
+    // the same poll, so that what waits for room never waits for a poll on a link that has it.
+    const auto shape = connection.player ? _links.find(connection.player) : _links.end();
+    const bool shaped = shape != _links.end() && shape->second.bytesPerMs > 0;
+    const size_t carried = held ? connection.sentBytes - std::min(*held, connection.sentBytes) : 0;
+    size_t handed = 0;
+    do {
+        handOn(connection, connection.socket.unsentSize());
+        const std::string bytes = carry(connection);
+        if (bytes.empty()) break;
+        handed += bytes.size();
+        if (_cutOff) continue;
         // What it hands now is unread from now on, so that a link that carries it before the next poll is seen to.
-        if (held && !bytes.empty()) {
-            connection.pace.note(service<Clock>().nowMs(), connection.sentBytes - std::min(*held, connection.sentBytes),
-                                 unreadOf(connection, *held + bytes.size()));
+        if (held) {
+            connection.pace.note(service<Clock>().nowMs(), carried, unreadOf(connection, *held + handed),
+                                 connection.queuedBytes > 0);
         }
         connection.socket.send(bytes);
         connection.sentBytes += bytes.size();
-    } else if (!bytes.empty()) {
+    } while (!shaped && !connection.queue.empty() && connection.socket.unsentSize() == 0);
+    _sentInPoll = _sentInPoll || handed > 0;
+    const bool handsNothing = handed == 0 && connection.socket.unsentSize() == 0;
+    connection.heldAfterFlush = handsNothing ? held : std::nullopt;
+    if (_cutOff && handed > 0) {
         // The link lost what it was handed: what was sent again on it wants all again.
         connection.handedAnswers.clear();
         connection.handedLogin.clear();

@@ -90,6 +90,10 @@ private:
         std::string bytes;
         double dueMs = 0;
         bool endsPoll = false;
+        // The rest of a packet whose beginning went before it: nothing goes between them.
+        bool continues = false;
+        // It waited in the server's own queue through a poll, for want of room on the link.
+        bool waited = false;
     };
     // The requests whose whole answers a link was handed, each id once, the newest last. A link holds a thousand of
     // them and each request asks after its id, which is looked for among them only where a mark says it may be there.
@@ -117,6 +121,11 @@ private:
     struct Connection {
         TcpSocket socket;
         PacketStream stream;
+        // What the server holds back of all that is meant for the player, in turn, while the link holds as much as it
+        // carries in about a second: a heartbeat's answer goes ahead of what waited here (see `handOn`).
+        std::deque<Piece> queue;
+        size_t queuedBytes = 0;
+        // What the link was handed and has not taken yet.
         std::deque<Piece> outbox;
         Player* player = nullptr;
         // When the client connected.
@@ -187,7 +196,7 @@ private:
     // What the socket's buffer and the system's hold of what the link was handed.
     static size_t heldOf(const Connection& connection);
     // What the link was handed and its peer has not read: in its outbox, and `held` in the socket's buffer and the
-    // system's.
+    // system's. What waits in the server's own queue is not counted (`queuedOf`).
     static size_t unreadOf(const Connection& connection, size_t held);
     static size_t unreadOf(const Connection& connection) { return unreadOf(connection, heldOf(connection)); }
     // How many bytes of other players' lines the link may be given now: none while a reading waits for it, whose
@@ -196,6 +205,12 @@ private:
     static size_t roomForLines(const Connection& connection) { return roomForLines(connection, heldOf(connection)); }
     // What the link may hold unread before others' lines wait, by its pace (see `LineBound`).
     static size_t mostUnread(const Connection& connection);
+    // What waits in the server's own queue for room on the link.
+    static size_t queuedOf(const Connection& connection);
+    // Hands the link what waits in the server's own queue, in turn, while the server's buffers hold less than it
+    // carries in about a second, `held` of it in the socket's own: what the system took is not counted, as a peer that
+    // acknowledges late leaves a few bytes there on a fast link too.
+    static void handOn(Connection& connection, size_t held);
     // Measures the link's pace by what it carried since the last poll.
     static void notePace(Connection& connection, size_t held);
     void flush(Connection& connection);

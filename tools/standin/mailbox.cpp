@@ -479,18 +479,19 @@ void KeptPushes::settle(std::uint64_t carriedUpTo) {
     }
 }
 
-void DeliveryPace::note(double nowMs, size_t carried, size_t unread) {
+void DeliveryPace::note(double nowMs, size_t carried, size_t unread, bool heldBack) {
     if (unread == 0) {
         // A link that carried all that it held, and enough of it to tell, much faster than its pace is at least as
         // fast as it carried that: a link that a slow moment left with a slow pace never has a whole second unread.
-        if (_sinceMs && carried >= _carriedSince + drainedAtLeast) {
+        const bool toTell = _sinceMs && carried >= _carriedSince + drainedAtLeast;
+        if (toTell) {
             const double drainedPerSecond =
                 static_cast<double>(carried - _carriedSince) * 1000 / std::max(nowMs - *_sinceMs, 1.0);
             if (_bytesPerSecond <= 0 || drainedPerSecond > fasterBy * _bytesPerSecond) {
                 _bytesPerSecond = drainedPerSecond;
             }
         }
-        _sinceMs.reset();
+        if (toTell || !heldBack) _sinceMs.reset();
         return;
     }
     if (!_sinceMs || carried < _carriedSince) {

@@ -198,8 +198,10 @@ public:
     static constexpr size_t drainedAtLeast = LineBound::leastUnread;
     static constexpr double fasterBy = 2;
 
-    // `carried` is all that the link has taken out of the server's sight so far, `unread` what it holds now.
-    void note(double nowMs, size_t carried, size_t unread);
+    // `carried` is all that the link has taken out of the server's sight so far, `unread` what it holds now, and
+    // `heldBack` whether the server keeps more for it than it handed it: a link that carried all that it was handed
+    // while more waited was waited for by the server, not idle, and what it carries over such moments counts on.
+    void note(double nowMs, size_t carried, size_t unread, bool heldBack = false);
     double bytesPerSecond() const { return _bytesPerSecond; }
 
 private:
