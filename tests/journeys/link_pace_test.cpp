@@ -140,6 +140,12 @@ TEST_P(LoginOverASlowLink, EntersSoonAndKnowsEveryoneWhoWroteWithinAMinute) {
     EXPECT_EQ(loggedIn, 1u);
     if (!writers.allWithinAMinute) {
         EXPECT_GT(later.senders, 5 * atTheLogin.senders) << "senders known within a minute";
+        // The rest come all the same, though a push in turn that follows a word to read again before the client asks
+        // for what it missed shows it its gap as closed.
+        game.waitUntil([&] { return known(ids).senders == ids.size(); }, 600);
+        fmt::print("{} of {} senders {:.1f} s after the start\n", known(ids).senders, ids.size(),
+                   (nowMs() - startMs) / 1000);
+        EXPECT_EQ(known(ids).senders, ids.size()) << "senders never known";
         return;
     }
     EXPECT_EQ(later.senders, ids.size()) << "senders known";

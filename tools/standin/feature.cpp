@@ -118,8 +118,8 @@ size_t roomForOthersLines() {
     return service<GameServer>().roomForOthersLines();
 }
 
-void owesReadingAgain(const Player& player) {
-    GameServer::owesReadingAgain(player);
+void owesReadingAgain(const Player& player, bool owes) {
+    GameServer::owesReadingAgain(player, owes);
 }
 
 std::uint64_t linkOf(const Player& player) {

@@ -86,8 +86,9 @@ void readsOthersLines(const Message& message);
 size_t roomForOthersLines();
 // Where such a reading left out lines for want of that room, the role's client is told to read the list again once
 // its link has carried what waits, and the reading then gives what the last one on the same link did not: `linkOf`
-// changes with each link that the role's pushes take.
-void owesReadingAgain(const Player& player);
+// changes with each link that the role's pushes take. A reading that leaves nothing out says so (`owes` false), and
+// until then the word goes again where the client may have passed it over.
+void owesReadingAgain(const Player& player, bool owes = true);
 std::uint64_t linkOf(const Player& player);
 // What the client's reading again of such a list of lines said to the role alone would cost now, the bytes of its
 // answer (`answerBytes`), by which the server spaces out the word that such lines were let go (see `LineBound`).

@@ -763,21 +763,28 @@ void GameServer::tellOfLinesLetGo(Connection& connection) {
         !connection.outbox.empty() || !connection.carrying.empty() || !connection.readings.empty()) {
         return;
     }
-    if (!mailbox.readingOwed) {
+    const Outgoing* newest = mailbox.newestPush();
+    // The word of a reading owed goes once, and again only after a push that the client took in turn before it asked.
+    const bool tellsReading = mailbox.readingOwed && !mailbox.readingWordHeard &&
+                              (mailbox.readingToldAt == 0 || (newest && newest->stamp > mailbox.readingToldAt));
+    if (!mailbox.letGoUnheard && !tellsReading) return;
+    if (!tellsReading) {
         // What reading again costs is worked out anew only once the lines have come to so many times what it cost
         // when it was last worked out, which it takes as long to work out as the link takes to carry a tenth of them.
         if (mailbox.linesSinceWord < LineBound::readingShare * mailbox.readingCost) return;
         mailbox.readingCost = costOfReadingAgain(*connection.player);
         if (mailbox.linesSinceWord < LineBound::readingShare * mailbox.readingCost) return;
     }
-    const Outgoing* newest = mailbox.newestPush();
     // Without a push carried there is no turn to break: a reading owed waits for one.
     const bool mayTell = newest && mailbox.carriedUpTo > 0;
     if (!mayTell && !mailbox.letGoUnheard) return;
     mailbox.linesSinceWord = 0;
     mailbox.letGoUnheard = false;
     if (!mayTell) return;
-    mailbox.readingOwed = false;
+    if (mailbox.readingOwed) {
+        mailbox.readingToldAt = newest->stamp;
+        mailbox.readingWordHeard = false;
+    }
     Outgoing nudge = *newest;
     nudge.serial = nextSerial(nextSerial(mailbox.lastPushId));
     renumberPush(nudge.packet, nudge.serial);

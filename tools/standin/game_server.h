@@ -74,7 +74,11 @@ public:
     // How many bytes of others' lines the reading being carried out may answer with (see `roomForOthersLines`).
     size_t roomForOthersLines() const { return _readingRoom; }
     // See `owesReadingAgain` and `linkOf` of `tools/standin/feature.h`.
-    static void owesReadingAgain(const Player& player) { player._mailbox->readingOwed = true; }
+    static void owesReadingAgain(const Player& player, bool owes) {
+        player._mailbox->readingOwed = owes;
+        player._mailbox->readingToldAt = 0;
+        player._mailbox->readingWordHeard = false;
+    }
     static std::uint64_t linkOf(const Player& player) { return player._mailbox->links; }
     // Nothing is waiting to be sent, and the last poll sent nothing.
     bool isIdle() const;

@@ -557,6 +557,8 @@ void Mailbox::restart(std::string newToken) {
     letGoUnheard = false;
     readAgainUpTo = 0;
     readingOwed = false;
+    readingToldAt = 0;
+    readingWordHeard = false;
     linesSinceWord = 0;
     readingCost = 0;
     numberedFrom.reset();
@@ -675,6 +677,7 @@ bool Mailbox::resendFrom(int serial) {
 
 void Mailbox::gaveWhatWasMissed() {
     letGoUnheard = false;
+    readingWordHeard = readingToldAt > 0;
     readAgainUpTo = account->lastStamp;
 }
 

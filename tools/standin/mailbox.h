@@ -350,8 +350,13 @@ struct Mailbox {
     bool letGoUnheard = false;
     std::uint64_t readAgainUpTo = 0;
     // Whether a reading of such lines left some out for want of room on a slow link: the client is to read it again,
-    // and is given them then.
+    // and is given them then. It stays owed until the client reads it: a push in turn that follows the word before
+    // the client asks for what it missed may show the client its gap as closed, so the word goes again after such a
+    // push. `readingToldAt` is the stamp of the newest push when the word went, 0 while none went, and
+    // `readingWordHeard` whether the client has asked for missed pushes since.
     bool readingOwed = false;
+    std::uint64_t readingToldAt = 0;
+    bool readingWordHeard = false;
     // How many links have carried the role's pushes, counted on through every login.
     std::uint64_t links = 0;
     // Since the last word of lines let go, or the login, the bytes of lines addressed to the role alone that its links

@@ -571,7 +571,7 @@ M_Chat::P2pMsgCache privateCacheOf(const Player& player, bool reading) {
     held->serials = std::move(left);
     // The client keeps no more of the older lines than its list holds; the newest of each it is always given.
     if (!newestLeft && held->given >= MAX_MSG_NUM) held->serials.clear();
-    if (!held->serials.empty()) owesReadingAgain(player);
+    owesReadingAgain(player, !held->serials.empty());
     return cache;
 }
 

@@ -101,7 +101,13 @@ void NetCtrl::endTheSessionLost() {
 // A server that answers the asking and yet cannot fill the gap leaves the same gap each time, so the askings after one
 // push id are spaced out instead of following each other as fast as the link goes.
 void NetCtrl::fetchMissingPushes(int lastPushId) {
-    if (_sessionLost || hasTimer("REQ_MISSING_PUSH")) return;
+    if (_sessionLost) return;
+    // An asking that waits is for the gap after the same push id; one after an older id is done with, as pushes came
+    // in order since, and this gap is a new one.
+    if (hasTimer("REQ_MISSING_PUSH")) {
+        if (_missingPushes.lastPushId == lastPushId) return;
+        cancelTimer("REQ_MISSING_PUSH");
+    }
     if (_missingPushes.lastPushId != lastPushId) _missingPushes = {.lastPushId = lastPushId};
     const double dueMs = _missingPushes.askedMs + _missingPushes.waitSeconds * 1000;
     const double waitSeconds = (dueMs - service<Clock>().nowMs()) / 1000;
