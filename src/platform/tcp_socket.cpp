@@ -5,6 +5,9 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#if __has_include(<linux/sockios.h>)
+#include <linux/sockios.h>
+#endif
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -111,6 +114,14 @@ size_t TcpSocket::queuedInSystem() const {
 #ifdef TIOCOUTQ
     int queued = 0;
     if (_handle >= 0 && ioctl(_handle, TIOCOUTQ, &queued) == 0 && queued > 0) return static_cast<size_t>(queued);
+#endif
+    return 0;
+}
+
+size_t TcpSocket::unsentInSystem() const {
+#ifdef SIOCOUTQNSD
+    int unsent = 0;
+    if (_handle >= 0 && ioctl(_handle, SIOCOUTQNSD, &unsent) == 0 && unsent > 0) return static_cast<size_t>(unsent);
 #endif
     return 0;
 }

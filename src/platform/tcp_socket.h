@@ -34,6 +34,9 @@ public:
     size_t unsentSize() const { return _unsent.size(); }
     // What the peer has not read yet that the system holds on its way, where the system tells it: 0 elsewhere.
     size_t queuedInSystem() const;
+    // Of that, what the system has not sent yet, as a link that carries no faster holds it back: what is on its way
+    // and not yet acknowledged is not counted, as a peer that acknowledges late leaves some there on a fast link too.
+    size_t unsentInSystem() const;
     // Ends what it sends, once the system has taken all of it: the peer reads the end after the last byte, while what
     // the peer still sends goes on coming in.
     void shutdownSending();

@@ -1183,8 +1183,8 @@ TEST_F(StandinPushes, WhatThePlayerAsksForGoesBeforeAReadingThatHasNotBegun) {
     EXPECT_TRUE(readLate) << "the reading holds what was said while it waited";
 }
 
-// A heartbeat's answer goes ahead only of what waited for room on the link: over 1 KB/s it passes the bags asked for a
-// second before it, which the link takes many seconds to carry, and comes within about two seconds, every bag after
+// A heartbeat's answer goes ahead only of what waited for room on the link: over 1 KB/s it passes the bags asked for
+// seconds before it, which the link takes many seconds to carry, and comes within about two seconds, every bag after
 // it, in turn; on a link with room it comes after what was asked just before it.
 TEST_F(StandinPushes, AHeartbeatsAnswerGoesAheadOnlyOfWhatWaitedForRoomOnTheLink) {
     constexpr int kBags = 20;
@@ -1200,9 +1200,10 @@ TEST_F(StandinPushes, AHeartbeatsAnswerGoesAheadOnlyOfWhatWaitedForRoomOnTheLink
             wire.send(M_Bag::getBagInfo, BagType::BAG);
             asked.push_back(wire.serial());
         }
-        if (bytesASecond > 0) {
+        // Seconds after, once the server has seen the link's pace: while it has not, the link is handed 4 KiB.
+        for (int round = 0; bytesASecond > 0 && round < 60; ++round) {
             server.poll();
-            clock.advance(1);
+            clock.advance(0.05);
         }
         const double sentMs = clock.nowMs();
         wire.send(M_Auth::heartbeat, {});

@@ -38,14 +38,14 @@ constexpr ErrorCode kAnswerForgotten = SystemError::timeout;
 // A client silent for longer asks its player for a new login; a session not heard from for as long is given up, so
 // that a client whose clock made less of the silence, as one that stood while its machine slept, starts anew too.
 constexpr double kLongestSilenceMs = 300'000;
-// What is meant for the player is handed his link only while the server's buffers hold less than the link carries in
-// this long, or less than `kLeastHanded` where that is less or its pace is not known yet: the rest waits in the
-// server's own queue, in turn, and a heartbeat's answer goes ahead of what waited there, so that
-// however much a login's load or an answer holds, the client's heartbeats are answered within about a second of the
-// link's pace and it never gives a slow link up. A link that takes it all at once is handed more in the same poll.
+// What is meant for the player is handed his link only while the server's buffers and what the system has not sent yet
+// hold less than the link carries in this long, though at least `kLeastHanded`, and while its pace is not known yet,
+// what a link must carry to tell it (`DeliveryPace::drainedAtLeast`): the rest waits in the server's own queue, in
+// turn, and a heartbeat's answer goes ahead of what waited there, so that however much a login's load or an answer
+// holds, the client's heartbeats are answered within about a second of the link's pace and it never gives a slow link
+// up. A link that takes it all at once is handed more in the same poll.
 constexpr double kHandedSeconds = 1;
-// What a link of 1 KB/s carries in as long; the part of a packet that fills it goes, and its rest next. A link that
-// carries what it is handed before the next poll is seen to carry it all, its pace learned as it goes on.
+// What a link of 1 KB/s carries in as long; the part of a packet that fills it goes, and its rest next.
 constexpr size_t kLeastHanded = 1 << 10;
 
 template <class Body>
@@ -707,7 +707,8 @@ void GameServer::handOn(Connection& connection, size_t held) {
     size_t most = SIZE_MAX;
     if (connection.player) {
         const double perSecond = connection.pace.bytesPerSecond();
-        most = std::max(kLeastHanded, static_cast<size_t>(std::max(perSecond, 0.0) * kHandedSeconds));
+        most = perSecond > 0 ? std::max(kLeastHanded, static_cast<size_t>(perSecond * kHandedSeconds))
+                             : DeliveryPace::drainedAtLeast;
     }
     for (size_t unread = unreadOf(connection, held); !queue.empty() && unread < most;) {
         Piece& piece = queue.front();
@@ -811,7 +812,7 @@ void GameServer::flush(Connection& connection) {
     const size_t carried = held ? connection.sentBytes - std::min(*held, connection.sentBytes) : 0;
     size_t handed = 0;
     do {
-        handOn(connection, connection.socket.unsentSize());
+        handOn(connection, connection.socket.unsentSize() + connection.socket.unsentInSystem());
         const std::string bytes = carry(connection);
         if (bytes.empty()) break;
         handed += bytes.size();

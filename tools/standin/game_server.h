@@ -212,8 +212,8 @@ private:
     // What waits in the server's own queue for room on the link.
     static size_t queuedOf(const Connection& connection);
     // Hands the link what waits in the server's own queue, in turn, while the server's buffers hold less than it
-    // carries in about a second, `held` of it in the socket's own: what the system took is not counted, as a peer that
-    // acknowledges late leaves a few bytes there on a fast link too.
+    // carries in about a second, `held` of it in the socket's own and in the system's not sent yet: what is on its way
+    // unacknowledged is not counted, as a peer that acknowledges late leaves a few bytes there on a fast link too.
     static void handOn(Connection& connection, size_t held);
     // Measures the link's pace by what it carried since the last poll.
     static void notePace(Connection& connection, size_t held);
