@@ -11,6 +11,7 @@
 #include "app/client.h"
 #include "game/account/login/login_ctrl.h"
 #include "game/social/chat/chat_const.h"
+#include "game/social/chat/chat_ctrl.h"
 #include "game/social/chat/chat_model.h"
 #include "game/stores/role/role_model.h"
 #include "net/session.h"
@@ -66,11 +67,6 @@ struct Writers {
     int strangers;
     int linesEach;
     double bytesASecond;
-    // Whether everyone who wrote is known within a minute of the login. The readings after the login's come as the
-    // client asks for missed pushes after the same last one, which it does 3 s after its first asking, then 6 s, and so
-    // on up to a minute, while nothing else is pushed: over 3 KB/s, the parts of more than about 350 lines take longer
-    // than a minute, and 700 of these lines alone take the link 57 s. Where not, more are known within it.
-    bool allWithinAMinute = true;
 };
 
 void PrintTo(const Writers& writers, std::ostream* out) {
@@ -124,7 +120,7 @@ TEST_P(LoginOverASlowLink, EntersSoonAndKnowsEveryoneWhoWroteWithinAMinute) {
     // As many lines as the client keeps of them, beside the other lines of its list.
     const size_t others = model<ChatModel>().getMsgByChannel(Channel::P2P).size() - known(ids).lines;
     const size_t keeps = std::min<size_t>(static_cast<size_t>(said), std::max(ids.size(), MAX_MSG_NUM - others));
-    if (writers.allWithinAMinute) game.waitUntil([&] { return known(ids).lines >= keeps; }, 120);
+    game.waitUntil([&] { return known(ids).lines >= keeps; }, 120);
     const Known later = known(ids);
     const size_t reconnected = server.count(M_Auth::reconnect) - reconnections;
     const size_t loggedIn = server.count(M_Auth::login) - logins;
@@ -138,23 +134,13 @@ TEST_P(LoginOverASlowLink, EntersSoonAndKnowsEveryoneWhoWroteWithinAMinute) {
     EXPECT_LT(enteredMs - startMs, 10'000) << "entered";
     EXPECT_EQ(reconnected, 0u);
     EXPECT_EQ(loggedIn, 1u);
-    if (!writers.allWithinAMinute) {
-        EXPECT_GT(later.senders, 5 * atTheLogin.senders) << "senders known within a minute";
-        // The rest come all the same, though a push in turn that follows a word to read again before the client asks
-        // for what it missed shows it its gap as closed.
-        game.waitUntil([&] { return known(ids).senders == ids.size(); }, 600);
-        fmt::print("{} of {} senders {:.1f} s after the start\n", known(ids).senders, ids.size(),
-                   (nowMs() - startMs) / 1000);
-        EXPECT_EQ(known(ids).senders, ids.size()) << "senders never known";
-        return;
-    }
     EXPECT_EQ(later.senders, ids.size()) << "senders known";
     EXPECT_LT(allKnownMs - startMs, 60'000) << "every sender known";
     EXPECT_GE(later.lines, keeps) << "the older lines never came";
 }
 
-// The test's name, whose load the link carries, how many strangers write, the lines each, the link's bytes a second,
-// and whether all who wrote are known within a minute.
+// The test's name, whose load the link carries, how many strangers write, the lines each, and the link's bytes a
+// second.
 const Writers kWriters[] = {
     {"AHundredAndFiftyOfTwoLinesAtThreeKBs", "reader", 150, 2, 3'000},
     {"ThreeHundredOfALineAtTenKBs", "veteran", 300, 1, 10'000},
@@ -162,12 +148,55 @@ const Writers kWriters[] = {
     {"TwentyOfTenLinesAtFiveKBs", "veteran", 20, 10, 5'000},
     {"AHundredAndFiftyOfALineAtThreeKBs", "reader", 150, 1, 3'000},
     {"ThreeHundredOfALineAtThreeKBs", "reader", 300, 1, 3'000},
-    {"FourHundredAndFiftyOfALineAtThreeKBs", "reader", 450, 1, 3'000, false},
-    {"SevenHundredOfALineAtThreeKBs", "reader", 700, 1, 3'000, false},
+    {"FourHundredAndFiftyOfALineAtThreeKBs", "reader", 450, 1, 3'000},
+    {"SevenHundredOfALineAtThreeKBs", "reader", 700, 1, 3'000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Writers, LoginOverASlowLink, testing::ValuesIn(kWriters),
                          [](const testing::TestParamInfo<Writers>& info) { return info.param.name; });
+
+// After a login over a slow link, while an answer of his is lost again and again, the client spaces out its askings for
+// what the reading left out; others speak in the world now and then, and a line of theirs may come in turn after the
+// word to read again and before the client asks. Every part of the reading comes all the same.
+TEST(ReadingOverASlowLink, ComesWholeThoughPushesInTurnFollowTheWordsToReadAgain) {
+    Game game;
+    standin::Server& server = game.server();
+    standin::Player& player = game.enter("reader");
+    const RoleId self = model<RoleModel>().getRoleId();
+    std::set<RoleId> ids;
+    std::vector<standin::Player*> strangers;
+    for (int n = 0; n < 450; ++n) {
+        standin::Player& stranger = *strangers.emplace_back(&server.player(fmt::format("stranger{}", n)));
+        ids.insert(RoleId(stranger.roleId()));
+        server.run(
+            [&] { standin::speak(stranger, {.messageType = Channel::P2P, .content = lineOf(n), .receiverId = self}); });
+    }
+    server.setLinkRate(player, 3'000);
+    reachTheServers(game, "reader");
+    const double startMs = nowMs();
+    ctrl<LoginCtrl>().connectServer();
+    ASSERT_TRUE(game.waitUntil([] { return session().pendingCount() == 0 && viewMgr().getEnterGameTag(); }, 120));
+    for (int lost = 0; lost < 100; ++lost) server.drop(M_Chat::readRoleP2pMsgCache);
+    ctrl<ChatCtrl>().readRoleP2pMsgCache(*ids.begin());
+    int spoken = 0;
+    double spokeMs = 0;
+    game.waitUntil(
+        [&] {
+            if (nowMs() - spokeMs >= 10'000) {
+                spokeMs = nowMs();
+                server.run([&] {
+                    standin::speak(*strangers[static_cast<size_t>(spoken)],
+                                   {.messageType = Channel::WORLD, .content = fmt::format("道友{}", spoken)});
+                });
+                ++spoken;
+            }
+            return known(ids).senders == ids.size();
+        },
+        300);
+    fmt::print("{} of {} senders known {:.1f} s after the start, {} lines said in the world\n", known(ids).senders,
+               ids.size(), (nowMs() - startMs) / 1000, spoken);
+    EXPECT_EQ(known(ids).senders, ids.size()) << "the reading never came whole";
+}
 
 // The veteran, whose load is long, logs in again over a link of 3 KB/s that hides nothing of its own, while one he
 // has written to says a line to him: the client sends again every request that waits 3 s for its answer, which is on

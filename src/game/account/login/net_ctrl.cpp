@@ -32,7 +32,7 @@ void NetCtrl::init() {
     mgr.CONNECT_FAILED.subscribe(guard([this] { onLost(NetStatus::connect_failed); }));
     mgr.DISCONNECT.subscribe(guard([this] { onLost(NetStatus::disconnect); }));
     mgr.HEART_TIMEOUT.subscribe(guard([this](double seconds) { onHeartTimeout(seconds); }));
-    service<NetMsg>().PUSHID_ERR.subscribe(guard([this](int last, int) { fetchMissingPushes(last); }));
+    service<NetMsg>().PUSHID_ERR.subscribe(guard([this](int last, int shownBy) { fetchMissingPushes(last, shownBy); }));
 }
 
 void NetCtrl::connect(const std::string& host, int port, Callback<NetStatus> onStatus) {
@@ -99,8 +99,10 @@ void NetCtrl::endTheSessionLost() {
 }
 
 // A server that answers the asking and yet cannot fill the gap leaves the same gap each time, so the askings after one
-// push id are spaced out instead of following each other as fast as the link goes.
-void NetCtrl::fetchMissingPushes(int lastPushId) {
+// push id are spaced out instead of following each other as fast as the link goes. One that shows the same push out of
+// turn again once the client has had all that its answer made it read again tells that there is more to read: that is
+// asked for at once, and the spacing starts over.
+void NetCtrl::fetchMissingPushes(int lastPushId, int shownBy) {
     if (_sessionLost) return;
     // An asking that waits is for the gap after the same push id; one after an older id is done with, as pushes came
     // in order since, and this gap is a new one.
@@ -109,6 +111,10 @@ void NetCtrl::fetchMissingPushes(int lastPushId) {
         cancelTimer("REQ_MISSING_PUSH");
     }
     if (_missingPushes.lastPushId != lastPushId) _missingPushes = {.lastPushId = lastPushId};
+    const bool toldAgain =
+        _missingPushes.answered && _missingPushes.shownBy == shownBy && service<NetMsg>().pendingCount() == 0;
+    _missingPushes.shownBy = shownBy;
+    if (toldAgain) _missingPushes.waitSeconds = 0;
     const double dueMs = _missingPushes.askedMs + _missingPushes.waitSeconds * 1000;
     const double waitSeconds = (dueMs - service<Clock>().nowMs()) / 1000;
     if (_missingPushes.waitSeconds == 0 || waitSeconds <= 0) return askForMissingPushes(lastPushId);
@@ -137,12 +143,14 @@ void NetCtrl::fetchPushesLostWithTheLink() {
 
 void NetCtrl::askForMissingPushes(int lastPushId) {
     _missingPushes.askedMs = service<Clock>().nowMs();
+    _missingPushes.answered = false;
     const double waited = _missingPushes.waitSeconds;
     _missingPushes.waitSeconds = waited == 0 ? kFirstMissingPushWait : std::min(waited * 2, kLongestMissingPushWait);
     service<NetMsg>().setDealPushMsg(false);
     // What the server no longer kept of others' lines among them was passed over: the features read it again. Over a
     // link that stayed up nothing was lost but what the server let go and told of, the lines said to the player alone.
-    const auto onGiven = [this] {
+    const auto onGiven = [this, lastPushId] {
+        if (_missingPushes.lastPushId == lastPushId) _missingPushes.answered = true;
         service<NetMsg>().setDealPushMsg(true);
         service<EnterRegistry>().runResumeHooks({.sharedLines = std::exchange(_linkWentDown, false)});
     };

@@ -29,15 +29,18 @@ private:
     void onHeartTimeout(double silentSeconds);
     void askForANewLogin();
     void endTheSessionLost();
-    void fetchMissingPushes(int lastPushId);
+    void fetchMissingPushes(int lastPushId, int shownBy);
     void fetchPushesLostWithTheLink();
     void askForMissingPushes(int lastPushId);
 
-    // The last push id that the missing pushes were asked after, when, and how long to wait before asking again.
+    // The last push id that the missing pushes were asked after, when, and how long to wait before asking again; the
+    // id of the push out of turn that showed the gap last, and whether the last asking was answered.
     struct MissingPushes {
         int lastPushId = -1;
         double askedMs = 0;
         double waitSeconds = 0;
+        int shownBy = -1;
+        bool answered = false;
     };
 
     std::string _host;
