@@ -297,18 +297,25 @@ void keepLinesWaitingWithin(Mailbox& box, bool addressed, size_t most, size_t mo
     std::vector<std::uint64_t> stamps;
     if (addressed) {
         stamps = addressedToLetGo(box, waitingLinesOf(box, true), most, mostBytes);
-    } else {
-        std::map<std::uint8_t, Mailbox::Waiting> left = box.channelsWaiting;
+    } else if (oneShared) {
         Kept& lines = box.pushes[kMailboxLines].kept;
-        for (auto line = lines.uncarried(); line != lines.end(); ++line) {
-            if (line->addressed) continue;
-            Mailbox::Waiting& channel = left[line->channel];
-            if (!oneShared && !beyond(channel)) continue;
-            stamps.push_back(line->stamp);
-            if (oneShared) break;
-            --channel.count;
-            channel.bytes -= line->packet.size();
+        const auto oldest =
+            std::find_if(lines.uncarried(), lines.end(), [](const Outgoing& line) { return !line.addressed; });
+        if (oldest != lines.end()) stamps.push_back(oldest->stamp);
+    } else {
+        // Each channel beyond its bounds lets go of its oldest until it is within them, and the walk over what waits
+        // ends there, so that a line that takes the place of its channel's oldest costs what finding that one costs.
+        Kept& lines = box.pushes[kMailboxLines].kept;
+        for (const auto& [channel, waiting] : box.channelsWaiting) {
+            Mailbox::Waiting left = waiting;
+            for (auto line = lines.uncarried(); line != lines.end() && beyond(left); ++line) {
+                if (line->addressed || line->channel != channel) continue;
+                stamps.push_back(line->stamp);
+                --left.count;
+                left.bytes -= line->packet.size();
+            }
         }
+        std::ranges::sort(stamps);
     }
     if (stamps.empty()) return;
     if (addressed && box.linked && !box.letGoUnheard) {
