@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/social/chat/chat_const.h"
 #include "net/net_proto.h"
 #include "pb/chat.h"
 
@@ -21,6 +24,7 @@ namespace {
 
 using standin::Cause;
 using standin::LineSender;
+using Kept = standin::KeptPushes;
 
 class StandinMailbox : public testing::Test {
 protected:
@@ -105,6 +109,80 @@ TEST_F(StandinMailbox, LinesPutBehindAndSentAgainKeepTheirSendersAndWhenTheyWere
 
     box.restart("token");
     EXPECT_THAT(kept(), testing::IsEmpty());
+}
+
+// Each shared channel's lines wait within bounds of their own: a range sent again and put behind all at once lets go of
+// the oldest of every channel beyond them, and long lines past the bytes' bound of as many of their channel's oldest
+// as bring it within it, none of another channel's.
+TEST_F(StandinMailbox, EachSharedChannelLetsGoOfItsOwnOldestLines) {
+    const auto shout = [&](int channel, const std::string& text) {
+        const MessageId id = M_Chat::onMessageCast.id;
+        box.lastPushId = nextSerial(box.lastPushId);
+        box.keepPush({.messageId = id,
+                      .channel = static_cast<std::uint8_t>(channel),
+                      .serial = box.lastPushId,
+                      .packet = framePush(id, box.lastPushId, text)},
+                     Cause::Lines);
+    };
+    // A long one packs into no less than its length.
+    const auto line = [](int channel, int n, size_t length = 0) {
+        std::string text = fmt::format("{}:{:03}", channel, n);
+        std::uint32_t bits = 2654435761U * static_cast<std::uint32_t>(n + 1);
+        while (text.size() < length) {
+            bits = bits * 1664525U + 1013904223U;
+            text += static_cast<char>('!' + (bits >> 24) % 90);
+        }
+        return text;
+    };
+    // The lines waiting of each channel, their bytes, and the mailbox's own counts of them.
+    const auto waiting = [&] {
+        std::map<int, std::vector<std::string>> texts;
+        std::map<int, size_t> bytes;
+        Kept& lines = box.pushes[static_cast<size_t>(Cause::Lines)].kept;
+        for (auto push = lines.uncarried(); push != lines.end(); ++push) {
+            PacketStream stream;
+            stream.append(push->packet);
+            std::string text = stream.nextFromServer()->unpackBody().value();
+            text.erase(text.find_last_not_of('\0') + 1);
+            texts[push->channel].push_back(text);
+            bytes[push->channel] += push->packet.size();
+        }
+        for (const auto& [channel, counted] : box.channelsWaiting) {
+            EXPECT_EQ(counted.count, texts[channel].size()) << "channel " << channel;
+            EXPECT_EQ(counted.bytes, bytes[channel]) << "channel " << channel;
+        }
+        return std::pair{texts, bytes};
+    };
+    constexpr int kWorld = ChatConst::Channel::WORLD;
+    constexpr int kAlliance = ChatConst::Channel::UNION;
+    for (int n = 0; n < 150; ++n) {
+        shout(kWorld, line(kWorld, n));
+        shout(kAlliance, line(kAlliance, n));
+        box.takeUnsent();
+    }
+    ASSERT_TRUE(box.resendFrom(box.oldestPush()->serial));
+    box.takeUnsent(0);
+    std::vector<std::string> world;
+    std::vector<std::string> alliance;
+    for (int n = 150 - static_cast<int>(standin::LineBound::waiting); n < 150; ++n) {
+        world.push_back(line(kWorld, n));
+        alliance.push_back(line(kAlliance, n));
+    }
+    EXPECT_THAT(waiting().first[kWorld], testing::ElementsAreArray(world));
+    EXPECT_THAT(waiting().first[kAlliance], testing::ElementsAreArray(alliance));
+
+    for (int n = 0; n < 70; ++n) {
+        shout(kWorld, line(kWorld, 500 + n, 1000));
+        box.takeUnsent(0);
+    }
+    const auto [texts, bytes] = waiting();
+    EXPECT_THAT(texts.at(kAlliance), testing::ElementsAreArray(alliance)) << "no world's line pushes them out";
+    EXPECT_LE(bytes.at(kWorld), standin::LineBound::waitingBytes);
+    const size_t longLine = framePush(M_Chat::onMessageCast.id, 1, line(kWorld, 500, 1000)).size();
+    EXPECT_GT(bytes.at(kWorld) + longLine, standin::LineBound::waitingBytes)
+        << "no more of the world's went than needed";
+    ASSERT_FALSE(texts.at(kWorld).empty());
+    EXPECT_EQ(texts.at(kWorld).back(), line(kWorld, 569, 1000));
 }
 
 // A client asking for the pushes from one that no link was handed asks for what it cannot have missed: it is refused,
