@@ -189,8 +189,10 @@ void Tour::inspectFirstFrame(const std::vector<std::string>& windows) {
         }
         return;
     }
-    const bool leftOut = canvas.leavesOut();
-    if (!leftOut && !canvas.standsIn()) return;
+    // A picture that an earlier frame showed as a plain tile, the screen having given up waiting for it, is shown so
+    // until it comes: such a frame is judged by what it shows.
+    const bool leftOut = canvas.leavesOutAnew();
+    if (!canvas.leavesOut() && !canvas.standsIn()) return;
     const Bitmap& first = _pixels->screen();
     Bitmap whole = captureFrame(canvas, screen);
     const Difference missing = differenceOf(first, whole, kMissingSteps);
