@@ -664,6 +664,53 @@ TEST_F(Covers, APictureSeeThroughRoundWhatItShowsIsDrawnOnlyRoundThatAndShowsWha
     }
 }
 
+// A large opaque picture that stays where it is from frame to frame, stretched between two bars as the land under a
+// map that a finger drags, with a glow and a sharp icon over it: each frame on the screen shows just what a picture of
+// the frame shows, the first, the next ones, and those after it moves by half a pixel, after another picture takes its
+// place, and after the first comes back.
+TEST_F(Covers, AnOpaquePictureThatStaysWhereItIsShowsFrameAfterFrameWhatAPictureShows) {
+    std::mt19937 random(5);
+    const FrameRef land = wholeFrame(Texture::of(noise(random)));
+    const FrameRef other = wholeFrame(Texture::of(noise(random)));
+    const FrameRef glow = wholeFrame(Texture::of(softDisc(200)));
+    const FrameRef icon = wholeFrame(Texture::of(quarters(30, 30)));
+    const FrameRef bar = wholeFrame(Texture::of(Bitmap(60, 10, kBlue)));
+    const FrameSetup setup{.view = {0, 0, 720, 1600}, .pixels = {1080, 2400}, .background = {40, 90, 160}};
+    const auto frameOf = [&](const SpriteFrame& picture, Rect box) {
+        return [this, &picture, box, &glow, &icon, &bar] {
+            canvas.pushClip({}, {0, 130, 720, 1362});
+            canvas.drawImage(picture, {}, box);
+            canvas.drawImage(*glow, {}, {100.3F, 700.6F, 300, 300});
+            canvas.drawImage(*icon, {}, {300, 500, 20, 20});
+            canvas.pop();
+            canvas.drawImage(*bar, {}, {0, 8, 720, 122});
+            canvas.drawImage(*bar, {}, {0, 1492, 720, 100});
+        };
+    };
+    const Rect box{0.25F, 8.5F, 720, 1584.33F};
+    const std::function<void()> first = frameOf(*land, box);
+    const std::function<void()> moved = frameOf(*land, {box.x, box.y + 1 / 3.F, box.width, box.height});
+    const std::function<void()> another = frameOf(*other, box);
+    struct Shown {
+        const char* what;
+        const std::function<void()>* draw;
+        Bitmap picture;
+    };
+    const Shown frames[] = {{"where it stays", &first, canvas.capture(setup, first)},
+                            {"moved by half a pixel", &moved, canvas.capture(setup, moved)},
+                            {"another in its place", &another, canvas.capture(setup, another)}};
+    FrameSetup screen = setup;
+    screen.skipsRepeat = true;
+    for (const size_t shown : {0, 0, 0, 0, 1, 1, 1, 2, 2, 0, 0}) {
+        const Shown& at = frames[shown];
+        canvas.forgetScreen();
+        canvas.begin(screen);
+        (*at.draw)();
+        EXPECT_TRUE(canvas.end()) << at.what;
+        EXPECT_EQ(stepsApart(renderer.readPixels(), at.picture), 0) << at.what;
+    }
+}
+
 // A frame on the screen samples the nearest texel of a picture whose texels each lie on a pixel, but a soft mask
 // sampled in the same frame, from the same page or in the same draw, stays soft, as in a picture of the frame.
 TEST_F(Sharpness, ASoftMaskStaysSoftBesideAndUnderAPictureDrawnATexelToAPixel) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -86,6 +88,8 @@ varying vec3 vMaskAndShine;
 void main() {
 #ifdef PLAIN_COLOUR
     vec4 c = vColor;
+#elif defined(COPIES)
+    vec4 c = texture2D(image, vUv);
 #else
     vec4 c = texture2D(image, vUv) * vColor;
 #endif
@@ -196,6 +200,7 @@ public:
 
     ~GlRenderer() override {
         for (Picture& picture : _pictures) dropPicture(picture);
+        dropPicture(_still.copy);
         glDeleteFramebuffers(1, &_copyFramebuffer);
         glDeleteBuffers(2, _buffers);
     }
@@ -208,6 +213,7 @@ public:
     void upload(GpuTextureId texture, int x, int y, const Bitmap& bitmap) override {
         Stored& stored = _textures.at(texture);
         holdRows(stored, y + bitmap.height);
+        stored.revision = ++_revisions;
         glBindTexture(GL_TEXTURE_2D, stored.name);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels.data());
@@ -221,6 +227,10 @@ public:
     }
 
     void beginFrame(const FrameSetup& setup) override {
+        // A frame on the same target that did not show the still draw's copy lets it go.
+        if (setup.offscreen == _still.offscreen && !_still.shown) dropPicture(_still.copy);
+        _still.shown = false;
+        _stillLooked = false;
         _setup = setup;
         glBindFramebuffer(GL_FRAMEBUFFER, setup.offscreen ? preparePicture(setup.pixels).framebuffer : 0);
         glViewport(0, 0, setup.pixels.width, setup.pixels.height);
@@ -237,19 +247,7 @@ public:
     }
 
     void draw(const DrawState& state, std::span<const Quad> quads) override {
-        applyClip(state.clip);
-        applyStencil(state);
-        Program& program = applyEffects(state);
-        state.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-        // A filter belongs to the texture, not to the draw: each that the draw samples is given the draw's, or a mask
-        // would keep the nearest texel that its page was last drawn with.
-        if (state.mask) bind(GL_TEXTURE1, state.mask, state.sharp);
-        program.scaleRows(bind(GL_TEXTURE0, state.texture, state.sharp));
-        for (size_t first = 0; first < quads.size(); first += kQuadsPerCall) {
-            const size_t count = std::min(kQuadsPerCall, quads.size() - first);
-            glBufferData(GL_ARRAY_BUFFER, count * sizeof(Quad), &quads[first], GL_STREAM_DRAW);
-            glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
-        }
+        if (!drawsStill(state, quads)) drawAsSaid(state, quads);
     }
 
     // GL's rows run from the bottom. A card that hands them over from the top gives them straight to the picture, and
@@ -287,6 +285,8 @@ private:
         PixelSize size;
         // Of its rows, those on the card.
         int rows = 0;
+        // Changes with what it holds.
+        std::uint64_t revision = 0;
     };
 
     struct Picture {
@@ -295,6 +295,145 @@ private:
         GLuint color = 0;
         GLuint stencil = 0;
     };
+
+    // The first large opaque draw of the last frame that had one, and a copy of what it drew if the frame after drew
+    // it again just as it was.
+    struct Still {
+        DrawState state;
+        std::vector<Quad> quads;
+        std::uint64_t revision = 0;
+        Rect view;
+        PixelSize pixels;
+        bool offscreen = false;
+        // Its pixels where the target's lie, from the bottom left corner of the target to the top right of the draw;
+        // no stencil.
+        Picture copy;
+        // By the frame begun.
+        bool shown = false;
+    };
+
+    void drawAsSaid(const DrawState& state, std::span<const Quad> quads) {
+        applyClip(state.clip);
+        applyStencil(state);
+        Program& program = applyEffects(state);
+        state.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        // A filter belongs to the texture, not to the draw: each that the draw samples is given the draw's, or a mask
+        // would keep the nearest texel that its page was last drawn with.
+        if (state.mask) bind(GL_TEXTURE1, state.mask, state.sharp);
+        program.scaleRows(bind(GL_TEXTURE0, state.texture, state.sharp));
+        drawQuads(quads);
+    }
+
+    void drawQuads(std::span<const Quad> quads) {
+        for (size_t first = 0; first < quads.size(); first += kQuadsPerCall) {
+            const size_t count = std::min(kQuadsPerCall, quads.size() - first);
+            glBufferData(GL_ARRAY_BUFFER, count * sizeof(Quad), &quads[first], GL_STREAM_DRAW);
+            glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+        }
+    }
+
+    // The pixels of the target that the quads may touch, within the clip: right and top edges, and how many.
+    struct Reach {
+        int right = 0;
+        int top = 0;
+        float pixels = 0;
+    };
+    Reach reachOf(const DrawState& state, std::span<const Quad> quads) const {
+        Rect box = _setup.view;
+        if (state.clip) box = box.intersection(*state.clip);
+        float left = box.maxX();
+        float bottom = box.maxY();
+        float right = box.x;
+        float top = box.y;
+        for (const Quad& quad : quads) {
+            for (const Vertex& corner : quad.corners) {
+                left = std::min(left, corner.position.x);
+                right = std::max(right, corner.position.x);
+                bottom = std::min(bottom, corner.position.y);
+                top = std::max(top, corner.position.y);
+            }
+        }
+        left = std::max(left, box.x);
+        bottom = std::max(bottom, box.y);
+        right = std::min(right, box.maxX());
+        top = std::min(top, box.maxY());
+        if (right <= left || top <= bottom) return {};
+        const Rect& view = _setup.view;
+        const float across = static_cast<float>(_setup.pixels.width) / view.width;
+        const float up = static_cast<float>(_setup.pixels.height) / view.height;
+        return {.right = std::min(_setup.pixels.width, static_cast<int>(std::ceil((right - view.x) * across)) + 1),
+                .top = std::min(_setup.pixels.height, static_cast<int>(std::ceil((top - view.y) * up)) + 1),
+                .pixels = (right - left) * across * (top - bottom) * up};
+    }
+
+    // A large opaque picture that stays where it was from frame to frame, such as the land under a map that a finger
+    // drags or the screen under a popup, is drawn into a picture of the target once and then copied from there texel
+    // for texel, which a renderer in software does in two thirds of the time it takes to sample and filter the
+    // picture's own texture again. Each pixel is as the draw leaves it, since the copy covers the same pixels and the
+    // picture was drawn as the target is. False where the draw is to be made as usual.
+    bool drawsStill(const DrawState& state, std::span<const Quad> quads) {
+        // Of the target's pixels: a smaller draw would save too little to be worth a copy of the target's size.
+        constexpr float leastShare = 0.25F;
+        // A draw that samples the nearest texel already costs what a copy does.
+        if (!state.opaque || state.sharp || _stillLooked) return false;
+        const Reach reach = reachOf(state, quads);
+        const auto [width, height] = _setup.pixels;
+        if (reach.pixels < leastShare * static_cast<float>(width) * static_cast<float>(height)) return false;
+        _stillLooked = true;
+        const auto found = _textures.find(state.texture);
+        const std::uint64_t revision = found == _textures.end() ? 0 : found->second.revision;
+        Still& still = _still;
+        const bool same = still.state == state && still.revision == revision && still.view == _setup.view &&
+                          still.pixels == _setup.pixels && still.offscreen == _setup.offscreen &&
+                          still.quads.size() == quads.size() &&
+                          std::memcmp(still.quads.data(), quads.data(), quads.size_bytes()) == 0;
+        if (!same) {
+            dropPicture(still.copy);
+            still.state = state;
+            still.quads.assign(quads.begin(), quads.end());
+            still.revision = revision;
+            still.view = _setup.view;
+            still.pixels = _setup.pixels;
+            still.offscreen = _setup.offscreen;
+            return false;
+        }
+        if (!still.copy.framebuffer) {
+            const PixelSize size{reach.right, reach.top};
+            still.copy = {.size = size, .color = makeTexture(size.width, size.height)};
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glGenFramebuffers(1, &still.copy.framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, still.copy.framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, still.copy.color, 0);
+            // The viewport stays the target's, so that each of the picture's pixels is drawn as the target's would be.
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+                drawAsSaid(state, quads);
+            } else {
+                dropPicture(still.copy);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, _setup.offscreen ? _pictures[0].framebuffer : 0);
+            if (!still.copy.framebuffer) return false;
+        }
+        still.shown = true;
+        // The same corners, so the same pixels; each takes the texel that lies on it.
+        const Rect& view = _setup.view;
+        const Vec2 perPoint{static_cast<float>(width) / view.width / static_cast<float>(still.copy.size.width),
+                            static_cast<float>(height) / view.height / static_cast<float>(still.copy.size.height)};
+        _copyQuads.assign(quads.begin(), quads.end());
+        for (Quad& quad : _copyQuads) {
+            for (Vertex& corner : quad.corners) {
+                corner.uv = {(corner.position.x - view.x) * perPoint.x, (corner.position.y - view.y) * perPoint.y};
+            }
+        }
+        applyClip(state.clip);
+        applyStencil(state);
+        glDisable(GL_BLEND);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, still.copy.color);
+        _copies.use(_toTarget, _frame).scaleRows(1);
+        drawQuads(_copyQuads);
+        return true;
+    }
 
     static void declareAttribute(GLuint index, int count, GLenum type, size_t offset) {
         glEnableVertexAttribArray(index);
@@ -419,6 +558,12 @@ private:
     LazyProgram _plain{""};
     LazyProgram _colour{"#define PLAIN_COLOUR\n"};
     LazyProgram _effects{"#define EFFECTS\n"};
+    LazyProgram _copies{"#define COPIES\n"};
+    Still _still;
+    // Whether the frame begun has had a draw large enough to be the still one.
+    bool _stillLooked = false;
+    std::vector<Quad> _copyQuads;
+    std::uint64_t _revisions = 0;
     Affine _toTarget;
     unsigned _frame = 0;
     GLuint _buffers[2] = {};
