@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,8 @@ namespace {
 
 // Above what the start holds at once, which comes to less than 40 MB up to the login.
 constexpr size_t kStartRoom = 64 << 20;
+// Of that room, what every start fills before its login is drawn, whatever the size of its window: 26 MB or more.
+constexpr size_t kStartFills = 24 << 20;
 constexpr std::uintptr_t kHugePage = 2 << 20;
 // The system's own.
 constexpr int kDefaultTopPad = 128 << 10;
@@ -59,6 +62,9 @@ void holdStartOnHugePages() {
     if (after > from && madvise(from, after - from, MADV_HUGEPAGE) == 0) {
         gStartRange = {from, static_cast<size_t>(after - from)};
         gStarting = true;
+        // Taken at once, while no other thread runs, rather than a page at a time by the threads of the start as they
+        // first write it. A system that cannot leaves them to those writes, as before.
+        madvise(from, std::min(gStartRange.length, kStartFills), MADV_POPULATE_WRITE);
         return;
     }
     // A heap that cannot grow in one piece keeps no room it cannot use.

@@ -15,7 +15,9 @@ void releaseFreeHeap();
 // For the start, before any other thread: every thread shares one heap, which takes at once the room that the start
 // fills and asks the system for it in huge pages. The start fills some 40 MB that it never held before (the pictures
 // it paints, the graphics driver's textures and compiled programs), and taken 4 KB at a time, as the system gives
-// them, their 10,000 page faults cost it a sixth of its processor time.
+// them, their 10,000 page faults cost it a sixth of its processor time. The part that every start fills is taken in
+// one call before any other thread starts: faulted in by the start's threads as they ran beside one another, its huge
+// pages cost the start some 3 ms more of processor time.
 void holdStartOnHugePages();
 // Once the start has drawn its screens: the rest of the heap is taken, and given back, page by page again, so that
 // what it frees soon goes back to the system.
