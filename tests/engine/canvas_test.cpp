@@ -1,5 +1,6 @@
 #include "engine/render/canvas.h"
 
+#include <GLES2/gl2.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,28 @@ Bitmap quarters(int width, int height) {
     drawOver(bitmap, Bitmap(width / 2, height / 2, kGreen), width / 2, 0);
     drawOver(bitmap, Bitmap(width / 2, height / 2, kBlue), 0, height / 2);
     return bitmap;
+}
+
+// Of the framebuffers in the current context, those that still hold a texture whose name was let go, and so all of
+// its memory: a framebuffer that is not bound keeps what is deleted under it.
+int framebuffersHoldingDeletedTextures() {
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    int holding = 0;
+    for (GLuint framebuffer = 1; framebuffer < 256; ++framebuffer) {
+        if (!glIsFramebuffer(framebuffer)) continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        GLint type = GL_NONE;
+        GLint texture = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+        if (type != GL_TEXTURE) continue;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &texture);
+        if (!glIsTexture(static_cast<GLuint>(texture))) ++holding;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    return holding;
 }
 
 class CanvasTest : public testing::Test {
@@ -129,8 +152,8 @@ TEST_F(CanvasTest, MaskGreyDyeShineAndAddedLight) {
 }
 
 // The card holds a shared page's rows only down to the lowest written, and more as it fills: what it held before
-// stands where it stood.
-TEST_F(CanvasTest, PicturesStayWhereTheyWereAsThePageBelowThemFills) {
+// stands where it stood, and the texture that held it goes.
+TEST_F(CanvasTest, PicturesStayWhereTheyWereAsThePageBelowThemFillsAndWhatHeldThemGoes) {
     std::vector<FrameRef> pictures;
     std::vector<Pixel> colours;
     for (int i = 0; i < 15; ++i) {
@@ -148,6 +171,7 @@ TEST_F(CanvasTest, PicturesStayWhereTheyWereAsThePageBelowThemFills) {
         EXPECT_EQ(at(90, 10), colours[i]) << i;
         EXPECT_EQ(at(60, 60), colours[i]) << i;
     }
+    EXPECT_EQ(framebuffersHoldingDeletedTextures(), 0);
 }
 
 TEST(Batching, AScreenScatteredOverTwoPagesIsGathered) {

@@ -544,6 +544,8 @@ private:
             glBindFramebuffer(GL_FRAMEBUFFER, _copyFramebuffer);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, stored.name, 0);
             glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, stored.size.width, stored.rows);
+            // A framebuffer that is not bound keeps a texture deleted under it, and all its memory with it.
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
             glDeleteTextures(1, &stored.name);
         }
