@@ -6,9 +6,18 @@ namespace cloudstep {
 
 class SharedLibrary {
 public:
+    // Where the names that the library and those it brings use are looked for first.
+    enum class Lookup {
+        // Among all that the process has loaded, the client's own libraries first, as for the client's own code.
+        Shared,
+        // Among the library and those it brings, and only then among the rest. Only for a library of C, none of
+        // which brings the C++ library, which would then keep a second copy of the streams that the client uses.
+        OwnFirst,
+    };
+
     // Unusable if the system has no such library. It stays open for the rest of the run, as the libraries of the
     // desktop's services cannot all be unloaded safely.
-    explicit SharedLibrary(const char* soname);
+    explicit SharedLibrary(const char* soname, Lookup lookup = Lookup::Shared);
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
