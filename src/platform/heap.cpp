@@ -19,6 +19,9 @@ constexpr size_t kStartFills = 24 << 20;
 constexpr std::uintptr_t kHugePage = 2 << 20;
 // The system's own.
 constexpr int kDefaultTopPad = 128 << 10;
+// Below this, a block comes from the heap: a picture of a screen's size too.
+constexpr int kPicturesInHeap = 12 << 20;
+constexpr int kLargeBlock = 2 << 20;
 
 struct HugeRange {
     char* from = nullptr;
@@ -27,16 +30,28 @@ struct HugeRange {
 HugeRange gStartRange;
 // Read by the painter threads.
 std::atomic<bool> gStarting{false};
+// Where blocks are mapped apart as the heap is told; none while the system's own way holds.
+std::atomic<int> gMappedFrom{0};
 
 }  // namespace
 
 void keepHeapForPictures() {
-    mallopt(M_MMAP_THRESHOLD, 12 << 20);
+    mallopt(M_MMAP_THRESHOLD, kPicturesInHeap);
     mallopt(M_TRIM_THRESHOLD, 24 << 20);
+    gMappedFrom = kPicturesInHeap;
 }
 
 void shareHeaps() {
     mallopt(M_ARENA_MAX, 1);
+}
+
+LargeBlocksMappedApart::LargeBlocksMappedApart() : _mapped(!gStarting && gMappedFrom > kLargeBlock) {
+    // For every thread: a picture that a painter takes meanwhile is mapped apart too, which costs it only its pages.
+    if (_mapped) mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
+LargeBlocksMappedApart::~LargeBlocksMappedApart() {
+    if (_mapped) mallopt(M_MMAP_THRESHOLD, gMappedFrom);
 }
 
 void releaseFreeHeap() {

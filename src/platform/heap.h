@@ -12,6 +12,21 @@ void shareHeaps();
 // Gives back to the system the pages that the heap holds unused, between those in use too. It takes a while.
 void releaseFreeHeap();
 
+// While one lasts, a block of 2 MB or more has memory of its own, which goes back to the system as soon as it is freed:
+// for what stays a while and goes whole, such as a texture that a graphics driver in software keeps in the heap. Taken
+// from the heap, it left a hole there when it went, that the pictures painted meanwhile seldom fitted, and whose pages
+// the heap kept. The start's room, which is there for such blocks, still holds them while the start lasts.
+class LargeBlocksMappedApart {
+public:
+    LargeBlocksMappedApart();
+    ~LargeBlocksMappedApart();
+    LargeBlocksMappedApart(const LargeBlocksMappedApart&) = delete;
+    LargeBlocksMappedApart& operator=(const LargeBlocksMappedApart&) = delete;
+
+private:
+    bool _mapped;
+};
+
 // For the start, before any other thread: every thread shares one heap, which takes at once the room that the start
 // fills and asks the system for it in huge pages. The start fills some 40 MB that it never held before (the pictures
 // it paints, the graphics driver's textures and compiled programs), and taken 4 KB at a time, as the system gives

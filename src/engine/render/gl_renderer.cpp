@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "platform/app_window.h"
 #include "platform/fault.h"
+#include "platform/heap.h"
 
 namespace cloudstep {
 namespace {
@@ -31,6 +32,8 @@ GLuint makeTexture(int width, int height) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
+    // A driver in software takes a texture's storage from the heap, and this gives it back with the texture.
+    const LargeBlocksMappedApart apart;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
